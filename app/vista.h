@@ -1,0 +1,36 @@
+#pragma once
+// What the form needs of its window: a humble view. The Qt window implements
+// it and forwards its signals to the form; tests use an in-memory twin.
+
+#include <string>
+
+#include "display/stella.h"
+#include "display/superficie.h"
+#include "entry/campi_scrivibili.h"
+#include "entry/passi.h"
+
+namespace quorvane {
+
+// The labels whose captions the program writes or reads.
+enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21 };
+
+class Vista : public Campi, public ComandiCorsa {
+public:
+    virtual void imposta_didascalia(Etichetta etichetta, const std::string& testo) = 0;
+    virtual std::string didascalia(Etichetta etichetta) const = 0;
+
+    // Option1..Option3.
+    virtual bool opzione_selezionata(Visione opzione) const = 0;
+    // Selects the option (the others lose the selection) without raising its Click.
+    virtual void seleziona_opzione(Visione opzione) = 0;
+
+    virtual Superficie& superficie() = 0;
+    // The client area, twips.
+    virtual double larghezza_twips() const = 0;
+    virtual double altezza_twips() const = 0;
+
+    // Ends the program at once: no question, no further event of the window.
+    virtual void esci() = 0;
+};
+
+}  // namespace quorvane

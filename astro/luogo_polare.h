@@ -1,0 +1,16 @@
+#pragma once
+#include "osservazione.h"
+
+namespace quorvane {
+
+// Mean place of Polaris of date and its hour angle, degrees.
+// Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper motion,
+// then by the rigorous IAU 1976 precession with zeta, z and theta (Lieske et al.
+// 1977; Meeus, Astronomical Algorithms, eqs. 21.2 and 21.4).
+// Reads anno..secondi (restored exactly afterwards) and tempo_siderale; writes
+// jd (the Julian Day of the entered date and clock time, no zone or longitude),
+// anno_jd, correzione_gregoriana, ascensione_retta, declinazione,
+// distanza_polare, angolo_orario.
+void luogo_medio_polare(Osservazione& s);
+
+}  // namespace quorvane

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "astro/osservazione.h"
+
+namespace quorvane {
+
+// The six readout texts, by the labels that show them.
+struct Letture {
+    std::string Label22;  // right ascension, h m s
+    std::string Label6;   // right ascension, decimal degrees
+    std::string Label23;  // distance from the pole, degrees ' ''
+    std::string Label7;   // distance from the pole, decimal degrees
+    std::string Label24;  // declination, degrees ' ''
+    std::string Label8;   // declination, decimal degrees
+};
+
+// testo_campo of the value rounded to nine decimals (picture "#.#########"), then "°".
+std::string testo_decimale(double gradi);
+
+// Whole part, unit, minutes, unit, seconds rounded (picture "#": empty for 0,
+// and 60 is not carried), unit.
+std::string testo_sessagesimale(double valore, const char* unita1, const char* unita2,
+                                const char* unita3);
+
+// The readouts of Polaris from ascensione_retta, declinazione and
+// distanza_polare; writes ascensione_retta_ore.
+Letture calcola_letture(Osservazione& s);
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "astro/osservazione.h"
+#include "superficie.h"
+
+namespace quorvane {
+
+enum class Visione {
+    Radrizzata = 1,      // Option1: upright
+    SemiRadrizzata = 2,  // Option2: left and right exchanged
+    Rovesciata = 3,      // Option3: top and bottom and left and right exchanged
+};
+
+struct PosizioneStella {
+    double x = 0, y = 0;         // twips
+    std::string transito_alto;   // caption of Label10
+    std::string transito_basso;  // caption of Label17
+};
+
+// Where the star stands on the reticle, at 0.85 raggio from the centre, for
+// the hour angle angolo_orario and the view; and the two transit captions.
+PosizioneStella posizione_stella(const Osservazione& s, Visione visione);
+
+// The star disk at (x, y): 2 (2n + 1) chords in light yellow, n = Int(raggio / 50).
+// Draws nothing where the position is not finite.
+void disegna_stella(Superficie& superficie, const Osservazione& s, double x, double y);
+
+}  // namespace quorvane

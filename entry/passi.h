@@ -1,0 +1,58 @@
+#pragma once
+// The eighteen step buttons and the six auto-run buttons with their timers.
+
+#include <array>
+#include <string_view>
+
+#include "astro/osservazione.h"
+#include "campi_scrivibili.h"
+
+namespace quorvane {
+
+enum class Unita { anno, mese, giorno, ore, minuti, secondi };
+
+using Riporto = void (*)(Osservazione&, Campi&);
+
+struct PulsantePasso {
+    std::string_view nome;        // Command28 ...
+    std::string_view didascalia;  // "<" or ">"
+    Unita unita;
+    double quantita;              // signed amount of one press
+    Riporto riporto;              // the carry procedure of the unit
+};
+
+struct CorsaAutomatica {
+    std::string_view pulsante;    // Command55 ... Command60
+    std::string_view didascalia;  // ">>" or "<<"
+    int timer;                    // 1 to 6: Timer1 ... Timer6
+    Unita unita;
+    double quantita;              // signed amount of one tick
+    Riporto riporto;
+};
+
+inline constexpr int intervallo_corsa_ms = 200;
+
+extern const std::array<PulsantePasso, 18> pulsanti_passo;
+extern const std::array<CorsaAutomatica, 6> corse_automatiche;
+
+// One step, without the recompute that follows it: reads Text1..Text6 into
+// anno..secondi with valore_campo, adds the amount to the unit's value and
+// runs the carry procedure, which writes the six fields back.
+void esegui_passo(Unita unita, double quantita, Riporto riporto, Osservazione& s, Campi& campi);
+
+// What the auto-run needs of the window: its six timers and the enabled state
+// of the six auto-run buttons.
+class ComandiCorsa {
+public:
+    virtual ~ComandiCorsa() = default;
+    virtual bool timer_attivo(int timer) const = 0;
+    virtual void avvia_timer(int timer) = 0;
+    virtual void ferma_timer(int timer) = 0;
+    virtual void abilita_pulsante(std::string_view nome, bool abilitato) = 0;
+};
+
+// The click on an auto-run button: stops its running timer and enables all six
+// buttons, or starts the timer and leaves only this button enabled. Moves nothing.
+void commuta_corsa(const CorsaAutomatica& corsa, ComandiCorsa& comandi);
+
+}  // namespace quorvane
