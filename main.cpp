@@ -1,3 +1,3 @@
-#include "app/qt/avvio.h"
+#include "app/finestra/avvio.h"
 
 int main(int argc, char** argv) { return quorvane::avvia_finestra(argc, argv); }
