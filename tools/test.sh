@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Quorvane twice, as released and with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test of both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/dipendenze.sh
+lavori=$(nproc)
+for preset in release asan; do
+  echo "== $preset build"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$lavori"
+  ctest --preset "$preset" -j "$lavori"
+done
