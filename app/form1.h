@@ -31,6 +31,10 @@ public:
     void calcola_posizione();
 
 private:
+    void Command33_Click();  // "adesso"
+    void Command1_Click();   // solar / legal time
+    void Command25_Click();  // "imposta"
+
     Vista& vista_;
     const Orologio& orologio_;
     Osservazione s_;

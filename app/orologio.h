@@ -1,6 +1,7 @@
 #pragma once
 // The system clock as the window reads it: two texts.
 
+#include <ctime>
 #include <string>
 
 namespace quorvane {
@@ -21,5 +22,11 @@ class OrologioSistema : public Orologio {
 public:
     LetturaOrologio leggi() const override;
 };
+
+// The two texts of a broken-down local time, whatever the C and C++ locales:
+// "H.MM.SS" with the hours unpadded, and "DD/MM/YYYY". A year outside 0..9999
+// is written in full (and the date text is then not 10 characters long).
+std::string testo_ora(const std::tm& tempo);
+std::string testo_data(const std::tm& tempo);
 
 }  // namespace quorvane

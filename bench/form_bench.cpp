@@ -66,13 +66,14 @@ void BM_Passo(benchmark::State& stato) {
     Form1 form(vista, orologio);
     vista.collega(form);
     form.Form_Load();
+    bool avanti = true;
     for (auto _ : stato) {
-        form.clic("Command21");  // ">" beside the minutes: 23:59 31/12 carries into the year
-        form.clic("Command20");  // and back, so that every iteration writes all six fields
+        // ">" beside the minutes at 23:59 on 31 December carries into the
+        // year and "<" carries back, so that every step rewrites all six fields.
+        form.clic(avanti ? "Command21" : "Command20");
+        avanti = !avanti;
         benchmark::DoNotOptimize(vista.immagine().immagine().constBits());
     }
-    stato.SetItemsProcessed(stato.iterations() * 2);
-    stato.SetLabel("per item: one step");
 }
 
 void BM_Ciclo(benchmark::State& stato) {
@@ -85,8 +86,6 @@ void BM_Ciclo(benchmark::State& stato) {
         form.calcola_posizione();
         benchmark::DoNotOptimize(vista.immagine().immagine().constBits());
     }
-    stato.SetItemsProcessed(stato.iterations());
-    stato.SetLabel("per item: one recompute");
 }
 
 BENCHMARK(BM_Passo)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
