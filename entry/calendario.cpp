@@ -1,0 +1,178 @@
+#include "calendario.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "astro/testo_campo.h"
+
+namespace quorvane {
+namespace {
+
+// Days of each month, January first. February's entry is never read: its
+// length comes from bisestile at the moment it is needed.
+constexpr std::array<double, 12> giorni_del_mese{31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+double lunghezza_febbraio(Osservazione& s) {
+    bisestile(s);
+    return s.anno_bisestile ? 29 : 28;
+}
+
+// The number picture "#.###": three decimals, a value exactly halfway going
+// away from zero, as std::round does. From 2^52 up a double has no fraction
+// left to round, and scaling it could overflow, so it passes unchanged.
+double tre_decimali(double valore) {
+    if (!(std::fabs(valore) < 0x1p52)) return valore;
+    return std::round(valore * 1000) / 1000;
+}
+
+// Text1..Text5 from the state, then the seconds text the caller chose.
+void scrivi_campi(const Osservazione& s, Campi& campi, const std::string& testo_secondi) {
+    campi.imposta(Campo::Text1, testo_campo(s.anno));
+    campi.imposta(Campo::Text2, testo_campo(s.mese));
+    campi.imposta(Campo::Text3, testo_campo(s.giorno));
+    campi.imposta(Campo::Text4, testo_campo(s.ore));
+    campi.imposta(Campo::Text5, testo_campo(s.minuti));
+    campi.imposta(Campo::Text6, testo_secondi);
+}
+
+}  // namespace
+
+void bisestile(Osservazione& s) {
+    if (!std::isfinite(s.anno)) {
+        s.anno_bisestile = false;
+        return;
+    }
+    // Rounded half to even (the default rounding mode) and kept a double:
+    // no integer type can hold every year, while fmod is exact for every
+    // double, so the Gregorian rule holds for any finite year, also huge ones.
+    const double anno = std::nearbyint(s.anno);
+    s.anno_bisestile = std::fmod(anno, 4) == 0;
+    if (std::fmod(anno, 100) == 0) s.anno_bisestile = std::fmod(anno, 400) == 0;
+}
+
+void scrivi_data_ora(const Osservazione& s, Campi& campi) {
+    scrivi_campi(s, campi, testo_campo(s.secondi));
+}
+
+// Seconds, minutes and hours share one pattern: overflow is tested first and
+// deficit only when there is none; one period at most is moved per call, and
+// the next unit is called before this one writes the fields back.
+
+void incremento_sc(Osservazione& s, Campi& campi) {
+    // Strictly above 59: a fraction between 59 and 60 is an overflow too.
+    if (s.secondi > 59) {
+        s.secondi -= 60;
+        s.minuti += 1;
+        incremento_mn(s, campi);
+    } else if (s.secondi < 0) {
+        s.secondi += 60;
+        s.minuti -= 1;
+        incremento_mn(s, campi);
+    }
+    if (s.secondi >= 0.001) {
+        scrivi_campi(s, campi, testo_campo(tre_decimali(s.secondi)));
+    } else {
+        // Also every negative rest, such as the -0.5 left by 59.5 seconds.
+        s.secondi = 0;
+        scrivi_campi(s, campi, testo_campo(0));
+    }
+}
+
+void incremento_mn(Osservazione& s, Campi& campi) {
+    if (s.minuti > 59) {
+        s.minuti -= 60;
+        s.ore += 1;
+        incremento_hh(s, campi);
+    } else if (s.minuti < 0) {
+        s.minuti += 60;
+        s.ore -= 1;
+        incremento_hh(s, campi);
+    }
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_hh(Osservazione& s, Campi& campi) {
+    if (s.ore > 23) {
+        s.ore -= 24;
+        s.giorno += 1;
+        incremento_gg(s, campi);
+    } else if (s.ore < 0) {
+        s.ore += 24;
+        s.giorno -= 1;
+        incremento_gg(s, campi);
+    }
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_gg(Osservazione& s, Campi& campi) {
+    // The months are visited from December down to January, each test reading
+    // the month as the earlier ones left it. A deficit moves the date into the
+    // month visited next, so it keeps borrowing within the call; an overflow
+    // moves it into a month already visited and is applied once, except that
+    // December's overflow lands in January, which may carry once more.
+    // A month that is not a whole number 1..12 matches none (exact tests).
+    for (int m = 12; m >= 1; --m) {
+        if (s.mese != m) continue;
+        if (m == 2) {
+            const double febbraio = lunghezza_febbraio(s);
+            if (s.giorno > febbraio) {
+                s.giorno -= febbraio;
+                s.mese = 3;
+            } else if (s.giorno < 1) {
+                s.giorno += 31;
+                s.mese = 1;
+            }
+            continue;
+        }
+        const double lunghezza = giorni_del_mese[m - 1];
+        if (s.giorno > lunghezza) {
+            s.giorno -= lunghezza;
+            if (m == 12) {
+                s.mese = 1;
+                s.anno += 1;
+            } else {
+                s.mese = m + 1;
+            }
+        } else if (s.giorno < 1) {
+            if (m == 1) {
+                s.giorno += 31;
+                s.mese = 12;
+                s.anno -= 1;
+            } else if (m == 3) {
+                s.mese = 2;
+                s.giorno += lunghezza_febbraio(s);
+            } else {
+                s.giorno += giorni_del_mese[m - 2];
+                s.mese = m - 1;
+            }
+        }
+    }
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_mm(Osservazione& s, Campi& campi) {
+    // Five independent tests; a month outside 1..12 is not reduced modulo 12.
+    if (s.mese > 12) {
+        s.mese = 1;
+        s.anno += 1;
+    }
+    if (s.mese < 1) {
+        s.mese = 12;
+        s.anno -= 1;
+    }
+    const double m = s.mese;
+    if (s.giorno == 30 && (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12))
+        s.giorno = 31;
+    if (s.giorno == 31 && (m == 4 || m == 6 || m == 9 || m == 11)) s.giorno = 30;
+    if (s.giorno > 27 && m == 2) s.giorno = lunghezza_febbraio(s);
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_aa(Osservazione& s, Campi& campi) {
+    // A year step changes the length of February only.
+    if (s.giorno == 29 && s.mese == 2) s.giorno = lunghezza_febbraio(s);
+    scrivi_data_ora(s, campi);
+}
+
+}  // namespace quorvane

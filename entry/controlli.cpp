@@ -1,0 +1,123 @@
+#include "controlli.h"
+
+#include <optional>
+#include <string>
+
+#include "astro/testo_campo.h"
+#include "calendario.h"
+
+namespace quorvane {
+namespace {
+
+// The range of a date or time field while it is typed in. Values on a bound
+// are valid; one beyond it is replaced by the bound, written as a fixed text.
+struct Limiti {
+    double inferiore;
+    const char* sostituto_inferiore;
+    double superiore;
+    const char* sostituto_superiore;
+};
+
+std::optional<Limiti> limiti_di(Campo campo) {
+    switch (campo) {
+        case Campo::Text2: return Limiti{1, "1", 12, "12"};
+        case Campo::Text3: return Limiti{1, "1", 31, "31"};
+        case Campo::Text4: return Limiti{0, "0", 23, "23"};
+        case Campo::Text5: return Limiti{0, "0", 59, "59"};
+        case Campo::Text6: return Limiti{0, "0", 59, "59"};
+        default: return std::nullopt;  // the year has no bounds
+    }
+}
+
+bool data_ora(Campo campo) { return campo != Campo::Text8 && campo != Campo::Text9; }
+
+// Longitude and zone let a lone "-" through so that a negative value can be typed.
+bool accettato_durante_scrittura(std::string_view testo) {
+    return testo == "-" || testo_numerico(testo);
+}
+
+// Focus loss of longitude and zone: a non-number becomes "0", then the value
+// is clamped to -limite..limite. The text is read again after every
+// assignment, because the nested change check may have altered it.
+void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, double limite,
+                     const char* sotto, const char* sopra) {
+    pulisci();
+    if (!testo_numerico(campi.testo(campo))) {
+        campi.imposta(campo, "0");
+        return;
+    }
+    if (valore_campo(campi.testo(campo)) < -limite) campi.imposta(campo, sotto);
+    if (valore_campo(campi.testo(campo)) > limite) campi.imposta(campo, sopra);
+}
+
+struct LunghezzaMese {
+    double giorni;
+    const char* testo;
+};
+
+// The length of month m as the day's focus-loss check reads it, with February
+// from anno_bisestile; nothing for a month that is not a whole number 1..12.
+std::optional<LunghezzaMese> lunghezza_mese(double m, bool anno_bisestile) {
+    if (m == 2) return anno_bisestile ? LunghezzaMese{29, "29"} : LunghezzaMese{28, "28"};
+    if (m == 4 || m == 6 || m == 9 || m == 11) return LunghezzaMese{30, "30"};
+    if (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12)
+        return LunghezzaMese{31, "31"};
+    return std::nullopt;
+}
+
+void uscita_giorno(Osservazione& s, Campi& campi) {
+    s.anno = valore_campo(campi.testo(Campo::Text1));
+    const double mese = valore_campo(campi.testo(Campo::Text2));
+    bisestile(s);
+    const std::string giorno = campi.testo(Campo::Text3);
+    if (!testo_numerico(giorno)) {
+        campi.imposta(Campo::Text3, "");
+        return;
+    }
+    const auto lunghezza = lunghezza_mese(mese, s.anno_bisestile);
+    if (lunghezza && valore_campo(giorno) > lunghezza->giorni) campi.imposta(Campo::Text3, lunghezza->testo);
+}
+
+}  // namespace
+
+void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci) {
+    pulisci();
+    if (!data_ora(campo)) {
+        if (!accettato_durante_scrittura(campi.testo(campo))) campi.imposta(campo, "");
+        return;
+    }
+    if (!testo_numerico(campi.testo(campo))) {
+        campi.imposta(campo, "");
+        return;
+    }
+    const auto limiti = limiti_di(campo);
+    if (!limiti) return;
+    if (valore_campo(campi.testo(campo)) < limiti->inferiore)
+        campi.imposta(campo, limiti->sostituto_inferiore);
+    if (valore_campo(campi.testo(campo)) > limiti->superiore)
+        campi.imposta(campo, limiti->sostituto_superiore);
+}
+
+void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci) {
+    switch (campo) {
+        case Campo::Text1:
+            if (!testo_numerico(campi.testo(campo))) campi.imposta(campo, "");
+            break;
+        case Campo::Text3: uscita_giorno(s, campi); break;
+        case Campo::Text8: uscita_limitata(campo, campi, pulisci, 180, "-180", "180"); break;
+        case Campo::Text9: uscita_limitata(campo, campi, pulisci, 12, "-12", "12"); break;
+        default: break;  // month, hours, minutes and seconds have no focus-loss check
+    }
+}
+
+bool testo_accettato(Campo campo, std::string_view testo) {
+    if (testo.empty()) return true;  // emptying an empty field changes nothing
+    if (!data_ora(campo)) return accettato_durante_scrittura(testo);
+    if (!testo_numerico(testo)) return false;
+    const auto limiti = limiti_di(campo);
+    if (!limiti) return true;
+    const double valore = valore_campo(testo);
+    return !(valore < limiti->inferiore) && !(valore > limiti->superiore);
+}
+
+}  // namespace quorvane
