@@ -1,0 +1,135 @@
+#include "app/finestra/avvio.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/finestra/caratteri.h"
+#include "app/finestra/finestra.h"
+#include "app/orologio.h"
+
+namespace quorvane {
+namespace {
+
+constexpr const char* uso =
+    "Usage: quorvane [--screenshot FILE]\n"
+    "Shows where Polaris stands around the true north celestial pole.\n"
+    "\n"
+    "  --screenshot FILE  render the window as it opens to the PNG FILE and exit\n"
+    "  --help             show this help and exit\n";
+
+struct Opzioni {
+    bool aiuto = false;
+    std::string schermata;  // empty: no screenshot
+};
+
+// Fills the options; on a refused argument, says why on stderr and returns false.
+bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            opzioni.aiuto = true;
+        } else if (std::strcmp(a, "--screenshot") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "quorvane: --screenshot needs a file name\n");
+                return false;
+            }
+            opzioni.schermata = argv[++i];
+        } else if (std::strncmp(a, "--screenshot=", 13) == 0 && a[13] != '\0') {
+            opzioni.schermata = a + 13;
+        } else {
+            std::fprintf(stderr, "quorvane: unknown option '%s'\n", a);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Plain Xvfb has no window manager, which would ignore a request to maximise:
+// the window takes the screen's available area itself and still says it is
+// maximised, for a window manager that honours the state.
+void mostra_massimizzata(Finestra& finestra) {
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        finestra.setGeometry(schermo->availableGeometry());
+    }
+    finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);
+    finestra.show();
+    finestra.activateWindow();
+}
+
+// Ends the program once its first frame has been painted and shown.
+class UscitaDopoPrimoDisegno : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && !armata_) {
+            armata_ = true;
+            // Queued: runs after the paint event and the flush to the screen.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool armata_ = false;
+};
+
+int salva_schermata(Finestra& finestra, const std::string& file) {
+    const QString percorso = QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath();
+    if (!finestra.grab().toImage().save(percorso, "PNG")) {
+        std::fprintf(stderr, "quorvane: cannot write the screenshot to %s\n",
+                     percorso.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("screenshot: %s\n", percorso.toLocal8Bit().constData());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int avvia_finestra(int argc, char** argv) {
+    Opzioni opzioni;
+    if (!leggi_opzioni(argc, argv, opzioni)) {
+        std::fprintf(stderr, "%s", uso);
+        return 2;
+    }
+    if (opzioni.aiuto) {
+        std::printf("%s", uso);
+        return 0;
+    }
+
+    // Qt sees no command line: the program's only options are the ones above.
+    int qt_argc = 1;
+    QApplication applicazione(qt_argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    registra_sostituzioni_caratteri();
+
+    OrologioSistema orologio;
+    Finestra finestra(orologio);
+    mostra_massimizzata(finestra);
+    finestra.avvia();
+
+    if (!opzioni.schermata.empty()) {
+        int esito = 0;
+        QTimer::singleShot(0, &finestra, [&] {
+            esito = salva_schermata(finestra, opzioni.schermata);
+            QCoreApplication::exit(esito);
+        });
+        applicazione.exec();
+        return esito;
+    }
+    if (qEnvironmentVariable("QUORVANE_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
+        finestra.installEventFilter(new UscitaDopoPrimoDisegno(&finestra));
+    }
+    return applicazione.exec();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,308 @@
+#include "app/finestra/finestra.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "app/finestra/caratteri.h"
+#include "app/finestra/logo.h"
+#include "app/finestra/opzione_avvolta.h"
+#include "app/finestra/tabella_controlli.h"
+#include "entry/passi.h"
+
+namespace quorvane {
+namespace {
+
+// Control names of the fields and of the labels the form writes, in the order
+// of the enumerations.
+constexpr std::array<std::string_view, 8> nomi_campi = {"Text1", "Text2", "Text3", "Text4",
+                                                        "Text5", "Text6", "Text8", "Text9"};
+constexpr std::array<std::string_view, 9> nomi_etichette = {
+    "Label6", "Label7", "Label8", "Label22", "Label23", "Label24", "Label10", "Label17", "Label21"};
+constexpr std::array<std::string_view, 3> nomi_opzioni = {"Option1", "Option2", "Option3"};
+
+template <std::size_t N>
+int indice_di(const std::array<std::string_view, N>& nomi, std::string_view nome) {
+    const auto it = std::find(nomi.begin(), nomi.end(), nome);
+    return it == nomi.end() ? -1 : static_cast<int>(it - nomi.begin());
+}
+
+QString qt(std::string_view testo) {
+    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+QRect in_pixel(const Controllo& c) {
+    return {c.sinistra / twips_per_pixel, c.alto / twips_per_pixel, c.larghezza / twips_per_pixel,
+            c.altezza / twips_per_pixel};
+}
+
+void esci_subito() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
+    : QWidget(genitore, Qt::Window | Qt::FramelessWindowHint),
+      superficie_(QSize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel)),
+      uscita_(esci_subito),
+      form_(*this, orologio) {
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(carattere_qt(carattere_finestra));
+    // The retained picture covers the whole client area: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel);
+
+    for (const Controllo& c : tabella_controlli()) crea_controllo(c);
+    for (int n = 1; n <= static_cast<int>(timer_.size()); ++n) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QStringLiteral("Timer%1").arg(n));
+        timer->setInterval(intervallo_corsa_ms);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, n] {
+            form_.timer(n);
+            update();
+        });
+        timer_[static_cast<std::size_t>(n - 1)] = timer;
+    }
+    ordina_tabulazione();
+    findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
+}
+
+Finestra::~Finestra() {
+    // The children outlive the form: keep their last signals and focus changes
+    // away from it while they are taken down.
+    for (QObject* figlio : children()) figlio->blockSignals(true);
+    for (QLineEdit* campo : campi_) campo->removeEventFilter(this);
+}
+
+void Finestra::crea_controllo(const Controllo& c) {
+    QWidget* widget = nullptr;
+    QPalette::ColorRole ruolo_testo = QPalette::WindowText;
+    QPalette::ColorRole ruolo_sfondo = QPalette::Window;
+
+    switch (c.tipo) {
+        case TipoControllo::linea:
+            linee_.push_back(&c);
+            return;
+        case TipoControllo::etichetta: {
+            auto* etichetta = new QLabel(qt(c.didascalia), this);
+            etichetta->setWordWrap(!c.adatta_al_testo);
+            etichetta->setAlignment(Qt::AlignTop | (c.allineamento == Allineamento::centro
+                                                        ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft));
+            if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            const int i = indice_di(nomi_etichette, c.nome);
+            if (i >= 0) etichette_[static_cast<std::size_t>(i)] = etichetta;
+            widget = etichetta;
+            break;
+        }
+        case TipoControllo::immagine: {
+            auto* immagine = new QLabel(this);
+            immagine->setPixmap(QPixmap::fromImage(disegna_logo()));
+            immagine->setAlignment(Qt::AlignCenter);
+            widget = immagine;
+            break;
+        }
+        case TipoControllo::campo: {
+            auto* campo = new QLineEdit(this);
+            campo->setAlignment(Qt::AlignCenter);
+            campo->setMaxLength(std::numeric_limits<int>::max());
+            campo->installEventFilter(this);
+            const int i = indice_di(nomi_campi, c.nome);
+            campi_[static_cast<std::size_t>(i)] = campo;
+            // The slot reads nothing from the signal: a check nested inside it
+            // may already have changed the text again.
+            connect(campo, &QLineEdit::textChanged, this, [this, i] {
+                form_.cambio(static_cast<Campo>(i));
+                update();
+            });
+            ruolo_testo = QPalette::Text;
+            ruolo_sfondo = QPalette::Base;
+            widget = campo;
+            break;
+        }
+        case TipoControllo::pulsante: {
+            auto* pulsante = new QPushButton(qt(c.didascalia), this);
+            pulsante->setAutoDefault(false);
+            pulsante->setDefault(false);
+            // A click takes the focus, so that the field it leaves runs its
+            // focus-loss check before the click is handled.
+            pulsante->setFocusPolicy(Qt::StrongFocus);
+            connect(pulsante, &QPushButton::clicked, this, [this, nome = c.nome] {
+                form_.clic(nome);
+                update();
+            });
+            pulsanti_.push_back(pulsante);
+            widget = pulsante;
+            break;
+        }
+        case TipoControllo::opzione: {
+            auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
+            opzione->setFocusPolicy(Qt::StrongFocus);
+            connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
+                form_.clic(nome);
+                update();
+            });
+            opzioni_[static_cast<std::size_t>(indice_di(nomi_opzioni, c.nome))] = opzione;
+            widget = opzione;
+            break;
+        }
+    }
+
+    widget->setObjectName(qt(c.nome));
+    widget->setFont(carattere_qt(c.carattere));
+    QPalette tavolozza = widget->palette();
+    if (c.testo) tavolozza.setColor(ruolo_testo, colore_qt(*c.testo));
+    if (c.sfondo) tavolozza.setColor(ruolo_sfondo, colore_qt(*c.sfondo));
+    widget->setPalette(tavolozza);
+    widget->setAutoFillBackground(c.sfondo.has_value());
+    // A double-click on a control is not one on the window surface: Qt would
+    // hand an unaccepted one (a label's, a disabled button's) to the window.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->setGeometry(in_pixel(c));
+    if (c.adatta_al_testo) widget->resize(widget->sizeHint());
+}
+
+void Finestra::ordina_tabulazione() {
+    std::vector<std::pair<int, QWidget*>> ordine;
+    for (const Controllo& c : tabella_controlli()) {
+        if (c.tab) ordine.emplace_back(*c.tab, findChild<QWidget*>(qt(c.nome)));
+    }
+    std::sort(ordine.begin(), ordine.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < ordine.size(); ++i) {
+        setTabOrder(ordine[i - 1].second, ordine[i].second);
+    }
+}
+
+void Finestra::avvia() {
+    allinea_superficie();
+    form_.Form_Load();
+    findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void Finestra::imposta_uscita(std::function<void()> uscita) { uscita_ = std::move(uscita); }
+
+std::string Finestra::testo(Campo campo) const {
+    return campi_[static_cast<std::size_t>(campo)]->text().toStdString();
+}
+
+void Finestra::imposta(Campo campo, const std::string& testo) {
+    campi_[static_cast<std::size_t>(campo)]->setText(QString::fromStdString(testo));
+}
+
+QTimer* Finestra::timer_numero(int timer) const {
+    if (timer < 1 || timer > static_cast<int>(timer_.size())) return nullptr;
+    return timer_[static_cast<std::size_t>(timer - 1)];
+}
+
+bool Finestra::timer_attivo(int timer) const {
+    const QTimer* t = timer_numero(timer);
+    return t && t->isActive();
+}
+
+void Finestra::avvia_timer(int timer) {
+    if (QTimer* t = timer_numero(timer)) t->start();
+}
+
+void Finestra::ferma_timer(int timer) {
+    if (QTimer* t = timer_numero(timer)) t->stop();
+}
+
+void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
+    const QString cercato = qt(nome);
+    for (QPushButton* pulsante : pulsanti_) {
+        if (pulsante->objectName() == cercato) pulsante->setEnabled(abilitato);
+    }
+}
+
+void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
+    etichette_[static_cast<std::size_t>(etichetta)]->setText(QString::fromStdString(testo));
+}
+
+std::string Finestra::didascalia(Etichetta etichetta) const {
+    return etichette_[static_cast<std::size_t>(etichetta)]->text().toStdString();
+}
+
+bool Finestra::opzione_selezionata(Visione opzione) const {
+    return opzioni_[static_cast<std::size_t>(opzione) - 1]->isChecked();
+}
+
+void Finestra::seleziona_opzione(Visione opzione) {
+    // setChecked raises toggled, not clicked: the option's Click does not run.
+    opzioni_[static_cast<std::size_t>(opzione) - 1]->setChecked(true);
+}
+
+Superficie& Finestra::superficie() {
+    allinea_superficie();
+    return superficie_;
+}
+
+double Finestra::larghezza_twips() const { return width() * double{twips_per_pixel}; }
+double Finestra::altezza_twips() const { return height() * double{twips_per_pixel}; }
+
+void Finestra::esci() { uscita_(); }
+
+void Finestra::allinea_superficie() {
+    const qreal rapporto = devicePixelRatioF();
+    if (superficie_.dimensione() != size() || rapporto != rapporto_pixel_) {
+        superficie_.ridimensiona(size(), rapporto);
+        rapporto_pixel_ = rapporto;
+    }
+}
+
+void Finestra::paintEvent(QPaintEvent*) {
+    allinea_superficie();
+    QPainter pittore(this);
+    pittore.drawImage(QPoint(0, 0), superficie_.immagine());
+
+    // The readout frame: static lines of the window, not part of the retained picture.
+    QPen penna(colore_qt(argento), 3);
+    penna.setCapStyle(Qt::SquareCap);
+    pittore.setPen(penna);
+    for (const Controllo* linea : linee_) {
+        const QRect r = in_pixel(*linea);
+        pittore.drawLine(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    }
+}
+
+void Finestra::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    allinea_superficie();
+}
+
+void Finestra::mouseDoubleClickEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) return;
+    form_.Form_DblClick();
+    update();
+}
+
+bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        // A context menu or another window taking the focus is not leaving the field.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            const auto it = std::find(campi_.begin(), campi_.end(), oggetto);
+            if (it != campi_.end()) {
+                form_.perdita_fuoco(static_cast<Campo>(it - campi_.begin()));
+                update();
+            }
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+}  // namespace quorvane

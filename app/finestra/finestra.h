@@ -1,0 +1,84 @@
+#pragma once
+// Form1 as a Qt window: builds its controls from the control table, shows
+// what the form writes and forwards every event to it. The form holds the
+// state and the behaviour; this class only shows and forwards.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/orologio.h"
+#include "app/vista.h"
+#include "display/qt/superficie_immagine.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace quorvane {
+
+struct Controllo;
+class OpzioneAvvolta;
+
+class Finestra : public QWidget, public Vista {
+public:
+    explicit Finestra(const Orologio& orologio, QWidget* genitore = nullptr);
+    ~Finestra() override;
+
+    // Start-up: the form's Load, then the focus on "ESCI". Call once the
+    // window has its final size: the reticle centre is taken from it.
+    void avvia();
+
+    Form1& form() { return form_; }
+    const Form1& form() const { return form_; }
+
+    // What esci() does. By default it flushes stdout and stderr and ends the
+    // process at once, with status 0; tests record the call instead.
+    void imposta_uscita(std::function<void()> uscita);
+
+    // Campi
+    std::string testo(Campo campo) const override;
+    void imposta(Campo campo, const std::string& testo) override;
+    // ComandiCorsa
+    bool timer_attivo(int timer) const override;
+    void avvia_timer(int timer) override;
+    void ferma_timer(int timer) override;
+    void abilita_pulsante(std::string_view nome, bool abilitato) override;
+    // Vista
+    void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
+    std::string didascalia(Etichetta etichetta) const override;
+    bool opzione_selezionata(Visione opzione) const override;
+    void seleziona_opzione(Visione opzione) override;
+    Superficie& superficie() override;
+    double larghezza_twips() const override;
+    double altezza_twips() const override;
+    void esci() override;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void crea_controllo(const Controllo& c);
+    void ordina_tabulazione();
+    void allinea_superficie();
+    QTimer* timer_numero(int timer) const;
+
+    std::array<QLineEdit*, 8> campi_{};     // in the order of Campo
+    std::array<QLabel*, 9> etichette_{};    // in the order of Etichetta
+    std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
+    std::array<QTimer*, 6> timer_{};        // Timer1..Timer6
+    std::vector<QPushButton*> pulsanti_;
+    std::vector<const Controllo*> linee_;   // drawn over the retained picture
+    SuperficieImmagine superficie_;
+    qreal rapporto_pixel_ = 1;
+    std::function<void()> uscita_;
+    Form1 form_;
+};
+
+}  // namespace quorvane

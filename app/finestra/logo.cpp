@@ -1,0 +1,39 @@
+#include "app/finestra/logo.h"
+
+#include <QPainter>
+
+#include "app/finestra/caratteri.h"
+
+namespace quorvane {
+
+QImage disegna_logo() {
+    QImage logo(40, 36, QImage::Format_RGB32);
+    logo.fill(colore_qt(nero));
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(colore_qt(grigio_logo), 1));
+    p.setBrush(Qt::NoBrush);
+
+    const QPoint centro(20, 18);
+    p.drawEllipse(centro, 16, 16);
+    p.drawEllipse(centro, 13, 13);
+    p.drawLine(centro.x() - 3, centro.y(), centro.x() + 3, centro.y());
+    p.drawLine(centro.x(), centro.y() - 3, centro.x(), centro.y() + 3);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(centro);
+        p.rotate(90.0 * i);
+        p.drawLine(0, -16, 0, -13);
+        p.restore();
+    }
+
+    // Polaris on the ring, up and to the left: a filled dot with four rays.
+    const QPoint stella(11, 7);
+    p.setBrush(colore_qt(grigio_logo));
+    p.drawEllipse(stella, 1, 1);
+    p.drawLine(stella.x() - 3, stella.y(), stella.x() + 3, stella.y());
+    p.drawLine(stella.x(), stella.y() - 3, stella.x(), stella.y() + 3);
+    return logo;
+}
+
+}  // namespace quorvane

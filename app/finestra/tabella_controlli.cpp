@@ -1,0 +1,164 @@
+#include "app/finestra/tabella_controlli.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quorvane {
+namespace {
+
+constexpr Carattere piccolo{"Times New Roman", 8.25, true};
+constexpr Carattere passo{"MS Sans Serif", 8.25, true};
+constexpr Carattere comando{"Times New Roman", 12, true};
+constexpr Carattere grande{"Times New Roman", 18, true};
+
+using T = TipoControllo;
+
+constexpr Controllo etichetta(std::string_view nome, std::string_view didascalia, int x, int y,
+                              int l, int a, std::optional<Colore> testo, Colore sfondo,
+                              Carattere c = carattere_finestra,
+                              Allineamento al = Allineamento::centro, bool bordo = false,
+                              bool adatta = false) {
+    return {nome, T::etichetta, didascalia, x, y, l, a, testo, sfondo, c, al, bordo, adatta, {}, 0};
+}
+
+// The small light-grey captions of the entry column.
+constexpr Controllo piccola(std::string_view nome, std::string_view didascalia, int x, int y,
+                            int l, int a, bool adatta = false) {
+    return etichetta(nome, didascalia, x, y, l, a, grigio_chiaro, nero, piccolo,
+                     Allineamento::centro, false, adatta);
+}
+
+// A readout box of the right-hand panel.
+constexpr Controllo lettura(std::string_view nome, int y, std::optional<Colore> testo) {
+    return etichetta(nome, "", 13320, y, 1815, 255, testo, ciano_pallido, carattere_finestra,
+                     Allineamento::centro, true);
+}
+
+constexpr Controllo campo(std::string_view nome, int x, int y, int tab) {
+    return {nome, T::campo, "", x, y, 975, 285, {}, ciano_pallido, carattere_finestra,
+            Allineamento::centro, false, false, tab, 0};
+}
+
+constexpr Controllo pulsante(std::string_view nome, std::string_view didascalia, int x, int y,
+                             int l, int a, int tab, Carattere c = passo) {
+    return {nome, T::pulsante, didascalia, x, y, l, a, {}, {}, c, Allineamento::centro,
+            false, false, tab, 0};
+}
+
+constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, int y, int tab) {
+    return {nome, T::opzione, didascalia, 13320, y, 1695, 855, grigio_chiaro, nero,
+            carattere_finestra, Allineamento::sinistra, false, false, tab, 0};
+}
+
+// A frame line of the readout panel from (x1, y1) to (x2, y2), kept as the box
+// it spans: a static line looks the same drawn either way.
+constexpr Controllo linea(std::string_view nome, int x1, int y1, int x2, int y2) {
+    const int x = std::min(x1, x2), y = std::min(y1, y2);
+    return {nome, T::linea, "", x, y, std::max(x1, x2) - x, std::max(y1, y2) - y, argento, {},
+            carattere_finestra, Allineamento::centro, false, false, {}, 3};
+}
+
+const Controllo controlli[] = {
+    // Left column, top: title, place and time base.
+    etichetta("Label20", " QUORVANE", 120, 0, 2415, 1695, bianco, nero, grande),
+    etichetta("Label1", "long° E (+) O (-)", 555, 2400, 1305, 225, grigio_chiaro, nero,
+              carattere_finestra, Allineamento::centro, false, true),
+    campo("Text8", 720, 2640, 34),
+    etichetta("Label2", "fuso  E (+) O (-)", 585, 3000, 1245, 225, grigio_chiaro, nero,
+              carattere_finestra, Allineamento::centro, false, true),
+    campo("Text9", 720, 3240, 35),
+    pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra),
+    etichetta("Label21", "Ora Solare", 600, 3960, 1215, 255, nero, ciano_pallido,
+              carattere_finestra, Allineamento::centro, true),
+
+    // Left column: date and time entry, top to bottom.
+    piccola("Label16", "anno", 735, 4440, 930, 195),
+    pulsante("Command28", "<", 480, 4680, 255, 255, 9),
+    campo("Text1", 720, 4680, 20),
+    pulsante("Command27", ">", 1680, 4680, 255, 255, 8),
+    piccola("Label15", "mese", 750, 4920, 885, 195),
+    pulsante("Command30", "<", 480, 5160, 255, 255, 11),
+    campo("Text2", 720, 5160, 19),
+    pulsante("Command29", ">", 1680, 5160, 255, 255, 10),
+    pulsante("Command40", "<", 480, 5520, 255, 285, 33),
+    piccola("Label14", "5 grn  5", 810, 5520, 840, 195, true),
+    pulsante("Command39", ">", 1680, 5520, 255, 285, 32),
+    pulsante("Command32", "<", 480, 5760, 255, 255, 13),
+    campo("Text3", 720, 5760, 18),
+    pulsante("Command31", ">", 1680, 5760, 255, 255, 12),
+    pulsante("Command58", "<<", 480, 6000, 375, 255, 39),
+    pulsante("Command55", ">>", 1560, 6000, 375, 255, 36),
+    piccola("Label13", "ore", 840, 6120, 645, 195),
+    pulsante("Command26", "<", 480, 6360, 255, 255, 7),
+    campo("Text4", 720, 6360, 17),
+    pulsante("Command24", ">", 1680, 6360, 255, 255, 6),
+    pulsante("Command35", "<", 480, 6720, 255, 285, 28),
+    piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
+    pulsante("Command36", ">", 1680, 6720, 255, 285, 29),
+    pulsante("Command20", "<", 480, 6960, 255, 255, 5),
+    campo("Text5", 720, 6960, 16),
+    pulsante("Command21", ">", 1680, 6960, 255, 255, 4),
+    pulsante("Command59", "<<", 480, 7200, 375, 255, 40),
+    pulsante("Command56", ">>", 1560, 7200, 375, 255, 37),
+    pulsante("Command37", "<", 480, 7560, 255, 285, 30),
+    piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
+    pulsante("Command38", ">", 1680, 7560, 255, 285, 31),
+    pulsante("Command22", "<", 480, 7800, 255, 255, 3),
+    campo("Text6", 720, 7800, 15),
+    pulsante("Command23", ">", 1680, 7800, 255, 255, 2),
+    pulsante("Command60", "<<", 480, 8040, 375, 255, 41),
+    pulsante("Command57", ">>", 1560, 8040, 375, 255, 38),
+
+    // Left column, bottom: commands.
+    pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando),
+    pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando),
+    pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando),
+    pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande),
+
+    // Centre: labels over the drawing.
+    etichetta("Label10", "Transito al Meridiano Superiore", 6240, 1680, 3015, 255, grigio_chiaro,
+              nero),
+    etichetta("Label9", "Polo Nord Vero", 7080, 4680, 1335, 255, grigio_chiaro, nero),
+    etichetta("Label18", "Polo Nord Vero", 7080, 6600, 1335, 255, grigio_chiaro, nero),
+    etichetta("Label17", "Transito al Meridiano Inferiore", 6240, 9600, 3015, 255, grigio_chiaro,
+              nero),
+
+    // Right column: view options and the readout panel.
+    opzione("Option1", "Visione Radrizzata (Sopra-Sopra , Destra-Destra)", 720, 54),
+    opzione("Option2", "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)", 1800, 55),
+    opzione("Option3", "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)", 2880, 56),
+    linea("Line1", 13200, 4440, 15240, 4440),
+    linea("Line4", 15240, 4440, 15240, 7200),
+    linea("Line3", 15240, 7200, 13200, 7200),
+    linea("Line2", 13200, 7200, 13200, 4440),
+    etichetta("Label3", "A. R.   stella Polare", 13440, 4560, 1575, 255, grigio_chiaro, nero),
+    lettura("Label22", 4800, {}),
+    lettura("Label6", 5040, nero),
+    etichetta("Label4", "Distanza dal Polo", 13440, 5400, 1575, 255, grigio_chiaro, nero),
+    lettura("Label23", 5640, {}),
+    lettura("Label7", 5880, nero),
+    etichetta("Label5", "Decl.   stella Polare", 13320, 6240, 1815, 255, grigio_chiaro, nero),
+    lettura("Label24", 6480, {}),
+    lettura("Label8", 6720, nero),
+
+    // Bottom right: picture and contact block.
+    {"Image1", T::immagine, "", 13560, 9600, 600, 540, grigio_logo, nero, carattere_finestra,
+     Allineamento::centro, false, false, {}, 0},
+    etichetta("Label19",
+              "Circolo astrofili \"La Stella Fissa\": serate al telescopio ogni primo venerdì "
+              "del mese, con il cielo sereno. Portate una torcia rossa.",
+              12360, 10200, 2895, 1215, argento, nero, carattere_finestra,
+              Allineamento::sinistra),
+};
+
+}  // namespace
+
+std::span<const Controllo> tabella_controlli() { return controlli; }
+
+const Controllo* trova_controllo(std::string_view nome) {
+    const auto it = std::find_if(std::begin(controlli), std::end(controlli),
+                                 [nome](const Controllo& c) { return c.nome == nome; });
+    return it == std::end(controlli) ? nullptr : &*it;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,64 @@
+#pragma once
+// Every control of the window, as data: what it is, where it stands (twips
+// from the top-left corner of the client area), how it looks and where it
+// comes in the keyboard tab order. The Qt window builds its widgets from this
+// table; nothing here knows of any toolkit.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "display/superficie.h"
+
+namespace quorvane {
+
+enum class TipoControllo { etichetta, campo, pulsante, opzione, linea, immagine };
+
+enum class Allineamento { sinistra, centro };
+
+struct Carattere {
+    std::string_view famiglia;
+    double punti;  // size in points
+    bool grassetto;
+    friend constexpr bool operator==(const Carattere&, const Carattere&) = default;
+};
+
+inline constexpr Carattere carattere_finestra{"Times New Roman", 9.75, true};
+
+inline constexpr Colore nero{0, 0, 0};
+inline constexpr Colore bianco{255, 255, 255};
+inline constexpr Colore grigio_chiaro{224, 224, 224};
+inline constexpr Colore argento{192, 192, 192};
+inline constexpr Colore ciano_pallido{192, 255, 255};
+inline constexpr Colore grigio_logo{128, 128, 128};
+
+struct Controllo {
+    std::string_view nome;  // Label20, Text8, Command28, Option1, Line1, Image1 ...
+    TipoControllo tipo;
+    std::string_view didascalia;  // UTF-8; empty for fields, readouts, lines and the picture
+    // Position and size, twips. A line runs along the top or the left edge of
+    // this box: one of its extents is 0.
+    int sinistra, alto, larghezza, altezza;
+    std::optional<Colore> testo;  // foreground; none: the platform's default for the kind
+    std::optional<Colore> sfondo;  // background; none: the platform's default for the kind
+    Carattere carattere = carattere_finestra;
+    Allineamento allineamento = Allineamento::centro;
+    bool bordo = false;           // fixed single border, sunken like a text field's
+    bool adatta_al_testo = false;  // the label sizes itself to its caption, keeping its top-left
+    std::optional<int> tab;       // keyboard tab index; none for controls that take no focus
+    int spessore_px = 0;          // pen width of a line, pixels
+};
+
+std::span<const Controllo> tabella_controlli();
+
+// The control of that name, or nullptr.
+const Controllo* trova_controllo(std::string_view nome);
+
+// The design client area, twips (1024 x 768 pixels).
+inline constexpr int larghezza_progetto = 15360;
+inline constexpr int altezza_progetto = 11520;
+
+// Twips per device-independent pixel at the usual screen setting.
+inline constexpr int twips_per_pixel = 15;
+
+}  // namespace quorvane
