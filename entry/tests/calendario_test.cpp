@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "campi_memoria.h"
@@ -84,6 +85,9 @@ struct CasoPasso {
     Istante dopo;
     std::array<const char*, 6> testi;  // Text1..Text6 once the field checks have run
 };
+
+// A failing case is named by its source.
+void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.fonte; }
 
 class Riporti : public testing::TestWithParam<CasoPasso> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "campi_memoria.h"
@@ -19,6 +20,9 @@ struct CasoCambio {
     const char* dopo;    // the text once the checks have run
     int ridisegni;       // one per check run, nested ones included
 };
+
+// A failing case is named by its source.
+void PrintTo(const CasoCambio& c, std::ostream* os) { *os << c.fonte; }
 
 // clang-format off
 const CasoCambio casi_cambio[] = {
@@ -97,6 +101,8 @@ struct CasoUscita {
     int ridisegni;
 };
 
+void PrintTo(const CasoUscita& c, std::ostream* os) { *os << c.fonte; }
+
 // clang-format off
 const CasoUscita casi_uscita[] = {
     {"year: a number stays",             Campo::Text1, "",     "",    "2024", "2024", 0},
@@ -134,6 +140,7 @@ const CasoUscita casi_uscita[] = {
     {"day 28.5 of February",             Campo::Text3, "2023", "2",   "28.5", "28",   1},
     {"day 31, empty month",              Campo::Text3, "2024", "",    "31",   "31",   0},
     {"day 31, month 2.5",                Campo::Text3, "2024", "2.5", "31",   "31",   0},
+    {"day 31, month 4.4",                Campo::Text3, "2024", "4.4", "31",   "31",   0},
     {"day not a number",                 Campo::Text3, "2024", "4",   "3x",   "",     1},
     {"day empty",                        Campo::Text3, "2024", "4",   "",     "",     0},
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 
 #include "campi_memoria.h"
@@ -110,6 +111,9 @@ struct CasoPasso {
     Testi prima;
     Testi dopo;
 };
+
+// A failing case is named by its source.
+void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.fonte; }
 
 // clang-format off
 const CasoPasso casi_passo[] = {
