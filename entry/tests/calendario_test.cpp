@@ -181,8 +181,10 @@ const CasoPasso casi_riporto[] = {
     // The seconds field shows three decimals; the state keeps the value.
     {"seconds shown to three decimals", {2024, 5, 5, 10, 10, 30.12345}, incremento_sc,
      {2024, 5, 5, 10, 10, 30.12345}, {" 2024", " 5", " 5", " 10", " 10", " 30.123"}},
-    {"a millisecond half goes away from zero", {2024, 5, 5, 10, 10, 30.1235}, incremento_sc,
-     {2024, 5, 5, 10, 10, 30.1235}, {" 2024", " 5", " 5", " 10", " 10", " 30.124"}},
+    {"a millisecond half goes away from zero", {2024, 5, 5, 10, 10, 30.1225}, incremento_sc,
+     {2024, 5, 5, 10, 10, 30.1225}, {" 2024", " 5", " 5", " 10", " 10", " 30.123"}},
+    {"an exact binary half goes away from zero", {2024, 5, 5, 10, 10, 1.0625}, incremento_sc,
+     {2024, 5, 5, 10, 10, 1.0625}, {" 2024", " 5", " 5", " 10", " 10", " 1.063"}},
     {"a millisecond is shown", {2024, 5, 5, 10, 10, 0.001}, incremento_sc,
      {2024, 5, 5, 10, 10, 0.001}, {" 2024", " 5", " 5", " 10", " 10", " .001"}},
     {"other procedures write the seconds in full", {2024, 5, 5, 10, 10, 30.12345}, incremento_mn,
