@@ -1,0 +1,35 @@
+#include "app/calc/immagine.h"
+
+#include <QFile>
+#include <QImageWriter>
+
+#include "display/qt/superficie_immagine.h"
+#include "display/reticolo.h"
+
+namespace quorvane {
+
+QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px) {
+    Osservazione s = calcolo.stato;
+    const double larghezza = larghezza_px * twips_per_pixel;
+    const double altezza = altezza_px * twips_per_pixel;
+    s.centro_x = larghezza * 0.5;
+    s.centro_y = altezza * 0.5;
+
+    SuperficieImmagine superficie(QSize(larghezza_px, altezza_px));
+    disegna_reticolo(superficie, s, altezza);
+    const PosizioneStella stella = posizione_stella(s, visione);
+    disegna_stella(superficie, s, stella.x, stella.y);
+    return superficie.immagine();
+}
+
+std::optional<std::string> salva_png(const QImage& immagine, const std::string& file) {
+    const auto fallito = [&](const QString& motivo) {
+        return "cannot write the picture to " + citato(file) + ": " + citato(motivo.toStdString());
+    };
+    if (immagine.isNull()) return fallito(QStringLiteral("no memory for a picture of that size"));
+    QImageWriter scrittore(QFile::decodeName(QByteArray::fromStdString(file)), "png");
+    if (!scrittore.write(immagine)) return fallito(scrittore.errorString());
+    return std::nullopt;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,54 @@
+#pragma once
+// The command line of quorvane-calc, parsed and checked. No toolkit here: the
+// checks are the bounds that the window's entry fields keep.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/stella.h"
+
+namespace quorvane {
+
+// A local civil date and clock time, as the six date and time fields take them.
+struct Data {
+    double anno = 0, mese = 0, giorno = 0;
+};
+struct Ora {
+    double ore = 0, minuti = 0, secondi = 0;
+};
+
+struct Opzioni {
+    std::optional<Data> data;  // none: today, from the local clock
+    std::optional<Ora> ora;    // none: now, from the local clock
+    std::string longitudine = "0";  // the text for Text8, as given
+    std::string fuso = "0";         // the text for Text9, as given
+    bool legale = false;            // the clock shows legal (daylight) time
+    bool json = false;
+    std::optional<std::string> png;  // file to render the reticle into
+    Visione visione = Visione::Radrizzata;
+    int larghezza_px = 1024, altezza_px = 768;
+    bool aiuto = false;
+};
+
+inline constexpr int lato_massimo_px = 8192;
+
+// Either the options or one line naming what is wrong with the command line.
+struct EsitoOpzioni {
+    Opzioni opzioni;
+    std::optional<std::string> errore;
+};
+
+// The arguments after the program name. "--name value" and "--name=value" are
+// both accepted; a later option overrides an earlier one; --help ends the parse.
+EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti);
+
+// A text echoed in a message, in quotes, with control characters shown as "?"
+// so that the message stays on one line.
+std::string citato(std::string_view testo);
+
+// The text of --help.
+std::string testo_aiuto();
+
+}  // namespace quorvane

@@ -1,0 +1,300 @@
+#include "app/calc/calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <locale>
+#include <vector>
+
+#include "app/calc/tests/json_letto.h"
+
+namespace quorvane {
+namespace {
+
+class OrologioFisso : public Orologio {
+public:
+    OrologioFisso(std::string ora, std::string data) : lettura_{std::move(ora), std::move(data)} {}
+    LetturaOrologio leggi() const override {
+        ++letture;
+        return lettura_;
+    }
+    mutable int letture = 0;
+
+private:
+    LetturaOrologio lettura_;
+};
+
+const OrologioFisso orologio_giugno_2000("9.05.03", "15/06/2000");
+
+Opzioni opzioni_per(const std::vector<std::string_view>& argomenti) {
+    const EsitoOpzioni esito = analizza_opzioni(argomenti);
+    EXPECT_FALSE(esito.errore) << *esito.errore;
+    return esito.opzioni;
+}
+
+Calcolo calcola(const std::vector<std::string_view>& argomenti) {
+    return calcola_istante(opzioni_per(argomenti), orologio_giugno_2000);
+}
+
+struct Atteso {
+    const char* chiave;
+    double valore;
+    double tolleranza;  // half a unit of the last digit the source prints
+};
+
+struct CasoValori {
+    const char* source;
+    std::vector<std::string_view> argomenti;
+    std::vector<Atteso> attesi;
+};
+
+const CasoValori casi_valori[] = {
+    {"J2000.0",
+     {"--date", "2000-01-01", "--time", "12:00:00"},
+     {{"jd", 2451545.0, 5e-10},
+      {"t_secoli", 0, 1e-15},
+      {"delta_psi", -139231.53, 0.005},
+      {"epsilon", 23.437687247, 5e-10},
+      {"tempo_siderale", 18.697137995, 5e-10},
+      {"ascensione_retta", 37.953318066, 5e-10},
+      {"declinazione", 89.264094887, 5e-10},
+      {"distanza_polare", 0.735905113, 5e-10}}},
+    {"J2000.0 read on a clock in legal time", {"--date", "2000-01-01", "--time", "12:00:00", "--legal"},
+     {{"jd", 2451544.958333, 5e-7}, {"ascensione_retta", 37.953318066, 5e-10}}},
+    {"J2000.0 at 15 degrees east, zone 1, clock at 13:00",
+     {"--date", "2000-01-01", "--time", "13:00:00", "--longitude", "15", "--zone", "1"},
+     {{"jd", 2451545.041667, 5e-7}, {"tempo_siderale", 19.699875906, 5e-10}}},
+    {"epoch of the catalogue place", {"--date", "2000-01-01", "--time", "0:0:0"},
+     {{"ascensione_retta", 37.952934467, 5e-10}, {"declinazione", 89.264088883, 5e-10}}},
+    {"Meeus example 12.a, 1987 April 10 at 0 h",
+     {"--date", "1987-04-10", "--time", "00:00:00"},
+     {{"tempo_siderale", 13.179481983, 5e-10}, {"delta_psi", -37879.31, 0.005}, {"epsilon", 23.443569213, 5e-10}}},
+    {"Meeus example 12.b, 1987 April 10 at 19:21", {"--date", "1987-04-10", "--time", "19:21:00"},
+     {{"tempo_siderale", 8.582459178, 5e-10}}},
+    {"2025 June 15 at 22:30",
+     {"--date", "2025-06-15", "--time", "22:30:00"},
+     {{"ascensione_retta", 46.276808635, 5e-10},
+      {"declinazione", 89.369348171, 5e-10},
+      {"distanza_polare", 0.630651829, 5e-10}}},
+    {"2100 March 21", {"--date", "2100-03-21", "--time", "0:0:0"}, {{"ascensione_retta", 88.524111569, 5e-10}}},
+    {"year 0: far from the pole, right ascension below 0", {"--date", "0-01-01", "--time", "0:0:0"},
+     {{"ascensione_retta", -11.31, 0.005}, {"distanza_polare", 11.8, 0.05}}},
+    // Meeus ch. 7 by hand: Int(365.25 x 4216) + Int(30.6001 x 4) + 1 - 1524.5, Julian calendar.
+    {"negative year", {"--date", "-500-03-01", "--time", "0:0:0"}, {{"jd", 1538492.5, 5e-10}}},
+};
+
+TEST(Calcolo, JsonCarriesTheWindowsValues) {
+    for (const CasoValori& c : casi_valori) {
+        SCOPED_TRACE(c.source);
+        const Calcolo calcolo = calcola(c.argomenti);
+        const std::string json = testo_json(calcolo);
+        for (const Atteso& a : c.attesi) {
+            SCOPED_TRACE(a.chiave);
+            const auto valore = prova::numero(json, a.chiave);
+            ASSERT_TRUE(valore) << json;
+            EXPECT_NEAR(*valore, a.valore, a.tolleranza);
+        }
+    }
+}
+
+TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    const std::string json = testo_json(c);
+    const double attesi[] = {c.jd, c.t_secoli, c.delta_psi, c.epsilon, c.tempo_siderale,
+        c.stato.ascensione_retta, c.stato.declinazione, c.stato.distanza_polare, c.stato.angolo_orario};
+    for (std::size_t i = 0; i < std::size(attesi); ++i) {
+        const std::string chiave = prova::chiavi_numeriche[i];
+        SCOPED_TRACE(chiave);
+        EXPECT_EQ(json.find("\"" + chiave + "\""), json.rfind("\"" + chiave + "\""));
+        const auto valore = prova::numero(json, chiave);
+        ASSERT_TRUE(valore) << json;
+        EXPECT_EQ(*valore, attesi[i]);  // 17 significant digits round-trip a double
+    }
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    EXPECT_NE(json.find("\"readouts\": {"), std::string::npos);
+}
+
+TEST(Calcolo, JdIsTheOneOfTheSiderealTimeNotTheMeanPlaces) {
+    // The mean place leaves the Julian Day without longitude in the state.
+    const Calcolo c = calcola({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "90"});
+    EXPECT_NEAR(c.jd, 2451545.25, 1e-9);
+    EXPECT_NEAR(c.stato.jd, 2451545.0, 1e-9);
+}
+
+TEST(Calcolo, ReadoutsAsTheWindowShowsThem) {
+    struct Caso {
+        const char* source;
+        const char* data;
+        const char* ora;
+        Letture attese;
+    };
+    const Caso casi[] = {
+        {"epoch of the catalogue place", "2000-01-01", "0:0:0",
+         {"2h    31m    49s", " 37.952934467°", "0°    44'    9''", " .735911117°", "89°    15'    51''",
+          " 89.264088883°"}},
+        {"2025 June 15 at 22:30", "2025-06-15", "22:30:00",
+         {"3h    5m    6s", " 46.276808635°", "0°    37'    50''", " .630651829°", "89°    22'    10''",
+          " 89.369348171°"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const std::string json = testo_json(calcola({"--date", c.data, "--time", c.ora}));
+        const std::pair<const char*, const std::string*> letture[] = {
+            {"Label22", &c.attese.Label22}, {"Label6", &c.attese.Label6}, {"Label23", &c.attese.Label23},
+            {"Label7", &c.attese.Label7},   {"Label24", &c.attese.Label24}, {"Label8", &c.attese.Label8},
+        };
+        for (const auto& [etichetta, attesa] : letture) {
+            SCOPED_TRACE(etichetta);
+            EXPECT_EQ(prova::stringa(json, etichetta), *attesa);
+        }
+    }
+}
+
+TEST(Calcolo, LongitudeZoneAndLegalTimeMoveOnlyTheHourAngle) {
+    const std::vector<std::string_view> istante = {"--date", "2025-06-15", "--time", "22:30:00"};
+    const Calcolo base = calcola(istante);
+    const std::vector<std::vector<std::string_view>> varianti = {
+        {"--longitude", "15"},
+        {"--zone", "1"},
+        {"--legal"},
+        {"--longitude", "-75.5", "--zone", "-5", "--legal"},
+    };
+    for (const auto& variante : varianti) {
+        std::vector<std::string_view> argomenti = istante;
+        argomenti.insert(argomenti.end(), variante.begin(), variante.end());
+        SCOPED_TRACE(std::string(variante.front()));
+        const Calcolo c = calcola(argomenti);
+        EXPECT_EQ(c.stato.ascensione_retta, base.stato.ascensione_retta);
+        EXPECT_EQ(c.stato.declinazione, base.stato.declinazione);
+        EXPECT_EQ(c.stato.distanza_polare, base.stato.distanza_polare);
+        EXPECT_EQ(testo_json(c).substr(testo_json(c).find("\"readouts\"")),
+                  testo_json(base).substr(testo_json(base).find("\"readouts\"")));
+        EXPECT_NE(c.stato.angolo_orario, base.stato.angolo_orario);
+    }
+}
+
+TEST(Calcolo, DefaultsComeFromTheClockAsTheWindowReadsIt) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string_view> argomenti;
+        std::array<std::string, 6> testi;
+    };
+    const Caso casi[] = {
+        {"nothing given", {}, {" 2000", " 6", " 15", " 9", " 5", " 3"}},
+        {"date given", {"--date", "2025-01-02"}, {" 2025", " 1", " 2", " 9", " 5", " 3"}},
+        {"time given", {"--time", "22:30:15.25"}, {" 2000", " 6", " 15", " 22", " 30", " 15.25"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Calcolo calcolo = calcola(c.argomenti);
+        EXPECT_EQ(calcolo.testi_data_ora, c.testi);
+        EXPECT_EQ(calcolo.longitudine, "0");
+        EXPECT_EQ(calcolo.fuso, "0");
+        EXPECT_FALSE(calcolo.legale);
+    }
+
+    const OrologioFisso orologio("9.05.03", "15/06/2000");
+    calcola_istante(opzioni_per({"--date", "2025-01-02", "--time", "1:2:3"}), orologio);
+    EXPECT_EQ(orologio.letture, 0) << "the clock is read only for what is not given";
+}
+
+TEST(Calcolo, ClockTextsReadAsTheWindowReadsThem) {
+    struct Caso {
+        const char* source;
+        LetturaOrologio lettura;
+        Data data;
+        Ora ora;
+    };
+    const Caso casi[] = {
+        {"one-digit hour", {"9.05.03", "15/06/2000"}, {2000, 6, 15}, {9, 5, 3}},
+        {"two-digit hour", {"21.30.59", "01-12-2024"}, {2024, 12, 1}, {21, 30, 59}},
+        {"two-digit year is 20yy", {"0.00.00", "31/12/99"}, {2099, 12, 31}, {0, 0, 0}},
+        {"no full stop: hours alone", {"7", "15/06/2000"}, {2000, 6, 15}, {7, 0, 0}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto [data, ora] = istante_da_orologio(c.lettura);
+        EXPECT_EQ(data.anno, c.data.anno);
+        EXPECT_EQ(data.mese, c.data.mese);
+        EXPECT_EQ(data.giorno, c.data.giorno);
+        EXPECT_EQ(ora.ore, c.ora.ore);
+        EXPECT_EQ(ora.minuti, c.ora.minuti);
+        EXPECT_EQ(ora.secondi, c.ora.secondi);
+    }
+}
+
+TEST(Calcolo, ValuesThatAreNotFiniteAreJsonNull) {
+    const std::string json = testo_json(calcola({"--date", "1e300-01-01", "--time", "0:0:0"}));
+    int nulli = 0;
+    for (const char* chiave : prova::chiavi_numeriche) {
+        SCOPED_TRACE(chiave);
+        const auto grezzo = prova::valore_grezzo(json, chiave);
+        ASSERT_TRUE(grezzo) << json;
+        if (*grezzo == "null") ++nulli;
+        else EXPECT_TRUE(prova::numero(json, chiave).has_value() && std::isfinite(*prova::numero(json, chiave)))
+                 << *grezzo;
+    }
+    EXPECT_GT(nulli, 0) << json;
+}
+
+TEST(Calcolo, JsonStringsAreEscaped) {
+    Calcolo c;
+    c.letture.Label22 = "a\"b\\c\nd\x01°";
+    EXPECT_NE(testo_json(c).find(R"("Label22": "a\"b\\c\u000ad\u0001°")"), std::string::npos) << testo_json(c);
+}
+
+TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {
+    // Times spread over the sidereal day, and year 0 whose right ascension is below 0.
+    const std::vector<std::vector<std::string_view>> istanti = {
+        {"--date", "2025-06-15", "--time", "22:30:00"},
+        {"--date", "2025-06-15", "--time", "7:24:00"},
+        {"--date", "2025-06-15", "--time", "12:00:00", "--longitude", "-170"},
+        {"--date", "0-01-01", "--time", "6:40:00"},
+    };
+    for (const auto& argomenti : istanti) {
+        SCOPED_TRACE(std::string(argomenti[1]) + " " + std::string(argomenti[3]));
+        const Calcolo c = calcola(argomenti);
+        const std::string testo = testo_leggibile(c);
+        const Letture& l = c.letture;
+        for (const std::string& lettura : {l.Label6 + "    " + l.Label22, l.Label7 + "    " + l.Label23,
+                                           l.Label8 + "    " + l.Label24})
+            EXPECT_NE(testo.find(lettura), std::string::npos) << testo;
+
+        const auto numero_dopo = [&](const std::string& etichetta) {
+            const std::size_t riga = testo.find("\n" + etichetta + " ");
+            EXPECT_NE(riga, std::string::npos) << testo;
+            const std::size_t inizio = testo.find_first_not_of(' ', riga + etichetta.size() + 1);
+            return std::stod(testo.substr(inizio));
+        };
+        const double gradi = numero_dopo("Hour angle");
+        const double ore = numero_dopo("Hour angle in hours");
+        EXPECT_NEAR(gradi, c.stato.angolo_orario, 5e-10);
+        EXPECT_GE(ore, 0);
+        EXPECT_LT(ore, 24);
+        const double giri = (ore * 15 - c.stato.angolo_orario) / 360;
+        EXPECT_NEAR(giri, std::round(giri), 1e-9);
+    }
+}
+
+TEST(Calcolo, NumbersAreLocaleFree) {
+    const std::vector<std::string_view> argomenti = {"--date", "2025-06-15", "--time", "22:30:00.5",
+                                                     "--longitude", "12.5", "--zone", "0.5"};
+    const Calcolo in_c = calcola(argomenti);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    const std::locale vecchia = std::locale::global(std::locale("de_DE.UTF-8"));
+
+    const Calcolo in_tedesco = calcola(argomenti);
+    const std::string json = testo_json(in_tedesco), testo = testo_leggibile(in_tedesco);
+
+    std::locale::global(vecchia);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(in_tedesco.testi_data_ora[5], " .5");
+    EXPECT_EQ(json, testo_json(in_c));
+    EXPECT_EQ(testo, testo_leggibile(in_c));
+    EXPECT_NEAR(in_c.jd - calcola({"--date", "2025-06-15", "--time", "22:30:00.5"}).jd, (12.5 - 7.5) / 360, 1e-9);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,119 @@
+// The real program, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/calc/tests/json_letto.h"
+#include "app/calc/tests/stella_attesa.h"
+
+namespace quorvane {
+namespace {
+
+struct Esecuzione {
+    int stato = -1;
+    std::string uscita, errori;
+};
+
+std::string tra_apici(const std::string& testo) {
+    std::string risultato = "'";
+    for (const char c : testo) risultato += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return risultato + "'";
+}
+
+std::string leggi(const std::filesystem::path& file) {
+    std::ifstream ingresso(file, std::ios::binary);
+    std::ostringstream testo;
+    testo << ingresso.rdbuf();
+    return testo.str();
+}
+
+std::filesystem::path temporaneo(const std::string& nome) { return std::filesystem::path(testing::TempDir()) / nome; }
+
+Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
+    const auto uscita = temporaneo("calc_uscita.txt"), errori = temporaneo("calc_errori.txt");
+    std::string comando = ambiente;
+    comando.append(" ").append(tra_apici(QUORVANE_CALC));
+    for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
+    comando.append(" >").append(tra_apici(uscita.string())).append(" 2>").append(tra_apici(errori.string()));
+    const int stato = std::system(comando.c_str());
+    return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(uscita), leggi(errori)};
+}
+
+bool locale_tedesca() {
+    const char* vecchia = std::setlocale(LC_ALL, nullptr);
+    const std::string salvata = vecchia ? vecchia : "C";
+    const bool presente = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    std::setlocale(LC_ALL, salvata.c_str());
+    return presente;
+}
+
+TEST(Eseguibile, BadCommandLineExitsTwoWithOneLineOnStderrOnly) {
+    const std::vector<std::vector<std::string>> casi = {
+        {"--date", "2000-13-01"},
+        {"--time", "25:00:00"},
+        {"--longitude", "200"},
+        {"--zone"},
+        {"--bogus"},
+        {"--png", "x.png", "--size", "0x0"},
+        {"--view", "2"},
+    };
+    for (const auto& argomenti : casi) {
+        SCOPED_TRACE(argomenti.front() + (argomenti.size() > 1 ? " " + argomenti[1] : ""));
+        const Esecuzione e = esegui(argomenti);
+        EXPECT_EQ(e.stato, 2);
+        EXPECT_EQ(e.uscita, "");
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        EXPECT_EQ(e.errori.back(), '\n');
+    }
+}
+
+TEST(Eseguibile, HelpAndDefaultsExitZero) {
+    const Esecuzione aiuto = esegui({"--help"});
+    EXPECT_EQ(aiuto.stato, 0);
+    EXPECT_NE(aiuto.uscita.find("Usage: quorvane-calc"), std::string::npos);
+    EXPECT_EQ(aiuto.errori, "");
+
+    const Esecuzione adesso = esegui({});
+    EXPECT_EQ(adesso.stato, 0);
+    EXPECT_NE(adesso.uscita.find("Right ascension"), std::string::npos) << adesso.uscita;
+    EXPECT_EQ(adesso.errori, "");
+}
+
+TEST(Eseguibile, JsonAndPictureInAGermanLocale) {
+    const std::string ambiente = locale_tedesca() ? "LC_ALL=de_DE.UTF-8" : "";
+    const auto file = temporaneo("calc_stella.png");
+    std::filesystem::remove(file);
+
+    const Esecuzione e =
+        esegui({"--date", "2025-06-15", "--time", "22:30:00", "--json", "--png", file.string(), "--view", "3"}, ambiente);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.errori, "");
+    EXPECT_NEAR(prova::numero(e.uscita, "ascensione_retta").value_or(0), 46.276808635, 5e-10) << e.uscita;
+    EXPECT_EQ(prova::stringa(e.uscita, "Label6"), " 46.276808635°");
+
+    const QImage immagine(QString::fromStdString(file.string()), "PNG");
+    ASSERT_EQ(immagine.size(), QSize(1024, 768));
+    const auto angolo_orario = prova::numero(e.uscita, "angolo_orario");
+    ASSERT_TRUE(angolo_orario);
+    const QPoint stella = prova::pixel_stella(*angolo_orario, Visione::Rovesciata, 1024, 768);
+    EXPECT_EQ(immagine.pixelColor(stella), QColor(255, 255, 0));
+    std::filesystem::remove(file);
+}
+
+TEST(Eseguibile, UnwritablePictureExitsOneWithOneLineAndNoOutput) {
+    const Esecuzione e = esegui({"--png", "/nonexistent-directory/stella.png"});
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+}
+
+}  // namespace
+}  // namespace quorvane

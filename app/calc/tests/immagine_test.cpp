@@ -1,0 +1,71 @@
+#include "app/calc/immagine.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "app/calc/tests/stella_attesa.h"
+
+namespace quorvane {
+namespace {
+
+class OrologioFermo : public Orologio {
+public:
+    LetturaOrologio leggi() const override { return {"9.05.03", "15/06/2000"}; }
+};
+
+Calcolo calcola(const std::vector<std::string_view>& argomenti) {
+    const EsitoOpzioni esito = analizza_opzioni(argomenti);
+    EXPECT_FALSE(esito.errore);
+    return calcola_istante(esito.opzioni, OrologioFermo{});
+}
+
+const QColor giallo(255, 255, 0), nero(0, 0, 0);
+
+TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
+    struct Caso {
+        Visione visione;
+        int larghezza, altezza;
+    };
+    const Caso casi[] = {
+        {Visione::Radrizzata, 1024, 768},
+        {Visione::SemiRadrizzata, 1024, 768},
+        {Visione::Rovesciata, 1024, 768},
+        {Visione::Radrizzata, 640, 900},
+    };
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(static_cast<int>(caso.visione));
+        SCOPED_TRACE(caso.larghezza);
+        const QImage immagine = disegna_immagine(c, caso.visione, caso.larghezza, caso.altezza);
+        ASSERT_EQ(immagine.size(), QSize(caso.larghezza, caso.altezza));
+        const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
+        EXPECT_EQ(immagine.pixelColor(stella), giallo);
+        EXPECT_EQ(immagine.pixelColor(0, 0), nero);
+        // The mirror image of the star's place, about the vertical through the centre, is not the star.
+        const QPoint specchio(caso.larghezza - 1 - stella.x(), stella.y());
+        if (std::abs(specchio.x() - stella.x()) > 20) {
+            EXPECT_NE(immagine.pixelColor(specchio), giallo);
+        }
+    }
+}
+
+TEST(Immagine, SavedPngReadsBackAndFailureSaysWhyOnOneLine) {
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    const QImage immagine = disegna_immagine(c, Visione::Radrizzata, 320, 240);
+    const std::string file = (std::filesystem::path(testing::TempDir()) / "calc_immagine_test.png").string();
+
+    EXPECT_FALSE(salva_png(immagine, file));
+    const QImage letta(QString::fromStdString(file), "PNG");
+    EXPECT_EQ(letta.convertToFormat(immagine.format()), immagine);
+
+    const auto errore = salva_png(immagine, "/nonexistent-directory/x.png");
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find("/nonexistent-directory/x.png"), std::string::npos) << *errore;
+    EXPECT_EQ(errore->find('\n'), std::string::npos) << *errore;
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace quorvane

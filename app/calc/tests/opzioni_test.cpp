@@ -1,0 +1,198 @@
+#include "app/calc/opzioni.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <ostream>
+
+namespace quorvane {
+namespace {
+
+EsitoOpzioni analizza(std::initializer_list<std::string_view> argomenti) { return analizza_opzioni(argomenti); }
+
+struct Sbagliato {
+    const char* source;
+    std::vector<std::string_view> argomenti;
+    const char* nominato;  // what the message must name
+};
+
+class OpzioniSbagliate : public testing::TestWithParam<Sbagliato> {};
+
+TEST_P(OpzioniSbagliate, OneLineNamingTheProblem) {
+    const Sbagliato& c = GetParam();
+    const EsitoOpzioni esito = analizza_opzioni(c.argomenti);
+    ASSERT_TRUE(esito.errore.has_value());
+    EXPECT_NE(esito.errore->find(c.nominato), std::string::npos) << *esito.errore;
+    EXPECT_EQ(esito.errore->find_first_of("\n\r"), std::string::npos) << *esito.errore;
+}
+
+const Sbagliato sbagliati[] = {
+    {"month 13", {"--date", "2000-13-01"}, "month '13'"},
+    {"month 0", {"--date", "2000-0-10"}, "month '0'"},
+    {"day 0", {"--date", "2000-01-0"}, "day '0'"},
+    {"day 32", {"--date", "2000-01-32"}, "day '32'"},
+    {"31 April", {"--date", "2025-04-31"}, "day '31'"},
+    {"30.5 April", {"--date", "2025-04-30.5"}, "day '30.5'"},
+    {"29 February of a common year", {"--date", "2023-02-29"}, "day '29'"},
+    {"1900 is no leap year", {"--date", "1900-02-29"}, "day '29'"},
+    {"Gregorian rule also before 1582", {"--date", "1500-02-29"}, "day '29'"},
+    {"-100 is no leap year", {"--date", "-100-02-29"}, "day '29'"},
+    {"date of two parts", {"--date", "2000-01"}, "malformed date"},
+    {"date with slashes", {"--date", "2000/01/01"}, "malformed date"},
+    {"date with trailing text", {"--date", "2000-01-01x"}, "malformed date"},
+    {"decimal comma", {"--date", "2000-1,5-01"}, "malformed date"},
+    {"empty month", {"--date", "2000--01"}, "malformed date"},
+    {"empty date", {"--date", ""}, "malformed date"},
+    {"year beyond a double", {"--date", "1e400-01-01"}, "year '1e400'"},
+    {"hour 24", {"--time", "24:00:00"}, "hours '24'"},
+    {"hour -1", {"--time", "-1:00:00"}, "hours '-1'"},
+    {"hour 23.5", {"--time", "23.5:00:00"}, "hours '23.5'"},
+    {"minute 60", {"--time", "12:60:00"}, "minutes '60'"},
+    {"second 59.5", {"--time", "12:00:59.5"}, "seconds '59.5'"},
+    {"time of two parts", {"--time", "12:00"}, "malformed time"},
+    {"time of four parts", {"--time", "12:00:00:00"}, "malformed time"},
+    {"time with blanks", {"--time", "12: 00:00"}, "malformed time"},
+    {"longitude 181", {"--longitude", "181"}, "longitude '181'"},
+    {"longitude -180.5", {"--longitude", "-180.5"}, "longitude '-180.5'"},
+    {"longitude text", {"--longitude", "abc"}, "longitude 'abc'"},
+    {"longitude with comma", {"--longitude", "12,5"}, "longitude '12,5'"},
+    {"longitude lone sign", {"--longitude", "-"}, "longitude '-'"},
+    {"longitude infinite", {"--longitude", "1e999"}, "longitude '1e999'"},
+    {"zone 13", {"--zone", "13"}, "zone '13'"},
+    {"zone -12.5", {"--zone", "-12.5"}, "zone '-12.5'"},
+    {"zone empty", {"--zone="}, "zone ''"},
+    {"unknown option", {"--foo"}, "unknown option '--foo'"},
+    {"unknown option with a value", {"--foo=1"}, "unknown option '--foo'"},
+    {"stray argument", {"2000-01-01"}, "unexpected argument '2000-01-01'"},
+    {"date without value", {"--date"}, "--date needs a value"},
+    {"time without value", {"--json", "--time"}, "--time needs a value"},
+    {"longitude without value", {"--longitude"}, "--longitude needs a value"},
+    {"png without value", {"--png"}, "--png needs a value"},
+    {"flag with a value", {"--json=yes"}, "--json takes no value"},
+    {"view 4", {"--png", "a.png", "--view", "4"}, "view '4'"},
+    {"view 0", {"--png", "a.png", "--view", "0"}, "view '0'"},
+    {"view without png", {"--view", "2"}, "--view is only used with --png"},
+    {"size zero", {"--png", "a.png", "--size", "0x10"}, "size '0x10'"},
+    {"size of one number", {"--png", "a.png", "--size", "100"}, "size '100'"},
+    {"size without height", {"--png", "a.png", "--size", "100x"}, "size '100x'"},
+    {"size negative", {"--png", "a.png", "--size", "-5x10"}, "size '-5x10'"},
+    {"size fractional", {"--png", "a.png", "--size", "10.5x10"}, "size '10.5x10'"},
+    {"size too large", {"--png", "a.png", "--size", "8193x10"}, "size '8193x10'"},
+    {"size without png", {"--size", "10x10"}, "--size is only used with --png"},
+    {"control characters stay off the line", {"--foo\nbar"}, "'--foo?bar'"},
+};
+
+void PrintTo(const Sbagliato& c, std::ostream* os) { *os << c.source; }
+
+std::string nome_del_caso(const testing::TestParamInfo<Sbagliato>& info) {
+    std::string nome = info.param.source;
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, OpzioniSbagliate, testing::ValuesIn(sbagliati), nome_del_caso);
+
+TEST(Opzioni, DefaultsAreClockInstantLongitudeZoneZeroSolarUprightPicture) {
+    const EsitoOpzioni esito = analizza({});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    const Opzioni& o = esito.opzioni;
+    EXPECT_FALSE(o.data);
+    EXPECT_FALSE(o.ora);
+    EXPECT_EQ(o.longitudine, "0");
+    EXPECT_EQ(o.fuso, "0");
+    EXPECT_FALSE(o.legale);
+    EXPECT_FALSE(o.json);
+    EXPECT_FALSE(o.png);
+    EXPECT_FALSE(o.aiuto);
+    EXPECT_EQ(o.visione, Visione::Radrizzata);
+    EXPECT_EQ(o.larghezza_px, 1024);
+    EXPECT_EQ(o.altezza_px, 768);
+}
+
+TEST(Opzioni, DatesAtTheEdgesOfTheWindowsChecks) {
+    struct Caso {
+        const char* source;
+        const char* testo;
+        Data attesa;
+    };
+    const Caso casi[] = {
+        {"negative year", "-500-03-01", {-500, 3, 1}},
+        {"year 0 is a leap year", "0-02-29", {0, 2, 29}},
+        {"-4 is a leap year", "-4-02-29", {-4, 2, 29}},
+        {"2000 is a leap year", "2000-02-29", {2000, 2, 29}},
+        {"last day of the year", "2025-12-31", {2025, 12, 31}},
+        {"a fractional month is checked against 31 days only", "2025-2.5-31", {2025, 2.5, 31}},
+        {"fractional day", "2025-06-15.75", {2025, 6, 15.75}},
+        {"year with an exponent", "1e-3-01-01", {0.001, 1, 1}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const EsitoOpzioni esito = analizza({"--date", c.testo});
+        ASSERT_FALSE(esito.errore) << *esito.errore;
+        ASSERT_TRUE(esito.opzioni.data);
+        EXPECT_EQ(esito.opzioni.data->anno, c.attesa.anno);
+        EXPECT_EQ(esito.opzioni.data->mese, c.attesa.mese);
+        EXPECT_EQ(esito.opzioni.data->giorno, c.attesa.giorno);
+    }
+}
+
+TEST(Opzioni, TimesAtTheEdgesOfTheWindowsChecks) {
+    struct Caso {
+        const char* testo;
+        Ora attesa;
+    };
+    const Caso casi[] = {
+        {"0:0:0", {0, 0, 0}},
+        {"23:59:59", {23, 59, 59}},
+        {"22:30:15.25", {22, 30, 15.25}},
+        {"12.5:30.5:0", {12.5, 30.5, 0}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const EsitoOpzioni esito = analizza({"--time", c.testo});
+        ASSERT_FALSE(esito.errore) << *esito.errore;
+        ASSERT_TRUE(esito.opzioni.ora);
+        EXPECT_EQ(esito.opzioni.ora->ore, c.attesa.ore);
+        EXPECT_EQ(esito.opzioni.ora->minuti, c.attesa.minuti);
+        EXPECT_EQ(esito.opzioni.ora->secondi, c.attesa.secondi);
+    }
+}
+
+TEST(Opzioni, LongitudeAndZoneKeepTheirTextsUpToTheBounds) {
+    const EsitoOpzioni esito = analizza({"--longitude=-180", "--zone", "+12", "--legal"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    EXPECT_EQ(esito.opzioni.longitudine, "-180");
+    EXPECT_EQ(esito.opzioni.fuso, "+12");
+    EXPECT_TRUE(esito.opzioni.legale);
+}
+
+TEST(Opzioni, PictureOptionsAndLaterOptionsOverride) {
+    const EsitoOpzioni esito =
+        analizza({"--png", "a.png", "--view", "2", "--size=640x480", "--view=3", "--json", "--png", "b.png"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    EXPECT_EQ(esito.opzioni.png, "b.png");
+    EXPECT_EQ(esito.opzioni.visione, Visione::Rovesciata);
+    EXPECT_EQ(esito.opzioni.larghezza_px, 640);
+    EXPECT_EQ(esito.opzioni.altezza_px, 480);
+    EXPECT_TRUE(esito.opzioni.json);
+}
+
+TEST(Opzioni, HelpEndsTheParse) {
+    const EsitoOpzioni esito = analizza({"--json", "--help", "--bogus"});
+    EXPECT_FALSE(esito.errore);
+    EXPECT_TRUE(esito.opzioni.aiuto);
+}
+
+TEST(Opzioni, HelpNamesEveryOption) {
+    const std::string aiuto = testo_aiuto();
+    for (const char* nome : {"--date", "--time", "--longitude", "--zone", "--legal", "--json", "--png", "--view",
+                             "--size", "--help", "Gregorian", "null"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NE(aiuto.find(nome), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
