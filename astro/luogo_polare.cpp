@@ -1,0 +1,107 @@
+#include "astro/luogo_polare.h"
+
+#include <cmath>
+
+#include "astro/calendario_giuliano.h"
+#include "astro/precessione.h"
+
+namespace quorvane {
+
+namespace {
+
+// Polaris, epoch and equinox 2000, at 2000 January 1, 0 h.
+constexpr double ascensione_catalogo_ore = 2, ascensione_catalogo_minuti = 31, ascensione_catalogo_secondi = 48.704;
+constexpr double declinazione_catalogo_gradi = 89, declinazione_catalogo_primi = 15, declinazione_catalogo_secondi = 50.72;
+constexpr double moto_proprio_ascensione = 0.19877;  // seconds of time per year
+constexpr double moto_proprio_declinazione = -0.0152;  // arcseconds per year
+
+// Julian Day of the date and clock time held in anno..secondi, read as
+// Universal Time: no zone, longitude or daylight term.
+double jd_data_ora(Osservazione& s) {
+    return jd_data_civile(s, s.anno, s.mese, s.giorno) + (s.ore * 3600 + s.minuti * 60 + s.secondi) / 24 / 3600;
+}
+
+}  // namespace
+
+double quadrante(double A, double B, double gradi) {
+    // Four tests in turn, each overriding the one before.
+    double q = 0;
+    if (B != 0) q = std::atan(A / B) * gradi;
+    if (B < 0) q = std::atan(A / B) * gradi + 180;
+    if (B == 0 && A > 0) q = 90;
+    if (B == 0 && A < 0) q = 270;
+    return q;
+}
+
+double declinazione_da_C(double C, double gradi) {
+    // 1 - C^2 can come out a hair below 0 for a star at the pole; it is then
+    // taken as 0, where the arctangent form has no value and the arcsine is +-90.
+    double coseno_quadro = 1 - C * C;
+    if (coseno_quadro < 0) coseno_quadro = 0;
+    if (coseno_quadro == 0) return std::copysign(90.0, C);
+    return std::atan(C / std::sqrt(coseno_quadro)) * gradi;
+}
+
+LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi) {
+    LuogoMedio p{};
+    p.T = (jd_epoca - 2451545) / 36525;
+    p.t = (jd - jd_epoca) / 36525;
+    // t - T is (jd - 2451544) / 36525: a day more than the interval from
+    // J2000.0, worth some 0.0005 s of time of proper motion.
+    p.dt = p.t - p.T;
+
+    const double alfa0 = 15 * (ascensione_catalogo_ore + ascensione_catalogo_minuti / 60 + ascensione_catalogo_secondi / 3600);
+    const double delta0 = declinazione_catalogo_gradi + declinazione_catalogo_primi / 60 + declinazione_catalogo_secondi / 3600;
+    // 100 dt is in years; 15 turns seconds of time into arcseconds.
+    p.alfa1 = alfa0 + (15 * moto_proprio_ascensione) * p.dt * 100 / 3600;
+    p.delta1 = delta0 + moto_proprio_declinazione * p.dt * 100 / 3600;
+
+    const double T = p.T, T2 = p.T * p.T;
+    const double t = p.t, t2 = p.t * p.t, t3 = t2 * p.t;
+    const double c1 = 2306.2181 + 1.39656 * T - 0.000139 * T2;
+    const double c2 = 2004.3109 - 0.85330 * T - 0.000217 * T2;
+    p.zeta = c1 * t + (0.30188 - 0.000344 * T) * t2 + 0.017998 * t3;
+    p.z = c1 * t + (1.09468 + 0.000066 * T) * t2 + 0.018203 * t3;
+    p.theta = c2 * t - (0.42665 + 0.000217 * T) * t2 - 0.041833 * t3;
+
+    const double zeta = p.zeta / 3600, z = p.z / 3600, theta = p.theta / 3600;
+    const double alfa_zeta = (p.alfa1 + zeta) * rad;
+    const double cos_delta1 = std::cos(p.delta1 * rad), sin_delta1 = std::sin(p.delta1 * rad);
+    const double cos_theta = std::cos(theta * rad), sin_theta = std::sin(theta * rad);
+    p.A = cos_delta1 * std::sin(alfa_zeta);
+    p.B = cos_theta * cos_delta1 * std::cos(alfa_zeta) - sin_theta * sin_delta1;
+    p.C = sin_theta * cos_delta1 * std::cos(alfa_zeta) + cos_theta * sin_delta1;
+
+    p.ascensione_retta = z + quadrante(p.A, p.B, gradi);
+    p.declinazione = declinazione_da_C(p.C, gradi);
+    return p;
+}
+
+void luogo_medio_polare(Osservazione& s) {
+    const double anno = s.anno, mese = s.mese, giorno = s.giorno;
+    const double ore = s.ore, minuti = s.minuti, secondi = s.secondi;
+    s.anno = 2000;
+    s.mese = 1;
+    s.giorno = 1;
+    s.ore = 0;
+    s.minuti = 0;
+    s.secondi = 0;
+    const double jd_epoca = jd_data_ora(s);
+    s.anno = anno;
+    s.mese = mese;
+    s.giorno = giorno;
+    s.ore = ore;
+    s.minuti = minuti;
+    s.secondi = secondi;
+
+    s.jd = jd_data_ora(s);
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
+    // The calendar term's slot is working storage here and ends holding B.
+    s.correzione_gregoriana = p.B;
+    s.ascensione_retta = p.ascensione_retta;
+    s.declinazione = p.declinazione;
+    s.distanza_polare = 90 - s.declinazione;
+    s.angolo_orario = s.tempo_siderale * 15 - s.ascensione_retta;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,24 @@
+#pragma once
+// The two halves of calcolo_lambda_beta_eps_rid, kept apart so that the
+// nutation in obliquity and the mean obliquity, which the state does not keep,
+// can be checked on their own.
+
+namespace quorvane {
+
+// Nutation in longitude and in obliquity, both in units of 0.0001".
+struct Nutazione {
+    double delta_psi;
+    double delta_epsilon;
+};
+
+// The 63-term IAU 1980 series (Meeus, Astronomical Algorithms, 2nd ed.,
+// ch. 22) at t_secoli Julian centuries from J2000.0; rad is the
+// degrees-to-radians factor of the state. The fundamental arguments are used
+// unreduced, and both sums run over the rows in table order.
+Nutazione serie_nutazione(double t_secoli, double rad);
+
+// Laskar's mean obliquity of the ecliptic (Meeus, eq. 22.3), in arcseconds
+// beyond 23 deg 26'. Meant for 10000 years either side of J2000.0.
+double obliquita_media(double t_secoli);
+
+}  // namespace quorvane

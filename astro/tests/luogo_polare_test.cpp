@@ -1,0 +1,192 @@
+#include "astro/luogo_polare.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "astro/precessione.h"
+#include "astro/tempo_siderale.h"
+#include "astro/tests/campi_prova.h"
+
+namespace quorvane {
+namespace {
+
+Osservazione istante(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
+    Osservazione s;
+    s.anno = anno, s.mese = mese, s.giorno = giorno;
+    s.ore = ore, s.minuti = minuti, s.secondi = secondi;
+    return s;
+}
+
+constexpr double jd_epoca = 2451544.5;  // 2000 January 1, 0 h
+
+struct CasoPolare {
+    const char* source;
+    double anno, mese, giorno, ore, minuti, secondi;
+    double ascensione_retta, declinazione, distanza_polare;  // degrees, to 5e-10
+};
+
+const CasoPolare casi_polari[] = {
+    {"epoch", 2000, 1, 1, 0, 0, 0, 37.952934467, 89.264088883, 0.735911117},
+    {"J2000.0", 2000, 1, 1, 12, 0, 0, 37.953318066, 89.264094887, 0.735905113},
+    {"2025 June 15", 2025, 6, 15, 22, 30, 0, 46.276808635, 89.369348171, 0.630651829},
+    {"2050 January 1", 2050, 1, 1, 0, 0, 0, 57.069135990, 89.454275218, 0.545724782},
+    {"2100 March 21", 2100, 3, 21, 0, 0, 0, 88.524111569, 89.539525920, 0.460474080},
+};
+
+TEST(LuogoPolare, WorkedInstantsGiveThePlaceOfDate) {
+    for (const CasoPolare& c : casi_polari) {
+        SCOPED_TRACE(c.source);
+        Osservazione s = istante(c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi);
+        luogo_medio_polare(s);
+        EXPECT_NEAR(s.ascensione_retta, c.ascensione_retta, 5e-10);
+        EXPECT_NEAR(s.declinazione, c.declinazione, 5e-10);
+        EXPECT_NEAR(s.distanza_polare, c.distanza_polare, 5e-10);
+    }
+}
+
+TEST(LuogoPolare, AtTheEpochOnlyHalfADayOfProperMotionActs) {
+    const LuogoMedio p = luogo_medio(jd_epoca, jd_epoca, 0, 0);
+    EXPECT_DOUBLE_EQ(p.T, -1.3689253935660506e-5);
+    EXPECT_EQ(p.t, 0);
+    EXPECT_DOUBLE_EQ(p.dt, 1.3689253935660506e-5);
+    EXPECT_EQ(p.zeta, 0);
+    EXPECT_EQ(p.z, 0);
+    EXPECT_EQ(p.theta, 0);
+
+    Osservazione s = istante(2000, 1, 1, 0, 0, 0);
+    luogo_medio_polare(s);
+    EXPECT_NEAR(s.ascensione_retta - 37.952933333, 0.0000011, 5e-8);
+}
+
+TEST(LuogoPolare, IntermediatesOfJune2025) {
+    Osservazione s = istante(2025, 6, 15, 22, 30, 0);
+    luogo_medio_polare(s);
+    EXPECT_EQ(s.jd, 2460842.4375);
+
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
+    EXPECT_DOUBLE_EQ(p.t, 0.2545636550308008);
+    EXPECT_NEAR(p.zeta, 587.0991635, 5e-8);
+    EXPECT_NEAR(p.z, 587.1505424, 5e-8);
+    EXPECT_NEAR(p.theta, 510.1963733, 5e-8);
+    EXPECT_NEAR(p.A, 0.0079327367, 5e-11);
+    EXPECT_NEAR(p.B, 0.0076301876, 5e-11);
+    EXPECT_NEAR(p.C, 0.9999394241, 5e-11);
+    // The calendar term's slot ends holding B.
+    EXPECT_EQ(s.correzione_gregoriana, p.B);
+}
+
+TEST(LuogoPolare, RightAscensionRunsOnWhereBChangesSign) {
+    Osservazione prima = istante(2103, 1, 1, 0, 0, 0), dopo = istante(2104, 1, 1, 0, 0, 0);
+    luogo_medio_polare(prima);
+    luogo_medio_polare(dopo);
+    const LuogoMedio p_prima = luogo_medio(jd_epoca, prima.jd, prima.rad, prima.gradi);
+    const LuogoMedio p_dopo = luogo_medio(jd_epoca, dopo.jd, dopo.rad, dopo.gradi);
+
+    EXPECT_GT(p_prima.B, 0);
+    EXPECT_NEAR(p_dopo.B, -0.0000738, 5e-8);
+    EXPECT_NEAR(dopo.ascensione_retta, 91.19, 5e-3);
+    EXPECT_GT(dopo.ascensione_retta, prima.ascensione_retta);
+    EXPECT_LT(dopo.ascensione_retta - prima.ascensione_retta, 2);
+}
+
+TEST(LuogoPolare, QuadrantRuleCoversEveryDirection) {
+    const double gradi = 180 / (4 * std::atan(1.0));
+    const struct {
+        const char* source;
+        double A, B, q;
+    } casi[] = {
+        {"first quadrant", 1, 1, 45},   {"second quadrant", 1, -1, 135}, {"third quadrant", -1, -1, 225},
+        {"fourth quadrant", -1, 1, -45}, {"B = 0, A > 0", 1, 0, 90},      {"B = 0, A < 0", -1, 0, 270},
+        {"A = B = 0", 0, 0, 0},          {"A = 0, B < 0", 0, -1, 180},    {"A = 0, B > 0", 0, 1, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_NEAR(quadrante(c.A, c.B, gradi), c.q, 1e-12);
+    }
+}
+
+TEST(LuogoPolare, DeclinationIsTheArcsineOfC) {
+    const double gradi = 180 / (4 * std::atan(1.0));
+    const double sopra_uno = std::nextafter(1.0, 2.0);
+    const struct {
+        const char* source;
+        double C, declinazione;
+    } casi[] = {
+        {"equator", 0, 0},
+        {"30 degrees", 0.5, 30},
+        {"-30 degrees", -0.5, -30},
+        {"north pole, 1 - C^2 = 0", 1, 90},
+        {"south pole, 1 - C^2 = 0", -1, -90},
+        {"C a hair above 1 by rounding", sopra_uno, 90},
+        {"C a hair below -1 by rounding", -sopra_uno, -90},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_NEAR(declinazione_da_C(c.C, gradi), c.declinazione, 1e-12);
+    }
+    EXPECT_TRUE(std::isnan(declinazione_da_C(std::numeric_limits<double>::quiet_NaN(), gradi)));
+}
+
+std::uint64_t bit(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// Longitude, zone and daylight time move the sidereal time and so the hour
+// angle, and nothing of the place itself.
+TEST(LuogoPolare, ObserverSettingsChangeOnlyTheHourAngle) {
+    const struct {
+        const char* source;
+        std::string longitudine, fuso;
+        double correzione_legale;
+    } casi[] = {
+        {"15 deg east", "15", "0", 0},
+        {"zone 1", "0", "1", 0},
+        {"legal time", "0", "0", -1},
+        {"180 deg west, zone -12, legal", "-180", "-12", -1},
+        {"12.5 deg east, zone 0", "12.5", "0", 0},
+    };
+    Osservazione base = istante(2025, 6, 15, 22, 30, 0);
+    calc_tempo_siderale(base, CampiProva{});
+    luogo_medio_polare(base);
+
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        Osservazione s = istante(2025, 6, 15, 22, 30, 0);
+        s.correzione_legale = c.correzione_legale;
+        CampiProva campi;
+        campi.testi = {{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
+        calc_tempo_siderale(s, campi);
+        luogo_medio_polare(s);
+
+        EXPECT_EQ(bit(s.jd), bit(base.jd));
+        EXPECT_EQ(bit(s.ascensione_retta), bit(base.ascensione_retta));
+        EXPECT_EQ(bit(s.declinazione), bit(base.declinazione));
+        EXPECT_EQ(bit(s.distanza_polare), bit(base.distanza_polare));
+        EXPECT_NE(s.angolo_orario, base.angolo_orario);
+        EXPECT_NEAR(s.angolo_orario - base.angolo_orario, 15 * (s.tempo_siderale - base.tempo_siderale), 1e-9);
+    }
+}
+
+TEST(LuogoPolare, RestoresTheEnteredInstantBitForBit) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Osservazione casi[] = {
+        istante(2025, 6, 15, 22, 30, 12.345678901234567),
+        istante(-0.0, 0, 0, 0, 0, 0),
+        istante(-4712, 13.5, 31.25, 23.999, 59.5, 59.999999),
+        istante(1e308, -1e308, inf, -inf, nan, -nan),
+    };
+    for (const Osservazione& prima : casi) {
+        Osservazione s = prima;
+        luogo_medio_polare(s);
+        for (auto campo : {&Osservazione::anno, &Osservazione::mese, &Osservazione::giorno, &Osservazione::ore,
+                           &Osservazione::minuti, &Osservazione::secondi})
+            EXPECT_EQ(bit(s.*campo), bit(prima.*campo));
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

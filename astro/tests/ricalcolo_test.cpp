@@ -1,0 +1,100 @@
+#include "astro/ricalcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "astro/luogo_polare.h"
+#include "astro/tempo_siderale.h"
+#include "astro/tests/campi_prova.h"
+
+namespace quorvane {
+namespace {
+
+CampiProva campi_data_ora(const char* anno, const char* mese, const char* giorno, const char* ore,
+                          const char* minuti, const char* secondi) {
+    CampiProva campi;
+    campi.testi = {{Campo::Text1, anno},   {Campo::Text2, mese},   {Campo::Text3, giorno},
+                   {Campo::Text4, ore},    {Campo::Text5, minuti}, {Campo::Text6, secondi},
+                   {Campo::Text8, " 0"},   {Campo::Text9, " 0"}};
+    return campi;
+}
+
+TEST(Ricalcolo, ReadsTheSixFieldsAsNumbers) {
+    Osservazione s;
+    s.anno = s.mese = s.giorno = s.ore = s.minuti = s.secondi = 99;
+    leggi_data_ora(s, campi_data_ora(" 2025", " 6", "15.5", "", "abc", " 12.25"));
+    EXPECT_EQ(s.anno, 2025);
+    EXPECT_EQ(s.mese, 6);
+    EXPECT_EQ(s.giorno, 15.5);
+    EXPECT_EQ(s.ore, 0);
+    EXPECT_EQ(s.minuti, 0);
+    EXPECT_EQ(s.secondi, 12.25);
+}
+
+TEST(Ricalcolo, ComputesTheEnteredInstantAndKeepsItsValues) {
+    Osservazione s;
+    calcola_astronomia(s, campi_data_ora(" 2025", " 6", " 15", " 22", " 30", " 0"));
+    EXPECT_NEAR(s.ascensione_retta, 46.276808635, 5e-10);
+    EXPECT_NEAR(s.declinazione, 89.369348171, 5e-10);
+    EXPECT_EQ(s.jd, 2460842.4375);
+    EXPECT_EQ(s.anno, 2025);
+    EXPECT_EQ(s.mese, 6);
+    EXPECT_EQ(s.giorno, 15);
+    EXPECT_EQ(s.ore, 22);
+    EXPECT_EQ(s.minuti, 30);
+    EXPECT_EQ(s.secondi, 0);
+}
+
+// With every date and time field empty the instant is year 0, month 0, day 0
+// at 0 h, and the whole computation still runs to a star far from the pole.
+TEST(Ricalcolo, EmptyFieldsGiveYearZero) {
+    Osservazione s;
+    calcola_astronomia(s, campi_data_ora("", "", "", "", "", ""));
+    EXPECT_EQ(s.jd, 1721025.5);
+    EXPECT_NEAR(s.ascensione_retta, -11.31, 5e-3);
+    EXPECT_NEAR(s.distanza_polare, 11.8, 5e-2);
+    EXPECT_TRUE(std::isfinite(s.tempo_siderale));
+    EXPECT_TRUE(std::isfinite(s.angolo_orario));
+}
+
+// A year whose day count leaves the range of a double gives a Julian Day of
+// +-inf (or NaN when the year is +inf or NaN), and every angle and the
+// sidereal time then come out NaN: nothing traps.
+TEST(Ricalcolo, YearsBeyondTheRangeOfADoubleGiveNaN) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double anno : {1e308, -1e308, inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(anno);
+        Osservazione s;
+        s.anno = anno, s.mese = 6, s.giorno = 15, s.ore = 22, s.minuti = 30;
+        calc_tempo_siderale(s, CampiProva{});
+        EXPECT_FALSE(std::isfinite(s.t_secoli));
+        EXPECT_TRUE(std::isnan(s.delta_psi));
+        EXPECT_TRUE(std::isnan(s.epsilon));
+        EXPECT_TRUE(std::isnan(s.tempo_siderale));
+
+        luogo_medio_polare(s);
+        EXPECT_FALSE(std::isfinite(s.jd));
+        EXPECT_TRUE(std::isnan(s.ascensione_retta));
+        EXPECT_TRUE(std::isnan(s.declinazione));
+        EXPECT_TRUE(std::isnan(s.distanza_polare));
+        EXPECT_TRUE(std::isnan(s.angolo_orario));
+    }
+}
+
+// The field check lets any number into the year; one that overflows while it
+// is read arrives as an infinity and is computed like one.
+TEST(Ricalcolo, OverflowingYearTextIsComputedWithoutTrapping) {
+    for (const char* anno : {" 1e999", "-1e999", " 1e308"}) {
+        SCOPED_TRACE(anno);
+        Osservazione s;
+        calcola_astronomia(s, campi_data_ora(anno, " 6", " 15", " 22", " 30", " 0"));
+        EXPECT_FALSE(std::isfinite(s.jd));
+        EXPECT_TRUE(std::isnan(s.ascensione_retta));
+        EXPECT_TRUE(std::isnan(s.angolo_orario));
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
