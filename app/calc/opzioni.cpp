@@ -1,5 +1,6 @@
 #include "app/calc/opzioni.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -59,7 +60,8 @@ Errore leggi_data(std::string_view testo, Data& data) {
     const auto a = numero(anno), m = numero(mese), g = numero(giorno);
     if (!m || !g) return malformata;
     if (!a) {
-        if (testo_numerico(anno)) return "year " + citato(anno) + " is beyond the range of numbers";
+        if (testo_numerico(anno) && !std::isfinite(valore_campo(anno)))
+            return "year " + citato(anno) + " is beyond the range of numbers";
         return malformata;
     }
     if (*m < 1 || *m > 12) return fuori_intervallo("month", mese, "1..12");
@@ -123,81 +125,99 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
     return std::nullopt;
 }
 
+struct Bandiera {
+    std::string_view nome;
+    bool Opzioni::*campo;
+};
+
+const Bandiera bandiere[] = {
+    {"--legal", &Opzioni::legale},
+    {"--json", &Opzioni::json},
+    {"--help", &Opzioni::aiuto},
+    {"-h", &Opzioni::aiuto},
+};
+
+struct OpzioneConValore {
+    std::string_view nome;
+    const char* forma;  // for the message when the value is missing
+    bool solo_con_png;
+    Errore (*leggi)(std::string_view valore, Opzioni& o);
+};
+
+const OpzioneConValore opzioni_con_valore[] = {
+    {"--date", "Y-M-D", false,
+     [](std::string_view v, Opzioni& o) -> Errore {
+         Data data;
+         if (auto errore = leggi_data(v, data)) return errore;
+         o.data = data;
+         return std::nullopt;
+     }},
+    {"--time", "H:M:S", false,
+     [](std::string_view v, Opzioni& o) -> Errore {
+         Ora ora;
+         if (auto errore = leggi_ora(v, ora)) return errore;
+         o.ora = ora;
+         return std::nullopt;
+     }},
+    {"--longitude", "DEG", false,
+     [](std::string_view v, Opzioni& o) { return leggi_gradi("longitude", v, 180, "-180..180", o.longitudine); }},
+    {"--zone", "HOURS", false,
+     [](std::string_view v, Opzioni& o) { return leggi_gradi("zone", v, 12, "-12..12", o.fuso); }},
+    {"--png", "FILE", false,
+     [](std::string_view v, Opzioni& o) -> Errore {
+         if (v.empty()) return "option --png needs a file name";
+         o.png = std::string(v);
+         return std::nullopt;
+     }},
+    {"--view", "1|2|3", true, [](std::string_view v, Opzioni& o) { return leggi_visione(v, o.visione); }},
+    {"--size", "WxH", true,
+     [](std::string_view v, Opzioni& o) { return leggi_dimensioni(v, o.larghezza_px, o.altezza_px); }},
+};
+
+Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
+    std::optional<std::string_view> senza_png;  // an option that needs --png, if one was given
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        std::string_view nome = argomenti[i];
+        std::optional<std::string_view> valore;
+        if (const std::size_t uguale = nome.find('='); nome.starts_with("--") && uguale != std::string_view::npos) {
+            valore = nome.substr(uguale + 1);
+            nome = nome.substr(0, uguale);
+        }
+
+        if (const auto b = std::find_if(std::begin(bandiere), std::end(bandiere),
+                                        [&](const Bandiera& x) { return x.nome == nome; });
+            b != std::end(bandiere)) {
+            if (valore) return "option " + std::string(nome) + " takes no value";
+            o.*(b->campo) = true;
+            if (o.aiuto) return std::nullopt;
+            continue;
+        }
+
+        const auto v = std::find_if(std::begin(opzioni_con_valore), std::end(opzioni_con_valore),
+                                    [&](const OpzioneConValore& x) { return x.nome == nome; });
+        if (v == std::end(opzioni_con_valore)) {
+            if (nome.starts_with("-")) return "unknown option " + citato(nome);
+            return "unexpected argument " + citato(nome);
+        }
+        if (!valore) {
+            if (i + 1 == argomenti.size())
+                return "option " + std::string(nome) + " needs a value (" + v->forma + ")";
+            valore = argomenti[++i];
+        }
+        if (auto errore = v->leggi(*valore, o)) return errore;
+        if (v->solo_con_png) senza_png = v->nome;
+    }
+    if (senza_png && !o.png) return std::string(*senza_png) + " is only used with --png FILE";
+    return std::nullopt;
+}
+
 }  // namespace
 
 EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti) {
     EsitoOpzioni esito;
-    Opzioni& o = esito.opzioni;
-    bool visione_data = false, dimensioni_date = false;
-
-    for (std::size_t i = 0; i < argomenti.size(); ++i) {
-        std::string_view nome = argomenti[i];
-        std::optional<std::string_view> valore_unito;
-        if (const std::size_t uguale = nome.find('='); nome.starts_with("--") && uguale != std::string_view::npos) {
-            valore_unito = nome.substr(uguale + 1);
-            nome = nome.substr(0, uguale);
-        }
-        const auto bandiera = [&](bool& destinazione) -> Errore {
-            if (valore_unito) return "option " + std::string(nome) + " takes no value";
-            destinazione = true;
-            return std::nullopt;
-        };
-        std::optional<std::string_view> valore;
-        const auto richiede = [&](const char* forma) -> Errore {
-            if (valore_unito) valore = valore_unito;
-            else if (i + 1 < argomenti.size()) valore = argomenti[++i];
-            else return "option " + std::string(nome) + " needs a value (" + forma + ")";
-            return std::nullopt;
-        };
-
-        Errore errore;
-        if (nome == "--help" || nome == "-h") {
-            if (!(errore = bandiera(o.aiuto))) return esito;
-        } else if (nome == "--legal") {
-            errore = bandiera(o.legale);
-        } else if (nome == "--json") {
-            errore = bandiera(o.json);
-        } else if (nome == "--date") {
-            Data data;
-            if (!(errore = richiede("Y-M-D")) && !(errore = leggi_data(*valore, data))) o.data = data;
-        } else if (nome == "--time") {
-            Ora ora;
-            if (!(errore = richiede("H:M:S")) && !(errore = leggi_ora(*valore, ora))) o.ora = ora;
-        } else if (nome == "--longitude") {
-            if (!(errore = richiede("DEG")))
-                errore = leggi_gradi("longitude", *valore, 180, "-180..180", o.longitudine);
-        } else if (nome == "--zone") {
-            if (!(errore = richiede("HOURS"))) errore = leggi_gradi("zone", *valore, 12, "-12..12", o.fuso);
-        } else if (nome == "--png") {
-            if (!(errore = richiede("FILE"))) {
-                if (valore->empty()) errore = "option --png needs a file name";
-                else o.png = std::string(*valore);
-            }
-        } else if (nome == "--view") {
-            visione_data = true;
-            if (!(errore = richiede("1|2|3"))) errore = leggi_visione(*valore, o.visione);
-        } else if (nome == "--size") {
-            dimensioni_date = true;
-            if (!(errore = richiede("WxH"))) errore = leggi_dimensioni(*valore, o.larghezza_px, o.altezza_px);
-        } else if (nome.starts_with("-")) {
-            errore = "unknown option " + citato(nome);
-        } else {
-            errore = "unexpected argument " + citato(nome);
-        }
-        if (errore) {
-            esito.errore = std::move(errore);
-            return esito;
-        }
-    }
-
-    if (!o.png && (visione_data || dimensioni_date))
-        esito.errore = std::string(visione_data ? "--view" : "--size") + " is only used with --png FILE";
+    esito.errore = analizza_in(argomenti, esito.opzioni);
     return esito;
 }
-
-}  // namespace quorvane
-
-namespace quorvane {
 
 std::string citato(std::string_view testo) {
     std::string risultato = "'";
