@@ -47,9 +47,9 @@ double& valore_di(Unita unita, Osservazione& s) {
         case Unita::giorno: return s.giorno;
         case Unita::ore: return s.ore;
         case Unita::minuti: return s.minuti;
-        case Unita::secondi: break;
+        case Unita::secondi: return s.secondi;
     }
-    return s.secondi;
+    return s.secondi;  // not reached: every unit is listed above
 }
 
 }  // namespace
