@@ -113,10 +113,14 @@ Calcolo calcola_istante(const Opzioni& opzioni, const Orologio& orologio) {
     c.fuso = opzioni.fuso;
     c.legale = opzioni.legale;
     const CampiInMemoria campi({
-        {Campo::Text1, c.testi_data_ora[0]}, {Campo::Text2, c.testi_data_ora[1]},
-        {Campo::Text3, c.testi_data_ora[2]}, {Campo::Text4, c.testi_data_ora[3]},
-        {Campo::Text5, c.testi_data_ora[4]}, {Campo::Text6, c.testi_data_ora[5]},
-        {Campo::Text8, c.longitudine},       {Campo::Text9, c.fuso},
+        {Campo::Text1, c.testi_data_ora[0]},
+        {Campo::Text2, c.testi_data_ora[1]},
+        {Campo::Text3, c.testi_data_ora[2]},
+        {Campo::Text4, c.testi_data_ora[3]},
+        {Campo::Text5, c.testi_data_ora[4]},
+        {Campo::Text6, c.testi_data_ora[5]},
+        {Campo::Text8, c.longitudine},
+        {Campo::Text9, c.fuso},
     });
 
     Osservazione& s = c.stato;
@@ -154,7 +158,8 @@ std::string testo_leggibile(const Calcolo& c) {
     testo += riga("Declination", l.Label8 + separazione + l.Label24);
     if (std::isfinite(c.stato.angolo_orario)) {
         testo += riga("Hour angle", con_decimali(c.stato.angolo_orario, 9) + " degrees");
-        testo += riga("Hour angle in hours", con_decimali(ridotto / 15, 9) + " h (reduced to 0..360 degrees, for convenience)");
+        testo += riga("Hour angle in hours",
+                      con_decimali(ridotto / 15, 9) + " h (reduced to 0..360 degrees, for convenience)");
     } else {
         testo += riga("Hour angle", "not finite: the year is too far from the present");
     }
@@ -175,12 +180,13 @@ std::string testo_json(const Calcolo& c) {
     };
     const Letture& l = c.letture;
     const std::pair<const char*, const std::string*> letture[] = {
-        {"Label22", &l.Label22}, {"Label6", &l.Label6}, {"Label23", &l.Label23},
+        {"Label22", &l.Label22}, {"Label6", &l.Label6},   {"Label23", &l.Label23},
         {"Label7", &l.Label7},   {"Label24", &l.Label24}, {"Label8", &l.Label8},
     };
 
     std::string testo = "{\n";
-    for (const auto& [chiave, valore] : numeri) testo += "  \"" + std::string(chiave) + "\": " + numero_json(valore) + ",\n";
+    for (const auto& [chiave, valore] : numeri)
+        testo += "  \"" + std::string(chiave) + "\": " + numero_json(valore) + ",\n";
     testo += "  \"readouts\": {\n";
     for (std::size_t i = 0; i < std::size(letture); ++i) {
         testo += "    \"" + std::string(letture[i].first) + "\": " + stringa_json(*letture[i].second);

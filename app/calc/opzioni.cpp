@@ -48,8 +48,9 @@ Errore leggi_data(std::string_view testo, Data& data) {
     // The year may be negative or carry an exponent ("-500", "1e-3"), so the
     // month and the day are the pieces after the last two minus signs.
     const std::size_t fine_mese = testo.rfind('-');
-    const std::size_t fine_anno =
-        fine_mese == std::string_view::npos || fine_mese == 0 ? std::string_view::npos : testo.rfind('-', fine_mese - 1);
+    const std::size_t fine_anno = fine_mese == std::string_view::npos || fine_mese == 0
+                                      ? std::string_view::npos
+                                      : testo.rfind('-', fine_mese - 1);
     const std::string malformata =
         "malformed date " + citato(testo) + ": expected Y-M-D with numbers, e.g. 2025-06-15 or -500-03-01";
     if (fine_anno == std::string_view::npos) return malformata;
@@ -80,8 +81,10 @@ Errore leggi_data(std::string_view testo, Data& data) {
 Errore leggi_ora(std::string_view testo, Ora& ora) {
     const std::size_t primo = testo.find(':');
     const std::size_t secondo = primo == std::string_view::npos ? primo : testo.find(':', primo + 1);
-    const std::string malformata = "malformed time " + citato(testo) + ": expected H:M:S with numbers, e.g. 22:30:15.25";
-    if (secondo == std::string_view::npos || testo.find(':', secondo + 1) != std::string_view::npos) return malformata;
+    const std::string malformata =
+        "malformed time " + citato(testo) + ": expected H:M:S with numbers, e.g. 22:30:15.25";
+    if (secondo == std::string_view::npos || testo.find(':', secondo + 1) != std::string_view::npos)
+        return malformata;
 
     const std::string_view ore = testo.substr(0, primo);
     const std::string_view minuti = testo.substr(primo + 1, secondo - primo - 1);
@@ -105,10 +108,14 @@ Errore leggi_gradi(const char* nome, std::string_view testo, double limite, cons
 }
 
 Errore leggi_visione(std::string_view testo, Visione& visione) {
-    if (testo == "1") visione = Visione::Radrizzata;
-    else if (testo == "2") visione = Visione::SemiRadrizzata;
-    else if (testo == "3") visione = Visione::Rovesciata;
-    else return "view " + citato(testo) + " must be 1, 2 or 3";
+    if (testo == "1")
+        visione = Visione::Radrizzata;
+    else if (testo == "2")
+        visione = Visione::SemiRadrizzata;
+    else if (testo == "3")
+        visione = Visione::Rovesciata;
+    else
+        return "view " + citato(testo) + " must be 1, 2 or 3";
     return std::nullopt;
 }
 
@@ -116,7 +123,9 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
     const std::size_t x = testo.find_first_of("xX");
     const auto l = x == std::string_view::npos ? std::nullopt : intero(testo.substr(0, x));
     const auto a = x == std::string_view::npos ? std::nullopt : intero(testo.substr(x + 1));
-    const auto valido = [](const std::optional<int>& lato) { return lato && *lato >= 1 && *lato <= lato_massimo_px; };
+    const auto valido = [](const std::optional<int>& lato) {
+        return lato && *lato >= 1 && *lato <= lato_massimo_px;
+    };
     if (!valido(l) || !valido(a))
         return "size " + citato(testo) + " must be WxH, whole numbers of pixels from 1 to " +
                std::to_string(lato_massimo_px);
@@ -179,7 +188,8 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         std::string_view nome = argomenti[i];
         std::optional<std::string_view> valore;
-        if (const std::size_t uguale = nome.find('='); nome.starts_with("--") && uguale != std::string_view::npos) {
+        if (const std::size_t uguale = nome.find('=');
+            nome.starts_with("--") && uguale != std::string_view::npos) {
             valore = nome.substr(uguale + 1);
             nome = nome.substr(0, uguale);
         }

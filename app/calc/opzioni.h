@@ -20,8 +20,8 @@ struct Ora {
 };
 
 struct Opzioni {
-    std::optional<Data> data;  // none: today, from the local clock
-    std::optional<Ora> ora;    // none: now, from the local clock
+    std::optional<Data> data;       // none: today, from the local clock
+    std::optional<Ora> ora;         // none: now, from the local clock
     std::string longitudine = "0";  // the text for Text8, as given
     std::string fuso = "0";         // the text for Text9, as given
     bool legale = false;            // the clock shows legal (daylight) time

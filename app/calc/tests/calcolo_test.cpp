@@ -60,17 +60,20 @@ const CasoValori casi_valori[] = {
       {"ascensione_retta", 37.953318066, 5e-10},
       {"declinazione", 89.264094887, 5e-10},
       {"distanza_polare", 0.735905113, 5e-10}}},
-    {"J2000.0 read on a clock in legal time", {"--date", "2000-01-01", "--time", "12:00:00", "--legal"},
+    {"J2000.0 read on a clock in legal time",
+     {"--date", "2000-01-01", "--time", "12:00:00", "--legal"},
      {{"jd", 2451544.958333, 5e-7}, {"ascensione_retta", 37.953318066, 5e-10}}},
     {"J2000.0 at 15 degrees east, zone 1, clock at 13:00",
      {"--date", "2000-01-01", "--time", "13:00:00", "--longitude", "15", "--zone", "1"},
      {{"jd", 2451545.041667, 5e-7}, {"tempo_siderale", 19.699875906, 5e-10}}},
-    {"epoch of the catalogue place", {"--date", "2000-01-01", "--time", "0:0:0"},
+    {"epoch of the catalogue place",
+     {"--date", "2000-01-01", "--time", "0:0:0"},
      {{"ascensione_retta", 37.952934467, 5e-10}, {"declinazione", 89.264088883, 5e-10}}},
     {"Meeus example 12.a, 1987 April 10 at 0 h",
      {"--date", "1987-04-10", "--time", "00:00:00"},
      {{"tempo_siderale", 13.179481983, 5e-10}, {"delta_psi", -37879.31, 0.005}, {"epsilon", 23.443569213, 5e-10}}},
-    {"Meeus example 12.b, 1987 April 10 at 19:21", {"--date", "1987-04-10", "--time", "19:21:00"},
+    {"Meeus example 12.b, 1987 April 10 at 19:21",
+     {"--date", "1987-04-10", "--time", "19:21:00"},
      {{"tempo_siderale", 8.582459178, 5e-10}}},
     {"2025 June 15 at 22:30",
      {"--date", "2025-06-15", "--time", "22:30:00"},
@@ -78,7 +81,8 @@ const CasoValori casi_valori[] = {
       {"declinazione", 89.369348171, 5e-10},
       {"distanza_polare", 0.630651829, 5e-10}}},
     {"2100 March 21", {"--date", "2100-03-21", "--time", "0:0:0"}, {{"ascensione_retta", 88.524111569, 5e-10}}},
-    {"year 0: far from the pole, right ascension below 0", {"--date", "0-01-01", "--time", "0:0:0"},
+    {"year 0: far from the pole, right ascension below 0",
+     {"--date", "0-01-01", "--time", "0:0:0"},
      {{"ascensione_retta", -11.31, 0.005}, {"distanza_polare", 11.8, 0.05}}},
     // Meeus ch. 7 by hand: Int(365.25 x 4216) + Int(30.6001 x 4) + 1 - 1524.5, Julian calendar.
     {"negative year", {"--date", "-500-03-01", "--time", "0:0:0"}, {{"jd", 1538492.5, 5e-10}}},
@@ -101,8 +105,15 @@ TEST(Calcolo, JsonCarriesTheWindowsValues) {
 TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
     const std::string json = testo_json(c);
-    const double attesi[] = {c.jd, c.t_secoli, c.delta_psi, c.epsilon, c.tempo_siderale,
-        c.stato.ascensione_retta, c.stato.declinazione, c.stato.distanza_polare, c.stato.angolo_orario};
+    const double attesi[] = {c.jd,
+                             c.t_secoli,
+                             c.delta_psi,
+                             c.epsilon,
+                             c.tempo_siderale,
+                             c.stato.ascensione_retta,
+                             c.stato.declinazione,
+                             c.stato.distanza_polare,
+                             c.stato.angolo_orario};
     for (std::size_t i = 0; i < std::size(attesi); ++i) {
         const std::string chiave = prova::chiavi_numeriche[i];
         SCOPED_TRACE(chiave);
@@ -131,10 +142,14 @@ TEST(Calcolo, ReadoutsAsTheWindowShowsThem) {
         Letture attese;
     };
     const Caso casi[] = {
-        {"epoch of the catalogue place", "2000-01-01", "0:0:0",
+        {"epoch of the catalogue place",
+         "2000-01-01",
+         "0:0:0",
          {"2h    31m    49s", " 37.952934467°", "0°    44'    9''", " .735911117°", "89°    15'    51''",
           " 89.264088883°"}},
-        {"2025 June 15 at 22:30", "2025-06-15", "22:30:00",
+        {"2025 June 15 at 22:30",
+         "2025-06-15",
+         "22:30:00",
          {"3h    5m    6s", " 46.276808635°", "0°    37'    50''", " .630651829°", "89°    22'    10''",
           " 89.369348171°"}},
     };
@@ -142,7 +157,7 @@ TEST(Calcolo, ReadoutsAsTheWindowShowsThem) {
         SCOPED_TRACE(c.source);
         const std::string json = testo_json(calcola({"--date", c.data, "--time", c.ora}));
         const std::pair<const char*, const std::string*> letture[] = {
-            {"Label22", &c.attese.Label22}, {"Label6", &c.attese.Label6}, {"Label23", &c.attese.Label23},
+            {"Label22", &c.attese.Label22}, {"Label6", &c.attese.Label6},   {"Label23", &c.attese.Label23},
             {"Label7", &c.attese.Label7},   {"Label24", &c.attese.Label24}, {"Label8", &c.attese.Label8},
         };
         for (const auto& [etichetta, attesa] : letture) {
@@ -232,9 +247,12 @@ TEST(Calcolo, ValuesThatAreNotFiniteAreJsonNull) {
         SCOPED_TRACE(chiave);
         const auto grezzo = prova::valore_grezzo(json, chiave);
         ASSERT_TRUE(grezzo) << json;
-        if (*grezzo == "null") ++nulli;
-        else EXPECT_TRUE(prova::numero(json, chiave).has_value() && std::isfinite(*prova::numero(json, chiave)))
-                 << *grezzo;
+        const auto valore = prova::numero(json, chiave);
+        if (*grezzo == "null") {
+            ++nulli;
+        } else {
+            EXPECT_TRUE(valore && std::isfinite(*valore)) << *grezzo;
+        }
     }
     EXPECT_GT(nulli, 0) << json;
 }
@@ -258,8 +276,8 @@ TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {
         const Calcolo c = calcola(argomenti);
         const std::string testo = testo_leggibile(c);
         const Letture& l = c.letture;
-        for (const std::string& lettura : {l.Label6 + "    " + l.Label22, l.Label7 + "    " + l.Label23,
-                                           l.Label8 + "    " + l.Label24})
+        for (const std::string& lettura :
+             {l.Label6 + "    " + l.Label22, l.Label7 + "    " + l.Label23, l.Label8 + "    " + l.Label24})
             EXPECT_NE(testo.find(lettura), std::string::npos) << testo;
 
         const auto numero_dopo = [&](const std::string& etichetta) {
@@ -279,8 +297,8 @@ TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {
 }
 
 TEST(Calcolo, NumbersAreLocaleFree) {
-    const std::vector<std::string_view> argomenti = {"--date", "2025-06-15", "--time", "22:30:00.5",
-                                                     "--longitude", "12.5", "--zone", "0.5"};
+    const std::vector<std::string_view> argomenti = {"--date",      "2025-06-15", "--time", "22:30:00.5",
+                                                     "--longitude", "12.5",       "--zone", "0.5"};
     const Calcolo in_c = calcola(argomenti);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
     const std::locale vecchia = std::locale::global(std::locale("de_DE.UTF-8"));

@@ -35,7 +35,9 @@ std::string leggi(const std::filesystem::path& file) {
     return testo.str();
 }
 
-std::filesystem::path temporaneo(const std::string& nome) { return std::filesystem::path(testing::TempDir()) / nome; }
+std::filesystem::path temporaneo(const std::string& nome) {
+    return std::filesystem::path(testing::TempDir()) / nome;
+}
 
 Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
     const auto uscita = temporaneo("calc_uscita.txt"), errori = temporaneo("calc_errori.txt");
@@ -92,8 +94,8 @@ TEST(Eseguibile, JsonAndPictureInAGermanLocale) {
     const auto file = temporaneo("calc_stella.png");
     std::filesystem::remove(file);
 
-    const Esecuzione e =
-        esegui({"--date", "2025-06-15", "--time", "22:30:00", "--json", "--png", file.string(), "--view", "3"}, ambiente);
+    const Esecuzione e = esegui(
+        {"--date", "2025-06-15", "--time", "22:30:00", "--json", "--png", file.string(), "--view", "3"}, ambiente);
     ASSERT_EQ(e.stato, 0) << e.errori;
     EXPECT_EQ(e.errori, "");
     EXPECT_NEAR(prova::numero(e.uscita, "ascensione_retta").value_or(0), 46.276808635, 5e-10) << e.uscita;

@@ -40,7 +40,8 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
         SCOPED_TRACE(caso.larghezza);
         const QImage immagine = disegna_immagine(c, caso.visione, caso.larghezza, caso.altezza);
         ASSERT_EQ(immagine.size(), QSize(caso.larghezza, caso.altezza));
-        const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
+        const QPoint stella =
+            prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
         EXPECT_EQ(immagine.pixelColor(stella), giallo);
         EXPECT_EQ(immagine.pixelColor(0, 0), nero);
         // The mirror image of the star's place, about the vertical through the centre, is not the star.

@@ -37,8 +37,8 @@ inline std::optional<std::string> stringa(const std::string& json, std::string_v
 }
 
 inline constexpr const char* chiavi_numeriche[] = {
-    "jd",         "t_secoli",     "delta_psi",       "epsilon",       "tempo_siderale",
-    "ascensione_retta", "declinazione", "distanza_polare", "angolo_orario",
+    "jd",           "t_secoli",        "delta_psi",     "epsilon", "tempo_siderale", "ascensione_retta",
+    "declinazione", "distanza_polare", "angolo_orario",
 };
 
 }  // namespace quorvane::prova
