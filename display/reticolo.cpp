@@ -1,0 +1,97 @@
+#include "display/reticolo.h"
+
+#include <array>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+// Fractions of the reticle radius R.
+constexpr double frazione_croce = 0.1;         // centre circle and the length of the spokes
+constexpr double frazione_base_grande = 0.75;  // base of the four large pointers
+constexpr double frazione_base_piccola = 0.78; // base of the 24 small pointers
+constexpr double frazione_anello_interno = 0.8;
+constexpr double frazione_tacca_interna = 0.815;  // outer end of the inner minor ticks
+constexpr double frazione_tacca_esterna = 0.885;  // inner end of the outer minor ticks
+constexpr double frazione_anello_esterno = 0.9;
+
+// A pointer's base is an arc of 101 points, from i = -50 to 50 steps either side of its axis.
+constexpr int passi_base = 50;
+
+struct Punto {
+    double x, y;
+};
+
+class Disegno {
+public:
+    Disegno(Superficie& superficie, const Osservazione& s, double raggio)
+        : superficie_(superficie), s_(s), raggio_(raggio), colore_(colore_palette(11)) {}
+
+    // The point at angle a (degrees, clockwise on the screen from the right)
+    // and at the given fraction of the radius.
+    Punto punto(double a, double frazione) const {
+        const double r = frazione * raggio_;
+        return {s_.centro_x + r * std::cos(a * s_.rad), s_.centro_y + r * std::sin(a * s_.rad)};
+    }
+
+    void linea(Punto da, Punto a) {
+        superficie_.linea(static_cast<float>(da.x), static_cast<float>(da.y),
+                          static_cast<float>(a.x), static_cast<float>(a.y), colore_);
+    }
+
+    void cerchio(double frazione, std::optional<Colore> colore) {
+        superficie_.cerchio(static_cast<float>(s_.centro_x), static_cast<float>(s_.centro_y),
+                            static_cast<float>(frazione * raggio_), colore);
+    }
+
+    void tacca(double a, double da, double fino) { linea(punto(a, da), punto(a, fino)); }
+
+    // A triangular pointer on axis a: a fan of lines from the tip on the inner
+    // ring to each base point, then the short lines joining the base points.
+    // semiapertura is the base's half-width in degrees.
+    void indice(double a, double semiapertura, double frazione_base) {
+        const Punto punta = punto(a, frazione_anello_interno);
+        std::array<Punto, 2 * passi_base + 1> base;
+        for (int i = -passi_base; i <= passi_base; ++i)
+            base[static_cast<std::size_t>(i + passi_base)] = punto(a + i * semiapertura / passi_base, frazione_base);
+        for (const Punto& q : base) linea(punta, q);
+        for (std::size_t i = 1; i < base.size(); ++i) linea(base[i], base[i - 1]);
+    }
+
+    Punto centro() const { return {s_.centro_x, s_.centro_y}; }
+
+private:
+    Superficie& superficie_;
+    const Osservazione& s_;
+    double raggio_;
+    Colore colore_;
+};
+
+}  // namespace
+
+void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_twips) {
+    superficie.cancella();
+    s.raggio = altezza_twips * 0.99 / 2;
+    Disegno d(superficie, s, s.raggio);
+
+    // The angles advance by repeated addition; every step used here is a
+    // binary fraction, so the loops land exactly on 360.
+    for (double a = 15; a <= 360; a += 15) d.tacca(a, frazione_anello_interno, frazione_anello_esterno);
+
+    d.cerchio(frazione_anello_interno, colore_palette(11));
+    d.cerchio(frazione_anello_esterno, colore_palette(11));
+    d.cerchio(frazione_croce, std::nullopt);
+
+    for (double a = 90; a <= 360; a += 90) d.linea(d.centro(), d.punto(a, frazione_croce));
+
+    for (double a = 3.75; a <= 360; a += 3.75) {
+        d.tacca(a, frazione_tacca_esterna, frazione_anello_esterno);
+        d.tacca(a, frazione_anello_interno, frazione_tacca_interna);
+    }
+
+    for (double a = 90; a <= 360; a += 90) d.indice(a, 3.5, frazione_base_grande);
+    for (double a = 15; a <= 360; a += 15) d.indice(a, 1, frazione_base_piccola);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "display/letture.h"
+
+namespace quorvane {
+namespace {
+
+// Polaris of date as luogo_medio_polare gives it, to the nine decimals shown.
+TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
+    struct Caso {
+        const char* source;
+        double ascensione_retta, declinazione, distanza_polare;
+        Letture attese;
+    };
+    const Caso casi[] = {
+        {"2000-01-01 00:00:00",
+         37.952934467,
+         89.264088883,
+         .735911117,
+         {"2h    31m    49s", " 37.952934467°", "0°    44'    9''", " .735911117°", "89°    15'    51''",
+          " 89.264088883°"}},
+        {"2025-06-15 22:30:00",
+         46.276808635,
+         89.369348171,
+         .630651829,
+         {"3h    5m    6s", " 46.276808635°", "0°    37'    50''", " .630651829°", "89°    22'    10''",
+          " 89.369348171°"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        Osservazione s;
+        s.ascensione_retta = c.ascensione_retta;
+        s.declinazione = c.declinazione;
+        s.distanza_polare = c.distanza_polare;
+        const Letture l = calcola_letture(s);
+        EXPECT_DOUBLE_EQ(s.ascensione_retta_ore, c.ascensione_retta / 15);
+        EXPECT_EQ(l.Label22, c.attese.Label22);
+        EXPECT_EQ(l.Label6, c.attese.Label6);
+        EXPECT_EQ(l.Label23, c.attese.Label23);
+        EXPECT_EQ(l.Label7, c.attese.Label7);
+        EXPECT_EQ(l.Label24, c.attese.Label24);
+        EXPECT_EQ(l.Label8, c.attese.Label8);
+    }
+}
+
+TEST(TestoDecimale, RoundsToNineDecimals) {
+    struct Caso {
+        const char* source;
+        double valore;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"tenth decimal below half", .1234567894, " .123456789°"},
+        {"tenth decimal above half", .1234567896, " .12345679°"},
+        {"rounds up into the units", 89.9999999996, " 90°"},
+        {"exactly halfway goes away from zero", 0.0009765625, " .000976563°"},
+        {"exactly halfway, negative", -0.0009765625, "-.000976563°"},
+        {"exactly halfway after a 7", 3 / 1024.0, " .002929688°"},
+        {"a tiny negative value is written as 0", -1e-12, " 0°"},
+        {"negative", -12.5, "-12.5°"},
+        {"huge values keep the exponent form", 1e20, " 1e+20°"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(testo_decimale(c.valore), c.atteso);
+    }
+}
+
+TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
+    struct Caso {
+        const char* source;
+        double valore;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"seconds rounding to 60 are not carried", 2 + 31 / 60.0 + 59.7 / 3600, "2h    31m    60s"},
+        {"seconds rounding to 0 leave nothing", 2 + 31 / 60.0 + 0.3 / 3600, "2h    31m    s"},
+        {"whole hours", 5, "5h    0m    s"},
+        {"negative values count down from the lower whole", -0.5, "-1h    30m    s"},
+        {"huge values keep the exponent form", 1e20, "1e+20h    0m    s"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(testo_sessagesimale(c.valore, "h    ", "m    ", "s"), c.atteso);
+    }
+}
+
+// Years far enough out overflow the astronomy; such a value is shown as nothing.
+TEST(Letture, AreEmptyForValuesThatAreNotFinite) {
+    for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(v);
+        Osservazione s;
+        s.ascensione_retta = s.declinazione = s.distanza_polare = v;
+        const Letture l = calcola_letture(s);
+        for (const std::string* testo : {&l.Label22, &l.Label6, &l.Label23, &l.Label7, &l.Label24, &l.Label8})
+            EXPECT_EQ(*testo, "");
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "display/reticolo.h"
+#include "display/stella.h"
+#include "display/superficie_registrata.h"
+
+namespace quorvane {
+namespace {
+
+constexpr Colore ciano{0, 255, 255};
+constexpr Colore ciano_pallido{128, 255, 255};
+
+// A window of 15360 x 11520 twips (1024 x 768 pixels): R = 5702.4 twips.
+class ReticoloTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.centro_x = 7680;
+        s.centro_y = 5760;
+        disegna_reticolo(superficie, s, 11520);
+    }
+
+    double distanza(float x, float y) const { return std::hypot(x - s.centro_x, y - s.centro_y); }
+
+    Osservazione s;
+    SuperficieRegistrata superficie;
+};
+
+TEST_F(ReticoloTest, ClearsThenDrawsThreeCirclesAndTheLinesInOrder) {
+    const auto& chiamate = superficie.chiamate();
+    ASSERT_EQ(chiamate.size(), 1u + 3 + 5848);
+    EXPECT_EQ(chiamate[0].tipo, Chiamata::Tipo::cancella);
+    EXPECT_EQ(superficie.cerchi(), 3u);
+    EXPECT_EQ(superficie.linee(), 5848u);
+    // The 24 major ticks come before the circles.
+    for (std::size_t i = 1; i <= 24; ++i) EXPECT_EQ(chiamate[i].tipo, Chiamata::Tipo::linea) << i;
+    for (std::size_t i = 25; i <= 27; ++i) EXPECT_EQ(chiamate[i].tipo, Chiamata::Tipo::cerchio) << i;
+}
+
+TEST_F(ReticoloTest, CirclesHaveTheRingAndCentreRadii) {
+    EXPECT_DOUBLE_EQ(s.raggio, 5702.4);
+    struct Caso {
+        const char* source;
+        float raggio;
+        std::optional<Colore> colore;
+    };
+    const Caso casi[] = {
+        {"inner ring, 0.8 R", 4561.92f, ciano},
+        {"outer ring, 0.9 R", 5132.16f, ciano},
+        {"centre circle, 0.1 R, in the foreground colour", 570.24f, std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        SCOPED_TRACE(casi[i].source);
+        const Chiamata& c = superficie.chiamate()[25 + i];
+        EXPECT_FLOAT_EQ(c.x1, 7680);
+        EXPECT_FLOAT_EQ(c.y1, 5760);
+        EXPECT_FLOAT_EQ(c.raggio, casi[i].raggio);
+        EXPECT_EQ(c.colore, casi[i].colore);
+    }
+    EXPECT_EQ(superficie.chiamate()[27].colore.value_or(primo_piano), ciano_pallido);
+}
+
+TEST_F(ReticoloTest, EveryLineIsLightCyan) { EXPECT_EQ(superficie.linee(ciano), 5848u); }
+
+// Each line classified by the distances of its two ends from the centre.
+TEST_F(ReticoloTest, LinesLieAtTheRadiiOfTheirElements) {
+    struct Caso {
+        const char* source;
+        double da, a;  // twips from the centre, nearer end first
+        std::size_t linee;
+    };
+    const Caso casi[] = {
+        {"major ticks, 0.8 R to 0.9 R", 4561.92, 5132.16, 24},
+        {"centre spokes", 0, 570.24, 4},
+        {"outer minor ticks, 0.885 R to 0.9 R", 5046.624, 5132.16, 96},
+        {"inner minor ticks, 0.8 R to 0.815 R", 4561.92, 4647.4656, 96},
+        {"large pointer fans, base 0.75 R to tip", 4276.8, 4561.92, 4 * 101},
+        {"large pointer bases at 0.75 R", 4276.8, 4276.8, 4 * 100},
+        {"small pointer fans, base 0.78 R to tip", 4447.872, 4561.92, 24 * 101},
+        {"small pointer bases at 0.78 R", 4447.872, 4447.872, 24 * 100},
+    };
+    // Coordinates are single precision: about 0.001 twips at this size.
+    constexpr double tolleranza = 0.01;
+    std::size_t totale = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        std::size_t trovate = 0;
+        for (const Chiamata& l : superficie.chiamate()) {
+            if (l.tipo != Chiamata::Tipo::linea) continue;
+            const double d1 = distanza(l.x1, l.y1), d2 = distanza(l.x2, l.y2);
+            const double vicino = std::min(d1, d2), lontano = std::max(d1, d2);
+            if (std::abs(vicino - c.da) < tolleranza && std::abs(lontano - c.a) < tolleranza) ++trovate;
+        }
+        EXPECT_EQ(trovate, c.linee);
+        totale += trovate;
+    }
+    EXPECT_EQ(totale, 5848u);
+}
+
+// Angles run clockwise on the screen from the right: the first major tick is
+// at 15 degrees below the horizontal, the last at 360.
+TEST_F(ReticoloTest, MajorTicksStepClockwiseFromFifteenDegrees) {
+    for (int k = 1; k <= 24; ++k) {
+        SCOPED_TRACE(k);
+        const Chiamata& l = superficie.chiamate()[static_cast<std::size_t>(k)];
+        const double angolo = std::atan2(l.y2 - s.centro_y, l.x2 - s.centro_x) * 180 / std::acos(-1.0);
+        EXPECT_NEAR(std::remainder(angolo - 15.0 * k, 360), 0, 1e-3);
+    }
+}
+
+TEST_F(ReticoloTest, RedrawingLeavesTheSamePictureStarIncluded) {
+    s.angolo_orario = 37;
+    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
+    disegna_stella(superficie, s, p.x, p.y);
+    disegna_reticolo(superficie, s, 11520);
+
+    Osservazione fresco;
+    fresco.centro_x = 7680;
+    fresco.centro_y = 5760;
+    SuperficieRegistrata una_volta;
+    disegna_reticolo(una_volta, fresco, 11520);
+    EXPECT_TRUE(superficie == una_volta);
+}
+
+TEST(Reticolo, RadiusFollowsTheHeightWhileTheCentreStays) {
+    for (double altezza : {11520.0, 7680.0, 16200.0, 0.0}) {
+        SCOPED_TRACE(altezza);
+        Osservazione s;
+        s.centro_x = 7680;
+        s.centro_y = 5760;
+        SuperficieRegistrata superficie;
+        disegna_reticolo(superficie, s, altezza);
+        EXPECT_DOUBLE_EQ(s.raggio, altezza * 0.99 / 2);
+        EXPECT_EQ(s.centro_x, 7680);
+        EXPECT_EQ(s.centro_y, 5760);
+        const Chiamata& anello = superficie.chiamate()[25];
+        EXPECT_FLOAT_EQ(anello.x1, 7680);
+        EXPECT_FLOAT_EQ(anello.y1, 5760);
+        EXPECT_FLOAT_EQ(anello.raggio, static_cast<float>(0.8 * s.raggio));
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "display/stella.h"
+#include "display/superficie_registrata.h"
+
+namespace quorvane {
+namespace {
+
+constexpr const char* superiore = "Transito al Meridiano Superiore";
+constexpr const char* inferiore = "Transito al Meridiano Inferiore";
+
+// A window of 15360 x 11520 twips: centre (7680, 5760), raggio 5702.4.
+Osservazione finestra(double angolo_orario = 0) {
+    Osservazione s;
+    s.centro_x = 7680;
+    s.centro_y = 5760;
+    s.raggio = 5702.4;
+    s.angolo_orario = angolo_orario;
+    return s;
+}
+
+TEST(PosizioneStella, StandsWhereTheHourAngleAndTheViewPutIt) {
+    struct Caso {
+        const char* source;
+        double angolo_orario;
+        Visione visione;
+        double x, y;
+        const char* alto;
+        const char* basso;
+    };
+    const Caso casi[] = {
+        {"upper transit, upright", 0, Visione::Radrizzata, 7680, 912.96, superiore, inferiore},
+        {"upper transit, left and right exchanged", 0, Visione::SemiRadrizzata, 7680, 912.96, superiore, inferiore},
+        {"upper transit, reversed", 0, Visione::Rovesciata, 7680, 10607.04, inferiore, superiore},
+        {"six hours west, upright", 90, Visione::Radrizzata, 2832.96, 5760, superiore, inferiore},
+        {"six hours west, left and right exchanged", 90, Visione::SemiRadrizzata, 12527.04, 5760, superiore,
+         inferiore},
+        {"six hours west, reversed", 90, Visione::Rovesciata, 12527.04, 5760, inferiore, superiore},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const PosizioneStella p = posizione_stella(finestra(c.angolo_orario), c.visione);
+        EXPECT_NEAR(p.x, c.x, 0.005);
+        EXPECT_NEAR(p.y, c.y, 0.005);
+        EXPECT_EQ(p.transito_alto, c.alto);
+        EXPECT_EQ(p.transito_basso, c.basso);
+    }
+}
+
+// The hour angle is never reduced, so large and negative ones must work as well.
+TEST(PosizioneStella, ViewsAreMirrorAndHalfTurnOfTheUprightOne) {
+    for (double h : {0.0, 37.5, 181.25, -1234.5, 98765.4321}) {
+        SCOPED_TRACE(h);
+        const Osservazione s = finestra(h);
+        const PosizioneStella dritta = posizione_stella(s, Visione::Radrizzata);
+        const PosizioneStella specchio = posizione_stella(s, Visione::SemiRadrizzata);
+        const PosizioneStella rovescia = posizione_stella(s, Visione::Rovesciata);
+        EXPECT_NEAR(std::hypot(dritta.x - 7680, dritta.y - 5760), 4847.04, 0.005);
+        EXPECT_NEAR(specchio.x, 2 * 7680 - dritta.x, 1e-6);
+        EXPECT_NEAR(specchio.y, dritta.y, 1e-6);
+        EXPECT_NEAR(rovescia.x, 2 * 7680 - dritta.x, 1e-6);
+        EXPECT_NEAR(rovescia.y, 2 * 5760 - dritta.y, 1e-6);
+        // Upright, the star moves left as the hour angle grows: x = centre - 0.85 R sin H.
+        EXPECT_NEAR(dritta.x, 7680 - 4847.04 * std::sin(h * std::acos(-1.0) / 180), 1e-6);
+    }
+}
+
+TEST(DisegnaStella, FillsADiskOfRaggioOverFiftyTwipsInLightYellow) {
+    const Osservazione s = finestra();
+    const double x = 7680, y = 912.96;
+    SuperficieRegistrata superficie;
+    disegna_stella(superficie, s, x, y);
+
+    EXPECT_EQ(superficie.cerchi(), 0u);
+    EXPECT_EQ(superficie.linee(), 458u);
+    EXPECT_EQ(superficie.linee(Colore{255, 255, 0}), 458u);
+    // Every chord ends on the rim of the disk, 114 twips from its centre.
+    for (const Chiamata& l : superficie.chiamate()) {
+        EXPECT_NEAR(std::hypot(l.x1 - x, l.y1 - y), 114, 0.01);
+        EXPECT_NEAR(std::hypot(l.x2 - x, l.y2 - y), 114, 0.01);
+    }
+}
+
+TEST(DisegnaStella, DrawsNothingForAPositionOrRadiusThatCannotBeDrawn) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        const char* source;
+        double x, y, raggio;
+    };
+    const Caso casi[] = {
+        {"x not a number", nan, 912.96, 5702.4},
+        {"y infinite", 7680, -inf, 5702.4},
+        {"radius not a number", 7680, 912.96, nan},
+        {"radius infinite", 7680, 912.96, inf},
+        {"radius past any window", 7680, 912.96, 1e300},
+        {"negative radius", 7680, 912.96, -5702.4},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        Osservazione s = finestra();
+        s.raggio = c.raggio;
+        SuperficieRegistrata superficie;
+        disegna_stella(superficie, s, c.x, c.y);
+        EXPECT_TRUE(superficie.chiamate().empty());
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
