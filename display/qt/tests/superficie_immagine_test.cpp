@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <limits>
+#include <random>
+
+#include "display/qt/superficie_immagine.h"
+#include "display/reticolo.h"
+#include "display/stella.h"
+
+namespace quorvane {
+namespace {
+
+constexpr QRgb nero = 0xff000000;
+constexpr QRgb ciano = 0xff00ffff;
+constexpr QRgb ciano_pallido = 0xff80ffff;
+constexpr QRgb giallo = 0xffffff00;
+
+// The cycle's drawing on a 1024 x 768 pixel window: 15360 x 11520 twips.
+Osservazione finestra(double angolo_orario) {
+    Osservazione s;
+    s.centro_x = 7680;
+    s.centro_y = 5760;
+    s.angolo_orario = angolo_orario;
+    return s;
+}
+
+// Equal pictures, or where the first difference lies.
+::testing::AssertionResult stesse_immagini(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
+        return ::testing::AssertionFailure() << "sizes or pixel ratios differ";
+    int diverse = 0;
+    QPoint prima;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && diverse++ == 0) prima = {x, y};
+    if (diverse == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << diverse << " pixels differ, the first at (" << prima.x() << ", "
+                                         << prima.y() << ")";
+}
+
+void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
+    disegna_reticolo(superficie, s, 11520);
+    const PosizioneStella p = posizione_stella(s, visione);
+    disegna_stella(superficie, s, p.x, p.y);
+}
+
+TEST(SuperficieImmagine, DeferredPictureEqualsDrawingEachCallAtOnce) {
+    for (qreal dpr : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(dpr);
+        SuperficieImmagine differita({1024, 768}, dpr);
+        SuperficieImmagine immediata({1024, 768}, dpr, SuperficieImmagine::Disegno::immediato);
+        // Picture asked for after a cycle, after drawing over it without a
+        // clear, and after clears that were never shown.
+        Osservazione s = finestra(37.5);
+        for (Superficie* superficie : {static_cast<Superficie*>(&differita), static_cast<Superficie*>(&immediata)})
+            disegna_ciclo(*superficie, s, Visione::Radrizzata);
+        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+
+        for (SuperficieImmagine* superficie : {&differita, &immediata}) {
+            const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
+            disegna_stella(*superficie, s, p.x, p.y);
+        }
+        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+
+        for (SuperficieImmagine* superficie : {&differita, &immediata}) {
+            disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
+            disegna_reticolo(*superficie, s, 11520);
+            disegna_ciclo(*superficie, s, Visione::Rovesciata);
+        }
+        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+    }
+}
+
+// Short and long lines in every direction, two colours and circles between
+// them: whatever the batching does, each call must draw as it would alone.
+TEST(SuperficieImmagine, DeferredEqualsImmediateForLinesInEveryDirection) {
+    std::mt19937 caso(20240615);
+    auto twips = [&caso](std::uint32_t fino) { return static_cast<float>(caso() % fino) / 4; };
+    for (qreal dpr : {1.0, 2.0, 1.25}) {
+        SCOPED_TRACE(dpr);
+        SuperficieImmagine differita({200, 150}, dpr);
+        SuperficieImmagine immediata({200, 150}, dpr, SuperficieImmagine::Disegno::immediato);
+        for (int k = 0; k < 3000; ++k) {
+            const float x = twips(4 * 3000), y = twips(4 * 2250);
+            const float lunghezza = k % 3 == 0 ? 400 : 30;
+            const float x2 = x + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
+            const float y2 = y + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
+            const Colore colore = caso() % 4 == 0 ? Colore{255, 255, 0} : Colore{0, 255, 255};
+            for (SuperficieImmagine* s : {&differita, &immediata}) {
+                if (k % 500 == 0) s->cerchio(x, y, lunghezza, std::nullopt);
+                s->linea(x, y, x2, y2, colore);
+            }
+        }
+        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+    }
+}
+
+TEST(SuperficieImmagine, DrawsTheReticleAndStarInTheirColours) {
+    SuperficieImmagine superficie({1024, 768});
+    Osservazione s = finestra(0);
+    disegna_ciclo(superficie, s, Visione::Radrizzata);
+    const QImage& immagine = superficie.immagine();
+    ASSERT_EQ(immagine.size(), QSize(1024, 768));
+
+    // The star at (7680, 912.96) twips: pixel (512, 60.864).
+    EXPECT_EQ(immagine.pixel(512, 60), giallo);
+    // The ring and centre circles cross the horizontal through the centre at
+    // 0.8 R, 0.9 R (cyan) and 0.1 R (pale cyan); one pixel of slack either way.
+    struct Caso {
+        const char* source;
+        int x;
+        QRgb colore;
+    };
+    const Caso casi[] = {
+        {"inner ring, 304.128 px", 512 - 304, ciano},
+        {"outer ring, 342.144 px", 512 + 342, ciano},
+        {"centre circle, 38.016 px", 512 - 38, ciano_pallido},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        int trovati = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) trovati += immagine.pixel(c.x + dx, 384 + dy) == c.colore;
+        EXPECT_GT(trovati, 0);
+    }
+    EXPECT_EQ(immagine.pixel(0, 0), nero);
+    EXPECT_EQ(immagine.pixel(512, 384 - 100), nero);  // inside the centre-to-ring gap
+}
+
+TEST(SuperficieImmagine, ALineLeavesOutItsLastPoint) {
+    SuperficieImmagine superficie({20, 20});
+    superficie.linea(15 * 2, 15 * 5, 15 * 12, 15 * 5, {255, 0, 0});
+    const QImage& immagine = superficie.immagine();
+    EXPECT_EQ(immagine.pixel(1, 5), nero);
+    for (int x = 2; x < 12; ++x) EXPECT_EQ(immagine.pixel(x, 5), 0xffff0000) << x;
+    EXPECT_EQ(immagine.pixel(12, 5), nero);
+    EXPECT_EQ(immagine.pixel(7, 4), nero);  // one pixel wide
+    EXPECT_EQ(immagine.pixel(7, 6), nero);
+}
+
+TEST(SuperficieImmagine, ClearBlanksThePicture) {
+    SuperficieImmagine superficie({1024, 768});
+    Osservazione s = finestra(0);
+    disegna_ciclo(superficie, s, Visione::Radrizzata);
+    superficie.immagine();
+    superficie.cancella();
+    QImage nera(1024, 768, QImage::Format_RGB32);
+    nera.fill(Qt::black);
+    EXPECT_TRUE(stesse_immagini(superficie.immagine(), nera));
+}
+
+TEST(SuperficieImmagine, LeavesOutCallsItCannotDraw) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    SuperficieImmagine superficie({100, 100});
+    const QImage vuota = superficie.immagine();
+    superficie.linea(nan, 0, 750, 750, {255, 255, 255});
+    superficie.linea(0, 0, inf, 750, {255, 255, 255});
+    superficie.cerchio(750, 750, -inf, std::nullopt);
+    superficie.cerchio(750, 750, -150, std::nullopt);
+    superficie.cerchio(nan, 750, 150, std::nullopt);
+    EXPECT_TRUE(stesse_immagini(superficie.immagine(), vuota));
+
+    // Finite but far outside the picture: clipped, not a fault.
+    superficie.linea(-3e38f, 750, 3e38f, 750, {255, 255, 255});
+    superficie.cerchio(750, 750, 3e38f, std::nullopt);
+    EXPECT_EQ(superficie.immagine().pixel(50, 50), 0xffffffff);
+}
+
+TEST(SuperficieImmagine, HighDensityPictureHasMorePixelsAtTheSameLogicalSize) {
+    SuperficieImmagine superficie({1024, 768}, 2);
+    Osservazione s = finestra(0);
+    disegna_ciclo(superficie, s, Visione::Radrizzata);
+    const QImage& immagine = superficie.immagine();
+    EXPECT_EQ(superficie.dimensione(), QSize(1024, 768));
+    EXPECT_EQ(immagine.size(), QSize(2048, 1536));
+    EXPECT_EQ(immagine.devicePixelRatio(), 2);
+    EXPECT_EQ(immagine.pixel(1024, 121), giallo);
+}
+
+TEST(SuperficieImmagine, ResizingRedrawsWhatWasDrawnSinceTheLastClear) {
+    Osservazione s = finestra(0);
+    SuperficieImmagine ridimensionata({640, 480});
+    disegna_ciclo(ridimensionata, s, Visione::Radrizzata);
+    ridimensionata.immagine();
+    ridimensionata.ridimensiona({1024, 768}, 2);
+
+    SuperficieImmagine nuova({1024, 768}, 2);
+    disegna_ciclo(nuova, s, Visione::Radrizzata);
+    EXPECT_EQ(ridimensionata.dimensione(), QSize(1024, 768));
+    EXPECT_TRUE(stesse_immagini(ridimensionata.immagine(), nuova.immagine()));
+}
+
+}  // namespace
+}  // namespace quorvane
