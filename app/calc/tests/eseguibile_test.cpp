@@ -1,6 +1,7 @@
 // The real program, run as a user runs it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <algorithm>
@@ -35,8 +36,9 @@ std::string leggi(const std::filesystem::path& file) {
     return testo.str();
 }
 
+// Names of this process only: ctest may run the tests of several builds at once.
 std::filesystem::path temporaneo(const std::string& nome) {
-    return std::filesystem::path(testing::TempDir()) / nome;
+    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + nome);
 }
 
 Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
@@ -46,7 +48,10 @@ Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& 
     for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
     comando.append(" >").append(tra_apici(uscita.string())).append(" 2>").append(tra_apici(errori.string()));
     const int stato = std::system(comando.c_str());
-    return {WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(uscita), leggi(errori)};
+    Esecuzione e{WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(uscita), leggi(errori)};
+    std::filesystem::remove(uscita);
+    std::filesystem::remove(errori);
+    return e;
 }
 
 bool locale_tedesca() {

@@ -1,6 +1,7 @@
 #include "app/calc/immagine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
@@ -55,7 +56,8 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
 TEST(Immagine, SavedPngReadsBackAndFailureSaysWhyOnOneLine) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
     const QImage immagine = disegna_immagine(c, Visione::Radrizzata, 320, 240);
-    const std::string file = (std::filesystem::path(testing::TempDir()) / "calc_immagine_test.png").string();
+    const std::string file =
+        (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_calc_immagine.png")).string();
 
     EXPECT_FALSE(salva_png(immagine, file));
     const QImage letta(QString::fromStdString(file), "PNG");
