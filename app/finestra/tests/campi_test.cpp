@@ -1,0 +1,213 @@
+// The entry fields on the real widgets: the checks run as the user types,
+// pastes and leaves a field, and the notifications they rely on arrive as the
+// form needs them: at once, nested, and not at all for an unchanged text.
+
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "banco_finestra.h"
+
+using namespace quorvane;
+
+class CampiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mese_tredici() {
+        Banco banco;
+        banco.digita("Text2", "1");
+        QCOMPARE(banco.testo("Text2"), QString("1"));
+        QTest::keyClick(banco.campo("Text2"), Qt::Key_3);
+        QCOMPARE(banco.testo("Text2"), QString("12"));
+    }
+
+    void lettera_svuota_data() {
+        QTest::addColumn<QString>("campo");
+        for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+            QTest::newRow(c) << c;
+        }
+    }
+
+    // A letter empties a date or time field the moment it is typed.
+    void lettera_svuota() {
+        QFETCH(QString, campo);
+        Banco banco;
+        const QByteArray nome = campo.toUtf8();
+        banco.digita(nome.constData(), "1");
+        QCOMPARE(banco.testo(nome.constData()), QString("1"));
+        QTest::keyClick(banco.campo(nome.constData()), Qt::Key_X);
+        QCOMPARE(banco.testo(nome.constData()), QString());
+    }
+
+    // A lone "-" is let through while typing a longitude, and becomes "0" on leaving.
+    void meno_solitario() {
+        Banco banco;
+        banco.digita("Text8", "-");
+        QCOMPARE(banco.testo("Text8"), QString("-"));
+        banco.tasto(Qt::Key_Tab);
+        QCOMPARE(banco.testo("Text8"), QString("0"));
+    }
+
+    void limiti_all_uscita_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("longitude 200") << "Text8" << "200" << "180";
+        QTest::newRow("longitude -200") << "Text8" << "-200" << "-180";
+        QTest::newRow("longitude -75.5") << "Text8" << "-75.5" << "-75.5";
+        QTest::newRow("zone 13") << "Text9" << "13" << "12";
+        QTest::newRow("zone -13") << "Text9" << "-13" << "-12";
+        QTest::newRow("zone 5.5") << "Text9" << "5.5" << "5.5";
+        QTest::newRow("zone emptied") << "Text9" << "x" << "0";
+    }
+
+    // Longitude and zone are clamped when the field is left: typed whole first, then Tab.
+    void limiti_all_uscita() {
+        QFETCH(QString, campo);
+        QFETCH(QString, digitato);
+        QFETCH(QString, atteso);
+        Banco banco;
+        const QByteArray nome = campo.toUtf8();
+        banco.digita(nome.constData(), digitato);
+        QCOMPARE(banco.testo(nome.constData()), digitato == "x" ? QString() : digitato);
+        banco.tasto(Qt::Key_Tab);
+        QCOMPARE(banco.testo(nome.constData()), atteso);
+    }
+
+    // The focus-loss check of the day runs before the click of the button
+    // that takes the focus, so the press computes with the corrected day.
+    void giorno_corretto_prima_del_clic() {
+        Banco banco;
+        banco.digita_istante("2001", "4", "15", "12", "0", "0");
+        banco.digita("Text3", "31");
+        QCOMPARE(banco.testo("Text3"), QString("31"));
+        banco.clic("Command34");
+        QCOMPARE(banco.testo("Text3"), QString("30"));
+        const Osservazione& s = banco.finestra().form().stato();
+        QCOMPARE(s.anno, 2001.0);
+        QCOMPARE(s.mese, 4.0);
+        QCOMPARE(s.giorno, 30.0);
+        QVERIFY(!banco.testo("Label6").isEmpty());
+    }
+
+    // The same with the keyboard: Tab onto "calcola", then Space.
+    void giorno_corretto_da_tastiera() {
+        Banco banco;
+        banco.digita_istante("2001", "4", "15", "12", "0", "0");
+        banco.digita("Text3", "31");
+        // From the day: month, year, then "calcola".
+        for (int i = 0; i < 3; ++i) banco.tasto(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command34"));
+        banco.tasto(Qt::Key_Space);
+        QCOMPARE(banco.testo("Text3"), QString("30"));
+        QCOMPARE(banco.finestra().form().stato().giorno, 30.0);
+        QVERIFY(!banco.testo("Label6").isEmpty());
+    }
+
+    // ">" beside the minutes at 23:59 on 31 December.
+    void minuto_a_fine_anno() {
+        Banco banco;
+        banco.digita_istante("2024", "12", "31", "23", "59", "30");
+        banco.clic("Command21");
+        const QStringList attesi{" 2025", " 1", " 1", " 0", " 0", " 30"};
+        const char* nomi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+        for (int i = 0; i < 6; ++i) QCOMPARE(banco.testo(nomi[i]), attesi[i]);
+        QVERIFY(!banco.testo("Label6").isEmpty());
+    }
+
+    // "imposta" empties the six fields; a minute step then works from zeros,
+    // and the checks show month 1 and day 1.
+    void passo_da_campi_vuoti() {
+        Banco banco;
+        banco.clic("Command25");
+        for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+            QCOMPARE(banco.testo(c), QString());
+        }
+        QCOMPARE(banco.testo("Text8"), QString("0"));
+        QVERIFY(banco.testo("Label6").isEmpty());
+        banco.clic("Command21");
+        const QStringList attesi{" 0", "1", "1", " 0", " 1", " 0"};
+        const char* nomi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+        for (int i = 0; i < 6; ++i) QCOMPARE(banco.testo(nomi[i]), attesi[i]);
+    }
+
+    // Another window taking the focus is not leaving the field: its check waits.
+    void altra_finestra_non_e_uscita() {
+        Banco banco;
+        banco.digita("Text8", "-");
+        QWidget altra;
+        altra.resize(100, 100);
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        QCOMPARE(banco.testo("Text8"), QString("-"));
+        altra.hide();
+        banco.finestra().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&banco.finestra()));
+        QCOMPARE(QApplication::focusWidget(), banco.controllo("Text8"));
+        banco.tasto(Qt::Key_Tab);
+        QCOMPARE(banco.testo("Text8"), QString("0"));
+    }
+
+    void notifiche_annidate_data() {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("typing") << "typing";
+        QTest::newRow("pasting") << "pasting";
+        QTest::newRow("inserting") << "inserting";
+        QTest::newRow("assignment") << "assignment";
+    }
+
+    // The change of "13" into the month runs its check at once; the check's
+    // own "12" is handled, nested, before the outer notification is over: a
+    // spy connected after the form hears the inner text first.
+    void notifiche_annidate() {
+        QFETCH(QString, come);
+        Banco banco;
+        QLineEdit* mese = banco.campo("Text2");
+        banco.digita("Text2", "1");
+        QSignalSpy spia(mese, &QLineEdit::textChanged);
+        if (come == "typing") {
+            QTest::keyClick(mese, Qt::Key_3);
+        } else if (come == "pasting") {
+            QGuiApplication::clipboard()->setText("13");
+            mese->selectAll();
+            mese->paste();
+        } else if (come == "inserting") {
+            mese->selectAll();
+            mese->insert("13");
+        } else {
+            banco.finestra().imposta(Campo::Text2, "13");
+        }
+        QCOMPARE(banco.testo("Text2"), QString("12"));
+        QCOMPARE(spia.count(), 2);
+        QCOMPARE(spia.at(0).at(0).toString(), QString("12"));
+        QCOMPARE(spia.at(1).at(0).toString(), QString("13"));
+    }
+
+    // Assigning the text a field already holds raises nothing: the picture
+    // and the readouts stay. Another text clears them.
+    void stesso_testo_non_notifica() {
+        Banco banco;
+        const QString lettura = banco.testo("Label6");
+        QVERIFY(!lettura.isEmpty());
+        QSignalSpy spia(banco.campo("Text1"), &QLineEdit::textChanged);
+        banco.finestra().imposta(Campo::Text1, " 2000");
+        QCOMPARE(spia.count(), 0);
+        QCOMPARE(banco.testo("Label6"), lettura);
+        banco.finestra().imposta(Campo::Text1, " 2001");
+        QCOMPARE(spia.count(), 1);
+        QVERIFY(banco.testo("Label6").isEmpty());
+    }
+
+    // No length limit: a long text stays whole.
+    void testo_lungo() {
+        Banco banco;
+        const std::string lungo = " " + std::string(40000, '1');
+        banco.finestra().imposta(Campo::Text1, lungo);
+        QCOMPARE(banco.finestra().testo(Campo::Text1), lungo);
+    }
+};
+
+QUORVANE_TEST_FINESTRA(CampiTest)
+#include "campi_test.moc"
