@@ -1,0 +1,211 @@
+#include "app/form1.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "astro/ricalcolo.h"
+#include "astro/testo_campo.h"
+#include "display/letture.h"
+#include "display/reticolo.h"
+#include "display/stella.h"
+#include "entry/controlli.h"
+#include "entry/passi.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3,
+                                    Campo::Text4, Campo::Text5, Campo::Text6};
+
+// The number in characters da to a of the text, counted from 1: the piece is
+// cut at the end of the text (and is empty when it begins past it), trimmed of
+// blanks at both ends and read with valore_campo.
+double numero_nei_caratteri(std::string_view testo, std::size_t da, std::size_t a)
+{
+    if (da < 1 || da > a || da > testo.size()) return 0;
+    std::string_view pezzo = testo.substr(da - 1, a - da + 1);
+    const auto inizio = pezzo.find_first_not_of(" \t");
+    if (inizio == std::string_view::npos) return 0;
+    pezzo = pezzo.substr(inizio, pezzo.find_last_not_of(" \t") - inizio + 1);
+    return valore_campo(pezzo);
+}
+
+// The option that decides the view, tested in the order Option1, Option2,
+// Option3. With none selected (only possible before start-up) the view is upright.
+Visione visione_scelta(const Vista& vista)
+{
+    for (Visione v : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
+        if (vista.opzione_selezionata(v)) return v;
+    return Visione::Radrizzata;
+}
+
+}  // namespace
+
+Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
+
+void Form1::Form_Load()
+{
+    s_.correzione_legale = 0;
+
+    s_.pi_greco = 4 * std::atan(1.0);
+    s_.rad = s_.pi_greco / 180;
+    s_.gradi = 180 / s_.pi_greco;
+
+    // Each write runs the field's check, which draws a reticle around a centre
+    // not set yet; the clear of the final cycle removes it.
+    vista_.imposta(Campo::Text8, "0");
+    vista_.imposta(Campo::Text9, "0");
+
+    s_.centro_x = vista_.larghezza_twips() * 0.5;
+    s_.centro_y = vista_.altezza_twips() * 0.5;
+
+    for (int n = 1; n <= 6; ++n) vista_.ferma_timer(n);
+
+    leggi_orologio();
+    vista_.seleziona_opzione(Visione::Radrizzata);
+    calcola_posizione();
+}
+
+void Form1::Form_DblClick() { vista_.esci(); }
+
+void Form1::cambio(Campo campo)
+{
+    controllo_cambio(campo, vista_, [this] { pulisci(); });
+}
+
+void Form1::perdita_fuoco(Campo campo)
+{
+    controllo_uscita(campo, s_, vista_, [this] { pulisci(); });
+}
+
+void Form1::clic(std::string_view controllo)
+{
+    if (controllo == "Command34" || controllo == "Option1" || controllo == "Option2" ||
+        controllo == "Option3") {
+        // An option's own selection, made by the window before its Click, is what changes the view.
+        calcola_posizione();
+        return;
+    }
+    if (controllo == "Command3") {
+        vista_.esci();
+        return;
+    }
+    if (controllo == "Command33") {
+        Command33_Click();
+        return;
+    }
+    if (controllo == "Command1") {
+        Command1_Click();
+        return;
+    }
+    if (controllo == "Command25") {
+        Command25_Click();
+        return;
+    }
+    for (const PulsantePasso& pulsante : pulsanti_passo) {
+        if (pulsante.nome == controllo) {
+            esegui_passo(pulsante.unita, pulsante.quantita, pulsante.riporto, s_, vista_);
+            calcola_posizione();
+            return;
+        }
+    }
+    for (const CorsaAutomatica& corsa : corse_automatiche) {
+        if (corsa.pulsante == controllo) {
+            commuta_corsa(corsa, vista_);
+            return;
+        }
+    }
+}
+
+void Form1::timer(int n)
+{
+    for (const CorsaAutomatica& corsa : corse_automatiche) {
+        if (corsa.timer == n) {
+            esegui_passo(corsa.unita, corsa.quantita, corsa.riporto, s_, vista_);
+            calcola_posizione();
+            return;
+        }
+    }
+}
+
+void Form1::pulisci()
+{
+    disegna_reticolo(vista_.superficie(), s_, vista_.altezza_twips());
+    for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8,
+                              Etichetta::Label22, Etichetta::Label23, Etichetta::Label24})
+        vista_.imposta_didascalia(lettura, "");
+}
+
+void Form1::leggi_orologio()
+{
+    const LetturaOrologio lettura = orologio_.leggi();
+    s_.ora_sistema = lettura.ora;
+    s_.data_sistema = lettura.data;
+    const std::string& ora = s_.ora_sistema;
+    const std::string& data = s_.data_sistema;
+
+    // A time text without a "." is read as if its full stop stood just past
+    // its end: the whole text gives the hours, and minutes and seconds are 0.
+    const std::size_t punto = ora.find('.');
+    const std::size_t p = punto == std::string::npos ? ora.size() + 1 : punto + 1;
+
+    s_.anno = data.size() == 10 ? numero_nei_caratteri(data, 7, 10)
+                                : numero_nei_caratteri(data, 7, 8) + 2000;
+    s_.mese = numero_nei_caratteri(data, 4, 5);
+    s_.giorno = numero_nei_caratteri(data, 1, 2);
+    s_.ore = numero_nei_caratteri(ora, 1, p - 1);
+    s_.minuti = numero_nei_caratteri(ora, p + 1, p + 2);
+    s_.secondi = numero_nei_caratteri(ora, p + 4, p + 5);
+
+    const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
+    for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
+        vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+}
+
+void Form1::calcola_posizione()
+{
+    pulisci();
+    calcola_astronomia(s_, vista_);
+
+    const Letture letture = calcola_letture(s_);
+    vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
+    vista_.imposta_didascalia(Etichetta::Label7, letture.Label7);
+    vista_.imposta_didascalia(Etichetta::Label8, letture.Label8);
+    vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
+    vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
+    vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
+
+    const PosizioneStella stella = posizione_stella(s_, visione_scelta(vista_));
+    vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
+    vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
+    disegna_stella(vista_.superficie(), s_, stella.x, stella.y);
+}
+
+void Form1::Command33_Click()
+{
+    leggi_orologio();
+    calcola_posizione();
+}
+
+void Form1::Command1_Click()
+{
+    const std::string base = vista_.didascalia(Etichetta::Label21);
+    if (base == "Ora Solare") {
+        vista_.imposta_didascalia(Etichetta::Label21, "Ora Legale");
+        s_.correzione_legale = -1;
+    } else if (base == "Ora Legale") {
+        vista_.imposta_didascalia(Etichetta::Label21, "Ora Solare");
+        s_.correzione_legale = 0;
+    }
+    calcola_posizione();
+}
+
+void Form1::Command25_Click()
+{
+    for (Campo campo : campi_data_ora) vista_.imposta(campo, "");
+    pulisci();
+}
+
+}  // namespace quorvane
