@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/tests/form_di_prova.h"
+#include "app/tests/lettura_disegno.h"
+
+namespace quorvane {
+namespace {
+
+using Testi6 = std::array<std::string, 6>;
+
+TEST(Avvio, OrologioNeiCampi_VisioneDiritta_PrimoDisegnoCompleto)
+{
+    FormDiProva prova({"9.05.03", "15/06/2000"});
+    prova.avvia();
+    const VistaMemoria& vista = prova.vista;
+    const Osservazione& s = prova.form.stato();
+
+    EXPECT_EQ(campi_data_ora(vista), (Testi6{" 2000", " 6", " 15", " 9", " 5", " 3"}));
+    EXPECT_EQ(vista.testo(Campo::Text8), "0");
+    EXPECT_EQ(vista.testo(Campo::Text9), "0");
+    EXPECT_EQ(vista.opzione(), Visione::Radrizzata);
+    EXPECT_EQ(vista.didascalia(Etichetta::Label21), "Ora Solare");
+    EXPECT_EQ(s.correzione_legale, 0);
+    EXPECT_EQ(vista.uscite(), 0);
+
+    EXPECT_NEAR(s.pi_greco, 3.14159265358979, 1e-14);
+    EXPECT_DOUBLE_EQ(s.rad * s.gradi, 1.0);
+    EXPECT_EQ(s.centro_x, 7680);
+    EXPECT_EQ(s.centro_y, 5760);
+    EXPECT_DOUBLE_EQ(s.raggio, 5702.4);
+
+    // The clear of the final cycle removed the drawings of the field checks:
+    // what is left is one reticle and one star.
+    const SuperficieRegistrata& disegno = vista.registrazione();
+    ASSERT_FALSE(disegno.chiamate().empty());
+    EXPECT_EQ(disegno.chiamate().front().tipo, Chiamata::Tipo::cancella);
+    EXPECT_EQ(disegno.cerchi(), 3u);
+    EXPECT_EQ(disegno.linee(), 5848u + 458u);
+    EXPECT_EQ(disegno.linee(colore_palette(14)), 458u);
+
+    for (const std::string& lettura : letture(vista)) EXPECT_FALSE(lettura.empty());
+
+    // The star stands where the hour angle of this instant puts it in the upright view.
+    const std::optional<Punto> stella = centro_stella(disegno);
+    ASSERT_TRUE(stella);
+    const double h = s.angolo_orario * s.rad;
+    EXPECT_NEAR(stella->x, s.centro_x - 0.85 * s.raggio * std::sin(h), 0.01);
+    EXPECT_NEAR(stella->y, s.centro_y - 0.85 * s.raggio * std::cos(h), 0.01);
+}
+
+TEST(Avvio, FermaOgniCorsa)
+{
+    FormDiProva prova;
+    for (int n = 1; n <= 6; ++n) prova.vista.avvia_timer(n);
+    prova.avvia();
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(prova.vista.timer_attivo(n)) << "Timer" << n;
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "app/tests/form_di_prova.h"
+#include "app/tests/lettura_disegno.h"
+#include "astro/testo_campo.h"
+
+namespace quorvane {
+namespace {
+
+void scrivi_istante(VistaMemoria& vista, const std::array<const char*, 6>& testi)
+{
+    const Campo campi[] = {Campo::Text1, Campo::Text2, Campo::Text3,
+                           Campo::Text4, Campo::Text5, Campo::Text6};
+    for (std::size_t i = 0; i < 6; ++i) vista.incolla(campi[i], testi[i]);
+}
+
+TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste)
+{
+    struct Caso {
+        const char* fonte;
+        std::array<const char*, 6> istante;
+        double ar, distanza, declinazione;  // decimal degrees, nine decimals as printed
+        const char *ar_hms, *distanza_dms, *declinazione_dms;
+    };
+    const Caso casi[] = {
+        {"epoch 2000-01-01 00:00:00", {"2000", "1", "1", "0", "0", "0"}, 37.952934467,
+         .735911117, 89.264088883, "2h    31m    49s", "0\u00b0    44'    9''",
+         "89\u00b0    15'    51''"},
+        {"2025-06-15 22:30:00", {"2025", "6", "15", "22", "30", "0"}, 46.276808635, .630651829,
+         89.369348171, "3h    5m    6s", "0\u00b0    37'    50''", "89\u00b0    22'    10''"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fonte);
+        FormDiProva prova;
+        prova.avvia();
+        scrivi_istante(prova.vista, c.istante);
+        prova.vista.premi("Command34");
+        const VistaMemoria& v = prova.vista;
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label6)), c.ar, 1e-9);
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label7)), c.distanza, 1e-9);
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label8)), c.declinazione, 1e-9);
+        for (Etichetta e : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8})
+            EXPECT_TRUE(v.didascalia(e).ends_with("\u00b0"));
+        EXPECT_EQ(v.didascalia(Etichetta::Label22), c.ar_hms);
+        EXPECT_EQ(v.didascalia(Etichetta::Label23), c.distanza_dms);
+        EXPECT_EQ(v.didascalia(Etichetta::Label24), c.declinazione_dms);
+    }
+}
+
+TEST(Ciclo, LasciaNelloStatoIValoriDeiCampi)
+{
+    FormDiProva prova;
+    prova.avvia();
+    scrivi_istante(prova.vista, {"1987", "3", "29.5", "17", "42", "30.25"});
+    prova.vista.premi("Command34");
+    const Osservazione& s = prova.form.stato();
+    EXPECT_EQ(s.anno, 1987);
+    EXPECT_EQ(s.mese, 3);
+    EXPECT_EQ(s.giorno, 29.5);
+    EXPECT_EQ(s.ore, 17);
+    EXPECT_EQ(s.minuti, 42);
+    EXPECT_EQ(s.secondi, 30.25);
+    EXPECT_DOUBLE_EQ(s.ascensione_retta_ore * 15, s.ascensione_retta);
+}
+
+TEST(Ciclo, DueVolteDaLoStessoDisegno)
+{
+    FormDiProva prova;
+    prova.avvia();
+    prova.vista.premi("Command34");
+    const SuperficieRegistrata prima = prova.vista.registrazione();
+    const Letture6 letture_prima = letture(prova.vista);
+    prova.vista.premi("Command34");
+    EXPECT_TRUE(prova.vista.registrazione() == prima);
+    EXPECT_EQ(letture(prova.vista), letture_prima);
+}
+
+TEST(Ciclo, ModificaDiUnCampoTogliLaStellaFinoAlCicloSuccessivo)
+{
+    struct Caso {
+        const char* fonte;
+        Campo campo;
+        const char* digitato;
+        const char* risultato;
+    };
+    const Caso casi[] = {
+        {"month above 12", Campo::Text2, "13", "12"},
+        {"a letter in the hours", Campo::Text4, "x", ""},
+        {"longitude being typed", Campo::Text8, "-", "-"},
+        {"zone being typed", Campo::Text9, "-5", "-5"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fonte);
+        FormDiProva prova;
+        prova.avvia();
+        prova.vista.incolla(c.campo, "");
+        prova.vista.premi("Command34");
+        prova.vista.digita(c.campo, c.digitato);
+        EXPECT_EQ(prova.vista.testo(c.campo), c.risultato);
+        EXPECT_FALSE(centro_stella(prova.vista.registrazione()));
+        EXPECT_EQ(prova.vista.registrazione().linee(), 5848u);
+        EXPECT_TRUE(letture_vuote(prova.vista));
+        prova.vista.premi("Command34");
+        EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
+        EXPECT_FALSE(letture_vuote(prova.vista));
+    }
+}
+
+TEST(Ciclo, UscitaDaUnCampoCorreggeConLoStatoDelForm)
+{
+    struct Caso {
+        const char* fonte;
+        Campo campo;
+        const char* testo;
+        const char* risultato;
+        bool ridisegna;  // the star is gone afterwards: the check redrew the bare reticle
+    };
+    const Caso casi[] = {
+        {"day 31 in April", Campo::Text3, "31", "30", true},
+        {"lone minus in the longitude", Campo::Text8, "-", "0", true},
+        {"zone beyond 12", Campo::Text9, "13", "12", true},
+        {"a valid year stays, and nothing is redrawn", Campo::Text1, "2024", "2024", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fonte);
+        FormDiProva prova;
+        prova.avvia();
+        prova.vista.incolla(Campo::Text2, "4");
+        prova.vista.incolla(c.campo, c.testo);
+        prova.vista.premi("Command34");
+        prova.vista.lascia(c.campo);
+        EXPECT_EQ(prova.vista.testo(c.campo), c.risultato);
+        EXPECT_NE(centro_stella(prova.vista.registrazione()).has_value(), c.ridisegna);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/tests/form_di_prova.h"
+#include "app/tests/lettura_disegno.h"
+
+namespace quorvane {
+namespace {
+
+using Testi6 = std::array<std::string, 6>;
+
+// One hour of solar time is 1.00273791 hours of sidereal time (Meeus, ch. 12): 15.041 degrees.
+constexpr double ora_in_gradi_orari = 15 * 1.00273791;
+
+TEST(Comandi, LongitudineFusoEOraLegaleSpostanoLaStellaNonLeLetture)
+{
+    struct Caso {
+        const char* fonte;
+        std::function<void(VistaMemoria&)> azione;
+        double delta_angolo_orario;  // degrees
+    };
+    const Caso casi[] = {
+        {"15 degrees east", [](VistaMemoria& v) { v.incolla(Campo::Text8, "15"); v.lascia(Campo::Text8); },
+         ora_in_gradi_orari},
+        {"zone one hour east", [](VistaMemoria& v) { v.incolla(Campo::Text9, "1"); v.lascia(Campo::Text9); },
+         -ora_in_gradi_orari},
+        {"legal time", [](VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fonte);
+        FormDiProva prova;
+        prova.avvia();
+        const Osservazione& s = prova.form.stato();
+        const double angolo_prima = s.angolo_orario;
+        const Letture6 letture_prima = letture(prova.vista);
+
+        c.azione(prova.vista);
+        prova.vista.premi("Command34");
+
+        EXPECT_NEAR(s.angolo_orario - angolo_prima, c.delta_angolo_orario, 0.001);
+        EXPECT_EQ(letture(prova.vista), letture_prima);
+        const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
+        ASSERT_TRUE(stella);
+        const double h = s.angolo_orario * s.rad;
+        EXPECT_NEAR(stella->x, s.centro_x - 0.85 * s.raggio * std::sin(h), 0.01);
+        EXPECT_NEAR(stella->y, s.centro_y - 0.85 * s.raggio * std::cos(h), 0.01);
+    }
+}
+
+TEST(Comandi, BaseOrariaAlternaERicalcolaAOgniPressione)
+{
+    FormDiProva prova;
+    prova.avvia();
+    struct Passo {
+        const char* base;
+        double correzione;
+    };
+    for (const Passo& atteso : {Passo{"Ora Legale", -1}, Passo{"Ora Solare", 0}}) {
+        SCOPED_TRACE(atteso.base);
+        prova.form.pulisci();
+        prova.vista.premi("Command1");
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), atteso.base);
+        EXPECT_EQ(prova.form.stato().correzione_legale, atteso.correzione);
+        EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
+        EXPECT_FALSE(letture_vuote(prova.vista));
+    }
+}
+
+TEST(Comandi, AdessoRileggeLOrologio_TieneOraLegaleECorsa)
+{
+    FormDiProva prova({"9.05.03", "15/06/2000"});
+    prova.avvia();
+    prova.vista.premi("Command1");
+    prova.vista.premi("Command55");
+    prova.vista.incolla(Campo::Text8, "12.5");
+
+    prova.orologio.lettura = {"23.10.00", "01/03/2024"};
+    prova.vista.premi("Command33");
+    EXPECT_EQ(campi_data_ora(prova.vista), (Testi6{" 2024", " 3", " 1", " 23", " 10", " 0"}));
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
+    EXPECT_EQ(prova.form.stato().correzione_legale, -1);
+    EXPECT_EQ(prova.vista.testo(Campo::Text8), "12.5");
+    EXPECT_EQ(prova.vista.opzione(), Visione::Radrizzata);
+    EXPECT_TRUE(prova.vista.timer_attivo(1));
+    EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
+
+    // The run goes on from the instant just read.
+    prova.vista.scatta(1);
+    EXPECT_EQ(prova.vista.testo(Campo::Text3), " 2");
+}
+
+TEST(Comandi, ImpostaSvuotaIlTempo_CalcolaDisegnaAncoraLAnnoZero)
+{
+    FormDiProva prova;
+    prova.avvia();
+    prova.vista.premi("Command57");
+    prova.vista.premi("Command25");
+
+    const VistaMemoria& v = prova.vista;
+    const Osservazione& s = prova.form.stato();
+    EXPECT_EQ(campi_data_ora(v), Testi6{});
+    EXPECT_EQ(v.testo(Campo::Text8), "0");
+    EXPECT_EQ(v.testo(Campo::Text9), "0");
+    EXPECT_FALSE(centro_stella(v.registrazione()));
+    EXPECT_EQ(v.registrazione().linee(), 5848u);
+    EXPECT_EQ(v.registrazione().cerchi(), 3u);
+    EXPECT_TRUE(letture_vuote(v));
+    EXPECT_TRUE(v.timer_attivo(5));
+    // The working values are left as the last cycle read them.
+    EXPECT_EQ(s.anno, 2000);
+    EXPECT_EQ(s.giorno, 15);
+
+    prova.vista.premi("Command34");
+    EXPECT_EQ(campi_data_ora(v), Testi6{});
+    EXPECT_EQ(s.anno, 0);
+    EXPECT_EQ(s.mese, 0);
+    EXPECT_EQ(s.giorno, 0);
+    EXPECT_EQ(s.ore + s.minuti + s.secondi, 0);
+    EXPECT_TRUE(centro_stella(v.registrazione()));
+    EXPECT_FALSE(letture_vuote(v));
+}
+
+TEST(Comandi, EsciEDoppioClicChiudonoSenzaToccareNulla)
+{
+    struct Caso {
+        const char* fonte;
+        std::function<void(VistaMemoria&)> azione;
+    };
+    const Caso casi[] = {
+        {"ESCI", [](VistaMemoria& v) { v.premi("Command3"); }},
+        {"double-click on the surface", [](VistaMemoria& v) { v.doppio_clic(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fonte);
+        FormDiProva prova;
+        prova.avvia();
+        prova.vista.premi("Command56");
+        const SuperficieRegistrata disegno = prova.vista.registrazione();
+        const Testi6 campi = campi_data_ora(prova.vista);
+
+        c.azione(prova.vista);
+        EXPECT_EQ(prova.vista.uscite(), 1);
+        EXPECT_TRUE(prova.vista.timer_attivo(3));  // nothing is stopped first
+        EXPECT_TRUE(prova.vista.registrazione() == disegno);
+        EXPECT_EQ(campi_data_ora(prova.vista), campi);
+    }
+}
+
+TEST(Comandi, NomiSconosciutiETimerInesistentiNonFannoNulla)
+{
+    FormDiProva prova;
+    prova.avvia();
+    const SuperficieRegistrata disegno = prova.vista.registrazione();
+    const Testi6 campi = campi_data_ora(prova.vista);
+    const int cambi = prova.vista.cambi();
+
+    for (const char* nome : {"", "Command2", "Command41", "Command61", "Label21", "Text1",
+                             "Option4", "command34", "Command34 "})
+        prova.form.clic(nome);
+    for (int n : {0, 7, -1}) prova.form.timer(n);
+
+    EXPECT_TRUE(prova.vista.registrazione() == disegno);
+    EXPECT_EQ(campi_data_ora(prova.vista), campi);
+    EXPECT_EQ(prova.vista.cambi(), cambi);
+    EXPECT_EQ(prova.vista.uscite(), 0);
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(prova.vista.timer_attivo(n));
+}
+
+}  // namespace
+}  // namespace quorvane

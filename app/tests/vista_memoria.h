@@ -1,0 +1,83 @@
+#pragma once
+// An in-memory twin of the window, to run every handler of Form1 without a
+// display. It behaves as the toolkit's controls do where the form relies on it:
+// a field raises its change check synchronously and only when its text really
+// changes (nested when written from inside a check, as a QLineEdit does), a
+// disabled button takes no click, and only a running timer ticks.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/form1.h"
+#include "app/vista.h"
+#include "display/superficie_registrata.h"
+
+namespace quorvane {
+
+class VistaMemoria : public Vista {
+public:
+    // The client area of the full-screen window at the usual 15 twips per pixel.
+    explicit VistaMemoria(double larghezza_twips = 15360, double altezza_twips = 11520);
+
+    // The form that receives this window's events; until then nothing is raised.
+    void collega(Form1& form) { form_ = &form; }
+
+    // Campi
+    std::string testo(Campo campo) const override;
+    void imposta(Campo campo, const std::string& testo) override;
+
+    // ComandiCorsa
+    bool timer_attivo(int timer) const override;
+    void avvia_timer(int timer) override;
+    void ferma_timer(int timer) override;
+    void abilita_pulsante(std::string_view nome, bool abilitato) override;
+
+    // Vista
+    void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
+    std::string didascalia(Etichetta etichetta) const override;
+    bool opzione_selezionata(Visione opzione) const override;
+    void seleziona_opzione(Visione opzione) override;
+    Superficie& superficie() override { return superficie_; }
+    double larghezza_twips() const override { return larghezza_; }
+    double altezza_twips() const override { return altezza_; }
+    void esci() override { ++uscite_; }
+
+    // The user's gestures, delivered to the form as the toolkit delivers them.
+    // Types the text one character at a time after what the field holds: one change each.
+    void digita(Campo campo, std::string_view testo);
+    // Replaces the whole text at once (select all, paste): at most one change.
+    void incolla(Campo campo, const std::string& testo);
+    // The focus leaves the field.
+    void lascia(Campo campo);
+    // A click on a button or an option by its name. An option is selected
+    // before its Click is raised; a disabled button takes no click.
+    void premi(std::string_view controllo);
+    // A tick of the timer, when it is running.
+    void scatta(int timer);
+    void doppio_clic();
+
+    // What a test reads back.
+    const SuperficieRegistrata& registrazione() const { return superficie_; }
+    std::optional<Visione> opzione() const { return opzione_; }
+    bool pulsante_abilitato(std::string_view nome) const;
+    int uscite() const { return uscite_; }  // how many times the program was ended
+    int cambi() const { return cambi_; }    // change notifications raised so far
+
+private:
+    Form1* form_ = nullptr;
+    double larghezza_;
+    double altezza_;
+    std::map<Campo, std::string> campi_;
+    std::map<Etichetta, std::string> didascalie_;
+    std::optional<Visione> opzione_;
+    std::set<int> timer_attivi_;
+    std::map<std::string, bool, std::less<>> abilitati_;  // a button not listed is enabled
+    SuperficieRegistrata superficie_;
+    int uscite_ = 0;
+    int cambi_ = 0;
+};
+
+}  // namespace quorvane
