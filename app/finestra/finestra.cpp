@@ -89,8 +89,6 @@ Finestra::~Finestra() {
 
 void Finestra::crea_controllo(const Controllo& c) {
     QWidget* widget = nullptr;
-    QPalette::ColorRole ruolo_testo = QPalette::WindowText;
-    QPalette::ColorRole ruolo_sfondo = QPalette::Window;
 
     switch (c.tipo) {
         case TipoControllo::linea:
@@ -128,8 +126,6 @@ void Finestra::crea_controllo(const Controllo& c) {
                 form_.cambio(static_cast<Campo>(i));
                 update();
             });
-            ruolo_testo = QPalette::Text;
-            ruolo_sfondo = QPalette::Base;
             widget = campo;
             break;
         }
@@ -163,9 +159,11 @@ void Finestra::crea_controllo(const Controllo& c) {
 
     widget->setObjectName(qt(c.nome));
     widget->setFont(carattere_qt(c.carattere));
+    // Each kind paints with its own roles: a label Window and WindowText, a
+    // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
-    if (c.testo) tavolozza.setColor(ruolo_testo, colore_qt(*c.testo));
-    if (c.sfondo) tavolozza.setColor(ruolo_sfondo, colore_qt(*c.sfondo));
+    if (c.testo) tavolozza.setColor(widget->foregroundRole(), colore_qt(*c.testo));
+    if (c.sfondo) tavolozza.setColor(widget->backgroundRole(), colore_qt(*c.sfondo));
     widget->setPalette(tavolozza);
     widget->setAutoFillBackground(c.sfondo.has_value());
     // A double-click on a control is not one on the window surface: Qt would

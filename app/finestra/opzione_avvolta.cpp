@@ -18,7 +18,7 @@ void OpzioneAvvolta::paintEvent(QPaintEvent*) {
     const int spazio = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opzione, this);
     const QRect area = rect().adjusted(indicatore.rect.right() + 1 + spazio, 0, 0, 0);
     constexpr int allineamento = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    pittore.setPen(palette().color(QPalette::WindowText));
+    pittore.setPen(palette().color(foregroundRole()));
     pittore.drawText(area, allineamento, text());
 
     if (hasFocus()) {

@@ -180,7 +180,8 @@ private slots:
                 QVERIFY(o);
                 QCOMPARE(o->text(), qt(c.didascalia));
                 QVERIFY(o->autoExclusive());
-                QCOMPARE(o->palette().color(QPalette::WindowText), colore(grigio_chiaro));
+                QCOMPARE(o->palette().color(o->foregroundRole()), colore(grigio_chiaro));
+                QCOMPARE(o->palette().color(o->backgroundRole()), colore(nero));
                 break;
             }
             case TipoControllo::immagine:
@@ -191,13 +192,15 @@ private slots:
         }
     }
 
-    // A long caption wraps inside its option box instead of running past it.
+    // A long caption wraps inside its option box, light grey on black.
     void opzioni_avvolgono() {
         Banco banco;
         const QImage immagine = banco.schermata();
         for (const char* nome : {"Option1", "Option2", "Option3"}) {
             QWidget* o = banco.controllo(nome);
             const QRect r = o->geometry();
+            QCOMPARE(immagine.pixelColor(r.bottomRight() - QPoint(1, 1)), QColor(Qt::black));
+            QCOMPARE(immagine.pixelColor(r.topLeft() + QPoint(1, 1)), QColor(Qt::black));
             int righe_con_testo = 0;
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 for (int x = r.left() + 20; x <= r.right(); ++x) {
