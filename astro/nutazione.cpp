@@ -1,5 +1,6 @@
 #include "astro/nutazione.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cmath>
@@ -33,27 +34,63 @@ constexpr std::array<double, 11> coefficienti_obliquita = {
     21.448, -4680.93, -1.55, 1999.25, -51.38, -249.67, -39.05, 7.12, 27.87, 5.79, 2.45,
 };
 
+constexpr bool ha_coseno(const TermineNutazione& r) { return r.c0 != 0 || r.c1 != 0; }
+
+// The rows with a cosine coefficient, or those without one, in table order.
+template <bool con_coseno>
+constexpr auto righe() {
+    constexpr auto quante = static_cast<std::size_t>(std::count_if(
+        tabella_nutazione.begin(), tabella_nutazione.end(),
+        [](const TermineNutazione& r) { return ha_coseno(r) == con_coseno; }));
+    std::array<std::size_t, quante> indici{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < tabella_nutazione.size(); ++i)
+        if (ha_coseno(tabella_nutazione[i]) == con_coseno) indici[k++] = i;
+    return indici;
+}
+
+constexpr auto righe_con_coseno = righe<true>();
+constexpr auto righe_senza_coseno = righe<false>();
+static_assert(righe_con_coseno.front() == 0, "both sums start from the first row's term");
+
 }  // namespace
 
 Nutazione serie_nutazione(double t_secoli, double rad) {
     const Argomenti a = argomenti_fondamentali(t_secoli);
-    Nutazione n{0, 0};
-    // The sine sum and the cosine sum are kept apart, each added up in table
-    // order from the first row's term on, so one pass gives the same two sums
-    // as two, while each row's argument is formed only once. The arguments are
-    // not reduced to 0..360: sin() and cos() take them as they come.
-    for (std::size_t i = 0; i < tabella_nutazione.size(); ++i) {
+    constexpr std::size_t n = tabella_nutazione.size();
+
+    // Each row's argument is formed once, for its sine and its cosine alike.
+    // The arguments are not reduced to 0..360: sin() and cos() take them as
+    // they come.
+    std::array<double, n> argomento;
+    for (std::size_t i = 0; i < n; ++i) {
         const TermineNutazione& r = tabella_nutazione[i];
-        const double argomento = rad * (r.D * a.D + r.M * a.M + r.M1 * a.M1 + r.F * a.F + r.Om * a.Om);
-        const double termine_psi = (r.s0 + r.s1 * t_secoli) * std::sin(argomento);
-        n.delta_psi = i == 0 ? termine_psi : n.delta_psi + termine_psi;
-        // A row with a cosine coefficient of 0 adds nothing to the obliquity.
-        if (r.c0 != 0 || r.c1 != 0) {
-            const double termine_epsilon = (r.c0 + r.c1 * t_secoli) * std::cos(argomento);
-            n.delta_epsilon = i == 0 ? termine_epsilon : n.delta_epsilon + termine_epsilon;
-        }
+        argomento[i] = rad * (r.D * a.D + r.M * a.M + r.M1 * a.M1 + r.F * a.F + r.Om * a.Om);
     }
-    return n;
+    // The functions are taken apart from the sums: a row with a cosine
+    // coefficient gets both from one sincos, a row without one only its sine,
+    // which is what most of the time goes to.
+    std::array<double, n> seno, coseno;
+    for (std::size_t i : righe_con_coseno) {
+        seno[i] = std::sin(argomento[i]);
+        coseno[i] = std::cos(argomento[i]);
+    }
+    for (std::size_t i : righe_senza_coseno) seno[i] = std::sin(argomento[i]);
+
+    // Both sums run in table order from the first row's term; a row with a
+    // cosine coefficient of 0 adds nothing to the obliquity.
+    const TermineNutazione& prima = tabella_nutazione[0];
+    Nutazione somma{(prima.s0 + prima.s1 * t_secoli) * seno[0], (prima.c0 + prima.c1 * t_secoli) * coseno[0]};
+    for (std::size_t i = 1; i < n; ++i) {
+        const TermineNutazione& r = tabella_nutazione[i];
+        somma.delta_psi += (r.s0 + r.s1 * t_secoli) * seno[i];
+    }
+    for (std::size_t k = 1; k < righe_con_coseno.size(); ++k) {
+        const std::size_t i = righe_con_coseno[k];
+        const TermineNutazione& r = tabella_nutazione[i];
+        somma.delta_epsilon += (r.c0 + r.c1 * t_secoli) * coseno[i];
+    }
+    return somma;
 }
 
 double obliquita_media(double t_secoli) {
