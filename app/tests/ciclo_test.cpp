@@ -75,6 +75,18 @@ TEST(Ciclo, DueVolteDaLoStessoDisegno)
     EXPECT_EQ(letture(prova.vista), letture_prima);
 }
 
+TEST(Ciclo, IlRaggioSegueLAltezzaIlCentroRestaQuelloDellAvvio)
+{
+    FormDiProva prova;
+    prova.avvia();
+    prova.vista.ridimensiona(19200, 10800);
+    prova.vista.premi("Command34");
+    const Osservazione& s = prova.form.stato();
+    EXPECT_DOUBLE_EQ(s.raggio, 5346);
+    EXPECT_EQ(s.centro_x, 7680);
+    EXPECT_EQ(s.centro_y, 5760);
+}
+
 TEST(Ciclo, ModificaDiUnCampoTogliLaStellaFinoAlCicloSuccessivo)
 {
     struct Caso {

@@ -61,6 +61,12 @@ TEST(CorsaLunga, IlGiornoAvantiPerCentomilaTickAMemoriaPiatta)
 
     // The day moved on: about 274 years for 100,000 days.
     EXPECT_GT(prova.form.stato().anno, 2000 + tick / 366);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed blocks in its quarantine on purpose, so the
+    // resident size climbs to the quarantine's limit; there its leak check at
+    // exit stands in for this figure.
+    GTEST_SKIP() << "resident size is not flat under AddressSanitizer's quarantine";
+#endif
     // Nothing may accumulate per tick; a little slack for the allocator.
     EXPECT_LE(residente_finale, residente_riscaldato + 1024 * 1024);
 }

@@ -58,6 +58,12 @@ public:
     // A tick of the timer, when it is running.
     void scatta(int timer);
     void doppio_clic();
+    // The client area takes a new size; the form is not told.
+    void ridimensiona(double larghezza_twips, double altezza_twips)
+    {
+        larghezza_ = larghezza_twips;
+        altezza_ = altezza_twips;
+    }
 
     // What a test reads back.
     const SuperficieRegistrata& registrazione() const { return superficie_; }
