@@ -10,7 +10,9 @@ namespace quorvane {
 double jd_data_civile(Osservazione& s, double anno, double mese, double giorno);
 
 // Julian Day and Julian centuries of the entered instant, reckoned in the local
-// mean time of the observer: JD(UT) + longitude / 360.
+// mean time of the observer: JD(UT) + longitude / 360. A year whose day count
+// leaves the range of a double gives jd = +-inf (NaN for a year of +inf or NaN),
+// and the procedures fed with it give NaN; nothing traps.
 // Reads anno..secondi, correzione_legale, and the texts of Text8 (longitude)
 // and Text9 (zone) through valore_campo at every call; writes fuso_orario,
 // scarto_longitudine, anno_jd, correzione_gregoriana, jd, t_secoli.

@@ -9,16 +9,15 @@ namespace quorvane {
 
 namespace {
 
-// Polaris, epoch and equinox 2000, at 2000 January 1, 0 h.
-constexpr double ascensione_catalogo_ore = 2, ascensione_catalogo_minuti = 31, ascensione_catalogo_secondi = 48.704;
-constexpr double declinazione_catalogo_gradi = 89, declinazione_catalogo_primi = 15, declinazione_catalogo_secondi = 50.72;
-constexpr double moto_proprio_ascensione = 0.19877;  // seconds of time per year
+// Proper motion of Polaris, catalogue of epoch and equinox 2000.
+constexpr double moto_proprio_ascensione = 0.19877;    // seconds of time per year
 constexpr double moto_proprio_declinazione = -0.0152;  // arcseconds per year
 
 // Julian Day of the date and clock time held in anno..secondi, read as
 // Universal Time: no zone, longitude or daylight term.
 double jd_data_ora(Osservazione& s) {
-    return jd_data_civile(s, s.anno, s.mese, s.giorno) + (s.ore * 3600 + s.minuti * 60 + s.secondi) / 24 / 3600;
+    const double frazione = (s.ore * 3600 + s.minuti * 60 + s.secondi) / 24 / 3600;
+    return jd_data_civile(s, s.anno, s.mese, s.giorno) + frazione;
 }
 
 }  // namespace
@@ -50,8 +49,9 @@ LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi) {
     // J2000.0, worth some 0.0005 s of time of proper motion.
     p.dt = p.t - p.T;
 
-    const double alfa0 = 15 * (ascensione_catalogo_ore + ascensione_catalogo_minuti / 60 + ascensione_catalogo_secondi / 3600);
-    const double delta0 = declinazione_catalogo_gradi + declinazione_catalogo_primi / 60 + declinazione_catalogo_secondi / 3600;
+    // Catalogue place at 2000 January 1, 0 h: 2h 31m 48.704s, +89 deg 15' 50.72".
+    const double alfa0 = 15 * (2 + 31.0 / 60 + 48.704 / 3600);
+    const double delta0 = 89 + 15.0 / 60 + 50.72 / 3600;
     // 100 dt is in years; 15 turns seconds of time into arcseconds.
     p.alfa1 = alfa0 + (15 * moto_proprio_ascensione) * p.dt * 100 / 3600;
     p.delta1 = delta0 + moto_proprio_declinazione * p.dt * 100 / 3600;

@@ -9,8 +9,12 @@ namespace quorvane {
 // 1977; Meeus, Astronomical Algorithms, eqs. 21.2 and 21.4).
 // Reads anno..secondi (restored exactly afterwards) and tempo_siderale; writes
 // jd (the Julian Day of the entered date and clock time, no zone or longitude),
-// anno_jd, correzione_gregoriana, ascensione_retta, declinazione,
-// distanza_polare, angolo_orario.
+// anno_jd, correzione_gregoriana (left holding the direction component B of
+// the precessed place), ascensione_retta, declinazione, distanza_polare,
+// angolo_orario.
+// A place at the pole of date gets a declination of +-90 by the sign of its
+// direction component, as the arcsine gives; a non-finite jd gives NaN for all
+// four results.
 void luogo_medio_polare(Osservazione& s);
 
 }  // namespace quorvane

@@ -6,7 +6,7 @@ namespace quorvane {
 
 // Every intermediate of the carry of Polaris from its epoch to a date.
 struct LuogoMedio {
-    double T, t, dt;              // Julian centuries: epoch from J2000.0, epoch to date, proper-motion interval
+    double T, t, dt;              // Julian centuries: J2000.0 to the epoch, epoch to date, proper motion
     double alfa1, delta1;         // catalogue place moved by proper motion, degrees
     double zeta, z, theta;        // precession angles, arcseconds
     double A, B, C;               // direction of the precessed place
