@@ -30,6 +30,9 @@ const CasoGiuliano casi_giuliani[] = {
     {"Meeus example 7.a", 1957, 10, 4, 19, 26, 24, "0", "0", 0, 2436116.31, 5e-3, 1957, -13},
     {"Meeus example 7.a, day with a fraction", 1957, 10, 4.81, 0, 0, 0, "0", "0", 0, 2436116.31, 5e-3, 1957, -13},
     {"all fields empty", 0, 0, 0, 0, 0, 0, "", "", 0, 1721025.5, 0, -1, 0},
+    {"JD 0, -4712 January 1.5", -4712, 1, 1, 12, 0, 0, "0", "0", 0, 0.0, 0, -4713, 0},
+    // 104767 Julian-calendar days before -4712 January 1: Int rounds down, not toward 0.
+    {"before JD 0, -4999 March 1", -4999, 3, 1, 0, 0, 0, "0", "0", 0, -104767.5, 0, -4999, 0},
     // The switch compares year, month and day in that order: a day of 15 or
     // more before October is still Julian, a day below 15 after it Gregorian.
     {"Julian, day past 15 in September 1582", 1582, 9, 20, 0, 0, 0, "0", "0", 0, 2299145.5, 0, 1582, 0},

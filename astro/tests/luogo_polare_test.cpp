@@ -50,17 +50,18 @@ TEST(LuogoPolare, WorkedInstantsGiveThePlaceOfDate) {
 }
 
 TEST(LuogoPolare, AtTheEpochOnlyHalfADayOfProperMotionActs) {
-    const LuogoMedio p = luogo_medio(jd_epoca, jd_epoca, 0, 0);
+    Osservazione s = istante(2000, 1, 1, 0, 0, 0);
+    luogo_medio_polare(s);
+    EXPECT_EQ(s.jd, jd_epoca);
+    EXPECT_NEAR(s.ascensione_retta - 37.952933333, 0.0000011, 5e-8);
+
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
     EXPECT_DOUBLE_EQ(p.T, -1.3689253935660506e-5);
     EXPECT_EQ(p.t, 0);
     EXPECT_DOUBLE_EQ(p.dt, 1.3689253935660506e-5);
     EXPECT_EQ(p.zeta, 0);
     EXPECT_EQ(p.z, 0);
     EXPECT_EQ(p.theta, 0);
-
-    Osservazione s = istante(2000, 1, 1, 0, 0, 0);
-    luogo_medio_polare(s);
-    EXPECT_NEAR(s.ascensione_retta - 37.952933333, 0.0000011, 5e-8);
 }
 
 TEST(LuogoPolare, IntermediatesOfJune2025) {
