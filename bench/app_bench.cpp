@@ -1,0 +1,140 @@
+// The window at work on a real display (run it under Xvfb at 1024 x 768):
+// the rate of a running auto-run over ten seconds, and what one tick costs,
+// the frame on the screen included.
+//
+//   xvfb-run -a -s "-screen 0 1024x768x24" ./app_bench
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/finestra/caratteri.h"
+#include "app/finestra/finestra.h"
+#include "app/orologio.h"
+
+namespace {
+
+using namespace quorvane;
+
+class OrologioFisso : public Orologio {
+public:
+    LetturaOrologio leggi() const override { return {"21.30.00", "15/06/2025"}; }
+};
+
+// Counts the frames the window paints.
+class ContaDisegni : public QObject {
+public:
+    int disegni = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) ++disegni;
+        return false;
+    }
+};
+
+// A started window over the whole screen, as the program opens it.
+void apri(Finestra& finestra) {
+    finestra.imposta_uscita([] {});
+    finestra.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    finestra.show();
+    finestra.activateWindow();
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!finestra.isActiveWindow() && attesa.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    finestra.avvia();
+    QCoreApplication::processEvents();
+}
+
+// ">>" beside the seconds, running for ten seconds of real time on its 200 ms
+// timer. Bar: five ticks a second and none lost.
+void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
+    OrologioFisso orologio;
+    Finestra finestra(orologio);
+    apri(finestra);
+    ContaDisegni conta;
+    finestra.installEventFilter(&conta);
+    auto* timer = finestra.findChild<QTimer*>(QStringLiteral("Timer5"));
+    auto* pulsante = finestra.findChild<QPushButton*>(QStringLiteral("Command57"));
+
+    for (auto _ : state) {
+        int tick = 0;
+        qint64 primo = 0, ultimo = 0, intervallo_massimo = 0;
+        QElapsedTimer orologio_reale;
+        QObject::connect(timer, &QTimer::timeout, &finestra, [&] {
+            const qint64 ora = orologio_reale.elapsed();
+            if (tick == 0) primo = ora;
+            intervallo_massimo = std::max(intervallo_massimo, ora - ultimo);
+            ultimo = ora;
+            ++tick;
+        });
+        const double minuti_prima = finestra.form().stato().minuti + 60 * finestra.form().stato().ore;
+        conta.disegni = 0;
+        orologio_reale.start();
+        pulsante->click();
+        QEventLoop ciclo;
+        QTimer::singleShot(10000 + 100, Qt::PreciseTimer, &ciclo, &QEventLoop::quit);
+        ciclo.exec();
+        pulsante->click();
+        const qint64 durata = orologio_reale.elapsed();
+        const double minuti_dopo = finestra.form().stato().minuti + 60 * finestra.form().stato().ore;
+
+        state.SetIterationTime(static_cast<double>(durata) / 1000);
+        const int attesi = static_cast<int>(durata / 200);
+        state.counters["ticks"] = tick;
+        // The rate between the first and the last tick: the first comes one interval after the click.
+        state.counters["ticks_per_s"] =
+            tick > 1 ? (tick - 1) * 1000.0 / static_cast<double>(ultimo - primo) : 0;
+        state.counters["lost"] = attesi - tick;
+        state.counters["max_gap_ms"] = static_cast<double>(intervallo_massimo);
+        state.counters["frames"] = conta.disegni;
+        state.counters["minutes_moved"] = minuti_dopo - minuti_prima;
+    }
+}
+BENCHMARK(BM_CorsaSecondiDieciSecondi)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// One tick of the seconds auto-run and the frame that shows it, painted now.
+void BM_TickConDisegno(benchmark::State& state) {
+    OrologioFisso orologio;
+    Finestra finestra(orologio);
+    apri(finestra);
+    for (auto _ : state) {
+        finestra.form().timer(5);
+        finestra.repaint();
+    }
+    state.counters["frame_px"] = finestra.width() * finestra.height();
+}
+BENCHMARK(BM_TickConDisegno)->Unit(benchmark::kMillisecond);
+
+// Building the window, its Load and its first frame, in the running process.
+void BM_AperturaFinestra(benchmark::State& state) {
+    OrologioFisso orologio;
+    for (auto _ : state) {
+        Finestra finestra(orologio);
+        apri(finestra);
+        finestra.repaint();
+    }
+}
+BENCHMARK(BM_AperturaFinestra)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int qt_argc = 1;
+    QApplication applicazione(qt_argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    registra_sostituzioni_caratteri();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
