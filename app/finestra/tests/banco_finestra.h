@@ -59,12 +59,16 @@ private:
 
 }  // namespace quorvane
 
-// The Qt Test main of the widget tests: the same style and fonts as the program.
-#define QUORVANE_TEST_FINESTRA(Classe)                            \
-    int main(int argc, char** argv) {                             \
-        QApplication applicazione(argc, argv);                    \
-        QApplication::setStyle(QStringLiteral("Fusion"));         \
-        quorvane::registra_sostituzioni_caratteri();              \
-        Classe prova;                                             \
-        return QTest::qExec(&prova, argc, argv);                  \
+// The Qt Test main of the widget tests: the same style and fonts as the
+// program, on Qt's offscreen platform unless another one is asked for.
+#define QUORVANE_TEST_FINESTRA(Classe)                                                  \
+    int main(int argc, char** argv) {                                                   \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                           \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
+        }                                                                               \
+        QApplication applicazione(argc, argv);                                          \
+        QApplication::setStyle(QStringLiteral("Fusion"));                               \
+        quorvane::registra_sostituzioni_caratteri();                                    \
+        Classe prova;                                                                   \
+        return QTest::qExec(&prova, argc, argv);                                        \
     }
