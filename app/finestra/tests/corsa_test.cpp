@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <vector>
 
 #include "banco_finestra.h"
@@ -74,13 +75,17 @@ private slots:
         const std::size_t tick = istanti.size();
 
         QVERIFY2(istanti.front() >= 150, "the first step comes one interval after the click");
+        std::vector<qint64> intervalli;
         for (std::size_t i = 0; i < tick; ++i) {
             QCOMPARE(minuti[static_cast<qsizetype>(i)], QString(" %1").arg(21 + static_cast<int>(i)));
-            if (i > 0) {
-                const qint64 passo = istanti[i] - istanti[i - 1];
-                QVERIFY2(passo >= 150 && passo <= 600, qPrintable(QString("tick gap %1 ms").arg(passo)));
-            }
+            if (i > 0) intervalli.push_back(istanti[i] - istanti[i - 1]);
         }
+        // A busy machine may delay one tick (and the next then comes sooner),
+        // never the rhythm.
+        std::sort(intervalli.begin(), intervalli.end());
+        const qint64 mediano = intervalli[intervalli.size() / 2];
+        QVERIFY2(mediano >= 180 && mediano <= 260, qPrintable(QString("median gap %1 ms").arg(mediano)));
+        QVERIFY2(intervalli.back() <= 1000, qPrintable(QString("gap %1 ms").arg(intervalli.back())));
         QTest::qWait(500);
         QCOMPARE(istanti.size(), tick);
         QCOMPARE(banco.testo("Text5"), fermo);
