@@ -77,6 +77,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         timer_[static_cast<std::size_t>(n - 1)] = timer;
     }
     ordina_tabulazione();
+    ordina_sovrapposizioni();
     findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
 }
 
@@ -182,6 +183,19 @@ void Finestra::ordina_tabulazione() {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < ordine.size(); ++i) {
         setTabOrder(ordine[i - 1].second, ordine[i].second);
+    }
+}
+
+void Finestra::ordina_sovrapposizioni() {
+    // Labels and the picture are drawn on the window itself on the classic
+    // desktop, beneath every field and button: where they overlap (a caption
+    // under the field above it), the field or button shows whole. Among
+    // themselves they keep the order of the table.
+    const auto controlli = tabella_controlli();
+    for (auto it = controlli.rbegin(); it != controlli.rend(); ++it) {
+        if (it->tipo == TipoControllo::etichetta || it->tipo == TipoControllo::immagine) {
+            findChild<QWidget*>(qt(it->nome))->lower();
+        }
     }
 }
 

@@ -66,6 +66,7 @@ protected:
 private:
     void crea_controllo(const Controllo& c);
     void ordina_tabulazione();
+    void ordina_sovrapposizioni();
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
 

@@ -192,6 +192,24 @@ private slots:
         }
     }
 
+    // Where a caption and a field or button overlap, the field or button is
+    // on top; overlapping labels keep the table's order.
+    void sovrapposizioni() {
+        Banco banco;
+        const std::pair<QPoint, const char*> casi[] = {
+            {{800 / 15, 4950 / 15}, "Text1"},       // "mese" under the year field
+            {{725 / 15, 6800 / 15}, "Command35"},   // " 5 min 5" under its "<"
+            {{700 / 15, 7600 / 15}, "Command37"},   // " 5 sec 5" under its "<"
+            {{1200 / 15, 5100 / 15}, "Label15"},    // "mese" itself, clear of the field
+            {{14000 / 15, 4805 / 15}, "Label22"},   // the readout over its heading
+        };
+        for (const auto& [punto, nome] : casi) {
+            const QWidget* sopra = banco.finestra().childAt(punto);
+            QVERIFY2(sopra, nome);
+            QCOMPARE(sopra->objectName(), QString(nome));
+        }
+    }
+
     // A long caption wraps inside its option box, light grey on black.
     void opzioni_avvolgono() {
         Banco banco;
