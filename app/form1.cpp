@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/lettura_orologio.h"
 #include "astro/ricalcolo.h"
 #include "astro/testo_campo.h"
 #include "display/letture.h"
@@ -18,19 +19,6 @@ namespace {
 
 constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3,
                                     Campo::Text4, Campo::Text5, Campo::Text6};
-
-// The number in characters da to a of the text, counted from 1: the piece is
-// cut at the end of the text (and is empty when it begins past it), trimmed of
-// blanks at both ends and read with valore_campo.
-double numero_nei_caratteri(std::string_view testo, std::size_t da, std::size_t a)
-{
-    if (da < 1 || da > a || da > testo.size()) return 0;
-    std::string_view pezzo = testo.substr(da - 1, a - da + 1);
-    const auto inizio = pezzo.find_first_not_of(" \t");
-    if (inizio == std::string_view::npos) return 0;
-    pezzo = pezzo.substr(inizio, pezzo.find_last_not_of(" \t") - inizio + 1);
-    return valore_campo(pezzo);
-}
 
 // The option that decides the view, tested in the order Option1, Option2,
 // Option3. With none selected (only possible before start-up) the view is upright.
@@ -143,21 +131,13 @@ void Form1::leggi_orologio()
     const LetturaOrologio lettura = orologio_.leggi();
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
-    const std::string& ora = s_.ora_sistema;
-    const std::string& data = s_.data_sistema;
-
-    // A time text without a "." is read as if its full stop stood just past
-    // its end: the whole text gives the hours, and minutes and seconds are 0.
-    const std::size_t punto = ora.find('.');
-    const std::size_t p = punto == std::string::npos ? ora.size() + 1 : punto + 1;
-
-    s_.anno = data.size() == 10 ? numero_nei_caratteri(data, 7, 10)
-                                : numero_nei_caratteri(data, 7, 8) + 2000;
-    s_.mese = numero_nei_caratteri(data, 4, 5);
-    s_.giorno = numero_nei_caratteri(data, 1, 2);
-    s_.ore = numero_nei_caratteri(ora, 1, p - 1);
-    s_.minuti = numero_nei_caratteri(ora, p + 1, p + 2);
-    s_.secondi = numero_nei_caratteri(ora, p + 4, p + 5);
+    const IstanteOrologio istante = interpreta_orologio(lettura);
+    s_.anno = istante.anno;
+    s_.mese = istante.mese;
+    s_.giorno = istante.giorno;
+    s_.ore = istante.ore;
+    s_.minuti = istante.minuti;
+    s_.secondi = istante.secondi;
 
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)

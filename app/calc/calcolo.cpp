@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/lettura_orologio.h"
 #include "astro/luogo_polare.h"
 #include "astro/ricalcolo.h"
 #include "astro/tempo_siderale.h"
@@ -23,13 +24,6 @@ public:
 private:
     std::map<Campo, std::string> testi_;
 };
-
-// "The number in characters i to j" of the clock reading, counted from 1: a
-// piece reaching past the end is cut there, one starting past it is empty.
-double numero_nei_caratteri(const std::string& testo, std::size_t i, std::size_t j) {
-    if (i > testo.size() || j < i) return 0;
-    return valore_campo(std::string_view(testo).substr(i - 1, j - i + 1));
-}
 
 std::string senza_segno_vuoto(std::string testo) {
     if (!testo.empty() && testo.front() == ' ') testo.erase(0, 1);
@@ -82,20 +76,15 @@ std::string stringa_json(const std::string& testo) {
 }  // namespace
 
 std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura) {
-    const std::string& ora = lettura.ora;
-    const std::string& data = lettura.data;
+    const IstanteOrologio istante = interpreta_orologio(lettura);
     Data d;
-    d.anno = data.size() == 10 ? numero_nei_caratteri(data, 7, 10) : numero_nei_caratteri(data, 7, 8) + 2000;
-    d.mese = numero_nei_caratteri(data, 4, 5);
-    d.giorno = numero_nei_caratteri(data, 1, 2);
-
-    // A time text without any "." is read as hours alone.
-    const std::size_t punto = ora.find('.');
-    const std::size_t p = punto == std::string::npos ? ora.size() + 1 : punto + 1;
+    d.anno = istante.anno;
+    d.mese = istante.mese;
+    d.giorno = istante.giorno;
     Ora o;
-    o.ore = p > 1 ? numero_nei_caratteri(ora, 1, p - 1) : 0;
-    o.minuti = numero_nei_caratteri(ora, p + 1, p + 2);
-    o.secondi = numero_nei_caratteri(ora, p + 4, p + 5);
+    o.ore = istante.ore;
+    o.minuti = istante.minuti;
+    o.secondi = istante.secondi;
     return {d, o};
 }
 
