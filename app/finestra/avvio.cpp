@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -52,9 +53,13 @@ bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
 
 // Plain Xvfb has no window manager, which would ignore a request to maximise:
 // the window takes the screen's available area itself and still says it is
-// maximised, for a window manager that honours the state.
+// maximised, for a window manager that honours the state. The offscreen
+// platform's screen is only a stand-in (800 x 800 pixels): there the window
+// takes its design size, 1024 x 768, so that a screenshot shows all of it.
 void mostra_massimizzata(Finestra& finestra) {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        finestra.setGeometry(QRect(0, 0, 1024, 768));
+    } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         finestra.setGeometry(schermo->availableGeometry());
     }
     finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);

@@ -172,6 +172,12 @@ void Finestra::crea_controllo(const Controllo& c) {
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->setGeometry(in_pixel(c));
     if (c.adatta_al_testo) widget->resize(widget->sizeHint());
+    // A label one line high shows its caption on that line: the substitute
+    // fonts run a pixel or two wider than the classic ones here and there
+    // ("A. R.   stella Polare"), and a wrapped second line would be cut off.
+    if (auto* etichetta = qobject_cast<QLabel*>(widget); etichetta && etichetta->wordWrap() &&
+        etichetta->height() < 2 * etichetta->fontMetrics().lineSpacing())
+        etichetta->setWordWrap(false);
 }
 
 void Finestra::ordina_tabulazione() {
