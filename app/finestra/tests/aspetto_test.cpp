@@ -152,7 +152,13 @@ private slots:
                 QVERIFY(e->autoFillBackground());
                 QCOMPARE(e->palette().color(QPalette::Window), colore(*c.sfondo));
                 if (c.testo) QCOMPARE(e->palette().color(QPalette::WindowText), colore(*c.testo));
-                QCOMPARE(e->wordWrap(), !c.adatta_al_testo);
+                // The caption shows whole: on its one line (a pixel or two
+                // of overhang is lost in the centring), or wrapped within the box.
+                const QRect riquadro = e->contentsRect();
+                const QRect serve = e->fontMetrics().boundingRect(
+                    riquadro, (e->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignHCenter, e->text());
+                QVERIFY2(serve.height() <= riquadro.height() && serve.width() <= riquadro.width() + 2,
+                         qPrintable(e->objectName()));
                 QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask,
                          c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft);
                 QCOMPARE(e->frameShadow() == QFrame::Sunken && e->frameShape() != QFrame::NoFrame,
