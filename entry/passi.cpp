@@ -1,6 +1,6 @@
 #include "passi.h"
 
-#include "astro/testo_campo.h"
+#include "astro/ricalcolo.h"
 #include "calendario.h"
 
 namespace quorvane {
@@ -57,12 +57,7 @@ double& valore_di(Unita unita, Osservazione& s) {
 void esegui_passo(Unita unita, double quantita, Riporto riporto, Osservazione& s, Campi& campi) {
     // The fields are the source of truth: working values left by an earlier
     // action are never trusted.
-    s.anno = valore_campo(campi.testo(Campo::Text1));
-    s.mese = valore_campo(campi.testo(Campo::Text2));
-    s.giorno = valore_campo(campi.testo(Campo::Text3));
-    s.ore = valore_campo(campi.testo(Campo::Text4));
-    s.minuti = valore_campo(campi.testo(Campo::Text5));
-    s.secondi = valore_campo(campi.testo(Campo::Text6));
+    leggi_data_ora(s, campi);
     valore_di(unita, s) += quantita;
     riporto(s, campi);
 }
