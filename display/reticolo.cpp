@@ -23,17 +23,25 @@ struct Punto {
     double x, y;
 };
 
+// The cosine and sine of an angle, worked out once for every point drawn on it.
+struct Direzione {
+    double cos, sin;
+};
+
 class Disegno {
 public:
     Disegno(Superficie& superficie, const Osservazione& s, double raggio)
         : superficie_(superficie), s_(s), raggio_(raggio), colore_(colore_palette(11)) {}
 
-    // The point at angle a (degrees, clockwise on the screen from the right)
-    // and at the given fraction of the radius.
-    Punto punto(double a, double frazione) const {
+    // Angle a in degrees, clockwise on the screen from the right.
+    Direzione direzione(double a) const { return {std::cos(a * s_.rad), std::sin(a * s_.rad)}; }
+
+    // The point in that direction at the given fraction of the radius.
+    Punto punto(Direzione d, double frazione) const {
         const double r = frazione * raggio_;
-        return {s_.centro_x + r * std::cos(a * s_.rad), s_.centro_y + r * std::sin(a * s_.rad)};
+        return {s_.centro_x + r * d.cos, s_.centro_y + r * d.sin};
     }
+    Punto punto(double a, double frazione) const { return punto(direzione(a), frazione); }
 
     void linea(Punto da, Punto a) {
         superficie_.linea(static_cast<float>(da.x), static_cast<float>(da.y),
@@ -45,7 +53,7 @@ public:
                             static_cast<float>(frazione * raggio_), colore);
     }
 
-    void tacca(double a, double da, double fino) { linea(punto(a, da), punto(a, fino)); }
+    void tacca(Direzione d, double da, double fino) { linea(punto(d, da), punto(d, fino)); }
 
     // A triangular pointer on axis a: a fan of lines from the tip on the inner
     // ring to each base point, then the short lines joining the base points.
@@ -77,7 +85,7 @@ void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_tw
 
     // The angles advance by repeated addition; every step used here is a
     // binary fraction, so the loops land exactly on 360.
-    for (double a = 15; a <= 360; a += 15) d.tacca(a, frazione_anello_interno, frazione_anello_esterno);
+    for (double a = 15; a <= 360; a += 15) d.tacca(d.direzione(a), frazione_anello_interno, frazione_anello_esterno);
 
     d.cerchio(frazione_anello_interno, colore_palette(11));
     d.cerchio(frazione_anello_esterno, colore_palette(11));
@@ -86,8 +94,9 @@ void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_tw
     for (double a = 90; a <= 360; a += 90) d.linea(d.centro(), d.punto(a, frazione_croce));
 
     for (double a = 3.75; a <= 360; a += 3.75) {
-        d.tacca(a, frazione_tacca_esterna, frazione_anello_esterno);
-        d.tacca(a, frazione_anello_interno, frazione_tacca_interna);
+        const Direzione direzione = d.direzione(a);
+        d.tacca(direzione, frazione_tacca_esterna, frazione_anello_esterno);
+        d.tacca(direzione, frazione_anello_interno, frazione_tacca_interna);
     }
 
     for (double a = 90; a <= 360; a += 90) d.indice(a, 3.5, frazione_base_grande);

@@ -2,29 +2,39 @@
 
 #include <limits>
 
+#include "astro/luogo_polare.h"
 #include "display/letture.h"
 
 namespace quorvane {
 namespace {
 
-// Polaris of date as luogo_medio_polare gives it, to the nine decimals shown.
+void attendi_letture(const Letture& l, const Letture& attese) {
+    EXPECT_EQ(l.Label22, attese.Label22);
+    EXPECT_EQ(l.Label6, attese.Label6);
+    EXPECT_EQ(l.Label23, attese.Label23);
+    EXPECT_EQ(l.Label7, attese.Label7);
+    EXPECT_EQ(l.Label24, attese.Label24);
+    EXPECT_EQ(l.Label8, attese.Label8);
+}
+
+// Polaris of date for an entered instant, to the nine decimals shown: the
+// readouts from that place as given, and from the place computed for the instant.
 TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
     struct Caso {
         const char* source;
+        double anno, mese, giorno, ore, minuti, secondi;
         double ascensione_retta, declinazione, distanza_polare;
         Letture attese;
     };
     const Caso casi[] = {
         {"2000-01-01 00:00:00",
-         37.952934467,
-         89.264088883,
-         .735911117,
+         2000, 1, 1, 0, 0, 0,
+         37.952934467, 89.264088883, .735911117,
          {"2h    31m    49s", " 37.952934467°", "0°    44'    9''", " .735911117°", "89°    15'    51''",
           " 89.264088883°"}},
         {"2025-06-15 22:30:00",
-         46.276808635,
-         89.369348171,
-         .630651829,
+         2025, 6, 15, 22, 30, 0,
+         46.276808635, 89.369348171, .630651829,
          {"3h    5m    6s", " 46.276808635°", "0°    37'    50''", " .630651829°", "89°    22'    10''",
           " 89.369348171°"}},
     };
@@ -34,14 +44,18 @@ TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
         s.ascensione_retta = c.ascensione_retta;
         s.declinazione = c.declinazione;
         s.distanza_polare = c.distanza_polare;
-        const Letture l = calcola_letture(s);
+        attendi_letture(calcola_letture(s), c.attese);
         EXPECT_DOUBLE_EQ(s.ascensione_retta_ore, c.ascensione_retta / 15);
-        EXPECT_EQ(l.Label22, c.attese.Label22);
-        EXPECT_EQ(l.Label6, c.attese.Label6);
-        EXPECT_EQ(l.Label23, c.attese.Label23);
-        EXPECT_EQ(l.Label7, c.attese.Label7);
-        EXPECT_EQ(l.Label24, c.attese.Label24);
-        EXPECT_EQ(l.Label8, c.attese.Label8);
+
+        Osservazione calcolata;
+        calcolata.anno = c.anno;
+        calcolata.mese = c.mese;
+        calcolata.giorno = c.giorno;
+        calcolata.ore = c.ore;
+        calcolata.minuti = c.minuti;
+        calcolata.secondi = c.secondi;
+        luogo_medio_polare(calcolata);
+        attendi_letture(calcola_letture(calcolata), c.attese);
     }
 }
 

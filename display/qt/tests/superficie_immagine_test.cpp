@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <array>
 #include <limits>
 #include <random>
 
 #include "display/qt/superficie_immagine.h"
+#include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
 
@@ -25,6 +27,12 @@ Osservazione finestra(double angolo_orario) {
     return s;
 }
 
+void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
+    disegna_reticolo(superficie, s, 11520);
+    const PosizioneStella p = posizione_stella(s, visione);
+    disegna_stella(superficie, s, p.x, p.y);
+}
+
 // Equal pictures, or where the first difference lies.
 ::testing::AssertionResult stesse_immagini(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
@@ -39,60 +47,61 @@ Osservazione finestra(double angolo_orario) {
                                          << prima.y() << ")";
 }
 
-void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
-    disegna_reticolo(superficie, s, 11520);
-    const PosizioneStella p = posizione_stella(s, visione);
-    disegna_stella(superficie, s, p.x, p.y);
-}
+// The deferred surface beside the one that paints each call at once, fed the same calls.
+struct Coppia {
+    Coppia(QSize logico, qreal dpr) : differita(logico, dpr), immediata(logico, dpr) {}
+    std::array<Superficie*, 2> entrambe() { return {&differita, &immediata}; }
+    ::testing::AssertionResult uguali() { return stesse_immagini(differita.immagine(), immediata.immagine()); }
+
+    SuperficieImmagine differita;
+    SuperficieImmagineImmediata immediata;
+};
 
 TEST(SuperficieImmagine, DeferredPictureEqualsDrawingEachCallAtOnce) {
     for (qreal dpr : {1.0, 2.0, 1.5}) {
         SCOPED_TRACE(dpr);
-        SuperficieImmagine differita({1024, 768}, dpr);
-        SuperficieImmagine immediata({1024, 768}, dpr, SuperficieImmagine::Disegno::immediato);
-        // Picture asked for after a cycle, after drawing over it without a
-        // clear, and after clears that were never shown.
+        Coppia coppia({1024, 768}, dpr);
         Osservazione s = finestra(37.5);
-        for (Superficie* superficie : {static_cast<Superficie*>(&differita), static_cast<Superficie*>(&immediata)})
-            disegna_ciclo(*superficie, s, Visione::Radrizzata);
-        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+        for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Radrizzata);
+        EXPECT_TRUE(coppia.uguali()) << "after a cycle";
 
-        for (SuperficieImmagine* superficie : {&differita, &immediata}) {
-            const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
-            disegna_stella(*superficie, s, p.x, p.y);
-        }
-        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+        const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
+        for (Superficie* superficie : coppia.entrambe()) disegna_stella(*superficie, s, p.x, p.y);
+        EXPECT_TRUE(coppia.uguali()) << "after drawing over the picture shown";
 
-        for (SuperficieImmagine* superficie : {&differita, &immediata}) {
+        for (Superficie* superficie : coppia.entrambe()) {
             disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
             disegna_reticolo(*superficie, s, 11520);
             disegna_ciclo(*superficie, s, Visione::Rovesciata);
         }
-        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
+        EXPECT_TRUE(coppia.uguali()) << "after clearing the picture shown and two never shown";
     }
 }
 
 // Short and long lines in every direction, two colours and circles between
-// them: whatever the batching does, each call must draw as it would alone.
+// them, then a clear and another such picture: whatever the batching and the
+// clearing do, each call must paint as it would alone.
 TEST(SuperficieImmagine, DeferredEqualsImmediateForLinesInEveryDirection) {
     std::mt19937 caso(20240615);
     auto twips = [&caso](std::uint32_t fino) { return static_cast<float>(caso() % fino) / 4; };
     for (qreal dpr : {1.0, 2.0, 1.25}) {
         SCOPED_TRACE(dpr);
-        SuperficieImmagine differita({200, 150}, dpr);
-        SuperficieImmagine immediata({200, 150}, dpr, SuperficieImmagine::Disegno::immediato);
-        for (int k = 0; k < 3000; ++k) {
-            const float x = twips(4 * 3000), y = twips(4 * 2250);
-            const float lunghezza = k % 3 == 0 ? 400 : 30;
-            const float x2 = x + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
-            const float y2 = y + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
-            const Colore colore = caso() % 4 == 0 ? Colore{255, 255, 0} : Colore{0, 255, 255};
-            for (SuperficieImmagine* s : {&differita, &immediata}) {
-                if (k % 500 == 0) s->cerchio(x, y, lunghezza, std::nullopt);
-                s->linea(x, y, x2, y2, colore);
+        Coppia coppia({200, 150}, dpr);
+        for (int figura = 0; figura < 2; ++figura) {
+            for (Superficie* s : coppia.entrambe()) s->cancella();
+            for (int k = 0; k < 3000; ++k) {
+                const float x = twips(4 * 3000), y = twips(4 * 2250);
+                const float lunghezza = k % 3 == 0 ? 400 : 30;
+                const float x2 = x + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
+                const float y2 = y + twips(static_cast<std::uint32_t>(8 * lunghezza)) - lunghezza;
+                const Colore colore = caso() % 4 == 0 ? Colore{255, 255, 0} : Colore{0, 255, 255};
+                for (Superficie* s : coppia.entrambe()) {
+                    if (k % 500 == 0) s->cerchio(x, y, lunghezza, std::nullopt);
+                    s->linea(x, y, x2, y2, colore);
+                }
             }
+            EXPECT_TRUE(coppia.uguali()) << "picture " << figura;
         }
-        EXPECT_TRUE(stesse_immagini(differita.immagine(), immediata.immagine()));
     }
 }
 
@@ -125,7 +134,7 @@ TEST(SuperficieImmagine, DrawsTheReticleAndStarInTheirColours) {
         EXPECT_GT(trovati, 0);
     }
     EXPECT_EQ(immagine.pixel(0, 0), nero);
-    EXPECT_EQ(immagine.pixel(512, 384 - 100), nero);  // inside the centre-to-ring gap
+    EXPECT_EQ(immagine.pixel(512, 384 - 100), nero);  // between the centre circle and the ring
 }
 
 TEST(SuperficieImmagine, ALineLeavesOutItsLastPoint) {
@@ -179,14 +188,25 @@ TEST(SuperficieImmagine, HighDensityPictureHasMorePixelsAtTheSameLogicalSize) {
     EXPECT_EQ(immagine.pixel(1024, 121), giallo);
 }
 
+TEST(SuperficieImmagine, PixelRatioThatNoScreenHasCountsAsOne) {
+    for (qreal dpr : {0.0, -2.0, 1e300, std::numeric_limits<qreal>::quiet_NaN(),
+                      std::numeric_limits<qreal>::infinity()}) {
+        SCOPED_TRACE(dpr);
+        SuperficieImmagine superficie({100, 80}, dpr);
+        superficie.linea(0, 0, 1500, 1200, {255, 255, 255});
+        EXPECT_EQ(superficie.immagine().size(), QSize(100, 80));
+        EXPECT_EQ(superficie.immagine().devicePixelRatio(), 1);
+    }
+}
+
 TEST(SuperficieImmagine, ResizingRedrawsWhatWasDrawnSinceTheLastClear) {
     Osservazione s = finestra(0);
     SuperficieImmagine ridimensionata({640, 480});
     disegna_ciclo(ridimensionata, s, Visione::Radrizzata);
     ridimensionata.immagine();
-    ridimensionata.ridimensiona({1024, 768}, 2);
+    ridimensionata.ridimensiona({1024, 768}, 1.5);
 
-    SuperficieImmagine nuova({1024, 768}, 2);
+    SuperficieImmagine nuova({1024, 768}, 1.5);
     disegna_ciclo(nuova, s, Visione::Radrizzata);
     EXPECT_EQ(ridimensionata.dimensione(), QSize(1024, 768));
     EXPECT_TRUE(stesse_immagini(ridimensionata.immagine(), nuova.immagine()));

@@ -1,0 +1,149 @@
+// The display's cost at three screen sizes, in pixels, on the Qt image surface.
+//
+// Floor: filling the picture and drawing the reticle's and the star's lines in
+// one QPainter::drawLines call, with nothing computed. Bars: a whole cycle
+// (reticle, astronomy, readouts, star, picture) costs at most 1.25 times the
+// floor at every size; a date step (seven bare reticles from the field writes,
+// then a whole cycle) costs at most 1.5 times a lone cycle at 3840 x 2160.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "astro/ricalcolo.h"
+#include "display/letture.h"
+#include "display/qt/superficie_immagine.h"
+#include "display/qt/superficie_immediata.h"
+#include "display/reticolo.h"
+#include "display/stella.h"
+#include "display/superficie_registrata.h"
+
+namespace quorvane {
+namespace {
+
+constexpr double twips_per_pixel = 15;
+
+// The entry fields of a cycle: 2025-06-15 22:30:00 at 12.5 degrees east, zone +1.
+class CampiFissi : public LetturaCampi {
+public:
+    std::string testo(Campo campo) const override { return testi_.at(campo); }
+
+private:
+    std::map<Campo, std::string> testi_{
+        {Campo::Text1, "2025"}, {Campo::Text2, "6"},  {Campo::Text3, "15"},   {Campo::Text4, "22"},
+        {Campo::Text5, "30"},   {Campo::Text6, "0"},  {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
+    };
+};
+
+struct Schermo {
+    int larghezza, altezza;  // pixels
+    double altezza_twips() const { return altezza * twips_per_pixel; }
+    Osservazione stato() const {
+        Osservazione s;
+        s.centro_x = larghezza * twips_per_pixel / 2;
+        s.centro_y = altezza * twips_per_pixel / 2;
+        return s;
+    }
+};
+
+Schermo schermo(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+// One recompute as the window runs it, the astronomy included.
+void ciclo(Superficie& superficie, Osservazione& s, const LetturaCampi& campi, double altezza_twips) {
+    disegna_reticolo(superficie, s, altezza_twips);
+    calcola_astronomia(s, campi);
+    benchmark::DoNotOptimize(calcola_letture(s));
+    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
+    disegna_stella(superficie, s, p.x, p.y);
+}
+
+void BM_Pavimento(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    Osservazione s = sc.stato();
+    s.angolo_orario = 37;
+    SuperficieRegistrata registrata;
+    disegna_reticolo(registrata, s, sc.altezza_twips());
+    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
+    disegna_stella(registrata, s, p.x, p.y);
+    std::vector<QLineF> linee;
+    for (const Chiamata& c : registrata.chiamate())
+        if (c.tipo == Chiamata::Tipo::linea)
+            linee.emplace_back(c.x1 / twips_per_pixel, c.y1 / twips_per_pixel, c.x2 / twips_per_pixel,
+                               c.y2 / twips_per_pixel);
+
+    QImage immagine(sc.larghezza, sc.altezza, QImage::Format_RGB32);
+    QPen penna(QColor(0, 255, 255));
+    penna.setCosmetic(true);
+    penna.setCapStyle(Qt::FlatCap);
+    for (auto _ : state) {
+        immagine.fill(Qt::black);
+        QPainter pittore(&immagine);
+        pittore.setClipRect(immagine.rect());
+        pittore.setPen(penna);
+        pittore.drawLines(linee.data(), static_cast<int>(linee.size()));
+        pittore.end();
+        benchmark::DoNotOptimize(immagine.constBits());
+    }
+    state.counters["linee"] = static_cast<double>(linee.size());
+}
+
+void BM_Pulisci(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    Osservazione s = sc.stato();
+    SuperficieImmagine superficie({sc.larghezza, sc.altezza});
+    for (auto _ : state) {
+        disegna_reticolo(superficie, s, sc.altezza_twips());
+        benchmark::DoNotOptimize(superficie.immagine().constBits());
+    }
+}
+
+template <class Immagine>
+void ciclo_su(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    Osservazione s = sc.stato();
+    const CampiFissi campi;
+    Immagine superficie({sc.larghezza, sc.altezza});
+    for (auto _ : state) {
+        ciclo(superficie, s, campi, sc.altezza_twips());
+        benchmark::DoNotOptimize(superficie.immagine().constBits());
+    }
+}
+
+void BM_Ciclo(benchmark::State& state) { ciclo_su<SuperficieImmagine>(state); }
+
+// The same cycle painted call by call, for comparison.
+void BM_CicloImmediato(benchmark::State& state) { ciclo_su<SuperficieImmagineImmediata>(state); }
+
+void BM_Passo(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    Osservazione s = sc.stato();
+    const CampiFissi campi;
+    SuperficieImmagine superficie({sc.larghezza, sc.altezza});
+    for (auto _ : state) {
+        for (int scrittura = 0; scrittura < 7; ++scrittura) disegna_reticolo(superficie, s, sc.altezza_twips());
+        ciclo(superficie, s, campi, sc.altezza_twips());
+        benchmark::DoNotOptimize(superficie.immagine().constBits());
+    }
+}
+
+void schermi(benchmark::internal::Benchmark* b) {
+    b->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Pavimento)->Apply(schermi);
+BENCHMARK(BM_Pulisci)->Apply(schermi);
+BENCHMARK(BM_Ciclo)->Apply(schermi);
+BENCHMARK(BM_CicloImmediato)->Apply(schermi);
+BENCHMARK(BM_Passo)->Apply(schermi);
+
+}  // namespace
+}  // namespace quorvane
+
+BENCHMARK_MAIN();

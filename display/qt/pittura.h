@@ -1,0 +1,60 @@
+#pragma once
+// How the display's Qt surfaces paint, shared so that their pictures agree
+// pixel for pixel.
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QSize>
+#include <cmath>
+#include <optional>
+
+#include "display/superficie.h"
+
+namespace quorvane {
+
+// A picture of the given size in device-independent pixels at a device pixel
+// ratio, all background. A ratio that is not a number above 0 and up to 16,
+// as no screen has, counts as 1.
+QImage nuova_immagine(QSize logico, qreal dpr);
+
+// True when every coordinate can be handed to QPainter.
+template <class... Coordinate>
+bool finite(Coordinate... coordinate) {
+    return (std::isfinite(coordinate) && ...);
+}
+
+// A painter on a picture, in device pixels: twips times dpr / 15, turned by
+// the in_pixel helpers below rather than by the painter's transform, which
+// then stays the identity and costs nothing per point. The picture's pixel
+// ratio is set aside while the painter is open. No antialiasing, a clip to
+// the picture (no pixel changes, but the raster engine draws lines about
+// three times as fast with one), no fill, and a cosmetic pen one device
+// pixel wide with flat caps, so that a line leaves out its last point.
+class Pittore {
+public:
+    explicit Pittore(QImage& immagine);
+    ~Pittore();
+    Pittore(const Pittore&) = delete;
+    Pittore& operator=(const Pittore&) = delete;
+
+    qreal pixel_per_twip() const { return pixel_per_twip_; }
+    QLineF in_pixel(float x1, float y1, float x2, float y2) const {
+        return {x1 * pixel_per_twip_, y1 * pixel_per_twip_, x2 * pixel_per_twip_, y2 * pixel_per_twip_};
+    }
+
+    void colore(Colore colore);  // the pen's colour from here on
+    QPainter& qt() { return pittore_; }
+
+private:
+    QImage& immagine_;
+    qreal dpr_;
+    qreal pixel_per_twip_;
+    QPainter pittore_;
+    QPen penna_;
+    std::optional<Colore> attuale_;  // setting a pen costs more than drawing a short line
+};
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+#include "display/qt/superficie_immediata.h"
+
+#include <QColor>
+
+#include "display/qt/pittura.h"
+
+namespace quorvane {
+
+SuperficieImmagineImmediata::SuperficieImmagineImmediata(QSize logico, qreal dpr)
+    : immagine_(nuova_immagine(logico, dpr)) {}
+
+void SuperficieImmagineImmediata::cancella() { immagine_.fill(QColor(sfondo.r, sfondo.g, sfondo.b)); }
+
+void SuperficieImmagineImmediata::linea(float x1, float y1, float x2, float y2, Colore colore) {
+    if (!finite(x1, y1, x2, y2) || immagine_.isNull()) return;
+    Pittore pittore(immagine_);
+    pittore.colore(colore);
+    pittore.qt().drawLine(pittore.in_pixel(x1, y1, x2, y2));
+}
+
+void SuperficieImmagineImmediata::cerchio(float x, float y, float raggio, std::optional<Colore> colore) {
+    if (!finite(x, y, raggio) || raggio < 0 || immagine_.isNull()) return;
+    Pittore pittore(immagine_);
+    pittore.colore(colore.value_or(primo_piano));
+    const qreal k = pittore.pixel_per_twip();
+    pittore.qt().drawEllipse(QPointF(x * k, y * k), raggio * k, raggio * k);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,89 @@
+#include "display/qt/zone_sporche.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+// Aliased drawing stays within a pixel of the exact line; a circle also
+// within the error of its curve approximation, a small fraction of its radius.
+constexpr double margine = 2;
+constexpr double margine_per_raggio = 1e-3;
+
+}  // namespace
+
+void ZoneSporche::ridimensiona(int larghezza, int altezza) {
+    larghezza_ = std::max(larghezza, 0);
+    altezza_ = std::max(altezza, 0);
+    colonne_ = (larghezza_ + lato - 1) / lato;
+    righe_ = (altezza_ + lato - 1) / lato;
+    segnate_.assign(static_cast<std::size_t>(colonne_) * static_cast<std::size_t>(righe_), 0);
+}
+
+// Coordinates are clamped to the picture in double before they become
+// integers, so far-off points stay well defined.
+int ZoneSporche::colonna(double x) const {
+    return static_cast<int>(std::clamp(x, 0.0, larghezza_ - 1.0)) / lato;
+}
+
+int ZoneSporche::riga(double y) const { return static_cast<int>(std::clamp(y, 0.0, altezza_ - 1.0)) / lato; }
+
+void ZoneSporche::segna(double x0, double y0, double x1, double y1) {
+    if (!(x1 >= 0 && y1 >= 0 && x0 < larghezza_ && y0 < altezza_)) return;
+    const int c0 = colonna(x0), c1 = colonna(x1);
+    for (int r = riga(y0), r1 = riga(y1); r <= r1; ++r) {
+        unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        std::fill(fila + c0, fila + c1 + 1, 1);
+    }
+}
+
+void ZoneSporche::segna_riquadro(double x0, double y0, double x1, double y1) {
+    segna(x0 - margine, y0 - margine, x1 + margine, y1 + margine);
+}
+
+// Only the tiles that the ring between the radii r - m and r + m crosses:
+// in each row of tiles, the outer circle's chord less the inner circle's.
+void ZoneSporche::segna_cerchio(QPointF centro, double raggio) {
+    const double cx = centro.x(), cy = centro.y(), r = raggio;
+    const double m = margine + margine_per_raggio * r;
+    const double esterno = r + m, interno = r - m;
+    if (!(cy + esterno >= 0 && cy - esterno < altezza_)) return;
+    for (int riga_tile = riga(cy - esterno), ultima = riga(cy + esterno); riga_tile <= ultima; ++riga_tile) {
+        const double alto = riga_tile * lato, basso = alto + lato;
+        const double lontano = std::max(std::abs(alto - cy), std::abs(basso - cy));
+        const double vicino = (cy >= alto && cy <= basso) ? 0 : std::min(std::abs(alto - cy), std::abs(basso - cy));
+        if (vicino > esterno) continue;
+        const double fuori = std::sqrt(esterno * esterno - vicino * vicino);
+        const double dentro = interno > lontano ? std::sqrt(interno * interno - lontano * lontano) : 0;
+        segna(cx - fuori, alto, cx - dentro, basso - 1);
+        segna(cx + dentro, alto, cx + fuori, basso - 1);
+    }
+}
+
+void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
+    if (immagine.isNull()) return;
+    uchar* bits = immagine.bits();
+    const qsizetype per_riga = immagine.bytesPerLine();
+    for (int r = 0; r < righe_; ++r) {
+        const unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        const int y0 = r * lato, y1 = std::min(y0 + lato, altezza_);
+        for (int c = 0; c < colonne_;) {
+            if (!fila[c]) {
+                ++c;
+                continue;
+            }
+            const int inizio = c;
+            while (c < colonne_ && fila[c]) ++c;
+            const int x0 = inizio * lato, x1 = std::min(c * lato, larghezza_);
+            for (int y = y0; y < y1; ++y) {
+                QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * per_riga);
+                std::fill(pixel + x0, pixel + x1, colore);
+            }
+        }
+    }
+    std::fill(segnate_.begin(), segnate_.end(), 0);
+}
+
+}  // namespace quorvane

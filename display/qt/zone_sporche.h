@@ -1,0 +1,41 @@
+#pragma once
+// The parts of a picture that drawing may have changed since it was last all
+// background, so that a clear refills only those and not the whole picture.
+
+#include <QImage>
+#include <QPointF>
+#include <cstddef>
+#include <vector>
+
+namespace quorvane {
+
+// Square tiles of device pixels, each either untouched or possibly drawn on.
+// Marks are generous by a couple of pixels, so that marking what a line or
+// circle spans always covers every pixel that QPainter sets for it.
+class ZoneSporche {
+public:
+    // Tiles are this many device pixels a side.
+    static constexpr int lato = 16;
+
+    // A picture of that many device pixels, all clean.
+    void ridimensiona(int larghezza, int altezza);
+
+    // The tiles under a rectangle, such as the one spanned by some lines; device pixels.
+    void segna_riquadro(double x0, double y0, double x1, double y1);
+    // The tiles that the outline of a circle crosses; device pixels.
+    void segna_cerchio(QPointF centro, double raggio);
+
+    // Fills the marked tiles with the colour; then nothing is marked.
+    void pulisci(QImage& immagine, QRgb colore);
+
+private:
+    void segna(double x0, double y0, double x1, double y1);  // a rectangle, device pixels
+    int colonna(double x) const;
+    int riga(double y) const;
+
+    int larghezza_ = 0, altezza_ = 0;
+    int colonne_ = 0, righe_ = 0;
+    std::vector<unsigned char> segnate_;  // by row, then column
+};
+
+}  // namespace quorvane
