@@ -55,14 +55,30 @@ public:
 
     void tacca(Direzione d, double da, double fino) { linea(punto(d, da), punto(d, fino)); }
 
+    // The 101 steps across a pointer's base, i * semiapertura / 50 degrees
+    // for i = -50 to 50, as turns to apply to its axis.
+    using Scarti = std::array<Direzione, 2 * passi_base + 1>;
+    Scarti scarti(double semiapertura) const {
+        Scarti scarti;
+        for (int i = -passi_base; i <= passi_base; ++i)
+            scarti[static_cast<std::size_t>(i + passi_base)] = direzione(i * semiapertura / passi_base);
+        return scarti;
+    }
+
     // A triangular pointer on axis a: a fan of lines from the tip on the inner
     // ring to each base point, then the short lines joining the base points.
-    // semiapertura is the base's half-width in degrees.
-    void indice(double a, double semiapertura, double frazione_base) {
-        const Punto punta = punto(a, frazione_anello_interno);
+    // A base point's direction is the axis turned by its step: the sum
+    // formulas give cos and sin of a + step to within an ulp or two, which no
+    // single-precision coordinate can tell, for a tenth of the cost of taking
+    // them anew for all 28 x 101 points.
+    void indice(double a, const Scarti& scarti, double frazione_base) {
+        const Direzione asse = direzione(a);
+        const Punto punta = punto(asse, frazione_anello_interno);
         std::array<Punto, 2 * passi_base + 1> base;
-        for (int i = -passi_base; i <= passi_base; ++i)
-            base[static_cast<std::size_t>(i + passi_base)] = punto(a + i * semiapertura / passi_base, frazione_base);
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const Direzione d = scarti[i];
+            base[i] = punto({asse.cos * d.cos - asse.sin * d.sin, asse.sin * d.cos + asse.cos * d.sin}, frazione_base);
+        }
         for (const Punto& q : base) linea(punta, q);
         for (std::size_t i = 1; i < base.size(); ++i) linea(base[i], base[i - 1]);
     }
@@ -99,8 +115,9 @@ void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_tw
         d.tacca(direzione, frazione_anello_interno, frazione_tacca_interna);
     }
 
-    for (double a = 90; a <= 360; a += 90) d.indice(a, 3.5, frazione_base_grande);
-    for (double a = 15; a <= 360; a += 15) d.indice(a, 1, frazione_base_piccola);
+    const auto scarti_grandi = d.scarti(3.5), scarti_piccoli = d.scarti(1);
+    for (double a = 90; a <= 360; a += 90) d.indice(a, scarti_grandi, frazione_base_grande);
+    for (double a = 15; a <= 360; a += 15) d.indice(a, scarti_piccoli, frazione_base_piccola);
 }
 
 }  // namespace quorvane

@@ -6,10 +6,12 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "display/superficie.h"
 
@@ -48,6 +50,9 @@ public:
     void colore(Colore colore);  // the pen's colour from here on
     QPainter& qt() { return pittore_; }
 
+    // The outline of a circle one pixel wide, in the pen's colour; device pixels.
+    void cerchio(QPointF centro, qreal raggio);
+
 private:
     QImage& immagine_;
     qreal dpr_;
@@ -55,6 +60,15 @@ private:
     QPainter pittore_;
     QPen penna_;
     std::optional<Colore> attuale_;  // setting a pen costs more than drawing a short line
+    QRgb colore_pixel_ = 0;          // the pen's colour as the picture stores it
+    std::vector<QPoint> punti_;      // of the last circle, kept for their storage
 };
+
+// The pixels of a circle's outline that lie in a picture of the given size:
+// in each column where the circle is shallower than 45 degrees the pixel
+// under the circle at the column's centre, above and below; in each row where
+// it is steeper, the same left and right. That is an unbroken line one pixel
+// wide, and no more pixels are looked at than the picture has columns and rows.
+void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti);
 
 }  // namespace quorvane

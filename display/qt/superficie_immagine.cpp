@@ -67,7 +67,7 @@ void SuperficieImmagine::dipingi_in_sospeso() {
             const QPointF centro(v.a * k, v.b * k);
             pittore.colore(v.colore);
             zone_sporche_.segna_cerchio(centro, v.c * k);
-            pittore.qt().drawEllipse(centro, v.c * k, v.c * k);
+            pittore.cerchio(centro, v.c * k);
         }
         ++dipinte_;
     }

@@ -23,7 +23,7 @@ void SuperficieImmagineImmediata::cerchio(float x, float y, float raggio, std::o
     Pittore pittore(immagine_);
     pittore.colore(colore.value_or(primo_piano));
     const qreal k = pittore.pixel_per_twip();
-    pittore.qt().drawEllipse(QPointF(x * k, y * k), raggio * k, raggio * k);
+    pittore.cerchio(QPointF(x * k, y * k), raggio * k);
 }
 
 }  // namespace quorvane
