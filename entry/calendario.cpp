@@ -36,6 +36,24 @@ void scrivi_campi(const Osservazione& s, Campi& campi, const std::string& testo_
     campi.imposta(Campo::Text6, testo_secondi);
 }
 
+// Seconds, minutes and hours share one pattern: an overflow (strictly above
+// the last value of the period, 59 or 23) is tested first and a deficit only
+// when there is none; one period at most is moved per call, and the next unit
+// is called, only when something was carried, before the caller writes the
+// fields back.
+void riporta(double& valore, double periodo, double& successivo, void (*incremento_successivo)(Osservazione&, Campi&),
+             Osservazione& s, Campi& campi) {
+    if (valore > periodo - 1) {
+        valore -= periodo;
+        successivo += 1;
+        incremento_successivo(s, campi);
+    } else if (valore < 0) {
+        valore += periodo;
+        successivo -= 1;
+        incremento_successivo(s, campi);
+    }
+}
+
 }  // namespace
 
 void bisestile(Osservazione& s) {
@@ -55,21 +73,10 @@ void scrivi_data_ora(const Osservazione& s, Campi& campi) {
     scrivi_campi(s, campi, testo_campo(s.secondi));
 }
 
-// Seconds, minutes and hours share one pattern: overflow is tested first and
-// deficit only when there is none; one period at most is moved per call, and
-// the next unit is called before this one writes the fields back.
 
 void incremento_sc(Osservazione& s, Campi& campi) {
     // Strictly above 59: a fraction between 59 and 60 is an overflow too.
-    if (s.secondi > 59) {
-        s.secondi -= 60;
-        s.minuti += 1;
-        incremento_mn(s, campi);
-    } else if (s.secondi < 0) {
-        s.secondi += 60;
-        s.minuti -= 1;
-        incremento_mn(s, campi);
-    }
+    riporta(s.secondi, 60, s.minuti, incremento_mn, s, campi);
     if (s.secondi >= 0.001) {
         scrivi_campi(s, campi, testo_campo(tre_decimali(s.secondi)));
     } else {
@@ -80,28 +87,12 @@ void incremento_sc(Osservazione& s, Campi& campi) {
 }
 
 void incremento_mn(Osservazione& s, Campi& campi) {
-    if (s.minuti > 59) {
-        s.minuti -= 60;
-        s.ore += 1;
-        incremento_hh(s, campi);
-    } else if (s.minuti < 0) {
-        s.minuti += 60;
-        s.ore -= 1;
-        incremento_hh(s, campi);
-    }
+    riporta(s.minuti, 60, s.ore, incremento_hh, s, campi);
     scrivi_data_ora(s, campi);
 }
 
 void incremento_hh(Osservazione& s, Campi& campi) {
-    if (s.ore > 23) {
-        s.ore -= 24;
-        s.giorno += 1;
-        incremento_gg(s, campi);
-    } else if (s.ore < 0) {
-        s.ore += 24;
-        s.giorno -= 1;
-        incremento_gg(s, campi);
-    }
+    riporta(s.ore, 24, s.giorno, incremento_gg, s, campi);
     scrivi_data_ora(s, campi);
 }
 
