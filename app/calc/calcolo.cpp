@@ -25,8 +25,18 @@ private:
     std::map<Campo, std::string> testi_;
 };
 
-std::string senza_segno_vuoto(std::string testo) {
-    if (!testo.empty() && testo.front() == ' ') testo.erase(0, 1);
+std::string senza_segno_vuoto(std::string_view testo) {
+    if (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    return std::string(testo);
+}
+
+// A field's text as a clock or a calendar writes it: two digits at least
+// before the point, "6" as "06" and ".5" as "00.5".
+std::string due_cifre(std::string_view campo) {
+    std::string testo = senza_segno_vuoto(campo);
+    if (testo.empty() || testo.front() == '-' || testo.find_first_of("e") != std::string::npos) return testo;
+    const std::size_t intero = std::min(testo.find('.'), testo.size());
+    if (intero < 2) testo.insert(0, 2 - intero, '0');
     return testo;
 }
 
@@ -128,7 +138,7 @@ Calcolo calcola_istante(const Opzioni& opzioni, const Orologio& orologio) {
 
 std::string testo_leggibile(const Calcolo& c) {
     const auto& t = c.testi_data_ora;
-    const auto campo = [&](int i) { return senza_segno_vuoto(t[i]); };
+    const auto campo = [&](int i) { return i == 0 ? senza_segno_vuoto(t[i]) : due_cifre(t[i]); };
     const Letture& l = c.letture;
     constexpr const char* separazione = "    ";
 
