@@ -1,8 +1,10 @@
 #include "app/calc/calcolo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "app/lettura_orologio.h"
 #include "astro/luogo_polare.h"
