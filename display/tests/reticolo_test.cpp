@@ -63,11 +63,12 @@ TEST_F(ReticoloTest, CirclesHaveTheRingAndCentreRadii) {
 
 TEST_F(ReticoloTest, EveryLineIsLightCyan) { EXPECT_EQ(superficie.linee(ciano), 5848u); }
 
-// Each line classified by the distances of its two ends from the centre.
+// Each line classified by the distances of its start and of its end from the
+// centre. The direction counts: the surface leaves out a line's last point.
 TEST_F(ReticoloTest, LinesLieAtTheRadiiOfTheirElements) {
     struct Caso {
         const char* source;
-        double da, a;  // twips from the centre, nearer end first
+        double da, a;  // twips from the centre: start, end
         std::size_t linee;
     };
     const Caso casi[] = {
@@ -75,9 +76,9 @@ TEST_F(ReticoloTest, LinesLieAtTheRadiiOfTheirElements) {
         {"centre spokes", 0, 570.24, 4},
         {"outer minor ticks, 0.885 R to 0.9 R", 5046.624, 5132.16, 96},
         {"inner minor ticks, 0.8 R to 0.815 R", 4561.92, 4647.4656, 96},
-        {"large pointer fans, base 0.75 R to tip", 4276.8, 4561.92, 4 * 101},
+        {"large pointer fans, tip to base at 0.75 R", 4561.92, 4276.8, 4 * 101},
         {"large pointer bases at 0.75 R", 4276.8, 4276.8, 4 * 100},
-        {"small pointer fans, base 0.78 R to tip", 4447.872, 4561.92, 24 * 101},
+        {"small pointer fans, tip to base at 0.78 R", 4561.92, 4447.872, 24 * 101},
         {"small pointer bases at 0.78 R", 4447.872, 4447.872, 24 * 100},
     };
     // Coordinates are single precision: about 0.001 twips at this size.
@@ -88,9 +89,8 @@ TEST_F(ReticoloTest, LinesLieAtTheRadiiOfTheirElements) {
         std::size_t trovate = 0;
         for (const Chiamata& l : superficie.chiamate()) {
             if (l.tipo != Chiamata::Tipo::linea) continue;
-            const double d1 = distanza(l.x1, l.y1), d2 = distanza(l.x2, l.y2);
-            const double vicino = std::min(d1, d2), lontano = std::max(d1, d2);
-            if (std::abs(vicino - c.da) < tolleranza && std::abs(lontano - c.a) < tolleranza) ++trovate;
+            const double inizio = distanza(l.x1, l.y1), fine = distanza(l.x2, l.y2);
+            if (std::abs(inizio - c.da) < tolleranza && std::abs(fine - c.a) < tolleranza) ++trovate;
         }
         EXPECT_EQ(trovate, c.linee);
         totale += trovate;
@@ -106,6 +106,57 @@ TEST_F(ReticoloTest, MajorTicksStepClockwiseFromFifteenDegrees) {
         const Chiamata& l = superficie.chiamate()[static_cast<std::size_t>(k)];
         const double angolo = std::atan2(l.y2 - s.centro_y, l.x2 - s.centro_x) * 180 / std::acos(-1.0);
         EXPECT_NEAR(std::remainder(angolo - 15.0 * k, 360), 0, 1e-3);
+    }
+}
+
+// Each pointer is a fan of 101 lines from its tip, on the inner ring at the
+// axis angle a, to the base points Q(i) at angle a + i x half-span / 50, then
+// the 100 lines from Q(i) to Q(i - 1) along the base; the large pointers
+// follow the 224 ticks, spokes and circles, the small ones follow the large.
+TEST_F(ReticoloTest, PointersFanOutAcrossTheirSpanAboutTheirAxis) {
+    struct Caso {
+        const char* source;
+        std::size_t prima_chiamata;
+        int quanti;
+        double passo_asse, semiapertura, raggio_base;
+    };
+    const Caso casi[] = {
+        {"large pointers at the quarters, 3.5 degrees either side", 224, 4, 90, 3.5, 4276.8},
+        {"small pointers at every hour, 1 degree either side", 224 + 4 * 201, 24, 15, 1, 4447.872},
+    };
+    const double gradi_in_radianti = std::acos(-1.0) / 180;
+    // Single-precision coordinates of about 5000 twips: within a thousandth of a twip.
+    constexpr double tolleranza = 0.002;
+    const auto attendi_punto = [&](float x, float y, double angolo, double raggio) {
+        EXPECT_NEAR(x, s.centro_x + raggio * std::cos(angolo * gradi_in_radianti), tolleranza);
+        EXPECT_NEAR(y, s.centro_y + raggio * std::sin(angolo * gradi_in_radianti), tolleranza);
+    };
+    const auto& chiamate = superficie.chiamate();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        for (int k = 0; k < c.quanti; ++k) {
+            const double asse = c.passo_asse * (k + 1);
+            SCOPED_TRACE(asse);
+            const std::size_t inizio = c.prima_chiamata + static_cast<std::size_t>(k) * 201;
+            ASSERT_LE(inizio + 201, chiamate.size());
+            for (int i = -50; i <= 50; ++i) {
+                SCOPED_TRACE(i);
+                const Chiamata& raggio = chiamate[inizio + static_cast<std::size_t>(i + 50)];
+                ASSERT_EQ(raggio.tipo, Chiamata::Tipo::linea);
+                attendi_punto(raggio.x1, raggio.y1, asse, 4561.92);
+                attendi_punto(raggio.x2, raggio.y2, asse + i * c.semiapertura / 50, c.raggio_base);
+            }
+            for (std::size_t i = 1; i <= 100; ++i) {
+                SCOPED_TRACE(i);
+                const Chiamata& lato = chiamate[inizio + 100 + i];
+                const Chiamata& verso_q = chiamate[inizio + i];
+                const Chiamata& verso_q_prima = chiamate[inizio + i - 1];
+                EXPECT_EQ(lato.x1, verso_q.x2);
+                EXPECT_EQ(lato.y1, verso_q.y2);
+                EXPECT_EQ(lato.x2, verso_q_prima.x2);
+                EXPECT_EQ(lato.y2, verso_q_prima.y2);
+            }
+        }
     }
 }
 
