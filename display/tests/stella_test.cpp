@@ -82,6 +82,24 @@ TEST(DisegnaStella, FillsADiskOfRaggioOverFiftyTwipsInLightYellow) {
         EXPECT_NEAR(std::hypot(l.x1 - x, l.y1 - y), 114, 0.01);
         EXPECT_NEAR(std::hypot(l.x2 - x, l.y2 - y), 114, 0.01);
     }
+    // For i = -n to n, the vertical chord through x + i from top to bottom,
+    // then the horizontal one through y + i from left to right: the surface
+    // leaves out a line's last point, so the direction is part of the disk.
+    const auto& chiamate = superficie.chiamate();
+    for (int i = -114; i <= 114; ++i) {
+        SCOPED_TRACE(i);
+        const double semicorda = std::sqrt(114.0 * 114 - i * i);
+        const Chiamata& verticale = chiamate[static_cast<std::size_t>(2 * (i + 114))];
+        const Chiamata& orizzontale = chiamate[static_cast<std::size_t>(2 * (i + 114) + 1)];
+        EXPECT_FLOAT_EQ(verticale.x1, x + i);
+        EXPECT_FLOAT_EQ(verticale.x2, x + i);
+        EXPECT_NEAR(verticale.y1, y - semicorda, 0.001);
+        EXPECT_NEAR(verticale.y2, y + semicorda, 0.001);
+        EXPECT_NEAR(orizzontale.x1, x - semicorda, 0.001);
+        EXPECT_NEAR(orizzontale.x2, x + semicorda, 0.001);
+        EXPECT_FLOAT_EQ(orizzontale.y1, y + i);
+        EXPECT_FLOAT_EQ(orizzontale.y2, y + i);
+    }
 }
 
 TEST(DisegnaStella, DrawsNothingForAPositionOrRadiusThatCannotBeDrawn) {
