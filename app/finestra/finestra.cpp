@@ -54,10 +54,15 @@ void esci_subito() {
 }  // namespace
 
 Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
-    : QWidget(genitore, Qt::Window | Qt::FramelessWindowHint),
+    // No border and no title bar, and kept out of the task bar: a tool window
+    // is the toolkit's way to say the latter on every desktop.
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint),
       superficie_(QSize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel)),
       uscita_(esci_subito),
       form_(*this, orologio) {
+    // Qt lets a tool window close without ending the program; this one is
+    // the program's only window.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     setFont(carattere_qt(carattere_finestra));
     // The retained picture covers the whole client area: nothing to erase first.

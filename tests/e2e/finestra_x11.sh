@@ -2,10 +2,10 @@
 # The real program on a bare X server, as a user meets it. Run under
 #   xvfb-run -a -s "-screen 0 1024x768x24" finestra_x11.sh MODE QUORVANE QUORVANE_CALC
 # There is no window manager: the window must cover the screen by itself.
-# Checks that the window is maximised over the whole screen, that the reticle
-# is drawn and that the yellow star stands where quorvane-calc puts it for the
-# clock's instant, then ends the program the way MODE says and checks that it
-# ends at once with status 0:
+# Checks that the window is maximised over the whole screen and kept out of
+# the task bar, that the reticle is drawn and that the yellow star stands where
+# quorvane-calc puts it for the clock's instant, then ends the program the way
+# MODE says and checks that it ends at once with status 0:
 #   esci         a click on "ESCI"
 #   doppio-clic  a double-click on the bare surface
 #   spazio       the Space key: the focus starts on "ESCI"
@@ -61,6 +61,10 @@ read -r x y l a < <(xwininfo -id "$finestra" |
     fallito "window at $x,$y size ${l}x$a, screen ${schermo_l}x$schermo_a"
 xprop -id "$finestra" _NET_WM_STATE | grep _NET_WM_STATE_MAXIMIZED_VERT >/dev/null ||
     fallito "the window does not say it is maximised"
+# Kept out of the task bar: task bars list neither utility windows nor ones
+# transient for their program.
+xprop -id "$finestra" _NET_WM_WINDOW_TYPE | grep _NET_WM_WINDOW_TYPE_UTILITY >/dev/null ||
+    fallito "the window does not say it stays out of the task bar"
 
 # Where the star must be: the upright view, on the ring at 0.85 R.
 angolo=$("$calc" --date "${istante% *}" --time "${istante#* }" --json |

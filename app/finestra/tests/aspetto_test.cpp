@@ -56,6 +56,7 @@ private slots:
         Finestra& f = banco.finestra();
         QCOMPARE(f.windowTitle(), QString("Form1"));
         QVERIFY(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(f.windowType(), Qt::Tool);  // kept out of the task bar
         QCOMPARE(QFontInfo(f.font()).family(), QString("Liberation Serif"));
         QCOMPARE(f.font().pixelSize(), 13);
         QVERIFY(f.font().bold());
@@ -69,6 +70,15 @@ private slots:
             QCOMPARE(timer->interval(), 200);
             QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         }
+    }
+
+    // Closed by the desktop (there is no title bar, but a key of the window
+    // manager can do it), the window still ends the program.
+    void chiusa_dal_desktop_termina() {
+        Banco banco;
+        QTimer::singleShot(0, &banco.finestra(), [&] { banco.finestra().close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     // The keys move the focus in the order of the layout, and around again.
