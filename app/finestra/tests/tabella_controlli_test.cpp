@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,6 +155,160 @@ TEST(TabellaControlli, ContactBlockIsShortAndLeftAligned) {
     EXPECT_LE(caratteri, 200);
     EXPECT_EQ(c->allineamento, Allineamento::sinistra);
     EXPECT_EQ(c->testo, argento);
+}
+
+// How a control is dressed, as the layout names it.
+struct Aspetto {
+    std::optional<Colore> testo, sfondo;  // none: the platform's default for the kind
+    Carattere carattere;
+    Allineamento allineamento;
+    bool bordo, adatta_al_testo;
+};
+
+constexpr Carattere finestra{"Times New Roman", 9.75, true};
+constexpr Carattere piccolo{"Times New Roman", 8.25, true};
+constexpr Carattere passo{"MS Sans Serif", 8.25, true};
+constexpr Carattere comando{"Times New Roman", 12, true};
+constexpr Carattere grande{"Times New Roman", 18, true};
+namespace rgb {
+constexpr Colore nero{0, 0, 0}, bianco{255, 255, 255}, grigio_chiaro{224, 224, 224},
+    argento{192, 192, 192}, ciano_pallido{192, 255, 255}, grigio_logo{128, 128, 128};
+}  // namespace rgb
+constexpr auto centro = Allineamento::centro;
+
+const Aspetto titolo{rgb::bianco, rgb::nero, grande, centro, false, false};
+const Aspetto scritta{rgb::grigio_chiaro, rgb::nero, finestra, centro, false, false};
+const Aspetto scritta_adatta{rgb::grigio_chiaro, rgb::nero, finestra, centro, false, true};
+const Aspetto didascalia_piccola{rgb::grigio_chiaro, rgb::nero, piccolo, centro, false, false};
+const Aspetto didascalia_piccola_adatta{rgb::grigio_chiaro, rgb::nero, piccolo, centro, false, true};
+const Aspetto campo{{}, rgb::ciano_pallido, finestra, centro, false, false};
+const Aspetto pulsante_passo{{}, {}, passo, centro, false, false};
+const Aspetto pulsante_comando{{}, {}, comando, centro, false, false};
+const Aspetto pulsante_esci{{}, {}, grande, centro, false, false};
+const Aspetto pulsante_finestra{{}, {}, finestra, centro, false, false};
+const Aspetto base_oraria{rgb::nero, rgb::ciano_pallido, finestra, centro, true, false};
+const Aspetto lettura_sessagesimale{{}, rgb::ciano_pallido, finestra, centro, true, false};
+const Aspetto lettura_decimale{rgb::nero, rgb::ciano_pallido, finestra, centro, true, false};
+const Aspetto opzione{rgb::grigio_chiaro, rgb::nero, finestra, Allineamento::sinistra, false, false};
+const Aspetto immagine{rgb::grigio_logo, rgb::nero, finestra, centro, false, false};
+const Aspetto contatto{rgb::argento, rgb::nero, finestra, Allineamento::sinistra, false, false};
+
+// Every control as the window's layout gives it: place and size in twips,
+// caption (blanks included) and look. The frame lines are given by their ends.
+TEST(TabellaControlli, EveryControlStandsAndLooksAsTheLayoutGives) {
+    struct Atteso {
+        const char* nome;
+        TipoControllo tipo;
+        const char* didascalia;
+        int sinistra, alto, larghezza, altezza;
+        const Aspetto* aspetto;  // none for a line
+    };
+    using T = TipoControllo;
+    const Atteso attesi[] = {
+        {"Label20", T::etichetta, " QUORVANE", 120, 0, 2415, 1695, &titolo},
+        {"Label1", T::etichetta, "long\u00b0 E (+) O (-)", 555, 2400, 1305, 225, &scritta_adatta},
+        {"Text8", T::campo, "", 720, 2640, 975, 285, &campo},
+        {"Label2", T::etichetta, "fuso  E (+) O (-)", 585, 3000, 1245, 225, &scritta_adatta},
+        {"Text9", T::campo, "", 720, 3240, 975, 285, &campo},
+        {"Command1", T::pulsante, "Ora Sol / Ora Leg", 360, 3720, 1815, 255, &pulsante_finestra},
+        {"Label21", T::etichetta, "Ora Solare", 600, 3960, 1215, 255, &base_oraria},
+        {"Label16", T::etichetta, "anno", 735, 4440, 930, 195, &didascalia_piccola},
+        {"Command28", T::pulsante, "<", 480, 4680, 255, 255, &pulsante_passo},
+        {"Text1", T::campo, "", 720, 4680, 975, 285, &campo},
+        {"Command27", T::pulsante, ">", 1680, 4680, 255, 255, &pulsante_passo},
+        {"Label15", T::etichetta, "mese", 750, 4920, 885, 195, &didascalia_piccola},
+        {"Command30", T::pulsante, "<", 480, 5160, 255, 255, &pulsante_passo},
+        {"Text2", T::campo, "", 720, 5160, 975, 285, &campo},
+        {"Command29", T::pulsante, ">", 1680, 5160, 255, 255, &pulsante_passo},
+        {"Command40", T::pulsante, "<", 480, 5520, 255, 285, &pulsante_passo},
+        {"Label14", T::etichetta, "5 grn  5", 810, 5520, 840, 195, &didascalia_piccola_adatta},
+        {"Command39", T::pulsante, ">", 1680, 5520, 255, 285, &pulsante_passo},
+        {"Command32", T::pulsante, "<", 480, 5760, 255, 255, &pulsante_passo},
+        {"Text3", T::campo, "", 720, 5760, 975, 285, &campo},
+        {"Command31", T::pulsante, ">", 1680, 5760, 255, 255, &pulsante_passo},
+        {"Command58", T::pulsante, "<<", 480, 6000, 375, 255, &pulsante_passo},
+        {"Command55", T::pulsante, ">>", 1560, 6000, 375, 255, &pulsante_passo},
+        {"Label13", T::etichetta, "ore", 840, 6120, 645, 195, &didascalia_piccola},
+        {"Command26", T::pulsante, "<", 480, 6360, 255, 255, &pulsante_passo},
+        {"Text4", T::campo, "", 720, 6360, 975, 285, &campo},
+        {"Command24", T::pulsante, ">", 1680, 6360, 255, 255, &pulsante_passo},
+        {"Command35", T::pulsante, "<", 480, 6720, 255, 285, &pulsante_passo},
+        {"Label12", T::etichetta, " 5 min 5", 720, 6720, 930, 195, &didascalia_piccola},
+        {"Command36", T::pulsante, ">", 1680, 6720, 255, 285, &pulsante_passo},
+        {"Command20", T::pulsante, "<", 480, 6960, 255, 255, &pulsante_passo},
+        {"Text5", T::campo, "", 720, 6960, 975, 285, &campo},
+        {"Command21", T::pulsante, ">", 1680, 6960, 255, 255, &pulsante_passo},
+        {"Command59", T::pulsante, "<<", 480, 7200, 375, 255, &pulsante_passo},
+        {"Command56", T::pulsante, ">>", 1560, 7200, 375, 255, &pulsante_passo},
+        {"Command37", T::pulsante, "<", 480, 7560, 255, 285, &pulsante_passo},
+        {"Label11", T::etichetta, " 5 sec 5", 690, 7560, 975, 195, &didascalia_piccola},
+        {"Command38", T::pulsante, ">", 1680, 7560, 255, 285, &pulsante_passo},
+        {"Command22", T::pulsante, "<", 480, 7800, 255, 255, &pulsante_passo},
+        {"Text6", T::campo, "", 720, 7800, 975, 285, &campo},
+        {"Command23", T::pulsante, ">", 1680, 7800, 255, 255, &pulsante_passo},
+        {"Command60", T::pulsante, "<<", 480, 8040, 375, 255, &pulsante_passo},
+        {"Command57", T::pulsante, ">>", 1560, 8040, 375, 255, &pulsante_passo},
+        {"Command33", T::pulsante, "adesso", 480, 8400, 1455, 375, &pulsante_comando},
+        {"Command25", T::pulsante, "imposta", 480, 8880, 1455, 375, &pulsante_comando},
+        {"Command34", T::pulsante, "calcola", 480, 9360, 1455, 375, &pulsante_comando},
+        {"Command3", T::pulsante, "ESCI", 600, 10380, 1215, 465, &pulsante_esci},
+        {"Label10", T::etichetta, "Transito al Meridiano Superiore", 6240, 1680, 3015, 255, &scritta},
+        {"Label9", T::etichetta, "Polo Nord Vero", 7080, 4680, 1335, 255, &scritta},
+        {"Label18", T::etichetta, "Polo Nord Vero", 7080, 6600, 1335, 255, &scritta},
+        {"Label17", T::etichetta, "Transito al Meridiano Inferiore", 6240, 9600, 3015, 255, &scritta},
+        {"Option1", T::opzione, "Visione Radrizzata (Sopra-Sopra , Destra-Destra)", 13320, 720, 1695,
+         855, &opzione},
+        {"Option2", T::opzione, "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)", 13320, 1800,
+         1695, 855, &opzione},
+        {"Option3", T::opzione, "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)", 13320, 2880,
+         1695, 855, &opzione},
+        {"Line1", T::linea, "", 13200, 4440, 15240, 4440, nullptr},
+        {"Line4", T::linea, "", 15240, 4440, 15240, 7200, nullptr},
+        {"Line3", T::linea, "", 15240, 7200, 13200, 7200, nullptr},
+        {"Line2", T::linea, "", 13200, 7200, 13200, 4440, nullptr},
+        {"Label3", T::etichetta, "A. R.   stella Polare", 13440, 4560, 1575, 255, &scritta},
+        {"Label22", T::etichetta, "", 13320, 4800, 1815, 255, &lettura_sessagesimale},
+        {"Label6", T::etichetta, "", 13320, 5040, 1815, 255, &lettura_decimale},
+        {"Label4", T::etichetta, "Distanza dal Polo", 13440, 5400, 1575, 255, &scritta},
+        {"Label23", T::etichetta, "", 13320, 5640, 1815, 255, &lettura_sessagesimale},
+        {"Label7", T::etichetta, "", 13320, 5880, 1815, 255, &lettura_decimale},
+        {"Label5", T::etichetta, "Decl.   stella Polare", 13320, 6240, 1815, 255, &scritta},
+        {"Label24", T::etichetta, "", 13320, 6480, 1815, 255, &lettura_sessagesimale},
+        {"Label8", T::etichetta, "", 13320, 6720, 1815, 255, &lettura_decimale},
+        {"Image1", T::immagine, "", 13560, 9600, 600, 540, &immagine},
+        {"Label19", T::etichetta, nullptr, 12360, 10200, 2895, 1215, &contatto},
+    };
+    ASSERT_EQ(std::size(attesi), tabella_controlli().size());
+    for (const Atteso& a : attesi) {
+        SCOPED_TRACE(a.nome);
+        const Controllo* c = trova_controllo(a.nome);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->tipo, a.tipo);
+        if (a.didascalia) {  // none for the contact text, which is our own
+            EXPECT_EQ(c->didascalia, a.didascalia);
+        }
+        if (!a.aspetto) {
+            // A line from (x1, y1) to (x2, y2), silver and 3 pixels wide.
+            EXPECT_EQ(c->sinistra, std::min(a.sinistra, a.larghezza));
+            EXPECT_EQ(c->alto, std::min(a.alto, a.altezza));
+            EXPECT_EQ(c->larghezza, std::abs(a.larghezza - a.sinistra));
+            EXPECT_EQ(c->altezza, std::abs(a.altezza - a.alto));
+            EXPECT_EQ(c->testo, rgb::argento);
+            EXPECT_EQ(c->spessore_px, 3);
+            continue;
+        }
+        EXPECT_EQ(c->sinistra, a.sinistra);
+        EXPECT_EQ(c->alto, a.alto);
+        EXPECT_EQ(c->larghezza, a.larghezza);
+        EXPECT_EQ(c->altezza, a.altezza);
+        const Aspetto& atteso = *a.aspetto;
+        EXPECT_EQ(c->testo, atteso.testo);
+        EXPECT_EQ(c->sfondo, atteso.sfondo);
+        EXPECT_EQ(c->carattere, atteso.carattere);
+        EXPECT_EQ(c->allineamento, atteso.allineamento);
+        EXPECT_EQ(c->bordo, atteso.bordo);
+        EXPECT_EQ(c->adatta_al_testo, atteso.adatta_al_testo);
+    }
 }
 
 }  // namespace
