@@ -21,11 +21,11 @@ bool data_giuliana(double anno, double mese, double giorno) {
 double jd_data_civile(Osservazione& s, double anno, double mese, double giorno) {
     // January and February count as months 13 and 14 of the year before, so
     // that the leap day falls at the end of the reckoned year.
-    double y = anno;
-    double m = mese;
-    if (mese <= 2) {
-        y = anno - 1;
-        m = mese + 12;
+    double y = anno - 1;
+    double m = mese + 12;
+    if (mese > 2) {
+        y = anno;
+        m = mese;
     }
     s.anno_jd = y;
 
