@@ -8,7 +8,9 @@ namespace quorvane {
 
 namespace {
 
-int segno(qreal v) { return (v > 0) - (v < 0); }
+// Below this many device pixels a whole picture fills faster than its drawn
+// tiles can be told apart: marking them costs more than it saves.
+constexpr qsizetype pixel_per_zone = 1600 * 1000;
 
 // Lines are marked on the dirty tiles in boxes up to this many device pixels a
 // side: a clear then refills little more than what was drawn, and there are
@@ -23,6 +25,7 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr) {
     logico_ = logico.expandedTo(QSize(0, 0));
     immagine_ = nuova_immagine(logico_, dpr);
     zone_sporche_.ridimensiona(immagine_.width(), immagine_.height());
+    per_zone_ = immagine_.width() * static_cast<qsizetype>(immagine_.height()) > pixel_per_zone;
     dipinte_ = 0;
     da_cancellare_ = false;
 }
@@ -48,7 +51,10 @@ const QImage& SuperficieImmagine::immagine() {
 
 void SuperficieImmagine::dipingi_in_sospeso() {
     if (da_cancellare_) {
-        zone_sporche_.pulisci(immagine_, qRgb(sfondo.r, sfondo.g, sfondo.b));
+        if (per_zone_)
+            zone_sporche_.pulisci(immagine_, qRgb(sfondo.r, sfondo.g, sfondo.b));
+        else
+            immagine_.fill(qRgb(sfondo.r, sfondo.g, sfondo.b));
         da_cancellare_ = false;
     }
     if (dipinte_ == voci_.size() || immagine_.isNull()) {
@@ -66,41 +72,42 @@ void SuperficieImmagine::dipingi_in_sospeso() {
         if (finite(v.a, v.b, v.c) && v.c >= 0) {
             const QPointF centro(v.a * k, v.b * k);
             pittore.colore(v.colore);
-            zone_sporche_.segna_cerchio(centro, v.c * k);
+            if (per_zone_) zone_sporche_.segna_cerchio(centro, v.c * k);
             pittore.cerchio(centro, v.c * k);
         }
         ++dipinte_;
     }
 }
 
-// Paints, in one QPainter::drawLines call, the lines from voci_[da] on that
-// share its colour and keep to one sense along x and one along y; returns
-// where they end. The one call hands its lines to one stroker, which
-// remembers the direction of the last line it drew and, as at a turn of a
-// path, gives the next line a cap if it runs back the opposite way: on a line
-// shorter than a pixel that can light one pixel more than the line draws
-// alone. Keeping to one sense, each call paints exactly as its lines would
-// one at a time.
+// Paints the lines from voci_[da] on that share its colour, up to the next
+// circle or colour; returns where they end. They are opaque and of one
+// colour, so their order among themselves changes no pixel, and they go in
+// four drawLines calls, by the sense they run along x and along y. One call
+// hands its lines to one stroker, which remembers the direction of the last
+// line it drew and, as at a turn of a path, gives the next line a cap if it
+// runs back the opposite way: on a line shorter than a pixel that can light
+// one pixel more than the line draws alone. Keeping to one sense, each call
+// paints exactly as its lines would one at a time, and four calls cost far
+// less than one for every turn of the reticle.
 std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da) {
     const Colore colore = voci_[da].colore;
-    int verso_x = 0, verso_y = 0;
-    lotto_.clear();
+    for (auto& lotto : lotti_) lotto.clear();
     std::size_t i = da;
     for (; i < voci_.size(); ++i) {
         const Voce& v = voci_[i];
         if (v.cerchio || !(v.colore == colore)) break;
         if (!finite(v.a, v.b, v.c, v.d)) continue;
-        // The sign of a difference of floats is exact: distinct floats never subtract to 0.
-        const int sx = segno(v.c - v.a), sy = segno(v.d - v.b);
-        if (sx * verso_x < 0 || sy * verso_y < 0) break;
-        if (sx != 0) verso_x = sx;
-        if (sy != 0) verso_y = sy;
-        lotto_.push_back(pittore.in_pixel(v.a, v.b, v.c, v.d));
+        // The sign of a difference of floats is exact: distinct floats never
+        // subtract to 0. A line that stands still along an axis goes with
+        // those that run forward along it.
+        const std::size_t verso = (v.c < v.a ? 1 : 0) + (v.d < v.b ? 2 : 0);
+        lotti_[verso].push_back(pittore.in_pixel(v.a, v.b, v.c, v.d));
     }
-    if (!lotto_.empty()) {
-        pittore.colore(colore);
-        segna_lotto();
-        pittore.qt().drawLines(lotto_.data(), static_cast<int>(lotto_.size()));
+    pittore.colore(colore);
+    for (const auto& lotto : lotti_) {
+        if (lotto.empty()) continue;
+        if (per_zone_) segna_lotto(lotto);
+        pittore.qt().drawLines(lotto.data(), static_cast<int>(lotto.size()));
     }
     return i;
 }
@@ -123,18 +130,12 @@ struct Riquadro {
 
 }  // namespace
 
-// The tiles under lotto_: one box for all its lines when that is small, as for
-// a pointer or the star; otherwise boxes of consecutive lines, each small.
-void SuperficieImmagine::segna_lotto() {
+// The tiles under a batch of lines, in boxes of consecutive lines, each small:
+// a pointer or the star takes one box.
+void SuperficieImmagine::segna_lotto(const std::vector<QLineF>& lotto) {
     auto segna = [this](const Riquadro& r) { zone_sporche_.segna_riquadro(r.x0, r.y0, r.x1, r.y1); };
-    Riquadro tutto(lotto_.front());
-    for (const QLineF& l : lotto_) tutto.includi(Riquadro(l));
-    if (tutto.piccolo()) {
-        segna(tutto);
-        return;
-    }
-    Riquadro riquadro(lotto_.front());
-    for (const QLineF& l : lotto_) {
+    Riquadro riquadro(lotto.front());
+    for (const QLineF& l : lotto) {
         Riquadro unito = riquadro;
         unito.includi(Riquadro(l));
         if (unito.piccolo()) {

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QSize>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -61,15 +62,16 @@ private:
 
     void dipingi_in_sospeso();
     std::size_t dipingi_linee(Pittore& pittore, std::size_t da);
-    void segna_lotto();
+    void segna_lotto(const std::vector<QLineF>& lotto);
 
     QSize logico_;
     QImage immagine_;
     ZoneSporche zone_sporche_;
+    bool per_zone_ = false;       // clears refill only the tiles drawn on, for large pictures
     std::vector<Voce> voci_;      // since the last clear
     std::size_t dipinte_ = 0;     // how many of voci_ are on immagine_
     bool da_cancellare_ = false;  // a clear not yet applied to immagine_
-    std::vector<QLineF> lotto_;   // device pixels, the lines of one drawLines call
+    std::array<std::vector<QLineF>, 4> lotti_;  // device pixels, by sense along x and y: one drawLines call each
 };
 
 }  // namespace quorvane

@@ -86,7 +86,9 @@ TEST(SuperficieImmagine, DeferredEqualsImmediateForLinesInEveryDirection) {
     auto twips = [&caso](std::uint32_t fino) { return static_cast<float>(caso() % fino) / 4; };
     for (qreal dpr : {1.0, 2.0, 1.25}) {
         SCOPED_TRACE(dpr);
-        Coppia coppia({200, 150}, dpr);
+        // Large enough that its clears refill only the tiles drawn on; the
+        // lines keep to the top-left 200 x 150 pixels.
+        Coppia coppia({1400, 1200}, dpr);
         for (int figura = 0; figura < 2; ++figura) {
             for (Superficie* s : coppia.entrambe()) s->cancella();
             for (int k = 0; k < 3000; ++k) {
