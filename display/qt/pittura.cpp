@@ -9,39 +9,12 @@ namespace {
 
 constexpr double twips_per_pixel = 15;
 
-// A pixel index for a coordinate, kept within -1 and the picture's extent so
-// that no coordinate, however far out, overflows the conversion.
-int indice(double coordinata, int estensione) {
-    return static_cast<int>(std::floor(std::clamp(coordinata, -1.0, static_cast<double>(estensione))));
-}
 
 }  // namespace
 
 void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti) {
     punti.clear();
-    const double cx = centro.x(), cy = centro.y(), r = raggio;
-    if (!(r >= 0) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
-    // Where the circle turns 45 degrees, and half a pixel beyond, so that the
-    // columns and the rows meet there without a gap.
-    const double meta = r * std::sqrt(0.5) + 0.5;
-    const auto aggiungi = [&](int x, int y) {
-        if (x >= 0 && x < area.width() && y >= 0 && y < area.height()) punti.emplace_back(x, y);
-    };
-    for (int x = indice(cx - meta, area.width()), fine = indice(cx + meta, area.width()); x <= fine; ++x) {
-        const double dx = x + 0.5 - cx;
-        if (std::fabs(dx) > meta) continue;
-        const double dy = std::sqrt(std::max(0.0, r * r - dx * dx));
-        aggiungi(x, indice(cy - dy, area.height()));
-        aggiungi(x, indice(cy + dy, area.height()));
-    }
-    for (int y = indice(cy - meta, area.height()), fine = indice(cy + meta, area.height()); y <= fine; ++y) {
-        const double dy = y + 0.5 - cy;
-        if (std::fabs(dy) > meta) continue;
-        const double dx = std::sqrt(std::max(0.0, r * r - dy * dy));
-        aggiungi(indice(cx - dx, area.width()), y);
-        aggiungi(indice(cx + dx, area.width()), y);
-    }
-    if (punti.empty() && r < 1) aggiungi(indice(cx, area.width()), indice(cy, area.height()));  // a circle within a pixel
+    per_pixel_cerchio(centro, raggio, area, [&punti](int x, int y) { punti.emplace_back(x, y); });
 }
 
 QImage nuova_immagine(QSize logico, qreal dpr) {
@@ -79,12 +52,11 @@ Pittore::~Pittore() {
 // when it began), so the outline's pixels are set there directly, in order
 // with what the painter draws before and after.
 void Pittore::cerchio(QPointF centro, qreal raggio) {
-    punti_cerchio(centro, raggio, immagine_.size(), punti_);
-    if (punti_.empty()) return;
     uchar* pixel = immagine_.bits();
     const qsizetype per_riga = immagine_.bytesPerLine();
-    for (const QPoint& p : punti_)
-        reinterpret_cast<QRgb*>(pixel + p.y() * per_riga)[p.x()] = colore_pixel_;
+    per_pixel_cerchio(centro, raggio, immagine_.size(), [&](int x, int y) {
+        reinterpret_cast<QRgb*>(pixel + y * per_riga)[x] = colore_pixel_;
+    });
 }
 
 void Pittore::colore(Colore colore) {

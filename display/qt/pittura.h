@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -61,14 +62,53 @@ private:
     QPen penna_;
     std::optional<Colore> attuale_;  // setting a pen costs more than drawing a short line
     QRgb colore_pixel_ = 0;          // the pen's colour as the picture stores it
-    std::vector<QPoint> punti_;      // of the last circle, kept for their storage
 };
 
-// The pixels of a circle's outline that lie in a picture of the given size:
-// in each column where the circle is shallower than 45 degrees the pixel
-// under the circle at the column's centre, above and below; in each row where
-// it is steeper, the same left and right. That is an unbroken line one pixel
-// wide, and no more pixels are looked at than the picture has columns and rows.
+// The pixels of a circle's outline that lie in a picture of the given size,
+// each handed to f(x, y): in each column where the circle is shallower than
+// 45 degrees the pixel under the circle at the column's centre, above and
+// below; in each row where it is steeper, the same left and right. That is an
+// unbroken line one pixel wide, and no more pixels are looked at than the
+// picture has columns and rows. A circle within a pixel is that pixel.
+template <class F>
+void per_pixel_cerchio(QPointF centro, qreal raggio, QSize area, F&& f) {
+    const double cx = centro.x(), cy = centro.y(), r = raggio;
+    if (!(r >= 0) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
+    const int larghezza = area.width(), altezza = area.height();
+    bool disegnato = false;
+    // A coordinate inside the picture, to its pixel; anything else, however far out, is left out.
+    const auto pixel = [&](double x, double y) {
+        if (x >= 0 && x < larghezza && y >= 0 && y < altezza) {
+            f(static_cast<int>(x), static_cast<int>(y));
+            disegnato = true;
+        }
+    };
+    // The index of a column or row, kept within -1 and the picture's extent so
+    // that no coordinate, however far out, overflows the conversion.
+    const auto indice = [](double v, int estensione) {
+        return static_cast<int>(std::floor(std::clamp(v, -1.0, static_cast<double>(estensione))));
+    };
+    // Where the circle turns 45 degrees, and half a pixel beyond, so that the
+    // columns and the rows meet there without a gap.
+    const double meta = r * std::sqrt(0.5) + 0.5;
+    for (int x = indice(cx - meta, larghezza), fine = indice(cx + meta, larghezza); x <= fine; ++x) {
+        const double dx = x + 0.5 - cx;
+        if (std::fabs(dx) > meta) continue;
+        const double dy = std::sqrt(std::max(0.0, r * r - dx * dx));
+        pixel(x, cy - dy);
+        pixel(x, cy + dy);
+    }
+    for (int y = indice(cy - meta, altezza), fine = indice(cy + meta, altezza); y <= fine; ++y) {
+        const double dy = y + 0.5 - cy;
+        if (std::fabs(dy) > meta) continue;
+        const double dx = std::sqrt(std::max(0.0, r * r - dy * dy));
+        pixel(cx - dx, y);
+        pixel(cx + dx, y);
+    }
+    if (!disegnato && r < 1) pixel(cx, cy);
+}
+
+// The same pixels, in a list.
 void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti);
 
 }  // namespace quorvane
