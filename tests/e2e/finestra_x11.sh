@@ -38,6 +38,12 @@ colore() {
     "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
 }
 
+# xvfb-run can hand over before its server answers on a loaded machine: wait for it.
+for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.05
+done
+xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not answer"
 read -r schermo_l schermo_a < <(xwininfo -root | awk '/Width:/ {l = $2} /Height:/ {a = $2} END {print l, a}')
 
 istante=$(date '+%Y-%m-%d %H:%M:%S')
