@@ -16,7 +16,7 @@ quorvane=${1:-build/release/quorvane}
 app_bench=${2:-$(dirname "$quorvane")/bench/app_bench}
 
 if [ -z "${QUORVANE_AVVIO_XVFB:-}" ]; then
-    exec env QUORVANE_AVVIO_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$quorvane" "$app_bench"
+    exec env QUORVANE_AVVIO_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$quorvane" "$app_bench"
 fi
 
 lavoro=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a bare X server, as a user meets it. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24" finestra_x11.sh MODE QUORVANE QUORVANE_CALC
+#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" finestra_x11.sh MODE QUORVANE QUORVANE_CALC
 # There is no window manager: the window must cover the screen by itself.
 # Checks that the window is maximised over the whole screen and kept out of
 # the task bar, that the reticle is drawn and that the yellow star stands where
@@ -38,7 +38,8 @@ colore() {
     "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
 }
 
-# xvfb-run can hand over before its server answers on a loaded machine: wait for it.
+# Wait until the server answers (started without -noreset, it also refuses
+# connections for a moment each time its last client leaves).
 for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && break
     sleep 0.05
