@@ -11,6 +11,7 @@
 #include "astro/ricalcolo.h"
 #include "astro/tempo_siderale.h"
 #include "astro/testo_campo.h"
+#include "display/quadrante.h"
 
 namespace quorvane {
 namespace {
@@ -144,9 +145,7 @@ std::string testo_leggibile(const Calcolo& c) {
     const Letture& l = c.letture;
     constexpr const char* separazione = "    ";
 
-    double ridotto = std::fmod(c.stato.angolo_orario, 360.0);
-    if (ridotto < 0) ridotto += 360;
-    if (ridotto >= 360) ridotto = 0;  // a tiny negative remainder plus 360 rounds up to 360
+    const double ridotto = angolo_orario_ridotto(c.stato.angolo_orario);
 
     std::string testo;
     testo += riga("Instant", campo(0) + "-" + campo(1) + "-" + campo(2) + " " + campo(3) + ":" + campo(4) + ":" +
