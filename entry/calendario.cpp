@@ -1,22 +1,24 @@
-#include "calendario.h"
+#include "entry/calendario.h"
 
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "astro/testo_campo.h"
+#include "entry/calendario_gregoriano.h"
 
 namespace quorvane {
 namespace {
 
-// Days of each month, January first. February's entry is never read: its
-// length comes from bisestile at the moment it is needed.
-constexpr std::array<double, 12> giorni_del_mese{31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
+// February's length is asked of bisestile at the moment it is needed, so
+// that the state's leap-year flag follows the year as it is stepped.
 double lunghezza_febbraio(Osservazione& s) {
     bisestile(s);
-    return s.anno_bisestile ? 29 : 28;
+    return *giorni_del_mese(2, s.anno_bisestile);
 }
+
+// Any other month's length, which no year changes.
+double lunghezza(int mese) { return *giorni_del_mese(mese, false); }
 
 // The number picture "#.###": three decimals, a value exactly halfway going
 // away from zero, as std::round does. From 2^52 up a double has no fraction
@@ -56,18 +58,7 @@ void riporta(double& valore, double periodo, double& successivo, void (*incremen
 
 }  // namespace
 
-void bisestile(Osservazione& s) {
-    if (!std::isfinite(s.anno)) {
-        s.anno_bisestile = false;
-        return;
-    }
-    // Rounded half to even (the default rounding mode) and kept a double:
-    // no integer type can hold every year, while fmod is exact for every
-    // double, so the Gregorian rule holds for any finite year, also huge ones.
-    const double anno = std::nearbyint(s.anno);
-    s.anno_bisestile = std::fmod(anno, 4) == 0;
-    if (std::fmod(anno, 100) == 0) s.anno_bisestile = std::fmod(anno, 400) == 0;
-}
+void bisestile(Osservazione& s) { s.anno_bisestile = anno_bisestile(s.anno); }
 
 void scrivi_data_ora(const Osservazione& s, Campi& campi) {
     scrivi_campi(s, campi, testo_campo(s.secondi));
@@ -116,9 +107,9 @@ void incremento_gg(Osservazione& s, Campi& campi) {
             }
             continue;
         }
-        const double lunghezza = giorni_del_mese[m - 1];
-        if (s.giorno > lunghezza) {
-            s.giorno -= lunghezza;
+        const double giorni = lunghezza(m);
+        if (s.giorno > giorni) {
+            s.giorno -= giorni;
             if (m == 12) {
                 s.mese = 1;
                 s.anno += 1;
@@ -134,7 +125,7 @@ void incremento_gg(Osservazione& s, Campi& campi) {
                 s.mese = 2;
                 s.giorno += lunghezza_febbraio(s);
             } else {
-                s.giorno += giorni_del_mese[m - 2];
+                s.giorno += lunghezza(m - 1);
                 s.mese = m - 1;
             }
         }
@@ -152,11 +143,11 @@ void incremento_mm(Osservazione& s, Campi& campi) {
         s.mese = 12;
         s.anno -= 1;
     }
-    const double m = s.mese;
-    if (s.giorno == 30 && (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12))
-        s.giorno = 31;
-    if (s.giorno == 31 && (m == 4 || m == 6 || m == 9 || m == 11)) s.giorno = 30;
-    if (s.giorno > 27 && m == 2) s.giorno = lunghezza_febbraio(s);
+    // February is left to the last test, which reads the year's flag.
+    const std::optional<int> giorni = giorni_del_mese(s.mese, false);
+    if (s.giorno == 30 && giorni == 31) s.giorno = 31;
+    if (s.giorno == 31 && giorni == 30) s.giorno = 30;
+    if (s.giorno > 27 && s.mese == 2) s.giorno = lunghezza_febbraio(s);
     scrivi_data_ora(s, campi);
 }
 

@@ -1,10 +1,11 @@
-#include "controlli.h"
+#include "entry/controlli.h"
 
 #include <optional>
 #include <string>
 
 #include "astro/testo_campo.h"
-#include "calendario.h"
+#include "entry/calendario.h"
+#include "entry/calendario_gregoriano.h"
 
 namespace quorvane {
 namespace {
@@ -50,21 +51,6 @@ void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, double
     if (valore_campo(campi.testo(campo)) > limite) campi.imposta(campo, sopra);
 }
 
-struct LunghezzaMese {
-    double giorni;
-    const char* testo;
-};
-
-// The length of month m as the day's focus-loss check reads it, with February
-// from anno_bisestile; nothing for a month that is not a whole number 1..12.
-std::optional<LunghezzaMese> lunghezza_mese(double m, bool anno_bisestile) {
-    if (m == 2) return anno_bisestile ? LunghezzaMese{29, "29"} : LunghezzaMese{28, "28"};
-    if (m == 4 || m == 6 || m == 9 || m == 11) return LunghezzaMese{30, "30"};
-    if (m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12)
-        return LunghezzaMese{31, "31"};
-    return std::nullopt;
-}
-
 void uscita_giorno(Osservazione& s, Campi& campi) {
     s.anno = valore_campo(campi.testo(Campo::Text1));
     const double mese = valore_campo(campi.testo(Campo::Text2));
@@ -74,8 +60,9 @@ void uscita_giorno(Osservazione& s, Campi& campi) {
         campi.imposta(Campo::Text3, "");
         return;
     }
-    const auto lunghezza = lunghezza_mese(mese, s.anno_bisestile);
-    if (lunghezza && valore_campo(giorno) > lunghezza->giorni) campi.imposta(Campo::Text3, lunghezza->testo);
+    // Nothing for a month that is not a whole number 1..12.
+    const std::optional<int> giorni = giorni_del_mese(mese, s.anno_bisestile);
+    if (giorni && valore_campo(giorno) > *giorni) campi.imposta(Campo::Text3, std::to_string(*giorni));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
-#include "astro/osservazione.h"
 #include "astro/testo_campo.h"
-#include "entry/calendario.h"
+#include "entry/calendario_gregoriano.h"
 
 namespace quorvane {
 namespace {
@@ -26,16 +26,6 @@ std::optional<int> intero(std::string_view testo) {
     const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
     if (testo.empty() || errore != std::errc{} || fine != testo.data() + testo.size()) return std::nullopt;
     return valore;
-}
-
-// Month lengths of the window's day check: Gregorian for every year.
-double giorni_del_mese(double anno, int mese) {
-    static constexpr int lunghezze[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (mese != 2) return lunghezze[mese - 1];
-    Osservazione s;
-    s.anno = anno;
-    bisestile(s);
-    return s.anno_bisestile ? 29 : 28;
 }
 
 std::string fuori_intervallo(const char* nome, std::string_view testo, const char* intervallo) {
@@ -68,11 +58,10 @@ Errore leggi_data(std::string_view testo, Data& data) {
     if (*m < 1 || *m > 12) return fuori_intervallo("month", mese, "1..12");
     if (*g < 1 || *g > 31) return fuori_intervallo("day", giorno, "1..31");
     // As in the window, a fractional month is not checked against a month length.
-    if (*m == std::floor(*m)) {
-        const double lunghezza = giorni_del_mese(*a, static_cast<int>(*m));
-        if (*g > lunghezza)
+    if (const std::optional<int> lunghezza = giorni_del_mese(*m, anno_bisestile(*a))) {
+        if (*g > *lunghezza)
             return "day " + citato(giorno) + " is past the end of month " + std::string(mese) + " of year " +
-                   std::string(anno) + " (" + std::to_string(static_cast<int>(lunghezza)) + " days)";
+                   std::string(anno) + " (" + std::to_string(*lunghezza) + " days)";
     }
     data = {*a, *m, *g};
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "campi_memoria.h"
+#include "entry/calendario_gregoriano.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -60,6 +61,31 @@ TEST(Bisestile, GregorianRuleForEveryYear) {
         if (!std::isnan(c.anno)) {
             EXPECT_EQ(s.anno, c.anno);  // the year itself is not rounded
         }
+        EXPECT_EQ(anno_bisestile(c.anno), c.bisestile);
+    }
+}
+
+TEST(GiorniDelMese, EveryMonthInCommonAndLeapYearsAndNoLengthForWhatIsNoMonth) {
+    const int comune[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int mese = 1; mese <= 12; ++mese) {
+        SCOPED_TRACE(mese);
+        EXPECT_EQ(giorni_del_mese(mese, false), comune[mese - 1]);
+        EXPECT_EQ(giorni_del_mese(mese, true), mese == 2 ? 29 : comune[mese - 1]);
+    }
+    struct Caso {
+        const char* fonte;
+        double mese;
+    };
+    const Caso nessuno[] = {
+        {"month 0 (an empty field)", 0},    {"month 13", 13},
+        {"a fraction", 2.5},                {"just below January", 0.999},
+        {"negative", -1},                   {"not a number", std::nan("")},
+        {"infinity", std::numeric_limits<double>::infinity()},
+    };
+    for (const Caso& c : nessuno) {
+        SCOPED_TRACE(c.fonte);
+        EXPECT_EQ(giorni_del_mese(c.mese, false), std::nullopt);
+        EXPECT_EQ(giorni_del_mese(c.mese, true), std::nullopt);
     }
 }
 
