@@ -16,6 +16,8 @@ constexpr double raggio_disco_massimo = 1e6;
 
 }  // namespace
 
+Colore colore_stella() { return colore_palette(14); }
+
 PosizioneStella posizione_stella(const Osservazione& s, Visione visione) {
     // The hour angle plus a quarter turn, in radians.
     const double angolo_schermo = (s.angolo_orario - 90) * s.rad + s.pi_greco;
@@ -37,7 +39,7 @@ void disegna_stella(Superficie& superficie, const Osservazione& s, double x, dou
     const double n = std::floor(s.raggio / 50);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(n) || n > raggio_disco_massimo) return;
 
-    const Colore giallo = colore_palette(14);
+    const Colore giallo = colore_stella();
     for (double i = -n; i <= n; ++i) {
         const double semicorda = std::sqrt(n * n - i * i);
         superficie.linea(static_cast<float>(x + i), static_cast<float>(y - semicorda), static_cast<float>(x + i),

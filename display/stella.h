@@ -22,6 +22,9 @@ struct PosizioneStella {
 // the hour angle angolo_orario and the view; and the two transit captions.
 PosizioneStella posizione_stella(const Osservazione& s, Visione visione);
 
+// The star's colour: light yellow, 14 of the classic palette.
+Colore colore_stella();
+
 // The star disk at (x, y): 2 (2n + 1) chords in light yellow, n = Int(raggio / 50).
 // Draws nothing where the position is not finite.
 void disegna_stella(Superficie& superficie, const Osservazione& s, double x, double y);

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px) {
+QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
+                        Tavolozza tavolozza) {
     Osservazione s = calcolo.stato;
     const double larghezza = larghezza_px * twips_per_pixel;
     const double altezza = altezza_px * twips_per_pixel;
@@ -16,6 +17,7 @@ QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_p
     s.centro_y = altezza * 0.5;
 
     SuperficieImmagine superficie(QSize(larghezza_px, altezza_px));
+    superficie.imposta_tavolozza(tavolozza);
     disegna_reticolo(superficie, s, altezza);
     const PosizioneStella stella = posizione_stella(s, visione);
     disegna_stella(superficie, s, stella.x, stella.y);

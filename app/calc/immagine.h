@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/calc/calcolo.h"
+#include "display/notte.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -15,8 +16,10 @@ inline constexpr double twips_per_pixel = 15;
 
 // A picture of larghezza x altezza pixels, drawn as the window draws its
 // client area of that size: the centre at half the size, the reticle radius
-// from the height, the star for the view.
-QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px);
+// from the height, the star for the view; in the design's colours or, for
+// night vision, in the window's night ones.
+QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
+                        Tavolozza tavolozza = Tavolozza::progetto);
 
 // Writes the picture to the file as PNG; on failure, one line saying why.
 std::optional<std::string> salva_png(const QImage& immagine, const std::string& file);

@@ -1,12 +1,14 @@
 #include "app/finestra/finestra.h"
 
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
+#include "app/finestra/visione_notturna.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -84,6 +87,11 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     ordina_tabulazione();
     ordina_sovrapposizioni();
     findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
+
+    auto* notte = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    connect(notte, &QShortcut::activated, this, [this] {
+        imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte);
+    });
 }
 
 Finestra::~Finestra() {
@@ -114,7 +122,8 @@ void Finestra::crea_controllo(const Controllo& c) {
         }
         case TipoControllo::immagine: {
             auto* immagine = new QLabel(this);
-            immagine->setPixmap(QPixmap::fromImage(disegna_logo()));
+            immagine->setPixmap(QPixmap::fromImage(disegna_logo(tavolozza_)));
+            logo_ = immagine;
             immagine->setAlignment(Qt::AlignCenter);
             widget = immagine;
             break;
@@ -217,6 +226,27 @@ void Finestra::avvia() {
     update();
 }
 
+void Finestra::imposta_tavolozza(Tavolozza tavolozza) {
+    if (tavolozza == tavolozza_) return;
+    tavolozza_ = tavolozza;
+    superficie_.imposta_tavolozza(tavolozza);
+    if (logo_) logo_->setPixmap(QPixmap::fromImage(disegna_logo(tavolozza)));
+    if (tavolozza == Tavolozza::notte) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            tavolozze_progetto_.emplace_back(w, w->palette());
+            w->setPalette(tavolozza_notturna(w->palette(), w->backgroundRole()));
+            w->setGraphicsEffect(new FiltroNotturno(w));
+        }
+    } else {
+        for (auto& [w, tavolozza_progetto] : tavolozze_progetto_) {
+            w->setGraphicsEffect(nullptr);
+            w->setPalette(tavolozza_progetto);
+        }
+        tavolozze_progetto_.clear();
+    }
+    update();
+}
+
 void Finestra::imposta_uscita(std::function<void()> uscita) { uscita_ = std::move(uscita); }
 
 std::string Finestra::testo(Campo campo) const {
@@ -293,7 +323,7 @@ void Finestra::paintEvent(QPaintEvent*) {
     pittore.drawImage(QPoint(0, 0), superficie_.immagine());
 
     // The readout frame: static lines of the window, not part of the retained picture.
-    QPen penna(colore_qt(argento), 3);
+    QPen penna(colore_qt(in_tavolozza(argento, tavolozza_)), 3);
     penna.setCapStyle(Qt::SquareCap);
     pittore.setPen(penna);
     for (const Controllo* linea : linee_) {

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/orologio.h"
 #include "app/vista.h"
+#include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
 
 class QLabel;
@@ -31,6 +32,13 @@ public:
     // Start-up: the form's Load, then the focus on "ESCI". Call once the
     // window has its final size: the reticle centre is taken from it.
     void avvia();
+
+    // The colours of the whole window: its design's, or night vision's dim
+    // reds (Ctrl+N switches between them). A switch repaints what is shown in
+    // the other colours and changes nothing else: no recompute, every field,
+    // the view and any auto-run stay as they are.
+    void imposta_tavolozza(Tavolozza tavolozza);
+    Tavolozza tavolozza() const { return tavolozza_; }
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
@@ -76,6 +84,9 @@ private:
     std::array<QTimer*, 6> timer_{};        // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;
     std::vector<const Controllo*> linee_;   // drawn over the retained picture
+    QLabel* logo_ = nullptr;                // Image1
+    Tavolozza tavolozza_ = Tavolozza::progetto;
+    std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;

@@ -6,12 +6,14 @@
 
 namespace quorvane {
 
-QImage disegna_logo() {
+QImage disegna_logo(Tavolozza tavolozza) {
+    const QColor fondo = colore_qt(in_tavolozza(nero, tavolozza));
+    const QColor grigio = colore_qt(in_tavolozza(grigio_logo, tavolozza));
     QImage logo(40, 36, QImage::Format_RGB32);
-    logo.fill(colore_qt(nero));
+    logo.fill(fondo);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colore_qt(grigio_logo), 1));
+    p.setPen(QPen(grigio, 1));
     p.setBrush(Qt::NoBrush);
 
     const QPoint centro(20, 18);
@@ -29,7 +31,7 @@ QImage disegna_logo() {
 
     // Polaris on the ring, up and to the left: a filled dot with four rays.
     const QPoint stella(11, 7);
-    p.setBrush(colore_qt(grigio_logo));
+    p.setBrush(grigio);
     p.drawEllipse(stella, 1, 1);
     p.drawLine(stella.x() - 3, stella.y(), stella.x() + 3, stella.y());
     p.drawLine(stella.x(), stella.y() - 3, stella.x(), stella.y() + 3);

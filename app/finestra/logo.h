@@ -4,9 +4,11 @@
 
 #include <QImage>
 
+#include "display/notte.h"
+
 namespace quorvane {
 
-// 40 x 36 pixels.
-QImage disegna_logo();
+// 40 x 36 pixels, in the design's colours or in the night's.
+QImage disegna_logo(Tavolozza tavolozza = Tavolozza::progetto);
 
 }  // namespace quorvane

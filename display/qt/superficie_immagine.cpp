@@ -30,6 +30,13 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr) {
     da_cancellare_ = false;
 }
 
+void SuperficieImmagine::imposta_tavolozza(Tavolozza tavolozza) {
+    if (tavolozza == tavolozza_) return;
+    tavolozza_ = tavolozza;
+    // A fresh picture, painted whole from the calls kept.
+    ridimensiona(logico_, immagine_.devicePixelRatio());
+}
+
 void SuperficieImmagine::cancella() {
     voci_.clear();
     dipinte_ = 0;
@@ -51,10 +58,11 @@ const QImage& SuperficieImmagine::immagine() {
 
 void SuperficieImmagine::dipingi_in_sospeso() {
     if (da_cancellare_) {
+        const Colore fondo = in_tavolozza(sfondo, tavolozza_);
         if (per_zone_)
-            zone_sporche_.pulisci(immagine_, qRgb(sfondo.r, sfondo.g, sfondo.b));
+            zone_sporche_.pulisci(immagine_, qRgb(fondo.r, fondo.g, fondo.b));
         else
-            immagine_.fill(qRgb(sfondo.r, sfondo.g, sfondo.b));
+            immagine_.fill(qRgb(fondo.r, fondo.g, fondo.b));
         da_cancellare_ = false;
     }
     if (dipinte_ == voci_.size() || immagine_.isNull()) {
@@ -71,7 +79,7 @@ void SuperficieImmagine::dipingi_in_sospeso() {
         }
         if (finite(v.a, v.b, v.c) && v.c >= 0) {
             const QPointF centro(v.a * k, v.b * k);
-            pittore.colore(v.colore);
+            pittore.colore(in_tavolozza(v.colore, tavolozza_));
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.c * k);
             pittore.cerchio(centro, v.c * k);
         }
@@ -103,7 +111,7 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da) 
         const std::size_t verso = (v.c < v.a ? 1 : 0) + (v.d < v.b ? 2 : 0);
         lotti_[verso].push_back(pittore.in_pixel(v.a, v.b, v.c, v.d));
     }
-    pittore.colore(colore);
+    pittore.colore(in_tavolozza(colore, tavolozza_));
     for (const auto& lotto : lotti_) {
         if (lotto.empty()) continue;
         if (per_zone_) segna_lotto(lotto);

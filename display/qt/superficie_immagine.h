@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "display/notte.h"
 #include "display/qt/zone_sporche.h"
 #include "display/superficie.h"
 
@@ -50,9 +51,16 @@ public:
     void ridimensiona(QSize logico, qreal dpr);
     QSize dimensione() const { return logico_; }
 
+    // The colours the calls are painted in. A change repaints the calls made
+    // since the last clear in the new colours: the picture changes its
+    // colours, and nothing is drawn anew.
+    void imposta_tavolozza(Tavolozza tavolozza);
+    Tavolozza tavolozza() const { return tavolozza_; }
+
 private:
     // One call, twips: a line from (a, b) to (c, d), or a circle centred on
-    // (a, b) with radius c, in its colour (the foreground, if it had none).
+    // (a, b) with radius c, in its colour of the design (the foreground, if
+    // it had none).
     // Kept as given; what cannot be painted is left out when painting.
     struct Voce {
         float a, b, c, d;
@@ -65,6 +73,7 @@ private:
     void segna_lotto(const std::vector<QLineF>& lotto);
 
     QSize logico_;
+    Tavolozza tavolozza_ = Tavolozza::progetto;
     QImage immagine_;
     ZoneSporche zone_sporche_;
     bool per_zone_ = false;       // clears refill only the tiles drawn on, for large pictures

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QLineF>
 #include <filesystem>
 
 #include "app/calc/tests/stella_attesa.h"
@@ -50,6 +51,33 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
         if (std::abs(specchio.x() - stella.x()) > 20) {
             EXPECT_NE(immagine.pixelColor(specchio), giallo);
         }
+    }
+}
+
+// Night vision: the same picture in dim red, the star where it was and the brightest mark.
+TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    for (const Visione visione : {Visione::Radrizzata, Visione::Rovesciata}) {
+        SCOPED_TRACE(static_cast<int>(visione));
+        const QImage giorno = disegna_immagine(c, visione, 1024, 768);
+        const QImage notte = disegna_immagine(c, visione, 1024, 768, Tavolozza::notte);
+        const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, visione, 1024, 768);
+        EXPECT_EQ(notte.pixelColor(stella), QColor(notte_stella.r, notte_stella.g, notte_stella.b));
+        int accesi = 0;
+        for (int y = 0; y < notte.height(); ++y) {
+            for (int x = 0; x < notte.width(); ++x) {
+                const QRgb p = notte.pixel(x, y);
+                ASSERT_TRUE(qGreen(p) * 10 <= qRed(p) && qBlue(p) * 10 <= qRed(p) && qRed(p) <= rosso_notte_massimo)
+                    << x << "," << y;
+                // Lit where the design's picture is lit, and nowhere else.
+                ASSERT_EQ(qRed(p) > 0, giorno.pixel(x, y) != qRgb(0, 0, 0)) << x << "," << y;
+                accesi += qRed(p) > 0;
+                if (qRed(p) == notte_stella.r) {
+                    ASSERT_LE(QLineF(stella, QPoint(x, y)).length(), 9) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(accesi, 5000);
     }
 }
 

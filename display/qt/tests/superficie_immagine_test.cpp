@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
@@ -212,6 +213,49 @@ TEST(SuperficieImmagine, ResizingRedrawsWhatWasDrawnSinceTheLastClear) {
     disegna_ciclo(nuova, s, Visione::Radrizzata);
     EXPECT_EQ(ridimensionata.dimensione(), QSize(1024, 768));
     EXPECT_TRUE(stesse_immagini(ridimensionata.immagine(), nuova.immagine()));
+}
+
+// The design picture with each pixel in its night colour.
+QImage di_notte(const QImage& progetto) {
+    QImage notte = progetto.copy();
+    for (int y = 0; y < notte.height(); ++y) {
+        for (int x = 0; x < notte.width(); ++x) {
+            const QRgb p = notte.pixel(x, y);
+            const Colore c = colore_di_notte(
+                {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))});
+            notte.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    }
+    return notte;
+}
+
+// The night palette paints the same pixels in their night colours, from the
+// calls kept: switching back and forth draws nothing anew and loses nothing.
+TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
+    // 2048 x 1536 device pixels: the picture clears by tiles.
+    for (qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        Osservazione s = finestra(37.5);
+        SuperficieImmagine progetto({1024, 768}, dpr);
+        SuperficieImmagine commutata({1024, 768}, dpr);
+        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_ciclo(*superficie, s, Visione::Radrizzata);
+        const QImage di_giorno = progetto.immagine();
+        ASSERT_TRUE(stesse_immagini(commutata.immagine(), di_giorno));
+
+        commutata.imposta_tavolozza(Tavolozza::notte);
+        EXPECT_EQ(commutata.tavolozza(), Tavolozza::notte);
+        EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(di_giorno))) << "switched to night";
+
+        // Drawn on at night, cleared and drawn anew at night.
+        const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
+        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_stella(*superficie, s, p.x, p.y);
+        EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "drawn on at night";
+        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
+        EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "a cycle at night";
+
+        commutata.imposta_tavolozza(Tavolozza::progetto);
+        EXPECT_TRUE(stesse_immagini(commutata.immagine(), progetto.immagine())) << "back to the design";
+    }
 }
 
 }  // namespace
