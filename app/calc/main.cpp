@@ -6,6 +6,7 @@
 #include "app/calc/immagine.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
+#include "app/riga_comando/uscita.h"
 
 // Exit status: 0 done, 1 the output or the picture could not be written, 2 a bad command line.
 int main(int argc, char** argv) {
@@ -17,10 +18,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Opzioni& opzioni = esito.opzioni;
-    if (opzioni.aiuto) {
-        std::cout << testo_aiuto() << std::flush;
-        return std::cout ? 0 : 1;
-    }
+    if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), "quorvane-calc");
+    if (opzioni.versione) return stampa_e_termina(testo_versione("quorvane-calc"), "quorvane-calc");
 
     const Calcolo calcolo = calcola_istante(opzioni, OrologioSistema{});
     if (opzioni.png) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/riga_comando/citazione.h"
+#include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -25,11 +27,14 @@ struct Opzioni {
     std::string longitudine = "0";  // the text for Text8, as given
     std::string fuso = "0";         // the text for Text9, as given
     bool legale = false;            // the clock shows legal (daylight) time
+    std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
     bool json = false;
     std::optional<std::string> png;  // file to render the reticle into
     Visione visione = Visione::Radrizzata;
     int larghezza_px = 1024, altezza_px = 768;
+    bool notte = false;  // --night: the picture in red
     bool aiuto = false;
+    bool versione = false;
 };
 
 inline constexpr int lato_massimo_px = 8192;
@@ -40,13 +45,10 @@ struct EsitoOpzioni {
     std::optional<std::string> errore;
 };
 
-// The arguments after the program name. "--name value" and "--name=value" are
-// both accepted; a later option overrides an earlier one; --help ends the parse.
+// The arguments after the program name, byte for byte. "--name value" and
+// "--name=value" are both accepted; a later option overrides an earlier one;
+// with --help or --version nothing else is checked.
 EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti);
-
-// A text echoed in a message, in quotes, with control characters shown as "?"
-// so that the message stays on one line.
-std::string citato(std::string_view testo);
 
 // The text of --help.
 std::string testo_aiuto();

@@ -70,16 +70,43 @@ TEST(Eseguibile, BadCommandLineExitsTwoWithOneLineOnStderrOnly) {
         {"--zone"},
         {"--bogus"},
         {"--png", "x.png", "--size", "0x0"},
-        {"--view", "2"},
+        {"--view", "4"},
+        {"--png", "--json"},
+        {"--longitude", "1e999"},
+        {"--tz", "Europe/Rome", "--zone", "1"},
+        {std::string(100 * 1024, 'x')},
     };
     for (const auto& argomenti : casi) {
-        SCOPED_TRACE(argomenti.front() + (argomenti.size() > 1 ? " " + argomenti[1] : ""));
+        SCOPED_TRACE(argomenti.front().substr(0, 20) + (argomenti.size() > 1 ? " " + argomenti[1] : ""));
         const Esecuzione e = esegui(argomenti);
         EXPECT_EQ(e.stato, 2);
         EXPECT_EQ(e.uscita, "");
         EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
         EXPECT_EQ(e.errori.back(), '\n');
+        EXPECT_LT(e.errori.size(), 200u) << "a quoted argument is shortened";
     }
+}
+
+TEST(Eseguibile, HelpAndVersionReportAFailedWrite) {
+    for (const char* opzione : {"--help", "--version"}) {
+        SCOPED_TRACE(opzione);
+        const int stato = std::system((tra_apici(QUORVANE_CALC) + " " + opzione + " >/dev/full 2>" +
+                                       tra_apici(temporaneo("calc_pieno.txt").string()))
+                                          .c_str());
+        const std::string errori = leggi(temporaneo("calc_pieno.txt"));
+        std::filesystem::remove(temporaneo("calc_pieno.txt"));
+        EXPECT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), 1);
+        EXPECT_EQ(std::count(errori.begin(), errori.end(), '\n'), 1) << errori;
+        EXPECT_NE(errori.find("cannot write to standard output"), std::string::npos) << errori;
+    }
+}
+
+TEST(Eseguibile, VersionIsTheBuildsVersion) {
+    const Esecuzione e = esegui({"--version"});
+    EXPECT_EQ(e.stato, 0);
+    EXPECT_EQ(e.uscita, std::string("quorvane-calc ") + QUORVANE_VERSIONE + "\n");
+    EXPECT_EQ(e.errori, "");
 }
 
 TEST(Eseguibile, HelpAndDefaultsExitZero) {

@@ -72,7 +72,8 @@ const Sbagliato sbagliati[] = {
     {"flag with a value", {"--json=yes"}, "--json takes no value"},
     {"view 4", {"--png", "a.png", "--view", "4"}, "view '4'"},
     {"view 0", {"--png", "a.png", "--view", "0"}, "view '0'"},
-    {"view without png", {"--view", "2"}, "--view is only used with --png"},
+    {"an option taken for a file name", {"--png", "--json"}, "option --png needs a value (FILE)"},
+    {"tz together with zone", {"--tz", "Europe/Rome", "--zone", "1"}, "--tz cannot be combined with --zone"},
     {"size zero", {"--png", "a.png", "--size", "0x10"}, "size '0x10'"},
     {"size of one number", {"--png", "a.png", "--size", "100"}, "size '100'"},
     {"size without height", {"--png", "a.png", "--size", "100x"}, "size '100x'"},
@@ -179,6 +180,19 @@ TEST(Opzioni, PictureOptionsAndLaterOptionsOverride) {
     EXPECT_TRUE(esito.opzioni.json);
 }
 
+TEST(Opzioni, ViewChoosesTheDialReadingAlsoWithoutAPicture) {
+    const EsitoOpzioni esito = analizza({"--view", "2"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    EXPECT_EQ(esito.opzioni.visione, Visione::SemiRadrizzata);
+}
+
+TEST(Opzioni, FileNameThatBeginsWithADashNeedsTheEqualsSign) {
+    const EsitoOpzioni esito = analizza({"--png=--json"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    EXPECT_EQ(esito.opzioni.png, "--json");
+    EXPECT_FALSE(esito.opzioni.json);
+}
+
 TEST(Opzioni, HelpEndsTheParse) {
     const EsitoOpzioni esito = analizza({"--json", "--help", "--bogus"});
     EXPECT_FALSE(esito.errore);
@@ -187,8 +201,8 @@ TEST(Opzioni, HelpEndsTheParse) {
 
 TEST(Opzioni, HelpNamesEveryOption) {
     const std::string aiuto = testo_aiuto();
-    for (const char* nome : {"--date", "--time", "--longitude", "--zone", "--legal", "--json", "--png", "--view",
-                             "--size", "--help", "Gregorian", "null"}) {
+    for (const char* nome : {"--date", "--time", "--longitude", "--zone", "--legal", "--tz", "--json", "--png",
+                             "--view", "--size", "--night", "--version", "--help", "Gregorian", "null"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(aiuto.find(nome), std::string::npos);
     }

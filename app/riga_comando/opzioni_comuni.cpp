@@ -1,0 +1,105 @@
+#include "app/riga_comando/opzioni_comuni.h"
+
+#include <cmath>
+
+#include "app/riga_comando/citazione.h"
+#include "app/versione/versione.h"
+#include "astro/testo_campo.h"
+
+namespace quorvane {
+
+std::vector<DefinizioneOpzione> opzioni_comuni() {
+    return {
+        {"longitude", "DEG", "Observer's longitude in degrees, east positive, -180..180.\n"},
+        {"zone", "HOURS",
+         "Time-zone offset of the clock from Universal Time in hours,\n"
+         "east positive, -12..12 (5.5 for half an hour). Not with --tz.\n"},
+        {"legal", nullptr,
+         "The clock shows legal (daylight-saving) time, one hour ahead\n"
+         "of the zone's time; without it, solar (standard) time.\n"
+         "Not with --tz.\n"},
+        {"tz", "NAME|system",
+         "The zone offset and the legal-time setting from an IANA time\n"
+         "zone (Europe/Rome, America/New_York) or from the system's own\n"
+         "(\"system\": TZ, else /etc/localtime), as its rules have them at\n"
+         "the local instant. Not with --zone or --legal.\n"},
+        {"view", "1|2|3",
+         "The view of the reticle: 1 upright (default); 2 left and right\n"
+         "exchanged; 3 top and bottom and left and right exchanged.\n"},
+        {"night", nullptr, "Night vision: the picture in red only.\n"},
+        {"version", nullptr, "Print the program's name and version, then exit.\n"},
+        {"help", nullptr, "Show this text, then exit.\n"},
+    };
+}
+
+std::optional<double> numero_intero_testo(std::string_view testo) {
+    if (testo.empty() || testo.find_first_of(" \t\n\r") != std::string_view::npos) return std::nullopt;
+    if (!testo_numerico(testo)) return std::nullopt;
+    const double valore = valore_campo(testo);
+    if (!std::isfinite(valore)) return std::nullopt;
+    return valore;
+}
+
+std::string fuori_intervallo(std::string_view nome, std::string_view testo, std::string_view intervallo) {
+    return std::string(nome) + " " + citato(testo) + " is out of range " + std::string(intervallo);
+}
+
+namespace {
+
+std::optional<std::string> controlla_gradi(std::string_view nome, std::string_view testo, double limite,
+                                           std::string_view intervallo) {
+    const auto valore = numero_intero_testo(testo);
+    if (!valore) return std::string(nome) + " " + citato(testo) + " is not a number";
+    if (*valore < -limite || *valore > limite) return fuori_intervallo(nome, testo, intervallo);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> controlla_longitudine(std::string_view testo) {
+    return controlla_gradi("longitude", testo, 180, "-180..180");
+}
+
+std::optional<std::string> controlla_fuso(std::string_view testo) {
+    return controlla_gradi("zone", testo, 12, "-12..12");
+}
+
+std::optional<Visione> visione_da_testo(std::string_view testo) {
+    if (testo == "1") return Visione::Radrizzata;
+    if (testo == "2") return Visione::SemiRadrizzata;
+    if (testo == "3") return Visione::Rovesciata;
+    return std::nullopt;
+}
+
+std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
+    OpzioniComuni o;
+    o.aiuto = riga.presente("help");
+    o.versione = riga.presente("version");
+    if (o.aiuto || o.versione) return o;
+
+    o.longitudine = riga.valore("longitude");
+    if (o.longitudine)
+        if (auto errore = controlla_longitudine(*o.longitudine)) return *errore;
+    o.fuso = riga.valore("zone");
+    if (o.fuso)
+        if (auto errore = controlla_fuso(*o.fuso)) return *errore;
+    o.legale = riga.presente("legal");
+    o.fuso_iana = riga.valore("tz");
+    if (o.fuso_iana) {
+        if (o.fuso) return std::string("--tz cannot be combined with --zone: give the zone one way");
+        if (o.legale) return std::string("--tz cannot be combined with --legal: the zone's rules decide it");
+        if (o.fuso_iana->empty()) return std::string("option --tz needs a zone name, or \"system\"");
+    }
+    if (const auto testo = riga.valore("view")) {
+        o.visione = visione_da_testo(*testo);
+        if (!o.visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
+    }
+    o.notte = riga.presente("night");
+    return o;
+}
+
+std::string testo_versione(std::string_view programma) {
+    return std::string(programma) + " " + versione_programma + "\n";
+}
+
+}  // namespace quorvane

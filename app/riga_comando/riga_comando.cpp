@@ -1,0 +1,129 @@
+#include "app/riga_comando/riga_comando.h"
+
+#include <algorithm>
+
+#include "app/riga_comando/citazione.h"
+
+namespace quorvane {
+namespace {
+
+std::string in_byte(const QString& testo) {
+    const QByteArray byte = testo.toLatin1();
+    return std::string(byte.constData(), static_cast<std::size_t>(byte.size()));
+}
+
+// "-x..." with x neither a digit nor ".": an option, not a value. "-" alone
+// (standard output) and "-12.5" are values.
+bool sembra_opzione(const QString& argomento) {
+    if (argomento.size() < 2 || argomento[0] != u'-') return false;
+    const QChar dopo = argomento[1];
+    return !dopo.isDigit() && dopo != u'.';
+}
+
+constexpr std::size_t colonna_aiuto = 20;
+
+}  // namespace
+
+QStringList argomenti_in_byte(int argc, const char* const* argv) {
+    QStringList lista;
+    for (int i = 1; i < argc; ++i) lista << QString::fromLatin1(argv[i]);
+    return lista;
+}
+
+QStringList argomenti_in_byte(const std::vector<std::string>& argomenti) {
+    QStringList lista;
+    for (const std::string& a : argomenti)
+        lista << QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()));
+    return lista;
+}
+
+RigaComando::RigaComando(std::vector<DefinizioneOpzione> definizioni) : definizioni_(std::move(definizioni)) {
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const DefinizioneOpzione& d : definizioni_) {
+        QStringList nomi{QString::fromLatin1(d.nome)};
+        if (std::string_view(d.nome) == "help") nomi.prepend(QStringLiteral("h"));
+        if (d.valore)
+            parser_.addOption(QCommandLineOption(nomi, QString(), QString::fromLatin1(d.valore)));
+        else
+            parser_.addOption(QCommandLineOption(nomi));
+    }
+}
+
+const DefinizioneOpzione* RigaComando::trova(QStringView nome) const {
+    const auto d = std::find_if(definizioni_.begin(), definizioni_.end(),
+                                [&](const DefinizioneOpzione& x) { return nome == QLatin1StringView(x.nome); });
+    return d == definizioni_.end() ? nullptr : &*d;
+}
+
+std::optional<std::string> RigaComando::analizza(const QStringList& argomenti) {
+    // Qt's parser takes the argument after an option for its value whatever it
+    // looks like, and words its errors its own way: these checks come first.
+    std::optional<std::string> errore;
+    for (qsizetype i = 0; i < argomenti.size() && !errore; ++i) {
+        const QString& a = argomenti[i];
+        if (a == QLatin1String("--")) break;
+        if (!a.startsWith(QLatin1String("--"))) continue;
+        const qsizetype uguale = a.indexOf(u'=');
+        const DefinizioneOpzione* d = trova(QStringView(a).mid(2, uguale < 0 ? -1 : uguale - 2));
+        if (!d) continue;  // unknown: Qt's parser names it below
+        const std::string nome = std::string("--") + d->nome;
+        if (!d->valore && uguale >= 0) {
+            errore = "option " + nome + " takes no value";
+        } else if (d->valore && uguale < 0) {
+            if (i + 1 == argomenti.size() || sembra_opzione(argomenti[i + 1]))
+                errore = "option " + nome + " needs a value (" + d->valore + ")" +
+                         (i + 1 == argomenti.size() ? std::string()
+                                                    : "; a value that begins with '-' is written " + nome + "=VALUE");
+            else
+                ++i;
+        }
+    }
+
+    const bool letto = parser_.parse(QStringList{QStringLiteral("quorvane")} + argomenti);
+    if (trova(u"help") && parser_.isSet(QStringLiteral("help"))) return std::nullopt;
+    if (errore) return errore;
+    if (!parser_.unknownOptionNames().isEmpty()) {
+        const QString nome = parser_.unknownOptionNames().first();
+        return "unknown option " + citato((nome.size() == 1 ? "-" : "--") + in_byte(nome));
+    }
+    if (!parser_.positionalArguments().isEmpty())
+        return "unexpected argument " + citato(in_byte(parser_.positionalArguments().first()));
+    if (!letto) return "cannot read the command line: " + citato(parser_.errorText().toStdString());
+    return std::nullopt;
+}
+
+bool RigaComando::presente(const char* nome) const { return parser_.isSet(QString::fromLatin1(nome)); }
+
+std::optional<std::string> RigaComando::valore(const char* nome) const {
+    const QString chiave = QString::fromLatin1(nome);
+    if (!parser_.isSet(chiave)) return std::nullopt;
+    return in_byte(parser_.value(chiave));
+}
+
+std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni) {
+    std::string testo;
+    for (const DefinizioneOpzione& d : definizioni) {
+        std::string testa = std::string("  --") + d.nome;
+        if (std::string_view(d.nome) == "help") testa = "  -h, --help";
+        if (d.valore) testa.append(" ").append(d.valore);
+        std::string_view aiuto = d.aiuto;
+        bool prima = true;
+        if (testa.size() + 1 > colonna_aiuto) {
+            testo += testa + "\n";
+            prima = false;
+        }
+        while (!aiuto.empty()) {
+            const std::size_t fine = std::min(aiuto.find('\n'), aiuto.size());
+            std::string riga = prima ? testa : std::string();
+            riga.resize(colonna_aiuto, ' ');
+            testo += riga;
+            testo.append(aiuto.substr(0, fine)).append("\n");
+            aiuto.remove_prefix(std::min(fine + 1, aiuto.size()));
+            prima = false;
+        }
+    }
+    return testo;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,58 @@
+#pragma once
+// A command line parsed with Qt's QCommandLineParser from a table of option
+// definitions, with the rules both programs keep on top of it: one line naming
+// what is wrong, and a value that looks like an option taken only with "=".
+
+#include <QCommandLineParser>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// One option: "--nome VALORE", or a switch "--nome" when valore is null.
+struct DefinizioneOpzione {
+    const char* nome;    // without the leading "--"
+    const char* valore;  // the value's name in the help ("DEG"), or nullptr for a switch
+    const char* aiuto;   // the help text, lines ending in '\n', as printed after the option
+};
+
+// The arguments after the program's name, byte for byte, in the form that
+// RigaComando reads: each byte one character U+0000..U+00FF, so that a file
+// name that is not UTF-8 comes back unchanged from valore().
+QStringList argomenti_in_byte(int argc, const char* const* argv);
+QStringList argomenti_in_byte(const std::vector<std::string>& argomenti);
+
+class RigaComando {
+public:
+    // The options a program takes; --help (also -h) among them or not.
+    explicit RigaComando(std::vector<DefinizioneOpzione> definizioni);
+
+    // Parses the arguments (without the program's name, as argomenti_in_byte
+    // gives them). On a refused line, one line naming the first problem:
+    // an unknown option, an argument that is no option, a missing value, a value
+    // given to a switch. A value that begins with "-" and then a character that
+    // is neither a digit nor "." ("--png --json") is a missing value unless it
+    // is written with "=" ("--png=--json"); "-" alone and negative numbers are
+    // values. When --help was given, the line is not checked further.
+    std::optional<std::string> analizza(const QStringList& argomenti);
+
+    bool presente(const char* nome) const;
+    // The value of the last occurrence, byte for byte as given; none when absent.
+    std::optional<std::string> valore(const char* nome) const;
+
+    const std::vector<DefinizioneOpzione>& definizioni() const { return definizioni_; }
+
+private:
+    const DefinizioneOpzione* trova(QStringView nome) const;
+
+    std::vector<DefinizioneOpzione> definizioni_;
+    QCommandLineParser parser_;
+};
+
+// The options section of a help text: each option and its value's name on a
+// line, its help text beside it from column 21, or below it when it is longer.
+std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni);
+
+}  // namespace quorvane

@@ -1,0 +1,123 @@
+#include "app/riga_comando/riga_comando.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+std::vector<DefinizioneOpzione> definizioni() {
+    return {
+        {"png", "FILE", "A picture.\n"},
+        {"zone", "HOURS", "A zone.\n"},
+        {"json", nullptr, "JSON.\n"},
+        {"help", nullptr, "Help.\n"},
+    };
+}
+
+struct Esito {
+    std::optional<std::string> errore;
+    std::optional<std::string> png, zone;
+    bool json = false, help = false;
+};
+
+Esito analizza(const std::vector<std::string>& argomenti) {
+    RigaComando riga(definizioni());
+    Esito e;
+    e.errore = riga.analizza(argomenti_in_byte(argomenti));
+    e.png = riga.valore("png");
+    e.zone = riga.valore("zone");
+    e.json = riga.presente("json");
+    e.help = riga.presente("help");
+    return e;
+}
+
+TEST(RigaComando, RefusedLinesNameTheirProblemInOneLine) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        const char* nominato;
+    };
+    const Caso casi[] = {
+        {"an option taken for a value", {"--png", "--json"}, "option --png needs a value (FILE)"},
+        {"a short option taken for a value", {"--png", "-x"}, "option --png needs a value"},
+        {"the way out is named", {"--png", "--json"}, "--png=VALUE"},
+        {"a missing value at the end", {"--json", "--zone"}, "option --zone needs a value (HOURS)"},
+        {"a switch given a value", {"--json=yes"}, "option --json takes no value"},
+        {"an unknown option", {"--bogus"}, "unknown option '--bogus'"},
+        {"an unknown option with a value", {"--bogus=1"}, "unknown option '--bogus'"},
+        {"an unknown short option", {"-q"}, "unknown option '-q'"},
+        {"a stray argument", {"2000-01-01"}, "unexpected argument '2000-01-01'"},
+        {"a huge stray argument is quoted short", {std::string(100000, 'z')}, "…'"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esito e = analizza(c.argomenti);
+        ASSERT_TRUE(e.errore);
+        EXPECT_NE(e.errore->find(c.nominato), std::string::npos) << *e.errore;
+        EXPECT_EQ(e.errore->find('\n'), std::string::npos);
+        EXPECT_LT(e.errore->size(), 200u);
+    }
+}
+
+TEST(RigaComando, ValuesThatLookLikeOptionsOrNumbers) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        const char* png;
+        const char* zone;
+    };
+    const Caso casi[] = {
+        {"a value that begins with '-' given with '='", {"--png=--json"}, "--json", nullptr},
+        {"'-' alone is a value: standard output", {"--png", "-"}, "-", nullptr},
+        {"a negative number is a value", {"--zone", "-5"}, nullptr, "-5"},
+        {"a negative fraction is a value", {"--zone", "-.5"}, nullptr, "-.5"},
+        {"an empty value with '='", {"--png="}, "", nullptr},
+        {"the last of a repeated option counts", {"--zone", "1", "--zone=2"}, nullptr, "2"},
+        {"after '--' nothing is an option", {"--png", "a.png", "--"}, "a.png", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esito e = analizza(c.argomenti);
+        ASSERT_FALSE(e.errore) << *e.errore;
+        EXPECT_EQ(e.png, c.png ? std::optional<std::string>(c.png) : std::nullopt);
+        EXPECT_EQ(e.zone, c.zone ? std::optional<std::string>(c.zone) : std::nullopt);
+    }
+}
+
+TEST(RigaComando, FileNamesComeBackByteForByte) {
+    const std::string nome = "\xe9t\xc3\xa9\xff.png";  // Latin-1, UTF-8 and a byte that is neither
+    const Esito e = analizza({"--png", nome});
+    ASSERT_FALSE(e.errore) << *e.errore;
+    EXPECT_EQ(e.png, nome);
+}
+
+TEST(RigaComando, HelpIsAnsweredWhateverElseTheLineHolds) {
+    for (const std::vector<std::string>& argomenti :
+         {std::vector<std::string>{"--help", "--bogus"}, {"--json", "-h", "stray"}, {"--zone", "--help"}}) {
+        const Esito e = analizza(argomenti);
+        if (argomenti.front() == "--zone") {
+            // "--help" here is the missing value of --zone, and says so.
+            EXPECT_TRUE(e.errore);
+            continue;
+        }
+        EXPECT_FALSE(e.errore) << *e.errore;
+        EXPECT_TRUE(e.help);
+    }
+}
+
+TEST(RigaComando, HelpListsEveryOptionWithItsValue) {
+    const std::vector<DefinizioneOpzione> d = {
+        {"png", "FILE", "A picture,\nin two lines.\n"},
+        {"a-very-long-option", "VALUE", "Below its name.\n"},
+        {"help", nullptr, "Help.\n"},
+    };
+    EXPECT_EQ(testo_opzioni(d),
+              "  --png FILE        A picture,\n"
+              "                    in two lines.\n"
+              "  --a-very-long-option VALUE\n"
+              "                    Below its name.\n"
+              "  -h, --help        Help.\n");
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,14 @@
+#pragma once
+// The texts a program prints and then ends with: its help and its version.
+
+#include <string_view>
+
+namespace quorvane {
+
+// Writes the text to standard output and makes sure it got there. Returns the
+// exit status: 0, or 1 after one line on standard error ("PROGRAM: cannot write
+// to standard output: REASON") when the write or the flush failed, as on a
+// full disk (>/dev/full) or a closed pipe.
+int stampa_e_termina(std::string_view testo, std::string_view programma);
+
+}  // namespace quorvane
