@@ -22,11 +22,10 @@
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
+#include "display/twips.h"
 
 namespace quorvane {
 namespace {
-
-constexpr double twips_per_pixel = 15;
 
 // The entry fields of a cycle: 2025-06-15 22:30:00 at 12.5 degrees east, zone +1.
 class CampiFissi : public LetturaCampi {
@@ -42,11 +41,11 @@ private:
 
 struct Schermo {
     int larghezza, altezza;  // pixels
-    double altezza_twips() const { return altezza * twips_per_pixel; }
+    double altezza_twips() const { return altezza * double{twips_per_pixel}; }
     Osservazione stato() const {
         Osservazione s;
-        s.centro_x = larghezza * twips_per_pixel / 2;
-        s.centro_y = altezza * twips_per_pixel / 2;
+        s.centro_x = larghezza * double{twips_per_pixel} / 2;
+        s.centro_y = altezza * double{twips_per_pixel} / 2;
         return s;
     }
 };

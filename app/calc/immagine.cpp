@@ -5,14 +5,15 @@
 
 #include "display/qt/superficie_immagine.h"
 #include "display/reticolo.h"
+#include "display/twips.h"
 
 namespace quorvane {
 
 QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
                         Tavolozza tavolozza) {
     Osservazione s = calcolo.stato;
-    const double larghezza = larghezza_px * twips_per_pixel;
-    const double altezza = altezza_px * twips_per_pixel;
+    const double larghezza = larghezza_px * double{twips_per_pixel};
+    const double altezza = altezza_px * double{twips_per_pixel};
     s.centro_x = larghezza * 0.5;
     s.centro_y = altezza * 0.5;
 

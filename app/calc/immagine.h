@@ -12,8 +12,6 @@
 
 namespace quorvane {
 
-inline constexpr double twips_per_pixel = 15;
-
 // A picture of larghezza x altezza pixels, drawn as the window draws its
 // client area of that size: the centre at half the size, the reticle radius
 // from the height, the star for the view; in the design's colours or, for

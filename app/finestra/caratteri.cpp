@@ -18,6 +18,4 @@ QFont carattere_qt(const Carattere& carattere) {
     return font;
 }
 
-QColor colore_qt(Colore colore) { return QColor(colore.r, colore.g, colore.b); }
-
 }  // namespace quorvane

@@ -2,10 +2,10 @@
 // Fonts of the window. The designs name "Times New Roman" and "MS Sans Serif";
 // Debian ships their metric-compatible Liberation twins instead.
 
-#include <QColor>
 #include <QFont>
 
 #include "app/finestra/tabella_controlli.h"
+#include "display/qt/colore_qt.h"
 
 namespace quorvane {
 
@@ -17,7 +17,5 @@ void registra_sostituzioni_caratteri();
 // 8.25 pt -> 11 px, 12 pt -> 16 px, 18 pt -> 24 px), so that the window looks
 // the same whatever density the screen reports.
 QFont carattere_qt(const Carattere& carattere);
-
-QColor colore_qt(Colore colore);
 
 }  // namespace quorvane

@@ -20,6 +20,7 @@
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
 #include "app/finestra/visione_notturna.h"
+#include "display/twips.h"
 #include "entry/passi.h"
 
 namespace quorvane {

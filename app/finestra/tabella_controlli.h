@@ -54,11 +54,4 @@ std::span<const Controllo> tabella_controlli();
 // The control of that name, or nullptr.
 const Controllo* trova_controllo(std::string_view nome);
 
-// The design client area, twips (1024 x 768 pixels).
-inline constexpr int larghezza_progetto = 15360;
-inline constexpr int altezza_progetto = 11520;
-
-// Twips per device-independent pixel at the usual screen setting.
-inline constexpr int twips_per_pixel = 15;
-
 }  // namespace quorvane

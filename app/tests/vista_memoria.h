@@ -14,13 +14,14 @@
 #include "app/form1.h"
 #include "app/vista.h"
 #include "display/superficie_registrata.h"
+#include "display/twips.h"
 
 namespace quorvane {
 
 class VistaMemoria : public Vista {
 public:
-    // The client area of the full-screen window at the usual 15 twips per pixel.
-    explicit VistaMemoria(double larghezza_twips = 15360, double altezza_twips = 11520);
+    // The client area of the window at its design size.
+    explicit VistaMemoria(double larghezza_twips = larghezza_progetto, double altezza_twips = altezza_progetto);
 
     // The form that receives this window's events; until then nothing is raised.
     void collega(Form1& form) { form_ = &form; }

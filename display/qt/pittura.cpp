@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/qt/colore_qt.h"
+#include "display/twips.h"
+
 namespace quorvane {
-
-namespace {
-
-constexpr double twips_per_pixel = 15;
-
-
-}  // namespace
 
 void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti) {
     punti.clear();
@@ -22,7 +18,7 @@ QImage nuova_immagine(QSize logico, qreal dpr) {
     logico = logico.expandedTo(QSize(0, 0));
     QImage immagine(qRound(logico.width() * dpr), qRound(logico.height() * dpr), QImage::Format_RGB32);
     immagine.setDevicePixelRatio(dpr);
-    immagine.fill(QColor(sfondo.r, sfondo.g, sfondo.b));
+    immagine.fill(colore_qt(sfondo));
     return immagine;
 }
 
@@ -62,8 +58,8 @@ void Pittore::cerchio(QPointF centro, qreal raggio) {
 void Pittore::colore(Colore colore) {
     if (attuale_ == colore) return;
     attuale_ = colore;
-    penna_.setColor(QColor(colore.r, colore.g, colore.b));
-    colore_pixel_ = qRgb(colore.r, colore.g, colore.b);
+    penna_.setColor(colore_qt(colore));
+    colore_pixel_ = rgb_qt(colore);
     pittore_.setPen(penna_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/qt/colore_qt.h"
 #include "display/qt/pittura.h"
 
 namespace quorvane {
@@ -60,9 +61,9 @@ void SuperficieImmagine::dipingi_in_sospeso() {
     if (da_cancellare_) {
         const Colore fondo = in_tavolozza(sfondo, tavolozza_);
         if (per_zone_)
-            zone_sporche_.pulisci(immagine_, qRgb(fondo.r, fondo.g, fondo.b));
+            zone_sporche_.pulisci(immagine_, rgb_qt(fondo));
         else
-            immagine_.fill(qRgb(fondo.r, fondo.g, fondo.b));
+            immagine_.fill(rgb_qt(fondo));
         da_cancellare_ = false;
     }
     if (dipinte_ == voci_.size() || immagine_.isNull()) {

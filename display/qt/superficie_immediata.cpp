@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "display/qt/colore_qt.h"
 #include "display/qt/pittura.h"
 
 namespace quorvane {
@@ -9,7 +10,7 @@ namespace quorvane {
 SuperficieImmagineImmediata::SuperficieImmagineImmediata(QSize logico, qreal dpr)
     : immagine_(nuova_immagine(logico, dpr)) {}
 
-void SuperficieImmagineImmediata::cancella() { immagine_.fill(QColor(sfondo.r, sfondo.g, sfondo.b)); }
+void SuperficieImmagineImmediata::cancella() { immagine_.fill(colore_qt(sfondo)); }
 
 void SuperficieImmagineImmediata::linea(float x1, float y1, float x2, float y2, Colore colore) {
     if (!finite(x1, y1, x2, y2) || immagine_.isNull()) return;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/calc/tests/stella_attesa.h"
+#include "display/qt/colore_qt.h"
 
 namespace quorvane {
 namespace {
@@ -62,7 +63,7 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
         const QImage giorno = disegna_immagine(c, visione, 1024, 768);
         const QImage notte = disegna_immagine(c, visione, 1024, 768, Tavolozza::notte);
         const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, visione, 1024, 768);
-        EXPECT_EQ(notte.pixelColor(stella), QColor(notte_stella.r, notte_stella.g, notte_stella.b));
+        EXPECT_EQ(notte.pixelColor(stella), colore_qt(notte_stella));
         int accesi = 0;
         for (int y = 0; y < notte.height(); ++y) {
             for (int x = 0; x < notte.width(); ++x) {

@@ -9,6 +9,7 @@
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
 #include "banco_finestra.h"
+#include "display/qt/colore_qt.h"
 #include "entry/passi.h"
 
 using namespace quorvane;
@@ -16,8 +17,6 @@ using namespace quorvane;
 namespace {
 
 QString qt(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QColor colore(Colore c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -160,8 +159,8 @@ private slots:
                 QVERIFY(e);
                 QCOMPARE(e->text(), qt(c.didascalia).isEmpty() ? e->text() : qt(c.didascalia));
                 QVERIFY(e->autoFillBackground());
-                QCOMPARE(e->palette().color(QPalette::Window), colore(*c.sfondo));
-                if (c.testo) QCOMPARE(e->palette().color(QPalette::WindowText), colore(*c.testo));
+                QCOMPARE(e->palette().color(QPalette::Window), colore_qt(*c.sfondo));
+                if (c.testo) QCOMPARE(e->palette().color(QPalette::WindowText), colore_qt(*c.testo));
                 // The caption shows whole: on its one line (a pixel or two
                 // of overhang is lost in the centring), or wrapped within the box.
                 const QRect riquadro = e->contentsRect();
@@ -179,7 +178,7 @@ private slots:
                 auto* t = qobject_cast<QLineEdit*>(w);
                 QVERIFY(t);
                 QCOMPARE(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-                QCOMPARE(t->palette().color(QPalette::Base), colore(ciano_pallido));
+                QCOMPARE(t->palette().color(QPalette::Base), colore_qt(ciano_pallido));
                 QVERIFY(t->maxLength() > 1000000);
                 break;
             }
@@ -196,8 +195,8 @@ private slots:
                 QVERIFY(o);
                 QCOMPARE(o->text(), qt(c.didascalia));
                 QVERIFY(o->autoExclusive());
-                QCOMPARE(o->palette().color(o->foregroundRole()), colore(grigio_chiaro));
-                QCOMPARE(o->palette().color(o->backgroundRole()), colore(nero));
+                QCOMPARE(o->palette().color(o->foregroundRole()), colore_qt(grigio_chiaro));
+                QCOMPARE(o->palette().color(o->backgroundRole()), colore_qt(nero));
                 break;
             }
             case TipoControllo::immagine:
@@ -238,7 +237,7 @@ private slots:
             int righe_con_testo = 0;
             for (int y = r.top(); y <= r.bottom(); ++y) {
                 for (int x = r.left() + 20; x <= r.right(); ++x) {
-                    if (immagine.pixelColor(x, y) == colore(grigio_chiaro)) {
+                    if (immagine.pixelColor(x, y) == colore_qt(grigio_chiaro)) {
                         ++righe_con_testo;
                         break;
                     }
@@ -253,7 +252,7 @@ private slots:
     void cornice_e_logo() {
         Banco banco;
         const QImage immagine = banco.schermata();
-        const QColor silver = colore(argento);
+        const QColor silver = colore_qt(argento);
         for (const QPoint p : {QPoint(948, 296), QPoint(1016, 400), QPoint(948, 480), QPoint(880, 400),
                                QPoint(880, 296), QPoint(1016, 480)}) {
             QCOMPARE(immagine.pixelColor(p), silver);
@@ -267,8 +266,8 @@ private slots:
         for (int y = logo.top(); y <= logo.bottom(); ++y) {
             for (int x = logo.left(); x <= logo.right(); ++x) {
                 const QColor px = immagine.pixelColor(x, y);
-                QVERIFY(px == QColor(Qt::black) || px == colore(grigio_logo));
-                grigi += px == colore(grigio_logo);
+                QVERIFY(px == QColor(Qt::black) || px == colore_qt(grigio_logo));
+                grigi += px == colore_qt(grigio_logo);
             }
         }
         QVERIFY(grigi > 100);

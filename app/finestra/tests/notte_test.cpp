@@ -7,6 +7,7 @@
 
 #include "banco_finestra.h"
 #include "display/notte.h"
+#include "display/qt/colore_qt.h"
 #include "display/stella.h"
 
 using namespace quorvane;
@@ -37,7 +38,7 @@ QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione 
     const PosizioneStella p = posizione_stella(s, visione);
     const double raggio_px = (std::floor(s.raggio / 50) + 15) / 15;  // the disk and a pixel round it
     const QPointF centro(p.x / 15, p.y / 15);
-    if (immagine.pixel(centro.toPoint()) != qRgb(notte_stella.r, notte_stella.g, notte_stella.b))
+    if (immagine.pixel(centro.toPoint()) != rgb_qt(notte_stella))
         return QStringLiteral("the star's centre is not in the star's night colour");
     for (int y = 0; y < immagine.height(); ++y) {
         for (int x = 0; x < immagine.width(); ++x) {

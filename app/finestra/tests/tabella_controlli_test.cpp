@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/twips.h"
 #include "entry/passi.h"
 
 namespace quorvane {

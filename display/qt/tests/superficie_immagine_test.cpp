@@ -6,6 +6,7 @@
 #include <random>
 
 #include "display/notte.h"
+#include "display/qt/colore_qt.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
@@ -223,7 +224,7 @@ QImage di_notte(const QImage& progetto) {
             const QRgb p = notte.pixel(x, y);
             const Colore c = colore_di_notte(
                 {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))});
-            notte.setPixel(x, y, qRgb(c.r, c.g, c.b));
+            notte.setPixel(x, y, rgb_qt(c));
         }
     }
     return notte;
