@@ -1,6 +1,8 @@
 #include "app/form1.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstddef>
 #include <string>
 
@@ -36,6 +38,7 @@ Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(
 void Form1::Form_Load()
 {
     s_.correzione_legale = 0;
+    if (avvio_.legale) imposta_base_oraria(true);
 
     s_.pi_greco = 4 * std::atan(1.0);
     s_.rad = s_.pi_greco / 180;
@@ -43,8 +46,8 @@ void Form1::Form_Load()
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
-    vista_.imposta(Campo::Text8, "0");
-    vista_.imposta(Campo::Text9, "0");
+    vista_.imposta(Campo::Text8, avvio_.longitudine);
+    vista_.imposta(Campo::Text9, avvio_.fuso);
 
     s_.centro_x = vista_.larghezza_twips() * 0.5;
     s_.centro_y = vista_.altezza_twips() * 0.5;
@@ -52,7 +55,7 @@ void Form1::Form_Load()
     for (int n = 1; n <= 6; ++n) vista_.ferma_timer(n);
 
     leggi_orologio();
-    vista_.seleziona_opzione(Visione::Radrizzata);
+    vista_.seleziona_opzione(avvio_.visione);
     calcola_posizione();
 }
 
@@ -142,6 +145,7 @@ void Form1::leggi_orologio()
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
         vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+    fuso_dall_orologio(lettura);
 }
 
 void Form1::calcola_posizione()
@@ -173,13 +177,28 @@ void Form1::Command1_Click()
 {
     const std::string base = vista_.didascalia(Etichetta::Label21);
     if (base == "Ora Solare") {
-        vista_.imposta_didascalia(Etichetta::Label21, "Ora Legale");
-        s_.correzione_legale = -1;
+        imposta_base_oraria(true);
     } else if (base == "Ora Legale") {
-        vista_.imposta_didascalia(Etichetta::Label21, "Ora Solare");
-        s_.correzione_legale = 0;
+        imposta_base_oraria(false);
     }
     calcola_posizione();
+}
+
+void Form1::imposta_base_oraria(bool legale)
+{
+    vista_.imposta_didascalia(Etichetta::Label21, legale ? "Ora Legale" : "Ora Solare");
+    s_.correzione_legale = legale ? -1 : 0;
+}
+
+void Form1::fuso_dall_orologio(const LetturaOrologio& lettura)
+{
+    if (!avvio_.fuso_orologio) return;
+    const FusoOrario fuso = avvio_.fuso_orologio->al_momento(lettura);
+    // Written as a user types it: "1", "-5", "5.5", "5.75".
+    char testo[32];
+    const auto fine = std::to_chars(std::begin(testo), std::end(testo), fuso.ore).ptr;
+    vista_.imposta(Campo::Text9, std::string(testo, fine));
+    imposta_base_oraria(fuso.legale);
 }
 
 void Form1::Command25_Click()

@@ -2,17 +2,36 @@
 // Form1: the one window's state and behaviour, free of any toolkit. It owns the
 // observation state and every handler; it talks to the window only through Vista.
 
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/fuso_orologio.h"
 #include "astro/osservazione.h"
 #include "orologio.h"
 #include "vista.h"
 
 namespace quorvane {
 
+// What the start-up puts into the window before its first recompute. The
+// defaults are the window's own: longitude and zone "0", solar time, upright.
+struct ImpostazioniAvvio {
+    std::string longitudine = "0";  // the text for Text8
+    std::string fuso = "0";         // the text for Text9
+    bool legale = false;            // the clock shows legal time: "Ora Legale"
+    Visione visione = Visione::Radrizzata;
+    // When set, the zone and the legal setting come from the clock's time
+    // zone each time the clock is read, at start-up and on "adesso", in place
+    // of fuso and legale.
+    const FusoOrologio* fuso_orologio = nullptr;
+};
+
 class Form1 {
 public:
     Form1(Vista& vista, const Orologio& orologio);
+
+    // For the next Form_Load; the window's own start-up when never called.
+    void imposta_avvio(ImpostazioniAvvio avvio) { avvio_ = std::move(avvio); }
 
     Osservazione& stato() { return s_; }
     const Osservazione& stato() const { return s_; }
@@ -34,9 +53,14 @@ private:
     void Command33_Click();  // "adesso"
     void Command1_Click();   // solar / legal time
     void Command25_Click();  // "imposta"
+    // Label21 and correzione_legale for solar or legal time, without a recompute.
+    void imposta_base_oraria(bool legale);
+    // After a clock reading: the zone and the time base from the clock's zone, if it has one.
+    void fuso_dall_orologio(const LetturaOrologio& lettura);
 
     Vista& vista_;
     const Orologio& orologio_;
+    ImpostazioniAvvio avvio_;
     Osservazione s_;
 };
 
