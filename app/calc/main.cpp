@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
 
     const Calcolo calcolo = calcola_istante(opzioni, OrologioSistema{});
     if (opzioni.png) {
-        const auto immagine = disegna_immagine(calcolo, opzioni.visione, opzioni.larghezza_px, opzioni.altezza_px);
+        const auto immagine = disegna_immagine(calcolo, opzioni.visione, opzioni.larghezza_px, opzioni.altezza_px,
+                                               opzioni.notte ? Tavolozza::notte : Tavolozza::progetto);
         if (const auto errore = salva_png(immagine, *opzioni.png)) {
             std::cerr << "quorvane-calc: " << *errore << "\n";
             return 1;

@@ -142,6 +142,32 @@ TEST(Eseguibile, JsonAndPictureInAGermanLocale) {
     std::filesystem::remove(file);
 }
 
+// --night: the same picture in dim red, the star where the design puts it, in the night's star colour.
+TEST(Eseguibile, NightPictureIsRedWithTheStarInPlace) {
+    const auto file = temporaneo("calc_notte.png");
+    std::filesystem::remove(file);
+    const Esecuzione e =
+        esegui({"--date", "2025-06-15", "--time", "22:30:00", "--json", "--png", file.string(), "--night"});
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const QImage immagine(QString::fromStdString(file.string()), "PNG");
+    ASSERT_EQ(immagine.size(), QSize(1024, 768));
+    const auto angolo_orario = prova::numero(e.uscita, "angolo_orario");
+    ASSERT_TRUE(angolo_orario);
+    const QPoint stella = prova::pixel_stella(*angolo_orario, Visione::Radrizzata, 1024, 768);
+    EXPECT_EQ(immagine.pixelColor(stella), QColor(153, 0, 0));
+    int accesi = 0, fuori = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QRgb p = immagine.pixel(x, y);
+            accesi += qRed(p) > 0;
+            fuori += !(qGreen(p) * 10 <= qRed(p) && qBlue(p) * 10 <= qRed(p) && qRed(p) <= 153);
+        }
+    }
+    EXPECT_GT(accesi, 5000);
+    EXPECT_EQ(fuori, 0);
+    std::filesystem::remove(file);
+}
+
 TEST(Eseguibile, UnwritablePictureExitsOneWithOneLineAndNoOutput) {
     const Esecuzione e = esegui({"--png", "/nonexistent-directory/stella.png"});
     EXPECT_EQ(e.stato, 1);
