@@ -2,17 +2,29 @@
 // sidereal time, mean place and hour angle of Polaris) against ERFA's rigorous
 // routines for the same instants: eraNut80, eraGmst82, eraEqeq94, eraPmat76,
 // and the precession matrix applied to the catalogue direction.
+// Then the apparent place (IAU 2006/2000A through eraApci13 and eraAtciq) for
+// the same instants one at a time, and along series of instants: one second
+// apart, where the precession-nutation matrix is reused within half a minute, and
+// one hour apart, where every instant is computed in full. Bars, in this run:
+// one instant at most 10 x BM_Quorvane; the series at least 20 x faster per
+// instant than 0.6 ms, i.e. at most 30 us.
 
 #include <benchmark/benchmark.h>
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "astro/campi.h"
+#include "astro/luogo_apparente.h"
+#include "astro/polare_hipparcos.h"
+#include "astro/scale_tempo.h"
+#include "astro/serie_apparente.h"
 #include "astro/osservazione.h"
 #include "astro/ricalcolo.h"
 #include "astro/testo_campo.h"
@@ -106,6 +118,76 @@ void BM_Erfa(benchmark::State& stato) {
     }
 }
 BENCHMARK(BM_Erfa);
+
+Osservazione locale(const Istante& i) {
+    Osservazione s;
+    s.anno = i.anno, s.mese = i.mese, s.giorno = i.giorno;
+    s.ore = i.ore, s.minuti = i.minuti, s.secondi = i.secondi;
+    s.fuso_orario = i.fuso;
+    return s;
+}
+
+// One instant at a time, each far from the one before: the time scales and
+// the whole of ERFA's star-independent part every time.
+void BM_ApparenteIstante(benchmark::State& stato) {
+    std::vector<Osservazione> istanti_locali;
+    std::vector<double> longitudini;
+    for (const Istante& i : istanti()) {
+        istanti_locali.push_back(locale(i));
+        longitudini.push_back(i.longitudine);
+    }
+    std::size_t n = 0;
+    for (auto _ : stato) {
+        const std::size_t k = n++ % istanti_locali.size();
+        const auto tempo = scale_tempo(istanti_locali[k]);
+        const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, longitudini[k]);
+        benchmark::DoNotOptimize(p.angolo_orario);
+        benchmark::DoNotOptimize(p.declinazione);
+    }
+}
+BENCHMARK(BM_ApparenteIstante);
+
+// A series of instants passo seconds apart from 2025 June 15, 20:30 UTC, at
+// Rome's longitude. Reports the time per instant and, on every 1000th
+// instant, the largest distance from the full computation: of the place of
+// date and of the place about the pole (hour angle and declination), mas.
+void serie(benchmark::State& stato, double passo, long quanti) {
+    Osservazione s;
+    s.anno = 2025, s.mese = 6, s.giorno = 15, s.ore = 20, s.minuti = 30;
+    const ScaleTempo inizio = *scale_tempo(s);
+    double scarto_massimo = 0;
+    long nodi = 0;
+    for (auto _ : stato) {
+        SerieApparente serie_polare(polare_hipparcos());
+        for (long k = 0; k < quanti; ++k) {
+            ScaleTempo t = inizio;
+            t.ut1_2 += k * passo / ERFA_DAYSEC;
+            t.tt_2 += k * passo / ERFA_DAYSEC;
+            const LuogoApparente p = serie_polare.calcola(t, 12.5);
+            benchmark::DoNotOptimize(p.angolo_orario);
+            if (k % 1000 == 999) {
+                stato.PauseTiming();
+                const LuogoApparente r = luogo_apparente(polare_hipparcos(), t, 12.5);
+                const double d = ERFA_DD2R;
+                scarto_massimo = std::max(
+                    {scarto_massimo,
+                     eraSeps(p.ascensione_retta * d, p.declinazione * d, r.ascensione_retta * d, r.declinazione * d),
+                     eraSeps(p.angolo_orario * d, p.declinazione * d, r.angolo_orario * d, r.declinazione * d)});
+                stato.ResumeTiming();
+            }
+        }
+        nodi = serie_polare.nodi();
+    }
+    stato.SetItemsProcessed(stato.iterations() * quanti);
+    stato.counters["nodes"] = double(nodi);
+    stato.counters["max_mas"] = scarto_massimo * ERFA_DR2AS * 1000;
+}
+
+void BM_ApparenteSerieSecondi(benchmark::State& stato) { serie(stato, 1, 1000000); }
+BENCHMARK(BM_ApparenteSerieSecondi)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ApparenteSerieOre(benchmark::State& stato) { serie(stato, 3600, 10000); }
+BENCHMARK(BM_ApparenteSerieOre)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvane

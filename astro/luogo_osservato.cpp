@@ -1,0 +1,38 @@
+#include "astro/luogo_osservato.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+namespace quorvane {
+
+LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
+                               double latitudine_gradi, const Atmosfera& aria) {
+    double refa = 0, refb = 0;
+    eraRefco(aria.pressione_hpa, aria.temperatura_c, aria.umidita_relativa, aria.lunghezza_onda_um, &refa, &refb);
+
+    eraASTROM astrom{};
+    eraApio(eraSp00(tempo.tt_1, tempo.tt_2), eraEra00(tempo.ut1_1, tempo.ut1_2), longitudine_gradi * ERFA_DD2R,
+            latitudine_gradi * ERFA_DD2R, 0, 0, 0, refa, refb, &astrom);
+    double azimut = 0, zenitale = 0, orario = 0, declinazione = 0, ascensione = 0;
+    eraAtioq(apparente.ascensione_retta_cirs, apparente.declinazione_cirs, &astrom, &azimut, &zenitale, &orario,
+             &declinazione, &ascensione);
+
+    // The same place without air, for the size of the refraction.
+    astrom.refa = 0;
+    astrom.refb = 0;
+    double azimut_vuoto = 0, zenitale_vuoto = 0, orario_vuoto = 0, declinazione_vuoto = 0, ascensione_vuoto = 0;
+    eraAtioq(apparente.ascensione_retta_cirs, apparente.declinazione_cirs, &astrom, &azimut_vuoto, &zenitale_vuoto,
+             &orario_vuoto, &declinazione_vuoto, &ascensione_vuoto);
+
+    LuogoOsservato o{};
+    o.azimut = eraAnp(azimut) * ERFA_DR2D;
+    o.distanza_zenitale = zenitale * ERFA_DR2D;
+    o.altezza = 90 - o.distanza_zenitale;
+    o.rifrazione = (zenitale_vuoto - zenitale) * ERFA_DR2AS;
+    o.angolo_orario = eraAnp(orario) * ERFA_DR2D;
+    o.declinazione = declinazione * ERFA_DR2D;
+    o.distanza_polare = 90 - o.declinazione;
+    return o;
+}
+
+}  // namespace quorvane

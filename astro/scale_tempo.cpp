@@ -1,0 +1,63 @@
+#include "astro/scale_tempo.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include "astro/calendario_giuliano.h"
+#include "astro/delta_t.h"
+
+namespace quorvane {
+
+namespace {
+
+// TT of a UT read as UTC, when ERFA's table vouches for the UTC date (eraDat
+// status 0): TT = UTC + (TAI - UTC) + 32.184 s. The clock never shows the
+// 61st second of a leap-second day, so TAI - UTC of the calendar date and time
+// is the whole story; before 1972 eraDat adds the drift of that date's rate.
+bool tt_da_utc(ScaleTempo& t) {
+    int anno = 0, mese = 0, giorno = 0;
+    double frazione = 0, tai_utc = 0;
+    if (eraJd2cal(t.ut1_1, t.ut1_2, &anno, &mese, &giorno, &frazione) != 0) return false;
+    if (eraDat(anno, mese, giorno, frazione, &tai_utc) != 0) return false;
+    t.tt_1 = t.ut1_1;
+    t.tt_2 = t.ut1_2 + (tai_utc + ERFA_TTMTAI) / ERFA_DAYSEC;
+    return true;
+}
+
+}  // namespace
+
+bool anno_apparente_ammesso(double anno) {
+    // A fraction of a year past 2200 is still the year 2200.
+    return anno >= primo_anno_apparente && anno < ultimo_anno_apparente + 1;
+}
+
+std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
+    if (!anno_apparente_ammesso(s.anno)) return std::nullopt;
+
+    // The day count of the method's own calendar conversion, on a scratch state
+    // so that its working values stay where they are.
+    Osservazione lavoro;
+    const double jd0 = jd_data_civile(lavoro, s.anno, s.mese, s.giorno);
+    const double ore_ut = s.ore + s.minuti / 60 + s.secondi / 3600 - s.fuso_orario + s.correzione_legale;
+
+    ScaleTempo t{};
+    t.ut1_1 = jd0;
+    t.ut1_2 = ore_ut / 24;
+
+    if (tt_da_utc(t)) {
+        t.da_secondi_intercalari = true;
+        t.delta_t = ((t.tt_1 - t.ut1_1) + (t.tt_2 - t.ut1_2)) * ERFA_DAYSEC;
+    } else {
+        // Before 1960 the clock keeps mean solar time; after the table's last
+        // trusted year no one knows the leap seconds yet. Either way UT stands
+        // for UT1 and Delta T carries it to TT.
+        const double anno_decimale = 2000 + ((t.ut1_1 - ERFA_DJ00) + t.ut1_2) / ERFA_DJY;
+        t.da_secondi_intercalari = false;
+        t.delta_t = delta_t_espenak_meeus(anno_decimale);
+        t.tt_1 = t.ut1_1;
+        t.tt_2 = t.ut1_2 + t.delta_t / ERFA_DAYSEC;
+    }
+    return t;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+
+#include "astro/osservazione.h"
+
+namespace quorvane {
+
+// The years whose time scales are known well enough for the apparent place:
+// the entered local date's year from 1800 to 2200, both included.
+inline constexpr double primo_anno_apparente = 1800;
+inline constexpr double ultimo_anno_apparente = 2200;
+bool anno_apparente_ammesso(double anno);
+
+// The entered instant on the time scales that the apparent place needs, as
+// two-part Julian Days (ERFA's convention: the sum is the date).
+struct ScaleTempo {
+    double ut1_1, ut1_2;  // UT1, taken equal to the UT of the clock (UTC where UTC exists)
+    double tt_1, tt_2;    // Terrestrial Time
+    double delta_t;       // TT - UT1, seconds
+    bool da_secondi_intercalari;  // TT from ERFA's leap-second table; otherwise UT + Delta T of Espenak-Meeus
+};
+
+// Universal Time of the entered local instant and the Terrestrial Time of it.
+// UT = clock - fuso_orario + correzione_legale (hours): the zone and the legal
+// setting, never the longitude. Within ERFA's leap-second table (1960 to a few
+// years after the library's release, eraDat) the clock is read as UTC and
+// UTC -> TAI -> TT goes through eraUtctai and eraTaitt; outside it
+// TT = UT + Delta T (Espenak-Meeus, astro/delta_t.h). UT1 is taken equal to
+// UTC, which UT1 - UTC keeps within 0.9 s: some 13.5" of hour angle at worst.
+// Reads anno..secondi, fuso_orario, correzione_legale; writes nothing.
+// The calendar date goes through the Julian Day of Meeus, ch. 7 (Gregorian for
+// every admitted year). No value for a year outside anno_apparente_ammesso.
+std::optional<ScaleTempo> scale_tempo(const Osservazione& s);
+
+}  // namespace quorvane

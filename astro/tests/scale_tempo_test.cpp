@@ -1,0 +1,120 @@
+#include "astro/scale_tempo.h"
+
+#include <erfa.h>
+#include <erfam.h>
+#include <gtest/gtest.h>
+
+#include "astro/delta_t.h"
+
+namespace quorvane {
+namespace {
+
+Osservazione locale(double anno, double mese, double giorno, double ore, double minuti, double secondi,
+                    double fuso = 0, bool legale = false) {
+    Osservazione s;
+    s.anno = anno, s.mese = mese, s.giorno = giorno;
+    s.ore = ore, s.minuti = minuti, s.secondi = secondi;
+    s.fuso_orario = fuso;
+    s.correzione_legale = legale ? -1 : 0;
+    return s;
+}
+
+double giorni(double a1, double a2, double b1, double b2) { return (a1 - b1) + (a2 - b2); }
+
+TEST(ScaleTempo, YearsFrom1800To2200AreAdmittedAndNoOthers) {
+    const struct {
+        const char* source;
+        double anno;
+        bool ammesso;
+    } casi[] = {
+        {"the year before the range", 1799, false}, {"first year", 1800, true},
+        {"present", 2026, true},                      {"last year", 2200, true},
+        {"late in the last year", 2200.9, true},     {"the year after the range", 2201, false},
+        {"far past", -500, false},                    {"not a number", std::nan(""), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(anno_apparente_ammesso(c.anno), c.ammesso);
+        EXPECT_EQ(scale_tempo(locale(c.anno, 6, 1, 12, 0, 0)).has_value(), c.ammesso);
+    }
+}
+
+// The Universal Time of the clock: its zone taken off, and an hour more in
+// legal time; the rows give the UT by hand.
+TEST(ScaleTempo, UniversalTimeIsTheClockLessTheZoneAndTheLegalHour) {
+    struct Caso {
+        const char* source;
+        Osservazione locale;
+        int anno, mese, giorno, ore, minuti;
+        double secondi;  // the UT of the row
+    };
+    const Caso casi[] = {
+        {"Greenwich, solar time", locale(2000, 1, 1, 12, 0, 0), 2000, 1, 1, 12, 0, 0},
+        {"Rome, legal time in summer", locale(2025, 6, 15, 22, 30, 0, 1, true), 2025, 6, 15, 20, 30, 0},
+        {"New York, into the next UT day", locale(1999, 12, 31, 21, 15, 30.5, -5), 2000, 1, 1, 2, 15, 30.5},
+        {"Tokyo, back into the previous UT day", locale(1850, 3, 1, 3, 0, 0, 9), 1850, 2, 28, 18, 0, 0},
+        {"legal time at midnight", locale(2200, 1, 1, 0, 30, 0, 0, true), 2199, 12, 31, 23, 30, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto t = scale_tempo(c.locale);
+        ASSERT_TRUE(t);
+        double jd1 = 0, jd2 = 0;
+        ASSERT_EQ(eraCal2jd(c.anno, c.mese, c.giorno, &jd1, &jd2), 0);
+        const double ut = (c.ore * 3600 + c.minuti * 60 + c.secondi) / ERFA_DAYSEC;
+        EXPECT_NEAR(giorni(t->ut1_1, t->ut1_2, jd1 + jd2, ut) * ERFA_DAYSEC, 0, 1e-4);
+    }
+}
+
+// Within the table the clock is UTC; the rows give TAI - UTC from the IERS
+// leap-second history, so TT - UTC = 32.184 s + TAI - UTC.
+TEST(ScaleTempo, WithinTheLeapSecondTableTtIsUtcPlusTheLeapSeconds) {
+    struct Caso {
+        const char* source;
+        Osservazione locale;
+        double tai_utc;
+    };
+    const Caso casi[] = {
+        {"1972 July 1, after the first leap second", locale(1972, 7, 1, 0, 0, 30), 11},
+        {"1999 January 1, after that year's leap second", locale(1999, 1, 1, 12, 0, 0), 32},
+        {"2016 December 31 at 23:00 UTC, before the last one", locale(2017, 1, 1, 0, 0, 0, 1), 36},
+        {"2017 January 1, after it", locale(2017, 1, 1, 0, 0, 0), 37},
+        {"2025, Rome legal time", locale(2025, 6, 15, 22, 30, 0, 1, true), 37},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto t = scale_tempo(c.locale);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->da_secondi_intercalari);
+        EXPECT_NEAR(t->delta_t, 32.184 + c.tai_utc, 1e-4);
+        EXPECT_NEAR(giorni(t->tt_1, t->tt_2, t->ut1_1, t->ut1_2) * ERFA_DAYSEC, t->delta_t, 1e-4);
+    }
+}
+
+// Before UTC began, and after the years ERFA's table vouches for, TT is the
+// clock's UT plus Delta T of the expressions at that instant.
+TEST(ScaleTempo, OutsideTheTableTtIsUtPlusDeltaT) {
+    const struct {
+        const char* source;
+        Osservazione locale;
+        double anno_decimale;
+    } casi[] = {
+        {"1800 January 1, 0 h", locale(1800, 1, 1, 0, 0, 0), 1800.0},
+        {"1900 July 2", locale(1900, 7, 2, 12, 0, 0), 1900.5},
+        {"1959 New Year's Eve, before UTC", locale(1959, 12, 31, 23, 0, 0), 1960.0},
+        {"2150", locale(2150, 1, 1, 0, 0, 0), 2150.0},
+        {"2200 December 31", locale(2200, 12, 31, 23, 59, 59), 2201.0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto t = scale_tempo(c.locale);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->da_secondi_intercalari);
+        // A year is worth at most 2 s of Delta T here: the decimal year to a few days.
+        EXPECT_NEAR(t->delta_t, delta_t_espenak_meeus(c.anno_decimale), 0.05);
+        EXPECT_NEAR(giorni(t->tt_1, t->tt_2, t->ut1_1, t->ut1_2) * ERFA_DAYSEC, t->delta_t, 1e-4);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
