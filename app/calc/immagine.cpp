@@ -1,8 +1,6 @@
 #include "app/calc/immagine.h"
 
-#include <QFile>
-#include <QImageWriter>
-
+#include "app/salvataggio/png.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/reticolo.h"
 #include "display/twips.h"
@@ -26,13 +24,10 @@ QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_p
 }
 
 std::optional<std::string> salva_png(const QImage& immagine, const std::string& file) {
-    const auto fallito = [&](const QString& motivo) {
-        return "cannot write the picture to " + citato(file) + ": " + citato(motivo.toStdString());
-    };
-    if (immagine.isNull()) return fallito(QStringLiteral("no memory for a picture of that size"));
-    QImageWriter scrittore(QFile::decodeName(QByteArray::fromStdString(file)), "png");
-    if (!scrittore.write(immagine)) return fallito(scrittore.errorString());
-    return std::nullopt;
+    const auto motivo = scrivi_png(immagine, file);
+    if (!motivo) return std::nullopt;
+    const std::string dove = file == "-" ? std::string("standard output") : citato(file);
+    return "cannot write the picture to " + dove + ": " + *motivo;
 }
 
 }  // namespace quorvane

@@ -19,7 +19,8 @@ namespace quorvane {
 QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
                         Tavolozza tavolozza = Tavolozza::progetto);
 
-// Writes the picture to the file as PNG; on failure, one line saying why.
+// Writes the picture to the file as PNG, whole or not at all ("-": standard
+// output); on failure, one line saying why.
 std::optional<std::string> salva_png(const QImage& immagine, const std::string& file);
 
 }  // namespace quorvane

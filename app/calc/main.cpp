@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
             std::cerr << "quorvane-calc: " << *errore << "\n";
             return 1;
         }
+        // "--png -": the picture is the output, and the readouts would spoil it.
+        if (*opzioni.png == "-") return 0;
     }
     std::cout << (opzioni.json ? testo_json(calcolo) : testo_leggibile(calcolo)) << std::flush;
     if (!std::cout) {

@@ -1,18 +1,25 @@
 #include "app/finestra/avvio.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
 #include "app/orologio.h"
+#include "app/riga_comando/citazione.h"
+#include "app/riga_comando/uscita.h"
+#include "app/salvataggio/png.h"
 
 namespace quorvane {
 namespace {
@@ -41,10 +48,14 @@ bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
                 return false;
             }
             opzioni.schermata = argv[++i];
-        } else if (std::strncmp(a, "--screenshot=", 13) == 0 && a[13] != '\0') {
+        } else if (std::strncmp(a, "--screenshot=", 13) == 0) {
+            if (a[13] == '\0') {
+                std::fprintf(stderr, "quorvane: --screenshot needs a file name\n");
+                return false;
+            }
             opzioni.schermata = a + 13;
         } else {
-            std::fprintf(stderr, "quorvane: unknown option '%s'\n", a);
+            std::fprintf(stderr, "quorvane: unknown option %s (see --help)\n", citato(a).c_str());
             return false;
         }
     }
@@ -86,34 +97,54 @@ private:
     bool armata_ = false;
 };
 
+// The path as the messages show it: absolute, byte for byte as given.
+std::string assoluto(const std::string& file) {
+    if (file.starts_with('/')) return file;
+    const QByteArray cartella = QFile::encodeName(QDir::currentPath());
+    return cartella.toStdString() + (cartella.endsWith('/') ? "" : "/") + file;
+}
+
+// "-" sends the picture to standard output, and then nothing else goes there.
 int salva_schermata(Finestra& finestra, const std::string& file) {
-    const QString percorso = QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath();
-    if (!finestra.grab().toImage().save(percorso, "PNG")) {
-        std::fprintf(stderr, "quorvane: cannot write the screenshot to %s\n",
-                     percorso.toLocal8Bit().constData());
+    const bool su_uscita = file == "-";
+    const std::string percorso = su_uscita ? file : assoluto(file);
+    if (const auto motivo = scrivi_png(finestra.grab().toImage(), percorso)) {
+        std::fprintf(stderr, "quorvane: cannot write the screenshot to %s: %s\n",
+                     su_uscita ? "standard output" : citato(percorso).c_str(), motivo->c_str());
         return 1;
     }
-    std::printf("screenshot: %s\n", percorso.toLocal8Bit().constData());
-    std::fflush(stdout);
-    return 0;
+    if (su_uscita) return 0;
+    return stampa_e_termina("screenshot: " + percorso + "\n", "quorvane");
+}
+
+// A screenshot needs no display: with no platform asked for, it is drawn on
+// Qt's offscreen platform, which shows nothing.
+void scegli_piattaforma(const Opzioni& opzioni, int argc_qt, char** argv_qt) {
+    if (!opzioni.schermata.empty() && !piattaforma_richiesta(argc_qt, argv_qt)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 }
 
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
     Opzioni opzioni;
-    if (!leggi_opzioni(argc, argv, opzioni)) {
-        std::fprintf(stderr, "%s", uso);
-        return 2;
-    }
+    if (!leggi_opzioni(argc, argv, opzioni)) return 2;
     if (opzioni.aiuto) {
-        std::printf("%s", uso);
-        return 0;
+        return stampa_e_termina(uso, "quorvane");
+    }
+    if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"))) {
+        std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
+        return 1;
     }
 
     // Qt sees no command line: the program's only options are the ones above.
     int qt_argc = 1;
+    scegli_piattaforma(opzioni, qt_argc, argv);
+    AperturaSchermo apertura(schermo_descritto(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
     QApplication applicazione(qt_argc, argv);
+    apertura.aperto();
+    tace_note_offscreen();
     QApplication::setStyle(QStringLiteral("Fusion"));
     registra_sostituzioni_caratteri();
 

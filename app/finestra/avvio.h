@@ -7,9 +7,14 @@ namespace quorvane {
 //
 // Options:
 //   --screenshot FILE  render the window as it opens to the PNG FILE, print
-//                      "screenshot: <absolute path>" and end with status 0
+//                      "screenshot: <absolute path>" and end with status 0;
+//                      "-" sends the picture to standard output. Needs no
+//                      display: with no platform asked for (QT_QPA_PLATFORM)
+//                      it runs on Qt's offscreen platform.
 //   --help             print the usage
-// Any other argument is refused with status 2.
+// Any other argument is refused with status 2. A display that cannot be
+// opened, an unusable QT_SCALE_FACTOR, a picture or a usage that cannot be
+// written: one line on stderr and status 1.
 //
 // With QUORVANE_EXIT_AFTER_FIRST_PAINT=1 in the environment the program ends
 // with status 0 right after its first frame has been painted: the start-up

@@ -1,0 +1,44 @@
+#pragma once
+// Opening the display, with a clear word when it cannot be opened: Qt itself
+// floods the terminal and aborts with a core dump when it finds no display.
+
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+// A platform named by the user: QT_QPA_PLATFORM set and not empty, or a
+// "-platform" among the arguments that Qt is given.
+bool piattaforma_richiesta(int argc_qt, char** argv_qt);
+
+// The value of QT_SCALE_FACTOR that Qt would take (nullptr: unset), or why it
+// is refused: Qt takes 0, a negative number or infinity and then fails to draw
+// in hundreds of warnings, ignores a text that is not a number without a word,
+// and cannot hold the window's picture far beyond ten times its size.
+std::optional<std::string> fattore_scala_rifiutato(const char* valore);
+
+// The display Qt will try, for the message that says it cannot: from the
+// platform asked for and DISPLAY ("':0'", "(DISPLAY is not set)", "on platform 'eglfs'").
+std::string schermo_descritto(const char* piattaforma, const char* display);
+
+// While it lives, Qt's start-up messages are held back. Should Qt find no
+// display, the program ends with one line on stderr and status 1 instead of
+// Qt's own lines and an abort; once the display is open (aperto()), the held
+// messages go out as Qt would have written them.
+class AperturaSchermo {
+public:
+    explicit AperturaSchermo(std::string schermo);
+    ~AperturaSchermo();
+    void aperto();
+
+    AperturaSchermo(const AperturaSchermo&) = delete;
+    AperturaSchermo& operator=(const AperturaSchermo&) = delete;
+};
+
+// On the offscreen platform, Qt's notes that the platform lacks a window
+// feature ("This plugin does not support raise()") are dropped: a screenshot
+// needs none of them, and they would be the only words of a successful run.
+// Every other message goes out as before. Call after the display is open.
+void tace_note_offscreen();
+
+}  // namespace quorvane

@@ -1,0 +1,157 @@
+// The window's program started as a user starts it, with and without a display:
+// it either runs or ends with one line that says why, never with an abort.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "app/tests/esecuzione_programma.h"
+
+namespace quorvane {
+namespace {
+
+using prova::esegui_shell;
+using prova::Esecuzione;
+using prova::tra_apici;
+namespace fs = std::filesystem;
+
+// No display of any kind, and no platform asked for. A private runtime folder,
+// as a user's session has one: without it Qt writes a warning of its own.
+std::string senza_schermo_() {
+    const fs::path esecuzione = fs::path(::testing::TempDir()) / "quorvane_avvio_runtime";
+    fs::create_directories(esecuzione);
+    fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_RUNTIME_DIR=" +
+           tra_apici(esecuzione.string()) + " ";
+}
+const std::string senza_schermo = senza_schermo_();
+
+std::string quorvane(const std::string& argomenti = "") { return tra_apici(QUORVANE) + " " + argomenti; }
+
+void una_riga(const Esecuzione& e) {
+    EXPECT_FALSE(e.segnale) << e.errori;
+    EXPECT_EQ(prova::righe(e.errori), 1) << e.errori;
+    EXPECT_LT(e.errori.size(), 200u) << e.errori;
+}
+
+TEST(AvvioFinestra, WithoutADisplayTheWindowEndsWithOneLine) {
+    struct Caso {
+        const char* nome;
+        std::string ambiente;
+        std::string schermo;  // as the message names it
+    };
+    const Caso casi[] = {
+        {"DISPLAY unset", senza_schermo, "(DISPLAY is not set)"},
+        {"no server on the display", senza_schermo + "DISPLAY=:7391", "':7391'"},
+        {"an unknown platform", senza_schermo + "QT_QPA_PLATFORM=bogus", "on platform 'bogus'"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const Esecuzione e = esegui_shell(caso.ambiente + " " + quorvane());
+        EXPECT_EQ(e.stato, 1);
+        una_riga(e);
+        EXPECT_EQ(e.errori,
+                  "quorvane: cannot open the display " + caso.schermo + ": set DISPLAY, or use --screenshot\n");
+        EXPECT_EQ(e.uscita, "");
+    }
+}
+
+TEST(AvvioFinestra, AScreenshotNeedsNoDisplayAndKeepsTheNameByteForByte) {
+    const fs::path cartella = prova::temporaneo("schermata");
+    fs::create_directories(cartella);
+    const std::string nome = "\xe9t\xe9.png";  // Latin-1, not UTF-8
+
+    const Esecuzione e = esegui_shell("cd " + tra_apici(cartella.string()) + " && " + senza_schermo +
+                                      quorvane("--screenshot " + tra_apici(nome)));
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita, "screenshot: " + (cartella / nome).string() + "\n");
+    const std::string letto = prova::leggi_file(cartella / nome);
+    QImage decodificata;
+    EXPECT_TRUE(decodificata.loadFromData(reinterpret_cast<const uchar*>(letto.data()),
+                                          static_cast<int>(letto.size()), "PNG"));
+    EXPECT_EQ(decodificata.size(), QSize(1024, 768));
+    fs::remove_all(cartella);
+}
+
+TEST(AvvioFinestra, AScreenshotThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
+    const fs::path cartella = prova::temporaneo("schermata_fallita");
+    fs::create_directories(cartella);
+    const fs::path vecchio = cartella / "vecchio.png";
+    std::ofstream(vecchio) << "the old picture";
+
+    struct Caso {
+        const char* nome;
+        std::string prima;  // shell words before the program
+        std::string file;
+        std::string motivo;
+    };
+    const Caso casi[] = {
+        {"a device", "", "/dev/full", "not a regular file"},
+        {"a missing folder", "", (cartella / "manca" / "x.png").string(), "No such file or directory"},
+        // The size limit fails the write half way, as a full disk would.
+        {"a write cut short", "trap '' XFSZ; ulimit -f 8;", vecchio.string(), "File too large"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const Esecuzione e =
+            esegui_shell(caso.prima + senza_schermo + quorvane("--screenshot " + tra_apici(caso.file)));
+        EXPECT_EQ(e.stato, 1);
+        una_riga(e);
+        EXPECT_NE(e.errori.find("quorvane: cannot write the screenshot to"), std::string::npos) << e.errori;
+        EXPECT_NE(e.errori.find(caso.motivo), std::string::npos) << e.errori;
+        EXPECT_EQ(e.uscita, "");
+        EXPECT_EQ(prova::leggi_file(vecchio), "the old picture");
+        std::size_t voci = 0;
+        for ([[maybe_unused]] const auto& v : fs::directory_iterator(cartella)) ++voci;
+        EXPECT_EQ(voci, 1u) << "a temporary file was left behind";
+    }
+    fs::remove_all(cartella);
+}
+
+TEST(AvvioFinestra, AScaleFactorQtCannotDrawWithIsRefusedInOneLine) {
+    const fs::path file = prova::temporaneo("scala.png");
+    struct Caso {
+        const char* fattore;
+        bool accettato;
+    };
+    const Caso casi[] = {{"0", false},   {"-1", false},  {"abc", false}, {"inf", false},
+                         {"nan", false}, {"100", false}, {"1.5", true},  {"", true}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.fattore);
+        const Esecuzione e = esegui_shell(senza_schermo + "QT_SCALE_FACTOR=" + tra_apici(caso.fattore) + " " +
+                                          quorvane("--screenshot " + tra_apici(file.string())));
+        if (caso.accettato) {
+            EXPECT_EQ(e.stato, 0) << e.errori;
+            continue;
+        }
+        EXPECT_EQ(e.stato, 1);
+        una_riga(e);
+        EXPECT_EQ(e.errori.rfind("quorvane: QT_SCALE_FACTOR", 0), 0u) << e.errori;
+    }
+    fs::remove(file);
+}
+
+TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
+    struct Caso {
+        const char* nome;
+        std::string argomenti, uscita;
+        int stato;
+        std::string errore;  // a part of the line
+    };
+    const Caso casi[] = {
+        {"--screenshot= with no name", "--screenshot=", "", 2, "--screenshot needs a file name"},
+        {"--screenshot with no name", "--screenshot", "", 2, "--screenshot needs a file name"},
+        {"an unknown option, quoted short", "--" + std::string(100000, 'x'), "", 2, "unknown option '--xxx"},
+        {"the usage to a full device", "--help", "/dev/full", 1, "No space left on device"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const Esecuzione e = esegui_shell(senza_schermo + quorvane(tra_apici(caso.argomenti)), caso.uscita);
+        EXPECT_EQ(e.stato, caso.stato);
+        una_riga(e);
+        EXPECT_NE(e.errori.find(caso.errore), std::string::npos) << e.errori.substr(0, 200);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

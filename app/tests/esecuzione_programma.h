@@ -1,0 +1,62 @@
+#pragma once
+// A real program run through the shell, as a user runs it: its status and
+// what it wrote to standard output and standard error.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace quorvane::prova {
+
+struct Esecuzione {
+    int stato = -1;           // the exit status; -1 when ended by a signal
+    bool segnale = false;     // ended by a signal (an abort, a crash)
+    std::string uscita, errori;
+};
+
+// The text as one word for the shell, whatever bytes it holds.
+inline std::string tra_apici(const std::string& testo) {
+    std::string risultato = "'";
+    for (const char c : testo) risultato += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return risultato + "'";
+}
+
+inline std::string leggi_file(const std::filesystem::path& file) {
+    std::ifstream ingresso(file, std::ios::binary);
+    std::ostringstream testo;
+    testo << ingresso.rdbuf();
+    return testo.str();
+}
+
+inline long righe(const std::string& testo) { return std::count(testo.begin(), testo.end(), '\n'); }
+
+// A name of this process only in the test folder: ctest may run the tests of
+// several builds at once.
+inline std::filesystem::path temporaneo(const std::string& nome) {
+    return std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + nome);
+}
+
+// Runs the shell command line with its standard output sent to `uscita` when
+// one is named (e.g. /dev/full), else captured.
+inline Esecuzione esegui_shell(const std::string& comando, const std::string& uscita = "") {
+    const auto file_uscita = temporaneo("esecuzione_uscita.txt"), file_errori = temporaneo("esecuzione_errori.txt");
+    const std::string intero = "{ " + comando + "; } >" + tra_apici(uscita.empty() ? file_uscita.string() : uscita) +
+                               " 2>" + tra_apici(file_errori.string());
+    const int stato = std::system(intero.c_str());
+    Esecuzione e;
+    e.segnale = WIFSIGNALED(stato) || (WIFEXITED(stato) && WEXITSTATUS(stato) > 128);
+    e.stato = WIFEXITED(stato) && !e.segnale ? WEXITSTATUS(stato) : -1;
+    e.uscita = leggi_file(file_uscita);
+    e.errori = leggi_file(file_errori);
+    std::filesystem::remove(file_uscita);
+    std::filesystem::remove(file_errori);
+    return e;
+}
+
+}  // namespace quorvane::prova
