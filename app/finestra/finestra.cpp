@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "app/finestra/caratteri.h"
+#include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
@@ -44,9 +45,13 @@ QString qt(std::string_view testo) {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
 }
 
-QRect in_pixel(const Controllo& c) {
-    return {c.sinistra / twips_per_pixel, c.alto / twips_per_pixel, c.larghezza / twips_per_pixel,
-            c.altezza / twips_per_pixel};
+QRect in_pixel(const ScalaProgetto& scala, const Controllo& c) {
+    const RettangoloPixel r = scala.rettangolo(c.sinistra, c.alto, c.larghezza, c.altezza);
+    return {r.x, r.y, r.larghezza, r.altezza};
+}
+
+Proiezione proiezione(const ScalaProgetto& scala) {
+    return {scala.scala, QPointF(scala.margine_x, scala.margine_y)};
 }
 
 void esci_subito() {
@@ -74,6 +79,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     resize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel);
 
     for (const Controllo& c : tabella_controlli()) crea_controllo(c);
+    disponi();
     for (int n = 1; n <= static_cast<int>(timer_.size()); ++n) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("Timer%1").arg(n));
@@ -123,7 +129,6 @@ void Finestra::crea_controllo(const Controllo& c) {
         }
         case TipoControllo::immagine: {
             auto* immagine = new QLabel(this);
-            immagine->setPixmap(QPixmap::fromImage(disegna_logo(tavolozza_)));
             logo_ = immagine;
             immagine->setAlignment(Qt::AlignCenter);
             widget = immagine;
@@ -174,7 +179,6 @@ void Finestra::crea_controllo(const Controllo& c) {
     }
 
     widget->setObjectName(qt(c.nome));
-    widget->setFont(carattere_qt(c.carattere));
     // Each kind paints with its own roles: a label Window and WindowText, a
     // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
@@ -185,14 +189,41 @@ void Finestra::crea_controllo(const Controllo& c) {
     // A double-click on a control is not one on the window surface: Qt would
     // hand an unaccepted one (a label's, a disabled button's) to the window.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget->setGeometry(in_pixel(c));
-    if (c.adatta_al_testo) widget->resize(widget->sizeHint());
+    widget_.emplace_back(&c, widget);
+}
+
+// Every control at its design box and font times the scale, the logo drawn
+// at that scale at the screen's resolution, and the picture's projection.
+void Finestra::disponi() {
+    for (const auto& [c, widget] : widget_) disponi_controllo(*c, widget);
+    allinea_superficie();
+}
+
+// The logo at the design's scale, at the screen's resolution, in the colours shown.
+void Finestra::aggiorna_logo() {
+    if (!logo_) return;
+    const qreal rapporto = devicePixelRatioF();
+    QPixmap logo = QPixmap::fromImage(disegna_logo(tavolozza_, scala_.scala * rapporto));
+    logo.setDevicePixelRatio(rapporto);
+    logo_->setPixmap(logo);
+}
+
+void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
+    widget->setFont(carattere_qt(c.carattere, scala_));
+    widget->setGeometry(in_pixel(scala_, c));
+    if (c.tipo == TipoControllo::immagine) aggiorna_logo();
+    auto* etichetta = qobject_cast<QLabel*>(widget);
+    if (!etichetta || c.tipo != TipoControllo::etichetta) return;
+    etichetta->setWordWrap(!c.adatta_al_testo);
+    if (c.adatta_al_testo) {
+        widget->resize(widget->sizeHint());
+        return;
+    }
     // A label one line high shows its caption on that line: the substitute
     // fonts run a pixel or two wider than the classic ones here and there
     // ("A. R.   stella Polare"), and a wrapped second line would be cut off.
-    if (auto* etichetta = qobject_cast<QLabel*>(widget); etichetta && etichetta->wordWrap() &&
-        etichetta->height() < 2 * etichetta->fontMetrics().lineSpacing())
-        etichetta->setWordWrap(false);
+    if (etichetta->height() < 2 * etichetta->fontMetrics().lineSpacing()) etichetta->setWordWrap(false);
+    adatta_didascalia(*etichetta, etichetta->font(), !c.didascalia.empty());
 }
 
 void Finestra::ordina_tabulazione() {
@@ -231,7 +262,7 @@ void Finestra::imposta_tavolozza(Tavolozza tavolozza) {
     if (tavolozza == tavolozza_) return;
     tavolozza_ = tavolozza;
     superficie_.imposta_tavolozza(tavolozza);
-    if (logo_) logo_->setPixmap(QPixmap::fromImage(disegna_logo(tavolozza)));
+    aggiorna_logo();
     if (tavolozza == Tavolozza::notte) {
         for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             tavolozze_progetto_.emplace_back(w, w->palette());
@@ -284,7 +315,14 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    etichette_[static_cast<std::size_t>(etichetta)]->setText(QString::fromStdString(testo));
+    QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
+    const QString nuovo = QString::fromStdString(testo);
+    if (e->text() == nuovo) return;
+    e->setText(nuovo);
+    // A caption in words may need another size than the one it replaces; the
+    // readouts, written at every recompute, keep theirs.
+    if (const Controllo* c = trova_controllo(e->objectName().toStdString()); c && !c->didascalia.empty())
+        adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {
@@ -305,15 +343,19 @@ Superficie& Finestra::superficie() {
     return superficie_;
 }
 
-double Finestra::larghezza_twips() const { return width() * double{twips_per_pixel}; }
-double Finestra::altezza_twips() const { return height() * double{twips_per_pixel}; }
+// The form works in the design's twips whatever the window's size: the
+// surface and the layout carry them to the screen.
+double Finestra::larghezza_twips() const { return larghezza_progetto; }
+double Finestra::altezza_twips() const { return altezza_progetto; }
 
 void Finestra::esci() { uscita_(); }
 
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();
-    if (superficie_.dimensione() != size() || rapporto != rapporto_pixel_) {
-        superficie_.ridimensiona(size(), rapporto);
+    const Proiezione attesa = proiezione(scala_);
+    if (superficie_.dimensione() != size() || rapporto != rapporto_pixel_ ||
+        !(superficie_.proiezione() == attesa)) {
+        superficie_.ridimensiona(size(), rapporto, attesa);
         rapporto_pixel_ = rapporto;
     }
 }
@@ -323,18 +365,26 @@ void Finestra::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
     pittore.drawImage(QPoint(0, 0), superficie_.immagine());
 
-    // The readout frame: static lines of the window, not part of the retained picture.
-    QPen penna(colore_qt(in_tavolozza(argento, tavolozza_)), 3);
-    penna.setCapStyle(Qt::SquareCap);
-    pittore.setPen(penna);
+    // The readout frame: static lines of the window, not part of the retained
+    // picture, as wide as their design pixels come out.
+    pittore.setRenderHint(QPainter::Antialiasing, false);
     for (const Controllo* linea : linee_) {
-        const QRect r = in_pixel(*linea);
-        pittore.drawLine(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+        QPen penna(colore_qt(in_tavolozza(argento, tavolozza_)), linea->spessore_px * scala_.scala);
+        penna.setCapStyle(Qt::SquareCap);
+        pittore.setPen(penna);
+        pittore.drawLine(QLineF(scala_.x(linea->sinistra), scala_.y(linea->alto),
+                                scala_.x(linea->sinistra + linea->larghezza),
+                                scala_.y(linea->alto + linea->altezza)));
     }
 }
 
 void Finestra::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
+    const ScalaProgetto nuova = scala_per(width(), height());
+    if (!(nuova == scala_)) {
+        scala_ = nuova;
+        disponi();
+    }
     allinea_superficie();
 }
 

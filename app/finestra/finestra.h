@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/finestra/scala_progetto.h"
 #include "app/form1.h"
 #include "app/orologio.h"
 #include "app/vista.h"
@@ -39,6 +40,8 @@ public:
     // the view and any auto-run stay as they are.
     void imposta_tavolozza(Tavolozza tavolozza);
     Tavolozza tavolozza() const { return tavolozza_; }
+    // The design's scale and margins on the client area as it is now.
+    const ScalaProgetto& scala() const { return scala_; }
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
@@ -73,6 +76,9 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
+    void disponi();
+    void disponi_controllo(const Controllo& c, QWidget* widget);
+    void aggiorna_logo();
     void ordina_tabulazione();
     void ordina_sovrapposizioni();
     void allinea_superficie();
@@ -87,6 +93,8 @@ private:
     QLabel* logo_ = nullptr;                // Image1
     Tavolozza tavolozza_ = Tavolozza::progetto;
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
+    std::vector<std::pair<const Controllo*, QWidget*>> widget_;  // every control but the lines
+    ScalaProgetto scala_;
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;

@@ -1,18 +1,29 @@
 #include "app/finestra/logo.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/finestra/caratteri.h"
 
 namespace quorvane {
 
-QImage disegna_logo(Tavolozza tavolozza) {
+QImage disegna_logo(Tavolozza tavolozza, double pixel_per_punto) {
     const QColor fondo = colore_qt(in_tavolozza(nero, tavolozza));
     const QColor grigio = colore_qt(in_tavolozza(grigio_logo, tavolozza));
-    QImage logo(40, 36, QImage::Format_RGB32);
+    const double k = pixel_per_punto > 0 && pixel_per_punto <= 64 ? pixel_per_punto : 1;
+    QImage logo(std::max(1, static_cast<int>(std::lround(40 * k))),
+                std::max(1, static_cast<int>(std::lround(36 * k))), QImage::Format_RGB32);
     logo.fill(fondo);
     QPainter p(&logo);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // Enlarged, the strokes keep their design proportion and are drawn smooth;
+    // at the design size they stay the plain pixel lines.
+    if (k != 1) {
+        p.scale(k, k);
+        p.setRenderHint(QPainter::Antialiasing, true);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
     p.setPen(QPen(grigio, 1));
     p.setBrush(Qt::NoBrush);
 

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-// 40 x 36 pixels, in the design's colours or in the night's.
-QImage disegna_logo(Tavolozza tavolozza = Tavolozza::progetto);
+// 40 x 36 design pixels, in the design's colours or in the night's, drawn at
+// that many device pixels to a design pixel.
+QImage disegna_logo(Tavolozza tavolozza = Tavolozza::progetto, double pixel_per_punto = 1);
 
 }  // namespace quorvane

@@ -13,6 +13,12 @@ void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>
     per_pixel_cerchio(centro, raggio, area, [&punti](int x, int y) { punti.emplace_back(x, y); });
 }
 
+int spessore_pixel(const Proiezione& proiezione, qreal dpr) {
+    const qreal pixel = proiezione.scala * dpr;
+    if (!(pixel >= 1.5)) return 1;
+    return static_cast<int>(std::lround(std::min(pixel, qreal{64})));
+}
+
 QImage nuova_immagine(QSize logico, qreal dpr) {
     if (!(dpr > 0 && dpr <= 16)) dpr = 1;
     logico = logico.expandedTo(QSize(0, 0));
@@ -22,18 +28,22 @@ QImage nuova_immagine(QSize logico, qreal dpr) {
     return immagine;
 }
 
-Pittore::Pittore(QImage& immagine)
+Pittore::Pittore(QImage& immagine, const Proiezione& proiezione)
     : immagine_(immagine),
       dpr_(immagine.devicePixelRatio()),
-      pixel_per_twip_(dpr_ / twips_per_pixel),
+      pixel_per_twip_(proiezione.scala * dpr_ / twips_per_pixel),
+      origine_(proiezione.margine * dpr_),
+      spessore_(spessore_pixel(proiezione, dpr_)),
       penna_(Qt::SolidLine) {
     immagine_.setDevicePixelRatio(1);
     pittore_.begin(&immagine_);
     pittore_.setRenderHint(QPainter::Antialiasing, false);
     pittore_.setClipRect(immagine_.rect());
     pittore_.setBrush(Qt::NoBrush);
-    penna_.setWidth(1);
-    penna_.setCosmetic(true);
+    // Wider than a pixel, the pen is measured in the painter's own device
+    // pixels: its transform is the identity.
+    penna_.setWidth(spessore_);
+    penna_.setCosmetic(spessore_ == 1);
     penna_.setCapStyle(Qt::FlatCap);
 }
 
@@ -50,8 +60,9 @@ Pittore::~Pittore() {
 void Pittore::cerchio(QPointF centro, qreal raggio) {
     uchar* pixel = immagine_.bits();
     const qsizetype per_riga = immagine_.bytesPerLine();
-    per_pixel_cerchio(centro, raggio, immagine_.size(), [&](int x, int y) {
-        reinterpret_cast<QRgb*>(pixel + y * per_riga)[x] = colore_pixel_;
+    per_pixel_anello(centro, raggio, spessore_, immagine_.size(), [&](int x0, int x1, int y) {
+        QRgb* riga = reinterpret_cast<QRgb*>(pixel + y * per_riga);
+        std::fill(riga + x0, riga + x1, colore_pixel_);
     });
 }
 

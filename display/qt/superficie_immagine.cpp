@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "display/qt/colore_qt.h"
-#include "display/qt/pittura.h"
 
 namespace quorvane {
 
@@ -20,12 +19,16 @@ constexpr double lato_riquadro = 3 * ZoneSporche::lato;
 
 }  // namespace
 
-SuperficieImmagine::SuperficieImmagine(QSize logico, qreal dpr) { ridimensiona(logico, dpr); }
+SuperficieImmagine::SuperficieImmagine(QSize logico, qreal dpr, Proiezione proiezione) {
+    ridimensiona(logico, dpr, proiezione);
+}
 
-void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr) {
+void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiezione) {
     logico_ = logico.expandedTo(QSize(0, 0));
+    proiezione_ = proiezione;
     immagine_ = nuova_immagine(logico_, dpr);
-    zone_sporche_.ridimensiona(immagine_.width(), immagine_.height());
+    zone_sporche_.ridimensiona(immagine_.width(), immagine_.height(),
+                               spessore_pixel(proiezione_, immagine_.devicePixelRatio()));
     per_zone_ = immagine_.width() * static_cast<qsizetype>(immagine_.height()) > pixel_per_zone;
     dipinte_ = 0;
     da_cancellare_ = false;
@@ -70,7 +73,7 @@ void SuperficieImmagine::dipingi_in_sospeso() {
         dipinte_ = voci_.size();
         return;
     }
-    Pittore pittore(immagine_);
+    Pittore pittore(immagine_, proiezione_);
     const qreal k = pittore.pixel_per_twip();
     while (dipinte_ < voci_.size()) {
         const Voce& v = voci_[dipinte_];
@@ -79,7 +82,7 @@ void SuperficieImmagine::dipingi_in_sospeso() {
             continue;
         }
         if (finite(v.a, v.b, v.c) && v.c >= 0) {
-            const QPointF centro(v.a * k, v.b * k);
+            const QPointF centro = pittore.in_pixel(v.a, v.b);
             pittore.colore(in_tavolozza(v.colore, tavolozza_));
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.c * k);
             pittore.cerchio(centro, v.c * k);

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "display/notte.h"
+#include "display/qt/pittura.h"
 #include "display/qt/zone_sporche.h"
 #include "display/superficie.h"
 
 namespace quorvane {
 
-class Pittore;
-
-// A picture of a size in device-independent pixels (15 twips to a pixel) at a
-// device pixel ratio: on a high-density screen the QImage has dpr times as
-// many pixels each way and carries the ratio, so that it paints at its
-// logical size.
+// A picture of a size in device-independent pixels at a device pixel ratio,
+// on which the design's twips land as a projection says (by default 15 twips
+// to a pixel from the top-left corner): on a high-density screen the QImage
+// has dpr times as many pixels each way and carries the ratio, so that it
+// paints at its logical size, and every line is drawn at that resolution.
 //
 // Drawing is deferred: the surface keeps the calls made since its last clear
 // and paints the ones not yet painted only when immagine() is asked for. A
@@ -30,14 +30,15 @@ class Pittore;
 // same, pixel for pixel, as SuperficieImmagineImmediata's, which paints each
 // call at once.
 //
-// Pixels: no antialiasing, a cosmetic pen one device pixel wide, flat caps so
-// that a line leaves out its last point, circle outlines without fill. Calls
+// Pixels: no antialiasing, a pen as wide as a design pixel comes out (one
+// device pixel at the design size), flat caps so that a line leaves out its
+// last point, circle outlines without fill. Calls
 // with coordinates that are not finite, and circles with a negative radius,
 // are left out. What is kept grows until the next clear, which every redraw
 // of the window begins with.
 class SuperficieImmagine : public Superficie {
 public:
-    explicit SuperficieImmagine(QSize logico = {}, qreal dpr = 1);
+    explicit SuperficieImmagine(QSize logico = {}, qreal dpr = 1, Proiezione proiezione = {});
 
     void cancella() override;
     void linea(float x1, float y1, float x2, float y2, Colore colore) override;
@@ -46,10 +47,11 @@ public:
     // The picture with every call made so far.
     const QImage& immagine();
 
-    // A new size and pixel ratio. The picture is painted afresh at the new
-    // size from the calls made since the last clear.
-    void ridimensiona(QSize logico, qreal dpr);
+    // A new size, pixel ratio and projection. The picture is painted afresh
+    // from the calls made since the last clear.
+    void ridimensiona(QSize logico, qreal dpr, Proiezione proiezione = {});
     QSize dimensione() const { return logico_; }
+    const Proiezione& proiezione() const { return proiezione_; }
 
     // The colours the calls are painted in. A change repaints the calls made
     // since the last clear in the new colours: the picture changes its
@@ -74,6 +76,7 @@ private:
 
     QSize logico_;
     Tavolozza tavolozza_ = Tavolozza::progetto;
+    Proiezione proiezione_;
     QImage immagine_;
     ZoneSporche zone_sporche_;
     bool per_zone_ = false;       // clears refill only the tiles drawn on, for large pictures

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "display/qt/pittura.h"
 #include "display/superficie.h"
 
 namespace quorvane {
@@ -14,7 +15,7 @@ namespace quorvane {
 // and left-out calls as SuperficieImmagine.
 class SuperficieImmagineImmediata : public Superficie {
 public:
-    explicit SuperficieImmagineImmediata(QSize logico = {}, qreal dpr = 1);
+    explicit SuperficieImmagineImmediata(QSize logico = {}, qreal dpr = 1, Proiezione proiezione = {});
 
     void cancella() override;
     void linea(float x1, float y1, float x2, float y2, Colore colore) override;
@@ -24,6 +25,7 @@ public:
 
 private:
     QImage immagine_;
+    Proiezione proiezione_;
 };
 
 }  // namespace quorvane

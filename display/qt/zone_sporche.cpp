@@ -14,7 +14,9 @@ constexpr double margine_per_raggio = 1e-3;
 
 }  // namespace
 
-void ZoneSporche::ridimensiona(int larghezza, int altezza) {
+void ZoneSporche::ridimensiona(int larghezza, int altezza, int spessore) {
+    // A wide pen reaches half its width beyond the line it strokes.
+    margine_ = margine + (std::max(spessore, 1) - 1) / 2.0;
     larghezza_ = std::max(larghezza, 0);
     altezza_ = std::max(altezza, 0);
     colonne_ = (larghezza_ + lato - 1) / lato;
@@ -40,14 +42,14 @@ void ZoneSporche::segna(double x0, double y0, double x1, double y1) {
 }
 
 void ZoneSporche::segna_riquadro(double x0, double y0, double x1, double y1) {
-    segna(x0 - margine, y0 - margine, x1 + margine, y1 + margine);
+    segna(x0 - margine_, y0 - margine_, x1 + margine_, y1 + margine_);
 }
 
 // Only the tiles that the ring between the radii r - m and r + m crosses:
 // in each row of tiles, the outer circle's chord less the inner circle's.
 void ZoneSporche::segna_cerchio(QPointF centro, double raggio) {
     const double cx = centro.x(), cy = centro.y(), r = raggio;
-    const double m = margine + margine_per_raggio * r;
+    const double m = margine_ + margine_per_raggio * r;
     const double esterno = r + m, interno = r - m;
     if (!(cy + esterno >= 0 && cy - esterno < altezza_)) return;
     for (int riga_tile = riga(cy - esterno), ultima = riga(cy + esterno); riga_tile <= ultima; ++riga_tile) {

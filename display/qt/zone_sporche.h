@@ -17,8 +17,9 @@ public:
     // Tiles are this many device pixels a side.
     static constexpr int lato = 16;
 
-    // A picture of that many device pixels, all clean.
-    void ridimensiona(int larghezza, int altezza);
+    // A picture of that many device pixels, all clean, drawn with a pen that
+    // many device pixels wide.
+    void ridimensiona(int larghezza, int altezza, int spessore = 1);
 
     // The tiles under a rectangle, such as the one spanned by some lines; device pixels.
     void segna_riquadro(double x0, double y0, double x1, double y1);
@@ -34,6 +35,7 @@ private:
     int riga(double y) const;
 
     int larghezza_ = 0, altezza_ = 0;
+    double margine_ = 0;  // how far beyond what it spans a call may set pixels
     int colonne_ = 0, righe_ = 0;
     std::vector<unsigned char> segnate_;  // by row, then column
 };

@@ -23,14 +23,16 @@ struct Istante {
     const char* secondi;
 };
 
-// Where the star must stand, pixels, from the hour angle and the reticle of the state.
-QPoint atteso(const Osservazione& s, Visione v) {
+// Where the star must stand, pixels, from the hour angle and the reticle of
+// the state, on a window that shows the design at a scale with margins.
+QPoint atteso(const Osservazione& s, Visione v, double scala = 1, QPointF margine = {}) {
     const double h = s.angolo_orario * s.rad, k = 0.85 * s.raggio;
     const double dx = k * std::sin(h), dy = k * std::cos(h);
     double x = s.centro_x - dx, y = s.centro_y - dy;
     if (v != Visione::Radrizzata) x = s.centro_x + dx;
     if (v == Visione::Rovesciata) y = s.centro_y + dy;
-    return {static_cast<int>(std::floor(x / 15)), static_cast<int>(std::floor(y / 15))};
+    return {static_cast<int>(std::floor(margine.x() + x / 15 * scala)),
+            static_cast<int>(std::floor(margine.y() + y / 15 * scala))};
 }
 
 }  // namespace
@@ -103,21 +105,26 @@ private slots:
         QCOMPARE(banco.testo("Label17"), basso);
     }
 
-    // The start-up picture already shows the star, on a larger window too,
-    // with the reticle centred on the actual client area.
+    // The start-up picture already shows the star, on a larger window too:
+    // the form keeps to the design's twips, and the picture is the design's
+    // enlarged by 900 / 768 and centred, with black margins 200 pixels wide.
     void stella_all_avvio_su_finestra_grande() {
         Banco banco({"9.05.03", "15/06/2000"}, QSize(1600, 900));
         const Osservazione& s = banco.finestra().form().stato();
-        QCOMPARE(s.centro_x, 1600 * 15 / 2.0);
-        QCOMPARE(s.centro_y, 900 * 15 / 2.0);
-        QCOMPARE(s.raggio, 900 * 15 * 0.99 / 2);
+        QCOMPARE(s.centro_x, 7680.0);
+        QCOMPARE(s.centro_y, 5760.0);
+        QCOMPARE(s.raggio, 11520 * 0.99 / 2);
+        const double scala = 900.0 / 768;
         const QImage immagine = banco.schermata();
-        QCOMPARE(immagine.pixelColor(atteso(s, Visione::Radrizzata)), giallo);
+        QCOMPARE(immagine.pixelColor(atteso(s, Visione::Radrizzata, scala, {200, 0})), giallo);
         // Light cyan on the inner ring circle, straight below the centre.
-        const int y = static_cast<int>(std::lround((s.centro_y + 0.8 * s.raggio) / 15));
+        const int y = static_cast<int>(std::lround((5760 + 0.8 * s.raggio) / 15 * scala));
         bool ciano = false;
         for (int dy = -1; dy <= 1; ++dy) ciano |= immagine.pixelColor(800, y + dy) == QColor(0, 255, 255);
         QVERIFY(ciano);
+        for (int x : {0, 100, 199, 1400, 1599}) {
+            for (int riga : {0, 450, 899}) QCOMPARE(immagine.pixelColor(x, riga), QColor(Qt::black));
+        }
     }
 
     void doppio_clic_data() {

@@ -15,6 +15,7 @@ TEST(ZoneSporche, ClearingTheMarksLeavesNothingOfWhatWasPainted) {
         const char* source;
         qreal dpr;
         double cx, cy, raggio;  // device pixels
+        int spessore = 1;       // pen width, device pixels
     };
     const Caso casi[] = {
         {"a circle inside the picture", 1, 100, 80, 60},
@@ -24,6 +25,9 @@ TEST(ZoneSporche, ClearingTheMarksLeavesNothingOfWhatWasPainted) {
         {"a circle of no radius", 1, 100, 80, 0},
         {"double pixel ratio", 2, 200, 160, 120},
         {"fractional pixel ratio", 1.25, 125, 100, 208.3},
+        {"a pen three pixels wide", 1, 100, 80, 60, 3},
+        {"a pen six pixels wide at double ratio", 2, 200, 160, 120, 6},
+        {"a wide pen, circle with its centre outside", 1, -20, 266.7, 100, 4},
     };
     std::mt19937 caso(7);
     auto pixel = [&caso](int da, int a) { return (da + static_cast<int>(caso() % (16 * (a - da)))) / 16.0; };
@@ -31,7 +35,7 @@ TEST(ZoneSporche, ClearingTheMarksLeavesNothingOfWhatWasPainted) {
         SCOPED_TRACE(c.source);
         QImage immagine = nuova_immagine({200, 150}, c.dpr);
         ZoneSporche zone;
-        zone.ridimensiona(immagine.width(), immagine.height());
+        zone.ridimensiona(immagine.width(), immagine.height(), c.spessore);
         std::vector<QLineF> linee;
         for (int k = 0; k < 300; ++k) {
             const double x = pixel(-40, 240), y = pixel(-40, 190);
@@ -39,10 +43,12 @@ TEST(ZoneSporche, ClearingTheMarksLeavesNothingOfWhatWasPainted) {
         }
         linee.emplace_back(-3e37, 50, 3e37, 55);  // far beyond the picture on both sides
         {
-            Pittore pittore(immagine);
+            Pittore pittore(immagine, {c.spessore / c.dpr, {}});
+            ASSERT_EQ(pittore.spessore(), c.spessore);
             pittore.colore({255, 255, 255});
             pittore.qt().drawLines(linee.data(), static_cast<int>(linee.size()));
             pittore.qt().drawEllipse(QPointF(c.cx, c.cy), c.raggio, c.raggio);
+            pittore.cerchio(QPointF(c.cx, c.cy), c.raggio);
         }
         for (const QLineF& l : linee)
             zone.segna_riquadro(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2()), std::max(l.x1(), l.x2()),

@@ -1,0 +1,220 @@
+// The window on screens of other sizes: the whole design scaled by one factor,
+// s = min(width / 1024, height / 768), and centred with black margins; every
+// control, font and the picture scaled alike; the layout following a resize;
+// and every caption whole inside its box at every scale.
+
+#include <QImage>
+#include <QtTest>
+#include <cmath>
+
+#include "app/finestra/tabella_controlli.h"
+#include "banco_finestra.h"
+
+using namespace quorvane;
+
+namespace {
+
+// The scale and margins a client area of that size must show the design at.
+struct Atteso {
+    double s, mx, my;
+    explicit Atteso(QSize area)
+        : s(std::min(area.width() / 1024.0, area.height() / 768.0)),
+          mx((area.width() - 1024 * s) / 2),
+          my((area.height() - 768 * s) / 2) {}
+    QRectF rettangolo(const Controllo& c) const {
+        return {mx + c.sinistra / 15.0 * s, my + c.alto / 15.0 * s, c.larghezza / 15.0 * s,
+                c.altezza / 15.0 * s};
+    }
+    QPointF punto(double x_twips, double y_twips) const {
+        return {mx + x_twips / 15 * s, my + y_twips / 15 * s};
+    }
+};
+
+void schermi() {
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("design, 1024 x 768") << QSize(1024, 768);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("1280 x 720, margins left and right") << QSize(1280, 720);
+    QTest::newRow("1366 x 768, scale 1 with margins") << QSize(1366, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("2560 x 1440") << QSize(2560, 1440);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    QTest::newRow("portrait 768 x 1024, margins above and below") << QSize(768, 1024);
+}
+
+// The centre of the yellow pixels of a picture, and how many there are.
+std::pair<QPointF, int> centro_giallo(const QImage& immagine) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < immagine.height(); ++y) {
+        const QRgb* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
+        for (int x = 0; x < immagine.width(); ++x) {
+            if ((riga[x] & 0xffffff) == 0xffff00) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    }
+    return {n ? QPointF(sx / n, sy / n) : QPointF(), n};
+}
+
+// The box of the pixels where two pictures differ, or an empty one.
+QRect differenze(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// What a label shows of its caption: the pixels that change when the caption
+// is taken away, in the label's own pixels.
+QRect inchiostro_visibile(QLabel* etichetta) {
+    const QString testo = etichetta->text();
+    const QImage con = etichetta->grab().toImage();
+    etichetta->setText(QString());
+    const QImage senza = etichetta->grab().toImage();
+    etichetta->setText(testo);
+    return differenze(con, senza);
+}
+
+}  // namespace
+
+class ScalaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlli_data() { schermi(); }
+
+    // Every control at its design box times s plus the margin, within a
+    // pixel, inside the window, in its design font times s.
+    void controlli() {
+        QFETCH(QSize, area);
+        Banco banco({"9.05.03", "15/06/2000"}, area);
+        const Atteso atteso(area);
+        for (const Controllo& c : tabella_controlli()) {
+            if (c.tipo == TipoControllo::linea) continue;
+            const QByteArray nome = QByteArray(c.nome.data(), static_cast<qsizetype>(c.nome.size()));
+            QWidget* w = banco.controllo(nome.constData());
+            const QRectF r = atteso.rettangolo(c);
+            const QRect g = w->geometry();
+            QVERIFY2(std::abs(g.x() - r.x()) <= 1 && std::abs(g.y() - r.y()) <= 1, nome.constData());
+            QVERIFY2(QRect(QPoint(0, 0), area).contains(g), nome.constData());
+            if (!c.adatta_al_testo) {
+                QVERIFY2(std::abs(g.width() - r.width()) <= 1 && std::abs(g.height() - r.height()) <= 1,
+                         nome.constData());
+            }
+            const double pixel = std::lround(c.carattere.punti * 96 / 72) * atteso.s;
+            QVERIFY2(w->font().pixelSize() <= std::lround(pixel) && w->font().pixelSize() >= pixel * 0.85,
+                     nome.constData());
+        }
+    }
+
+    void immagine_data() { schermi(); }
+
+    // The picture is the design's, scaled and centred: the star's centre where
+    // the design puts it times s, within 1.5 pixels, the ring about the design
+    // centre, the margins black.
+    void immagine() {
+        QFETCH(QSize, area);
+        Banco banco({"9.05.03", "15/06/2000"}, area);
+        const Atteso atteso(area);
+        const Osservazione& s = banco.finestra().form().stato();
+        QCOMPARE(s.centro_x, 7680.0);
+        QCOMPARE(s.centro_y, 5760.0);
+        QCOMPARE(s.raggio, 11520 * 0.99 / 2);
+        const QImage schermata = banco.schermata().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(schermata.size(), area);
+
+        const double h = s.angolo_orario * s.rad;
+        const QPointF stella =
+            atteso.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const auto [centro, pixel] = centro_giallo(schermata);
+        QVERIFY(pixel > 0);
+        QVERIFY2(QLineF(centro, stella).length() <= 1.5,
+                 qPrintable(QString("star at %1,%2, expected %3,%4")
+                                .arg(centro.x()).arg(centro.y()).arg(stella.x()).arg(stella.y())));
+
+        // The outer ring circle, left of the centre, is light cyan within a pixel.
+        const QPointF anello = atteso.punto(7680 - 0.9 * s.raggio, 5760);
+        bool ciano = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            ciano |= schermata.pixelColor(qFloor(anello.x()) + dx, qFloor(anello.y())) == QColor(0, 255, 255);
+        QVERIFY(ciano);
+
+        for (const QPoint p : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1),
+                               QPoint(qFloor(atteso.mx) - 1, area.height() / 2),
+                               QPoint(area.width() / 2, qFloor(atteso.my) - 1)}) {
+            if (QRect(QPoint(0, 0), area).contains(p))
+                QCOMPARE(schermata.pixelColor(p), QColor(Qt::black));
+        }
+    }
+
+    void didascalie_data() { schermi(); }
+
+    // Every caption shows whole inside its box, border included: all of its
+    // ink, within the label's contents, the frame left clear. Both captions of
+    // the time base and of the transits are tried.
+    void didascalie() {
+        QFETCH(QSize, area);
+        Banco banco({"9.05.03", "15/06/2000"}, area);
+        for (int giro = 0; giro < 2; ++giro) {
+            for (QLabel* e : banco.finestra().findChildren<QLabel*>()) {
+                if (e->text().isEmpty()) continue;
+                const QRect inchiostro = inchiostro_visibile(e);
+                const QRect dentro = e->contentsRect();
+                const QRect glifi = e->fontMetrics().tightBoundingRect(e->text().trimmed());
+                const auto riquadro = [](QRect r) {
+                    return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+                };
+                const QByteArray nome = QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
+                                            .arg(e->objectName(), e->text(), riquadro(inchiostro),
+                                                 riquadro(dentro), riquadro(glifi))
+                                            .toUtf8();
+                QVERIFY2(dentro.contains(inchiostro), nome.constData());
+                if (!e->wordWrap()) {
+                    // On one line, nothing of the glyphs cut off at either side or
+                    // below; the font's measure of its glyphs may exceed what
+                    // its smoothed pixels show by a pixel or two.
+                    QVERIFY2(inchiostro.height() >= glifi.height() - 1 &&
+                                 inchiostro.width() >= glifi.width() - 2,
+                             nome.constData());
+                } else {
+                    const QRect serve =
+                        e->fontMetrics().boundingRect(dentro, Qt::TextWordWrap | e->alignment(), e->text());
+                    QVERIFY2(serve.height() <= dentro.height(), nome.constData());
+                }
+            }
+            banco.clic("Command1");  // "Ora Legale"
+            banco.clic("Option3");   // the transit captions exchanged
+        }
+        QCOMPARE(banco.testo("Label21"), QString("Solare").prepend("Ora "));
+    }
+
+    // A resize lays the window out afresh and shows the same picture at the
+    // new scale, without a recompute; back at the design size it is as before,
+    // pixel for pixel.
+    void ridimensionamento() {
+        Banco banco;
+        const QImage prima = banco.schermata();
+        const Controllo& esci = *trova_controllo("Command3");
+
+        banco.finestra().resize(1920, 1080);
+        const Atteso grande(QSize(1920, 1080));
+        QCOMPARE(banco.controllo("Command3")->geometry().topLeft(),
+                 grande.rettangolo(esci).topLeft().toPoint());
+        const Osservazione& s = banco.finestra().form().stato();
+        const double h = s.angolo_orario * s.rad;
+        const QPointF stella =
+            grande.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const QImage schermata = banco.schermata().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(QLineF(centro_giallo(schermata).first, stella).length() <= 1.5);
+
+        banco.finestra().resize(1024, 768);
+        QCOMPARE(banco.schermata(), prima);
+    }
+};
+
+QUORVANE_TEST_FINESTRA(ScalaTest)
+#include "scala_test.moc"
