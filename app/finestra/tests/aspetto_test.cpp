@@ -148,7 +148,17 @@ private slots:
         const QString famiglia = c.carattere.famiglia == "MS Sans Serif" ? "Liberation Sans"
                                                                           : "Liberation Serif";
         QCOMPARE(QFontInfo(f).family(), famiglia);
-        QCOMPARE(f.pixelSize(), qRound(c.carattere.punti * 96 / 72));
+        // The design's size; a pixel smaller only for a caption on one line
+        // whose glyphs the design's size makes wider than its box.
+        const int pixel = qRound(c.carattere.punti * 96 / 72);
+        QFont carattere_progetto = f;
+        carattere_progetto.setPixelSize(pixel);
+        auto* etichetta = qobject_cast<QLabel*>(w);
+        const bool troppo_larga =
+            etichetta && !c.adatta_al_testo && !etichetta->wordWrap() &&
+            QFontMetrics(carattere_progetto).tightBoundingRect(etichetta->text().trimmed()).width() >
+                etichetta->contentsRect().width();
+        QCOMPARE(f.pixelSize(), troppo_larga ? pixel - 1 : pixel);
         QCOMPARE(f.bold(), c.carattere.grassetto);
         QVERIFY(w->testAttribute(Qt::WA_NoMousePropagation));
         QCOMPARE(w->focusPolicy() != Qt::NoFocus, c.tab.has_value());
