@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
+#include "app/finestra/dimensione_schermo.h"
 #include "app/finestra/finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
@@ -25,16 +27,27 @@ namespace quorvane {
 namespace {
 
 constexpr const char* uso =
-    "Usage: quorvane [--screenshot FILE]\n"
+    "Usage: quorvane [--screenshot FILE] [--size WIDTHxHEIGHT]\n"
     "Shows where Polaris stands around the true north celestial pole.\n"
     "\n"
     "  --screenshot FILE  render the window as it opens to the PNG FILE and exit\n"
+    "  --size WxH         open the window W x H pixels large, as a screen of that\n"
+    "                     size shows it, in place of the whole screen (1 to 8192 each)\n"
     "  --help             show this help and exit\n";
 
 struct Opzioni {
     bool aiuto = false;
     std::string schermata;  // empty: no screenshot
+    std::optional<DimensioneSchermo> dimensione;  // none: the whole screen
 };
+
+bool leggi_dimensione(const char* testo, Opzioni& opzioni) {
+    opzioni.dimensione = leggi_dimensione_schermo(testo);
+    if (!opzioni.dimensione)
+        std::fprintf(stderr, "quorvane: --size '%s' is not WIDTHxHEIGHT, each a whole number from 1 to %d\n",
+                     testo, lato_massimo_schermo);
+    return opzioni.dimensione.has_value();
+}
 
 // Fills the options; on a refused argument, says why on stderr and returns false.
 bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
@@ -54,6 +67,14 @@ bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
                 return false;
             }
             opzioni.schermata = a + 13;
+        } else if (std::strcmp(a, "--size") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "quorvane: --size needs WIDTHxHEIGHT\n");
+                return false;
+            }
+            if (!leggi_dimensione(argv[++i], opzioni)) return false;
+        } else if (std::strncmp(a, "--size=", 7) == 0) {
+            if (!leggi_dimensione(a + 7, opzioni)) return false;
         } else {
             std::fprintf(stderr, "quorvane: unknown option %s (see --help)\n", citato(a).c_str());
             return false;
@@ -67,7 +88,15 @@ bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
 // maximised, for a window manager that honours the state. The offscreen
 // platform's screen is only a stand-in (800 x 800 pixels): there the window
 // takes its design size, 1024 x 768, so that a screenshot shows all of it.
-void mostra_massimizzata(Finestra& finestra) {
+// With a size given, the window takes that size at the screen's top-left
+// corner, as a screen of that size would show it maximised.
+void mostra_massimizzata(Finestra& finestra, const std::optional<DimensioneSchermo>& dimensione) {
+    if (dimensione) {
+        finestra.setGeometry(QRect(0, 0, dimensione->larghezza, dimensione->altezza));
+        finestra.show();
+        finestra.activateWindow();
+        return;
+    }
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         finestra.setGeometry(QRect(0, 0, 1024, 768));
     } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
@@ -150,7 +179,7 @@ int avvia_finestra(int argc, char** argv) {
 
     OrologioSistema orologio;
     Finestra finestra(orologio);
-    mostra_massimizzata(finestra);
+    mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 
     if (!opzioni.schermata.empty()) {
