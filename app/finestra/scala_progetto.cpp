@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/finestra/tabella_controlli.h"
+#include "display/twips.h"
 
 namespace quorvane {
 
