@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "app/finestra/caratteri.h"
 #include "app/finestra/didascalia.h"
@@ -137,7 +136,7 @@ void Finestra::crea_controllo(const Controllo& c) {
         case TipoControllo::campo: {
             auto* campo = new QLineEdit(this);
             campo->setAlignment(Qt::AlignCenter);
-            campo->setMaxLength(std::numeric_limits<int>::max());
+            campo->setMaxLength(lunghezza_massima_campo);
             campo->installEventFilter(this);
             const int i = indice_di(nomi_campi, c.nome);
             campi_[static_cast<std::size_t>(i)] = campo;

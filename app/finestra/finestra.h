@@ -22,6 +22,12 @@ class QTimer;
 
 namespace quorvane {
 
+// The most characters an entry field holds. Far beyond any number the fields
+// take, and short enough that a paste costs nothing: a field that held a
+// megabyte kept the program busy laying its text out while it had the focus.
+// Longer typing or pasting is cut here, and the field's check then runs as usual.
+inline constexpr int lunghezza_massima_campo = 64;
+
 struct Controllo;
 class OpzioneAvvolta;
 

@@ -189,7 +189,7 @@ private slots:
                 QVERIFY(t);
                 QCOMPARE(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
                 QCOMPARE(t->palette().color(QPalette::Base), colore_qt(ciano_pallido));
-                QVERIFY(t->maxLength() > 1000000);
+                QCOMPARE(t->maxLength(), lunghezza_massima_campo);
                 break;
             }
             case TipoControllo::pulsante: {

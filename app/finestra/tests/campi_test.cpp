@@ -7,8 +7,12 @@
 #include <QtTest>
 
 #include "banco_finestra.h"
+#include "entry/controlli.h"
 
 using namespace quorvane;
+
+// In the order of Campo.
+constexpr const char* nomi_dei_campi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"};
 
 class CampiTest : public QObject {
     Q_OBJECT
@@ -200,12 +204,49 @@ private slots:
         QVERIFY(banco.testo("Label6").isEmpty());
     }
 
-    // No length limit: a long text stays whole.
+    // A text longer than a field holds is cut at the bound, whoever writes it.
     void testo_lungo() {
         Banco banco;
         const std::string lungo = " " + std::string(40000, '1');
         banco.finestra().imposta(Campo::Text1, lungo);
-        QCOMPARE(banco.finestra().testo(Campo::Text1), lungo);
+        QCOMPARE(banco.finestra().testo(Campo::Text1), lungo.substr(0, lunghezza_massima_campo));
+    }
+
+    void incolla_un_megabyte_data() {
+        QTest::addColumn<int>("campo");  // a Campo
+        QTest::addColumn<QChar>("carattere");
+        QTest::addColumn<QString>("atteso");  // the text once the check has run
+        const auto pieno = [](char c) { return QString(lunghezza_massima_campo, QChar(c)); };
+        QTest::newRow("year: the first digits stay") << int(Campo::Text1) << QChar('1') << pieno('1');
+        QTest::newRow("month: beyond its bound") << int(Campo::Text2) << QChar('1') << "12";
+        QTest::newRow("day: beyond its bound") << int(Campo::Text3) << QChar('1') << "31";
+        QTest::newRow("hours: letters") << int(Campo::Text4) << QChar('x') << "";
+        QTest::newRow("minutes: beyond its bound") << int(Campo::Text5) << QChar('9') << "59";
+        QTest::newRow("seconds: letters") << int(Campo::Text6) << QChar('x') << "";
+        QTest::newRow("longitude: digits kept until left") << int(Campo::Text8) << QChar('1') << pieno('1');
+        QTest::newRow("zone: letters") << int(Campo::Text9) << QChar('x') << "";
+        QTest::newRow("zone: digits kept until left") << int(Campo::Text9) << QChar('5') << pieno('5');
+    }
+
+    // A megabyte pasted into a field leaves at most the bound, and a text that
+    // the field's own check accepts; typing on at the bound changes nothing.
+    void incolla_un_megabyte() {
+        QFETCH(int, campo);
+        QFETCH(QChar, carattere);
+        QFETCH(QString, atteso);
+        Banco banco;
+        QLineEdit* c = banco.campo(nomi_dei_campi[campo]);
+        QGuiApplication::clipboard()->setText(QString(1 << 20, carattere));
+        banco.clic(nomi_dei_campi[campo]);
+        c->selectAll();
+        c->paste();
+        QCOMPARE(c->text(), atteso);
+        QVERIFY(testo_accettato(static_cast<Campo>(campo), c->text().toStdString()));
+        if (atteso.size() == lunghezza_massima_campo) {
+            c->end(false);
+            QTest::keyClicks(c, "22");
+            QCOMPARE(c->text(), atteso);
+        }
     }
 };
 
