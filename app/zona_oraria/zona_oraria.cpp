@@ -1,0 +1,141 @@
+#include "app/zona_oraria/zona_oraria.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "app/riga_comando/citazione.h"
+#include "app/zona_oraria/giorni_civili.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::int64_t secondi_giorno = 86400;
+constexpr double anni_massimi = 1e6;  // far beyond any rule; keeps the second counts exact in 64 bits
+
+QDateTime in_ut(std::int64_t secondi) { return QDateTime::fromSecsSinceEpoch(secondi, Qt::UTC); }
+
+std::string numero_breve(double valore) {
+    char testo[32];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
+}  // namespace
+
+std::variant<ZonaOraria, std::string> ZonaOraria::apri(std::string_view nome) {
+    if (nome == "system") {
+        const QByteArray id = QTimeZone::systemTimeZoneId();
+        QTimeZone zona = QTimeZone::systemTimeZone();
+        if (!zona.isValid() || id.isEmpty())
+            return "the system's time zone " + citato(id.toStdString()) +
+                   " is not known here: give --tz NAME or --zone";
+        return ZonaOraria(std::move(zona), id.toStdString());
+    }
+    const QByteArray id(nome.data(), static_cast<qsizetype>(nome.size()));
+    if (!QTimeZone::isTimeZoneIdAvailable(id))
+        return "unknown time zone " + citato(nome) + ": give an IANA name such as Europe/Rome, or \"system\"";
+    return ZonaOraria(QTimeZone(id), std::string(nome));
+}
+
+RegolaZona ZonaOraria::regola(std::int64_t ut_secondi) const {
+    const QDateTime istante = in_ut(ut_secondi);
+    const int totale = zona_.offsetFromUtc(istante);
+    const int standard = zona_.standardTimeOffset(istante);
+    RegolaZona r;
+    r.legale = zona_.isDaylightTime(istante) && totale - standard == 3600;
+    r.fuso = (r.legale ? standard : totale) / 3600.0;
+    r.abbreviazione = zona_.abbreviation(istante).toStdString();
+    r.ut_secondi = static_cast<double>(ut_secondi);
+    return r;
+}
+
+std::variant<std::vector<RegolaZona>, std::string> ZonaOraria::letture(const IstanteOrologio& l) const {
+    if (l.anno != std::floor(l.anno) || l.mese != std::floor(l.mese) || l.mese < 1 || l.mese > 12)
+        return std::string("the time zone's rules need a whole year and month: give --zone and --legal by hand");
+    if (std::fabs(l.anno) > anni_massimi)
+        return std::string("the year is beyond the time zone's rules: give --zone and --legal by hand");
+
+    // The clock's reading taken as if it were Universal Time, in seconds; the
+    // day, hours and minutes may carry fractions, as the fields allow.
+    const double giorno_intero = std::floor(l.giorno);
+    const double locale = static_cast<double>(giorni_da_civile({static_cast<std::int64_t>(l.anno),
+                                                                static_cast<int>(l.mese),
+                                                                static_cast<int>(giorno_intero)})) *
+                              secondi_giorno +
+                          (l.giorno - giorno_intero) * secondi_giorno + l.ore * 3600 + l.minuti * 60 + l.secondi;
+    const double intero = std::floor(locale);
+    const auto secondi = static_cast<std::int64_t>(intero);
+    const double frazione = locale - intero;
+
+    // Every offset in force within two days either side; an instant of
+    // Universal Time is a reading of this clock when the zone's offset then is
+    // the one that takes it to the clock's time.
+    std::vector<int> scarti = {zona_.offsetFromUtc(in_ut(secondi - 2 * secondi_giorno)),
+                               zona_.offsetFromUtc(in_ut(secondi + 2 * secondi_giorno))};
+    if (zona_.hasTransitions())
+        for (const auto& t : zona_.transitions(in_ut(secondi - 2 * secondi_giorno), in_ut(secondi + 2 * secondi_giorno)))
+            scarti.push_back(t.offsetFromUtc);
+    std::vector<std::int64_t> istanti;
+    for (const int scarto : scarti) {
+        const std::int64_t ut = secondi - scarto;
+        if (zona_.offsetFromUtc(in_ut(ut)) == scarto && std::find(istanti.begin(), istanti.end(), ut) == istanti.end())
+            istanti.push_back(ut);
+    }
+    std::sort(istanti.begin(), istanti.end());
+    std::vector<RegolaZona> risultato;
+    for (const std::int64_t ut : istanti) {
+        RegolaZona r = regola(ut);
+        r.ut_secondi += frazione;
+        risultato.push_back(r);
+    }
+    return risultato;
+}
+
+IstanteOrologio ZonaOraria::orologio(std::int64_t ut_secondi, RegolaZona& r) const {
+    r = regola(ut_secondi);
+    const std::int64_t locale = ut_secondi + zona_.offsetFromUtc(in_ut(ut_secondi));
+    std::int64_t giorni = locale / secondi_giorno;
+    std::int64_t resto = locale % secondi_giorno;
+    if (resto < 0) resto += secondi_giorno, --giorni;
+    const DataCivile data = civile_da_giorni(giorni);
+    IstanteOrologio istante;
+    istante.anno = static_cast<double>(data.anno);
+    istante.mese = data.mese;
+    istante.giorno = data.giorno;
+    istante.ore = static_cast<double>(resto / 3600);
+    istante.minuti = static_cast<double>(resto / 60 % 60);
+    istante.secondi = static_cast<double>(resto % 60);
+    return istante;
+}
+
+std::string testo_ut(double ut_secondi) {
+    if (!std::isfinite(ut_secondi) || std::fabs(ut_secondi) > anni_massimi * 366 * secondi_giorno) return {};
+    // To the millisecond, so that a fraction of a second that rounds up carries.
+    const auto millesimi = static_cast<std::int64_t>(std::llround(ut_secondi * 1000));
+    std::int64_t giorni = millesimi / (secondi_giorno * 1000);
+    std::int64_t resto = millesimi % (secondi_giorno * 1000);
+    if (resto < 0) resto += secondi_giorno * 1000, --giorni;
+    const DataCivile data = civile_da_giorni(giorni);
+    const std::int64_t secondi = resto / 1000, frazione = resto % 1000;
+    char testo[80];
+    std::snprintf(testo, sizeof testo, "%lld-%02d-%02d %02lld:%02lld:%02lld", static_cast<long long>(data.anno),
+                  data.mese, data.giorno, static_cast<long long>(secondi / 3600),
+                  static_cast<long long>(secondi / 60 % 60), static_cast<long long>(secondi % 60));
+    std::string risultato = testo;
+    if (frazione != 0) {
+        std::snprintf(testo, sizeof testo, ".%03lld", static_cast<long long>(frazione));
+        std::string decimali = testo;
+        while (decimali.back() == '0') decimali.pop_back();
+        risultato += decimali;
+    }
+    return risultato;
+}
+
+std::string descrizione_regola(const RegolaZona& r) {
+    return std::string(r.legale ? "legal time" : "solar time") + ", zone " + numero_breve(r.fuso) + ", UT " +
+           testo_ut(r.ut_secondi);
+}
+
+}  // namespace quorvane
