@@ -1,22 +1,33 @@
 #pragma once
-// One instant computed exactly as the window's recompute computes it, and the
-// two ways of printing it. No toolkit here.
+// One instant computed exactly as the window's recompute computes it. No
+// toolkit here.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "app/calc/opzioni.h"
+#include "app/calc/origine_fuso.h"
+#include "app/lettura_orologio.h"
 #include "app/orologio.h"
 #include "astro/osservazione.h"
 #include "display/letture.h"
+#include "display/stella.h"
 
 namespace quorvane {
 
 struct Calcolo {
-    std::array<std::string, 6> testi_data_ora;  // Text1..Text6 as written: testo_campo of each value
-    std::string longitudine, fuso;              // Text8 and Text9
+    IstanteOrologio locale;                      // the local clock instant
+    std::array<std::string, 6> testi_data_ora;   // Text1..Text6 as written: testo_campo of each value
+    std::string longitudine, fuso;               // Text8 and Text9
     bool legale = false;
+    std::string zona, abbreviazione;             // the time zone that gave fuso and legale, if one did
+    double ut_secondi = std::nan("");            // the instant in Universal Time, seconds from 1970
+    Visione visione = Visione::Radrizzata;       // the view whose dial is read
 
     // Taken right after the sidereal time: the mean place reuses the jd field
     // for the Julian Day without zone, longitude and daylight terms.
@@ -26,19 +37,25 @@ struct Calcolo {
     // plot needs besides the geometry.
     Osservazione stato;
     Letture letture;
+
+    // With --transits: the local clock times of the next upper and lower
+    // transit after the instant, "Y-MM-DD HH:MM:SS".
+    std::optional<std::string> transito_superiore, transito_inferiore;
 };
 
 // The date and time of the clock texts, read as the window's clock reading
 // reads them ("9.05.03" and "15/06/2000"; a year of two digits is 20yy).
 std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura);
 
-// The clock is read only when the date or the time is not given.
-Calcolo calcola_istante(const Opzioni& opzioni, const Orologio& orologio);
+// The instant as the window computes it, from the six date and time values,
+// Text8, Text9 and the solar/legal setting.
+Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione);
 
-// The readouts and the hour angle, for a person.
-std::string testo_leggibile(const Calcolo& calcolo);
-
-// One JSON object; numbers with 17 significant digits, null where not finite.
-std::string testo_json(const Calcolo& calcolo);
+// The one instant of the options: what is not given of the date and the time
+// is taken from the clock now (the system clock as the window reads it, or the
+// zone's clock at the instant adesso_ut, seconds of Universal Time from 1970;
+// neither is read when both are given). Or one line naming what is wrong.
+std::variant<Calcolo, std::string> calcola_istante(const Opzioni& opzioni, const Orologio& orologio,
+                                                   std::int64_t adesso_ut);
 
 }  // namespace quorvane

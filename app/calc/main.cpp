@@ -1,41 +1,64 @@
-#include <iostream>
+#include <csignal>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
 #include "app/calc/calcolo.h"
+#include "app/calc/formati.h"
 #include "app/calc/immagine.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
 #include "app/riga_comando/uscita.h"
 
+namespace {
+
+constexpr const char* programma = "quorvane-calc";
+
+int errore_riga_comando(const std::string& errore) {
+    std::fprintf(stderr, "%s: %s (see --help)\n", programma, errore.c_str());
+    return 2;
+}
+
+// A reader that went away (| head) ends the program quietly, with success.
+int scrittura_fallita() {
+    if (errno == EPIPE) return 0;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", programma,
+                 std::strerror(errno ? errno : EIO));
+    return 1;
+}
+
+}  // namespace
+
 // Exit status: 0 done, 1 the output or the picture could not be written, 2 a bad command line.
 int main(int argc, char** argv) {
     using namespace quorvane;
+    // A closed pipe shows as EPIPE from the write, not as a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
     const EsitoOpzioni esito = analizza_opzioni(argomenti);
-    if (esito.errore) {
-        std::cerr << "quorvane-calc: " << *esito.errore << " (see --help)\n";
-        return 2;
-    }
+    if (esito.errore) return errore_riga_comando(*esito.errore);
     const Opzioni& opzioni = esito.opzioni;
-    if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), "quorvane-calc");
-    if (opzioni.versione) return stampa_e_termina(testo_versione("quorvane-calc"), "quorvane-calc");
+    if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
+    if (opzioni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
-    const Calcolo calcolo = calcola_istante(opzioni, OrologioSistema{});
+    const auto calcolato = calcola_istante(opzioni, OrologioSistema{}, std::time(nullptr));
+    if (const auto* errore = std::get_if<std::string>(&calcolato)) return errore_riga_comando(*errore);
+    const Calcolo& calcolo = std::get<Calcolo>(calcolato);
     if (opzioni.png) {
         const auto immagine = disegna_immagine(calcolo, opzioni.visione, opzioni.larghezza_px, opzioni.altezza_px,
                                                opzioni.notte ? Tavolozza::notte : Tavolozza::progetto);
         if (const auto errore = salva_png(immagine, *opzioni.png)) {
-            std::cerr << "quorvane-calc: " << *errore << "\n";
+            std::fprintf(stderr, "%s: %s\n", programma, errore->c_str());
             return 1;
         }
         // "--png -": the picture is the output, and the readouts would spoil it.
         if (*opzioni.png == "-") return 0;
     }
-    std::cout << (opzioni.json ? testo_json(calcolo) : testo_leggibile(calcolo)) << std::flush;
-    if (!std::cout) {
-        std::cerr << "quorvane-calc: cannot write to standard output\n";
-        return 1;
-    }
+    Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), false, stdout);
+    errno = 0;
+    if (!scrittore.scrivi(calcolo) || !scrittore.chiudi()) return scrittura_fallita();
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "app/calc/opzioni.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "app/calc/campi_uscita.h"
 #include "app/riga_comando/citazione.h"
 #include "astro/testo_campo.h"
 #include "entry/calendario_gregoriano.h"
@@ -89,6 +91,17 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
 }
 
 
+Errore leggi_formato(std::string_view testo, Formato& formato) {
+    static constexpr std::pair<std::string_view, Formato> formati[] = {
+        {"text", Formato::testo}, {"json", Formato::json}, {"ndjson", Formato::ndjson}, {"csv", Formato::csv}};
+    for (const auto& [nome, f] : formati)
+        if (testo == nome) {
+            formato = f;
+            return std::nullopt;
+        }
+    return "format " + citato(testo) + " must be text, json, ndjson or csv";
+}
+
 // quorvane-calc's own options; the shared ones follow them in the help.
 const DefinizioneOpzione opzioni_proprie[] = {
     {"date", "Y-M-D",
@@ -104,13 +117,27 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Local clock time; default: now, from the local clock.\n"
      "Hours 0..23, minutes 0..59, seconds 0..59 (59.5 is too\n"
      "many); every part may carry a fraction (22:30:15.25).\n"},
-    {"json", nullptr,
-     "Print one JSON object instead of the text block (see Output).\n"},
+    {"format", "FORMAT",
+     "How to print: text (default), json (one object, an array for a\n"
+     "series), ndjson (one object a line) or csv (a header, then a\n"
+     "row an instant). See Output.\n"},
+    {"json", nullptr, "Short for --format json.\n"},
     {"png", "FILE", "Also draw the reticle and the star into FILE, as PNG.\n"},
     {"size", "WxH",
      "With --png: picture size in pixels, 1 to 8192 each;\n"
      "default 1024x768.\n"},
 };
+
+// The output fields for --help, one a line.
+std::string testo_campi() {
+    std::string testo;
+    for (const CampoUscita& campo : tutti_i_campi_uscita()) {
+        std::string riga = std::string("    ") + campo.nome;
+        riga.resize(std::max<std::size_t>(riga.size() + 1, 28), ' ');
+        testo += riga + campo.descrizione + "\n";
+    }
+    return testo;
+}
 
 std::vector<DefinizioneOpzione> tutte_le_opzioni() {
     std::vector<DefinizioneOpzione> tutte(std::begin(opzioni_proprie), std::end(opzioni_proprie));
@@ -129,7 +156,7 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     o.versione = c.versione;
     if (o.aiuto || o.versione) return std::nullopt;
     if (c.longitudine) o.longitudine = *c.longitudine;
-    if (c.fuso) o.fuso = *c.fuso;
+    o.fuso = c.fuso;
     o.legale = c.legale;
     o.fuso_iana = c.fuso_iana;
     if (c.visione) o.visione = *c.visione;
@@ -145,7 +172,13 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
         if (auto errore = leggi_ora(*testo, ora)) return errore;
         o.ora = ora;
     }
-    o.json = riga.presente("json");
+    if (const auto testo = riga.valore("format")) {
+        if (auto errore = leggi_formato(*testo, o.formato)) return errore;
+        if (riga.presente("json") && o.formato != Formato::json)
+            return "--json is short for --format json: it cannot go with --format " + *testo;
+    } else if (riga.presente("json")) {
+        o.formato = Formato::json;
+    }
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
     if (const auto testo = riga.valore("size")) {
@@ -179,20 +212,22 @@ one. A value that begins with "-" and a letter must be written with "="
 Numbers are read with "." as the decimal point, whatever the locale; each must
 be a number as a whole.
 
+Time zone:
+  Without --zone or --tz, the zone offset and the legal-time setting are
+  those of the system's time zone (TZ, else /etc/localtime) at the local
+  instant, or now; --tz NAME does the same for a named IANA zone. --zone and
+  --legal set them by hand (--legal only with --zone). A local time that the
+  zone's clock skips when legal time begins is refused; so is one that it
+  shows twice when legal time ends: the message names both readings, and
+  --zone and --legal then say which is meant. The output states the zone, the
+  legal setting and the instant in Universal Time.
+
 Output:
-  The text block, or with --json one JSON object of:
-    jd              Julian Day in the observer's local mean time
-                    (JD of Universal Time + longitude/360)
-    t_secoli        Julian centuries from JD 2451545.0
-    delta_psi       nutation in longitude, 0.0001 arcsecond
-    epsilon         true obliquity of the ecliptic, degrees
-    tempo_siderale  local apparent sidereal time, hours
-    ascensione_retta, declinazione, distanza_polare
-                    mean place of date of Polaris, degrees
-    angolo_orario   hour angle, degrees, not reduced
-  each with 17 significant digits, and "readouts": the six readout texts by
-  the labels that show them. JSON has no infinity or NaN: a value that is not
-  finite (absurd years) is printed as null.
+  text is a block for a person. json, ndjson and csv carry these fields, in
+  this order (csv columns; json keys, the readouts in an object "readouts"):
+)"+ testo_campi() + R"(  Numbers are written in full: the shortest text that reads back as the same
+  double. JSON has no infinity or NaN: a value that is not finite (absurd
+  years) is null, and an empty CSV cell.
 
 Exit status:
   0 done; 1 the output or the picture could not be written; 2 a bad command

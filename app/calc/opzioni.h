@@ -21,14 +21,18 @@ struct Ora {
     double ore = 0, minuti = 0, secondi = 0;
 };
 
+enum class Formato { testo, json, ndjson, csv };
+
 struct Opzioni {
     std::optional<Data> data;       // none: today, from the local clock
     std::optional<Ora> ora;         // none: now, from the local clock
     std::string longitudine = "0";  // the text for Text8, as given
-    std::string fuso = "0";         // the text for Text9, as given
-    bool legale = false;            // the clock shows legal (daylight) time
+    // The text for Text9, as given; none: from the time zone's rules (--tz, or the system's).
+    std::optional<std::string> fuso;
+    bool legale = false;                   // the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
-    bool json = false;
+    Formato formato = Formato::testo;
+    bool transiti = false;  // --transits: the next upper and lower transit
     std::optional<std::string> png;  // file to render the reticle into
     Visione visione = Visione::Radrizzata;
     int larghezza_px = 1024, altezza_px = 768;

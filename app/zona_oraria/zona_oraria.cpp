@@ -52,19 +52,13 @@ RegolaZona ZonaOraria::regola(std::int64_t ut_secondi) const {
 }
 
 std::variant<std::vector<RegolaZona>, std::string> ZonaOraria::letture(const IstanteOrologio& l) const {
-    if (l.anno != std::floor(l.anno) || l.mese != std::floor(l.mese) || l.mese < 1 || l.mese > 12)
+    const std::optional<double> in_secondi = secondi_locali(l);
+    if (!in_secondi) {
+        if (std::isfinite(l.anno) && std::fabs(l.anno) >= anni_massimi)
+            return std::string("the year is beyond the time zone's rules: give --zone and --legal by hand");
         return std::string("the time zone's rules need a whole year and month: give --zone and --legal by hand");
-    if (std::fabs(l.anno) > anni_massimi)
-        return std::string("the year is beyond the time zone's rules: give --zone and --legal by hand");
-
-    // The clock's reading taken as if it were Universal Time, in seconds; the
-    // day, hours and minutes may carry fractions, as the fields allow.
-    const double giorno_intero = std::floor(l.giorno);
-    const double locale = static_cast<double>(giorni_da_civile({static_cast<std::int64_t>(l.anno),
-                                                                static_cast<int>(l.mese),
-                                                                static_cast<int>(giorno_intero)})) *
-                              secondi_giorno +
-                          (l.giorno - giorno_intero) * secondi_giorno + l.ore * 3600 + l.minuti * 60 + l.secondi;
+    }
+    const double locale = *in_secondi;
     const double intero = std::floor(locale);
     const auto secondi = static_cast<std::int64_t>(intero);
     const double frazione = locale - intero;
@@ -108,6 +102,19 @@ IstanteOrologio ZonaOraria::orologio(std::int64_t ut_secondi, RegolaZona& r) con
     istante.minuti = static_cast<double>(resto / 60 % 60);
     istante.secondi = static_cast<double>(resto % 60);
     return istante;
+}
+
+std::optional<double> secondi_locali(const IstanteOrologio& l) {
+    if (!std::isfinite(l.anno) || std::fabs(l.anno) >= anni_massimi || l.anno != std::floor(l.anno) ||
+        l.mese != std::floor(l.mese) || l.mese < 1 || l.mese > 12 || !std::isfinite(l.giorno))
+        return std::nullopt;
+    const double giorno_intero = std::floor(l.giorno);
+    if (std::fabs(giorno_intero) > anni_massimi * 366) return std::nullopt;
+    const DataCivile data{static_cast<std::int64_t>(l.anno), static_cast<int>(l.mese), 1};
+    const double secondi = (static_cast<double>(giorni_da_civile(data)) + giorno_intero - 1) * secondi_giorno +
+                           (l.giorno - giorno_intero) * secondi_giorno + l.ore * 3600 + l.minuti * 60 + l.secondi;
+    if (!std::isfinite(secondi)) return std::nullopt;
+    return secondi;
 }
 
 std::string testo_ut(double ut_secondi) {

@@ -6,6 +6,7 @@
 
 #include <QTimeZone>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,6 +55,12 @@ private:
     QTimeZone zona_;
     std::string nome_;
 };
+
+// A local clock instant as seconds from 1970-01-01 00:00 of the same clock
+// (the day, hours and minutes may carry fractions, as the fields allow); none
+// when the year or the month is not a whole number, the month is not 1..12,
+// or the year lies a million years or more from ours.
+std::optional<double> secondi_locali(const IstanteOrologio& locale);
 
 // Universal Time as "Y-MM-DD HH:MM:SS" (the seconds with a fraction when they
 // have one, to the millisecond), proleptic Gregorian with year 0; empty when

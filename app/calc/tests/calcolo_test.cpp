@@ -1,7 +1,9 @@
 #include "app/calc/calcolo.h"
+#include "app/calc/formati.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <locale>
@@ -33,8 +35,23 @@ Opzioni opzioni_per(const std::vector<std::string_view>& argomenti) {
     return esito.opzioni;
 }
 
-Calcolo calcola(const std::vector<std::string_view>& argomenti) {
-    return calcola_istante(opzioni_per(argomenti), orologio_giugno_2000);
+// 2000-06-15 09:05:03 UT, for a zone's clock.
+constexpr std::int64_t adesso_ut = 961059903;
+
+std::variant<Calcolo, std::string> calcola_con_zona(const std::vector<std::string_view>& argomenti) {
+    return calcola_istante(opzioni_per(argomenti), orologio_giugno_2000, adesso_ut);
+}
+
+// Most cases are for a clock whose zone is given by hand: 0, unless they name one.
+Calcolo calcola(std::vector<std::string_view> argomenti) {
+    if (std::find(argomenti.begin(), argomenti.end(), "--zone") == argomenti.end() &&
+        std::find(argomenti.begin(), argomenti.end(), "--tz") == argomenti.end()) {
+        argomenti.push_back("--zone");
+        argomenti.push_back("0");
+    }
+    auto esito = calcola_con_zona(argomenti);
+    if (const auto* errore = std::get_if<std::string>(&esito)) ADD_FAILURE() << *errore;
+    return std::get<Calcolo>(std::move(esito));
 }
 
 struct Atteso {
@@ -184,8 +201,7 @@ TEST(Calcolo, LongitudeZoneAndLegalTimeMoveOnlyTheHourAngle) {
         EXPECT_EQ(c.stato.ascensione_retta, base.stato.ascensione_retta);
         EXPECT_EQ(c.stato.declinazione, base.stato.declinazione);
         EXPECT_EQ(c.stato.distanza_polare, base.stato.distanza_polare);
-        EXPECT_EQ(testo_json(c).substr(testo_json(c).find("\"readouts\"")),
-                  testo_json(base).substr(testo_json(base).find("\"readouts\"")));
+        EXPECT_EQ(prova::valore(testo_json(c), "readouts"), prova::valore(testo_json(base), "readouts"));
         EXPECT_NE(c.stato.angolo_orario, base.stato.angolo_orario);
     }
 }
@@ -211,8 +227,34 @@ TEST(Calcolo, DefaultsComeFromTheClockAsTheWindowReadsIt) {
     }
 
     const OrologioFisso orologio("9.05.03", "15/06/2000");
-    calcola_istante(opzioni_per({"--date", "2025-01-02", "--time", "1:2:3"}), orologio);
+    calcola_istante(opzioni_per({"--date", "2025-01-02", "--time", "1:2:3", "--zone", "0"}), orologio, adesso_ut);
     EXPECT_EQ(orologio.letture, 0) << "the clock is read only for what is not given";
+}
+
+TEST(Calcolo, NowOnAZonesClockIsTheInstantInThatZone) {
+    // 2000-06-15 09:05:03 UT is 11:05:03 of legal time in Rome and 05:05:03 in New York.
+    struct Caso {
+        const char* source;
+        std::vector<std::string_view> argomenti;
+        std::array<std::string, 6> testi;
+        const char* fuso;
+        bool legale;
+    };
+    const Caso casi[] = {
+        {"Rome", {"--tz", "Europe/Rome"}, {" 2000", " 6", " 15", " 11", " 5", " 3"}, "1", true},
+        {"New York", {"--tz", "America/New_York"}, {" 2000", " 6", " 15", " 5", " 5", " 3"}, "-5", true},
+        {"a date given, the time now", {"--tz", "Europe/Rome", "--date", "2000-01-10"},
+         {" 2000", " 1", " 10", " 11", " 5", " 3"}, "1", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto esito = calcola_con_zona(c.argomenti);
+        ASSERT_TRUE(std::holds_alternative<Calcolo>(esito)) << std::get<std::string>(esito);
+        const Calcolo& calcolo = std::get<Calcolo>(esito);
+        EXPECT_EQ(calcolo.testi_data_ora, c.testi);
+        EXPECT_EQ(calcolo.fuso, c.fuso);
+        EXPECT_EQ(calcolo.legale, c.legale);
+    }
 }
 
 TEST(Calcolo, ClockTextsReadAsTheWindowReadsThem) {
@@ -245,22 +287,22 @@ TEST(Calcolo, ValuesThatAreNotFiniteAreJsonNull) {
     int nulli = 0;
     for (const char* chiave : prova::chiavi_numeriche) {
         SCOPED_TRACE(chiave);
-        const auto grezzo = prova::valore_grezzo(json, chiave);
-        ASSERT_TRUE(grezzo) << json;
-        const auto valore = prova::numero(json, chiave);
-        if (*grezzo == "null") {
+        ASSERT_TRUE(prova::valore(json, chiave)) << json;
+        if (prova::nullo(json, chiave)) {
             ++nulli;
         } else {
-            EXPECT_TRUE(valore && std::isfinite(*valore)) << *grezzo;
+            const auto valore = prova::numero(json, chiave);
+            EXPECT_TRUE(valore && std::isfinite(*valore)) << json;
         }
     }
     EXPECT_GT(nulli, 0) << json;
+    EXPECT_TRUE(prova::nullo(json, "ut")) << "a year beyond the calendar has no Universal Time";
 }
 
-TEST(Calcolo, JsonStringsAreEscaped) {
+TEST(Calcolo, JsonStringsReadBackAsTheyWere) {
     Calcolo c;
     c.letture.Label22 = "a\"b\\c\nd\x01°";
-    EXPECT_NE(testo_json(c).find(R"("Label22": "a\"b\\c\u000ad\u0001°")"), std::string::npos) << testo_json(c);
+    EXPECT_EQ(prova::stringa(testo_json(c), "Label22"), c.letture.Label22);
 }
 
 TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {

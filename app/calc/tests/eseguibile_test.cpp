@@ -109,6 +109,79 @@ TEST(Eseguibile, VersionIsTheBuildsVersion) {
     EXPECT_EQ(e.errori, "");
 }
 
+// The values of one JSON run that the zone's setting decides; the zone's name aside.
+std::vector<std::optional<QJsonValue>> valori_decisi(const std::string& json) {
+    std::vector<std::optional<QJsonValue>> valori;
+    for (const char* chiave : {"jd", "tempo_siderale", "angolo_orario", "fuso", "legale", "ut", "lettura_quadrante",
+                               "readouts"})
+        valori.push_back(prova::valore(json, chiave));
+    return valori;
+}
+
+TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
+    struct Caso {
+        const char* source;
+        std::string ambiente;
+        std::vector<std::string> da_regole, a_mano;
+    };
+    const Caso casi[] = {
+        {"the system's zone in Rome in July", "TZ=Europe/Rome", {"--date", "2025-07-15", "--time", "22:30:00"},
+         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal"}},
+        {"the system's zone named", "TZ=Europe/Rome", {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "system"},
+         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal"}},
+        {"New York in July", "TZ=Europe/Rome",
+         {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "America/New_York"},
+         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "-5", "--legal"}},
+        {"New York in January", "TZ=UTC", {"--date", "2025-01-15", "--time", "22:30:00", "--tz", "America/New_York"},
+         {"--date", "2025-01-15", "--time", "22:30:00", "--zone", "-5"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        std::vector<std::string> da_regole = c.da_regole, a_mano = c.a_mano;
+        da_regole.push_back("--json");
+        a_mano.push_back("--json");
+        const Esecuzione regole = esegui(da_regole, c.ambiente);
+        const Esecuzione mano = esegui(a_mano, c.ambiente);
+        ASSERT_EQ(regole.stato, 0) << regole.errori;
+        ASSERT_EQ(mano.stato, 0) << mano.errori;
+        EXPECT_EQ(valori_decisi(regole.uscita), valori_decisi(mano.uscita));
+        EXPECT_TRUE(prova::stringa(regole.uscita, "zona")) << "the output names the zone";
+        EXPECT_TRUE(prova::nullo(mano.uscita, "zona"));
+    }
+}
+
+TEST(Eseguibile, TextStatesTheZoneTheLegalSettingAndUniversalTime) {
+    const Esecuzione e = esegui({"--date", "2025-07-15", "--time", "22:30:00"}, "TZ=Europe/Rome");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    for (const char* atteso : {"legal time", "1 hours (east +), from Europe/Rome", "2025-07-15 20:30:00"})
+        EXPECT_NE(e.uscita.find(atteso), std::string::npos) << atteso << "\n" << e.uscita;
+}
+
+TEST(Eseguibile, ClockTimesTheZoneCannotReadAreRefused) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        std::vector<const char*> nominati;
+    };
+    const Caso casi[] = {
+        {"the hour skipped in March", {"--date", "2025-03-30", "--time", "02:30:00", "--tz", "Europe/Rome"},
+         {"2025-03-30 02:30:00", "does not exist", "--zone"}},
+        {"the hour repeated in October", {"--date", "2025-10-26", "--time", "02:30:00", "--tz", "Europe/Rome"},
+         {"exists twice", "legal time, zone 1, UT 2025-10-26 00:30:00", "solar time, zone 1, UT 2025-10-26 01:30:00"}},
+        {"an unknown zone", {"--tz", "Mars/Olympus_Mons"}, {"unknown time zone 'Mars/Olympus_Mons'"}},
+        {"--tz with --zone", {"--tz", "Europe/Rome", "--zone", "1"}, {"--tz cannot be combined with --zone"}},
+        {"--legal without --zone", {"--legal"}, {"--legal", "--zone"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(c.argomenti, "TZ=Europe/Rome");
+        EXPECT_EQ(e.stato, 2);
+        EXPECT_EQ(e.uscita, "");
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        for (const char* nominato : c.nominati) EXPECT_NE(e.errori.find(nominato), std::string::npos) << e.errori;
+    }
+}
+
 TEST(Eseguibile, HelpAndDefaultsExitZero) {
     const Esecuzione aiuto = esegui({"--help"});
     EXPECT_EQ(aiuto.stato, 0);

@@ -21,7 +21,9 @@ public:
 Calcolo calcola(const std::vector<std::string_view>& argomenti) {
     const EsitoOpzioni esito = analizza_opzioni(argomenti);
     EXPECT_FALSE(esito.errore);
-    return calcola_istante(esito.opzioni, OrologioFermo{});
+    auto c = calcola_istante(esito.opzioni, OrologioFermo{}, 0);
+    if (const auto* errore = std::get_if<std::string>(&c)) ADD_FAILURE() << *errore;
+    return std::get<Calcolo>(std::move(c));
 }
 
 const QColor giallo(255, 255, 0), nero(0, 0, 0);
@@ -37,7 +39,7 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
         {Visione::Rovesciata, 1024, 768},
         {Visione::Radrizzata, 640, 900},
     };
-    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     for (const Caso& caso : casi) {
         SCOPED_TRACE(static_cast<int>(caso.visione));
         SCOPED_TRACE(caso.larghezza);
@@ -57,7 +59,7 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
 
 // Night vision: the same picture in dim red, the star where it was and the brightest mark.
 TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
-    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     for (const Visione visione : {Visione::Radrizzata, Visione::Rovesciata}) {
         SCOPED_TRACE(static_cast<int>(visione));
         const QImage giorno = disegna_immagine(c, visione, 1024, 768);
@@ -83,7 +85,7 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
 }
 
 TEST(Immagine, SavedPngReadsBackAndFailureSaysWhyOnOneLine) {
-    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
+    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     const QImage immagine = disegna_immagine(c, Visione::Radrizzata, 320, 240);
     const std::string file =
         (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_calc_immagine.png")).string();

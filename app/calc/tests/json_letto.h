@@ -1,39 +1,49 @@
 #pragma once
-// Reading back the few things the tests need from the program's JSON: a
-// number, a null, or a string without escapes, by key.
+// The program's JSON read back with the library that writes it: a value by
+// key, at the top of the object or among its "readouts".
 
-#include <charconv>
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvane::prova {
 
-// The raw value text after "key": , up to the comma or the line end.
-inline std::optional<std::string> valore_grezzo(const std::string& json, std::string_view chiave) {
-    std::string cercato = "\"";
-    cercato.append(chiave).append("\": ");
-    const std::size_t inizio = json.find(cercato);
-    if (inizio == std::string::npos) return std::nullopt;
-    const std::size_t da = inizio + cercato.size();
-    std::size_t fine = json.find_first_of(",\n", da);
-    if (json[da] == '"') fine = json.find('"', da + 1) + 1;
-    return json.substr(da, fine - da);
+inline QJsonObject oggetto_json(const std::string& json) {
+    QJsonParseError errore{};
+    const QJsonDocument documento = QJsonDocument::fromJson(QByteArray::fromStdString(json), &errore);
+    EXPECT_EQ(errore.error, QJsonParseError::NoError) << errore.errorString().toStdString() << "\n" << json;
+    EXPECT_TRUE(documento.isObject()) << json;
+    return documento.object();
+}
+
+inline std::optional<QJsonValue> valore(const std::string& json, std::string_view chiave) {
+    const QJsonObject oggetto = oggetto_json(json);
+    const QString nome = QString::fromUtf8(chiave.data(), static_cast<qsizetype>(chiave.size()));
+    if (oggetto.contains(nome)) return oggetto.value(nome);
+    const QJsonObject letture = oggetto.value(QStringLiteral("readouts")).toObject();
+    if (letture.contains(nome)) return letture.value(nome);
+    return std::nullopt;
 }
 
 inline std::optional<double> numero(const std::string& json, std::string_view chiave) {
-    const auto grezzo = valore_grezzo(json, chiave);
-    if (!grezzo) return std::nullopt;
-    double valore = 0;
-    const auto [fine, errore] = std::from_chars(grezzo->data(), grezzo->data() + grezzo->size(), valore);
-    if (errore != std::errc{} || fine != grezzo->data() + grezzo->size()) return std::nullopt;
-    return valore;
+    const auto v = valore(json, chiave);
+    if (!v || !v->isDouble()) return std::nullopt;
+    return v->toDouble();
+}
+
+inline bool nullo(const std::string& json, std::string_view chiave) {
+    const auto v = valore(json, chiave);
+    return v && v->isNull();
 }
 
 inline std::optional<std::string> stringa(const std::string& json, std::string_view chiave) {
-    const auto grezzo = valore_grezzo(json, chiave);
-    if (!grezzo || grezzo->size() < 2 || grezzo->front() != '"') return std::nullopt;
-    return grezzo->substr(1, grezzo->size() - 2);
+    const auto v = valore(json, chiave);
+    if (!v || !v->isString()) return std::nullopt;
+    return v->toString().toStdString();
 }
 
 inline constexpr const char* chiavi_numeriche[] = {

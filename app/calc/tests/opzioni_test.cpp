@@ -102,9 +102,9 @@ TEST(Opzioni, DefaultsAreClockInstantLongitudeZoneZeroSolarUprightPicture) {
     EXPECT_FALSE(o.data);
     EXPECT_FALSE(o.ora);
     EXPECT_EQ(o.longitudine, "0");
-    EXPECT_EQ(o.fuso, "0");
+    EXPECT_FALSE(o.fuso) << "the zone comes from the time zone's rules";
     EXPECT_FALSE(o.legale);
-    EXPECT_FALSE(o.json);
+    EXPECT_EQ(o.formato, Formato::testo);
     EXPECT_FALSE(o.png);
     EXPECT_FALSE(o.aiuto);
     EXPECT_EQ(o.visione, Visione::Radrizzata);
@@ -177,7 +177,7 @@ TEST(Opzioni, PictureOptionsAndLaterOptionsOverride) {
     EXPECT_EQ(esito.opzioni.visione, Visione::Rovesciata);
     EXPECT_EQ(esito.opzioni.larghezza_px, 640);
     EXPECT_EQ(esito.opzioni.altezza_px, 480);
-    EXPECT_TRUE(esito.opzioni.json);
+    EXPECT_EQ(esito.opzioni.formato, Formato::json);
 }
 
 TEST(Opzioni, ViewChoosesTheDialReadingAlsoWithoutAPicture) {
@@ -190,7 +190,7 @@ TEST(Opzioni, FileNameThatBeginsWithADashNeedsTheEqualsSign) {
     const EsitoOpzioni esito = analizza({"--png=--json"});
     ASSERT_FALSE(esito.errore) << *esito.errore;
     EXPECT_EQ(esito.opzioni.png, "--json");
-    EXPECT_FALSE(esito.opzioni.json);
+    EXPECT_EQ(esito.opzioni.formato, Formato::testo);
 }
 
 TEST(Opzioni, HelpEndsTheParse) {

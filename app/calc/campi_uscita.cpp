@@ -1,0 +1,97 @@
+#include "app/calc/campi_uscita.h"
+
+#include "app/zona_oraria/zona_oraria.h"
+#include "astro/testo_campo.h"
+#include "display/quadrante.h"
+
+namespace quorvane {
+namespace {
+
+ValoreUscita numero(double valore) { return valore; }
+
+ValoreUscita testo(const std::string& t) {
+    if (t.empty()) return std::monostate{};
+    return t;
+}
+
+ValoreUscita testo(const std::optional<std::string>& t) {
+    if (!t) return std::monostate{};
+    return testo(*t);
+}
+
+const CampoUscita campi_istante[] = {
+    {"istante", nullptr, [](const Calcolo& c) { return testo(testo_istante(c.locale)); },
+     "the local clock instant, \"Y-MM-DD HH:MM:SS\""},
+    {"longitudine", nullptr, [](const Calcolo& c) { return numero(valore_campo(c.longitudine)); },
+     "longitude, degrees, east positive"},
+    {"fuso", nullptr, [](const Calcolo& c) { return numero(valore_campo(c.fuso)); },
+     "zone offset of the clock's standard time, hours, east positive"},
+    {"legale", nullptr, [](const Calcolo& c) -> ValoreUscita { return c.legale; },
+     "true when the clock shows legal (daylight) time"},
+    {"zona", nullptr, [](const Calcolo& c) { return testo(c.zona); },
+     "the IANA time zone that gave fuso and legale; null when given by hand"},
+    {"ut", nullptr, [](const Calcolo& c) { return testo(testo_ut(c.ut_secondi)); },
+     "the instant in Universal Time, \"Y-MM-DD HH:MM:SS\""},
+    {"jd", nullptr, [](const Calcolo& c) { return numero(c.jd); },
+     "Julian Day in the observer's local mean time (JD of UT + longitude/360)"},
+    {"t_secoli", nullptr, [](const Calcolo& c) { return numero(c.t_secoli); },
+     "Julian centuries from JD 2451545.0"},
+    {"delta_psi", nullptr, [](const Calcolo& c) { return numero(c.delta_psi); },
+     "nutation in longitude, 0.0001 arcsecond"},
+    {"epsilon", nullptr, [](const Calcolo& c) { return numero(c.epsilon); },
+     "true obliquity of the ecliptic, degrees"},
+    {"tempo_siderale", nullptr, [](const Calcolo& c) { return numero(c.tempo_siderale); },
+     "local apparent sidereal time, hours"},
+    {"ascensione_retta", nullptr, [](const Calcolo& c) { return numero(c.stato.ascensione_retta); },
+     "right ascension of the mean place of date, degrees"},
+    {"declinazione", nullptr, [](const Calcolo& c) { return numero(c.stato.declinazione); },
+     "declination of the mean place of date, degrees"},
+    {"distanza_polare", nullptr, [](const Calcolo& c) { return numero(c.stato.distanza_polare); },
+     "distance from the pole, degrees"},
+    {"angolo_orario", nullptr, [](const Calcolo& c) { return numero(c.stato.angolo_orario); },
+     "hour angle, degrees, not reduced"},
+    {"angolo_orario_ridotto", nullptr,
+     [](const Calcolo& c) { return numero(angolo_orario_ridotto(c.stato.angolo_orario)); },
+     "hour angle reduced to 0..360 degrees"},
+    {"angolo_orario_hms", nullptr,
+     [](const Calcolo& c) { return testo(testo_ore_minuti_secondi(c.stato.angolo_orario)); },
+     "the same in hours, minutes and seconds of time: \"10h 15m 5s\""},
+    {"vista", nullptr, [](const Calcolo& c) { return numero(static_cast<int>(c.visione)); },
+     "the view whose dial is read: 1, 2 or 3"},
+    {"lettura_quadrante", nullptr,
+     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione)); },
+     "the star's clock reading on the reticle of the view, \"4:35\""},
+    {"Label22", "readouts", [](const Calcolo& c) { return testo(c.letture.Label22); },
+     "readout: right ascension, h m s"},
+    {"Label6", "readouts", [](const Calcolo& c) { return testo(c.letture.Label6); },
+     "readout: right ascension, degrees"},
+    {"Label23", "readouts", [](const Calcolo& c) { return testo(c.letture.Label23); },
+     "readout: distance from the pole, degrees ' ''"},
+    {"Label7", "readouts", [](const Calcolo& c) { return testo(c.letture.Label7); },
+     "readout: distance from the pole, degrees"},
+    {"Label24", "readouts", [](const Calcolo& c) { return testo(c.letture.Label24); },
+     "readout: declination, degrees ' ''"},
+    {"Label8", "readouts", [](const Calcolo& c) { return testo(c.letture.Label8); },
+     "readout: declination, degrees"},
+};
+
+const CampoUscita campi_transiti[] = {
+    {"transito_superiore", nullptr, [](const Calcolo& c) { return testo(c.transito_superiore); },
+     "with --transits: local clock time of the next upper transit"},
+    {"transito_inferiore", nullptr, [](const Calcolo& c) { return testo(c.transito_inferiore); },
+     "with --transits: local clock time of the next lower transit"},
+};
+
+}  // namespace
+
+std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
+    std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
+    if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
+    return campi;
+}
+
+std::vector<CampoUscita> tutti_i_campi_uscita() {
+    return std::vector<CampoUscita>(std::begin(campi_istante), std::end(campi_istante));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,196 @@
+#include "app/calc/formati.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "app/zona_oraria/zona_oraria.h"
+#include "display/quadrante.h"
+
+namespace quorvane {
+namespace {
+
+
+std::string generale(double valore, int cifre) {
+    char testo[40];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::general, cifre).ptr;
+    return std::string(testo, fine);
+}
+
+// Fixed decimals for a finite value, for a person; magnitudes that fixed
+// notation would spell out in hundreds of digits keep the exponent form.
+std::string con_decimali(double valore, int decimali) {
+    if (std::fabs(valore) >= 1e15) return generale(valore, 17);
+    char testo[48];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, decimali).ptr;
+    return std::string(testo, fine);
+}
+
+std::string riga(const std::string& etichetta, const std::string& valore) {
+    constexpr std::size_t larghezza = 22;
+    std::string testo = etichetta;
+    testo.resize(std::max(larghezza, etichetta.size() + 1), ' ');
+    return testo + valore + "\n";
+}
+
+QJsonValue in_json(const ValoreUscita& v) {
+    if (const double* n = std::get_if<double>(&v)) return std::isfinite(*n) ? QJsonValue(*n) : QJsonValue();
+    if (const std::string* t = std::get_if<std::string>(&v)) return QString::fromStdString(*t);
+    if (const bool* b = std::get_if<bool>(&v)) return *b;
+    return QJsonValue();
+}
+
+std::string in_csv(const ValoreUscita& v) {
+    if (const double* n = std::get_if<double>(&v)) return numero_esatto(*n);
+    if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    const std::string* t = std::get_if<std::string>(&v);
+    if (!t) return {};
+    if (t->find_first_of(",\"\r\n") == std::string::npos) return *t;
+    std::string quotato = "\"";
+    for (const char c : *t) quotato += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quotato + "\"";
+}
+
+std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi, bool compatto) {
+    QJsonObject oggetto;
+    QJsonObject gruppo;
+    const char* nome_gruppo = nullptr;
+    for (const CampoUscita& campo : campi) {
+        const QJsonValue valore = in_json(campo.valore(c));
+        if (campo.gruppo) {
+            gruppo.insert(QLatin1StringView(campo.nome), valore);
+            nome_gruppo = campo.gruppo;
+        } else {
+            oggetto.insert(QLatin1StringView(campo.nome), valore);
+        }
+    }
+    if (nome_gruppo) oggetto.insert(QLatin1StringView(nome_gruppo), gruppo);
+    const QByteArray testo =
+        QJsonDocument(oggetto).toJson(compatto ? QJsonDocument::Compact : QJsonDocument::Indented);
+    return std::string(testo.constData(), static_cast<std::size_t>(testo.size()));
+}
+
+// The columns of a series in text: the instant and what the dial needs.
+constexpr const char* colonne_tabella[] = {"istante", "angolo_orario_ridotto", "angolo_orario_hms",
+                                           "lettura_quadrante", "transito_superiore", "transito_inferiore"};
+
+}  // namespace
+
+std::string numero_esatto(double valore) {
+    if (!std::isfinite(valore)) return {};
+    char testo[32];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
+Scrittore::Scrittore(Formato formato, std::vector<CampoUscita> campi, bool serie, std::FILE* uscita)
+    : formato_(formato), campi_(std::move(campi)), serie_(serie), uscita_(uscita) {}
+
+bool Scrittore::metti(const std::string& testo) {
+    return std::fwrite(testo.data(), 1, testo.size(), uscita_) == testo.size();
+}
+
+std::string Scrittore::riga_csv(const Calcolo& c) const {
+    std::string riga;
+    for (std::size_t i = 0; i < campi_.size(); ++i) {
+        if (i) riga += ',';
+        riga += in_csv(campi_[i].valore(c));
+    }
+    return riga + "\n";
+}
+
+std::string Scrittore::riga_tabella(const Calcolo& c) const {
+    std::string riga;
+    for (const CampoUscita& campo : campi_) {
+        if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
+                         [&](const char* n) { return std::string_view(n) == campo.nome; }) ==
+            std::end(colonne_tabella))
+            continue;
+        const ValoreUscita v = campo.valore(c);
+        std::string cella;
+        if (const double* n = std::get_if<double>(&v))
+            cella = std::isfinite(*n) ? con_decimali(*n, 6) : "-";
+        else if (const std::string* t = std::get_if<std::string>(&v))
+            cella = *t;
+        else
+            cella = "-";
+        if (!riga.empty()) riga += "  ";
+        riga += cella;
+    }
+    return riga + "\n";
+}
+
+bool Scrittore::scrivi(const Calcolo& c) {
+    const bool primo = scritti_++ == 0;
+    switch (formato_) {
+        case Formato::testo:
+            if (!serie_) return metti(testo_leggibile(c));
+            return metti(riga_tabella(c));
+        case Formato::json:
+            if (!serie_) return metti(oggetto_json(c, campi_, false));
+            return metti((primo ? "[\n" : ",\n") + oggetto_json(c, campi_, true));
+        case Formato::ndjson:
+            return metti(oggetto_json(c, campi_, true) + "\n");
+        case Formato::csv:
+            if (primo) {
+                std::string intestazione;
+                for (const CampoUscita& campo : campi_) {
+                    if (!intestazione.empty()) intestazione += ',';
+                    intestazione += campo.nome;
+                }
+                if (!metti(intestazione + "\n")) return false;
+            }
+            return metti(riga_csv(c));
+    }
+    return false;
+}
+
+bool Scrittore::chiudi() {
+    if (formato_ == Formato::json && serie_ && !metti(scritti_ ? "\n]\n" : "[]\n")) return false;
+    return std::fflush(uscita_) == 0 && !std::ferror(uscita_);
+}
+
+std::string testo_json(const Calcolo& c, const std::vector<CampoUscita>& campi) {
+    return oggetto_json(c, campi, false);
+}
+
+std::string testo_json(const Calcolo& c) { return testo_json(c, campi_uscita(Opzioni{})); }
+
+std::string testo_leggibile(const Calcolo& c) {
+    const Letture& l = c.letture;
+    constexpr const char* separazione = "    ";
+    const double ridotto = angolo_orario_ridotto(c.stato.angolo_orario);
+
+    std::string testo;
+    testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
+    testo += riga("Longitude", c.longitudine + " degrees (east +)");
+    testo += riga("Zone", c.fuso + " hours (east +)" +
+                              (c.zona.empty() ? std::string(", given by hand")
+                                              : ", from " + c.zona + (c.abbreviazione.empty()
+                                                                          ? std::string()
+                                                                          : " (" + c.abbreviazione + ")")));
+    const std::string ut = testo_ut(c.ut_secondi);
+    testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : ut);
+    testo += "\nPolaris, mean place of date\n";
+    testo += riga("Right ascension", l.Label6 + separazione + l.Label22);
+    testo += riga("Distance from pole", l.Label7 + separazione + l.Label23);
+    testo += riga("Declination", l.Label8 + separazione + l.Label24);
+    if (std::isfinite(c.stato.angolo_orario)) {
+        testo += riga("Hour angle", con_decimali(c.stato.angolo_orario, 9) + " degrees");
+        testo += riga("Hour angle in hours",
+                      con_decimali(ridotto / 15, 9) + " h (reduced to 0..360 degrees, for convenience)");
+        testo += riga("Hour angle, one turn",
+                      con_decimali(ridotto, 6) + " degrees, " + testo_ore_minuti_secondi(c.stato.angolo_orario));
+        testo += riga("Clock reading", lettura_quadrante(c.stato.angolo_orario, c.visione) + " on the dial of view " +
+                                           std::to_string(static_cast<int>(c.visione)) + " (12 at the top, clockwise)");
+    } else {
+        testo += riga("Hour angle", "not finite: the year is too far from the present");
+    }
+    if (c.transito_superiore) testo += riga("Next upper transit", *c.transito_superiore + " local clock");
+    if (c.transito_inferiore) testo += riga("Next lower transit", *c.transito_inferiore + " local clock");
+    return testo;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,83 @@
+#include "app/calc/origine_fuso.h"
+
+#include <charconv>
+
+#include "astro/testo_campo.h"
+
+namespace quorvane {
+namespace {
+
+// The shortest text that reads back as the same number: Text9 holds the
+// zone's offset exactly ("1", "5.5", "-3.5").
+std::string testo_esatto(double valore) {
+    char testo[32];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
+std::string senza_blank(std::string testo) {
+    if (!testo.empty() && testo.front() == ' ') testo.erase(0, 1);
+    return testo;
+}
+
+std::string due_cifre(double valore) {
+    std::string testo = senza_blank(testo_campo(valore));
+    const std::size_t intero = std::min(testo.find('.'), testo.size());
+    if (valore >= 0 && intero < 2 && testo.find('e') == std::string::npos) testo.insert(0, 2 - intero, '0');
+    return testo;
+}
+
+}  // namespace
+
+std::string testo_istante(const IstanteOrologio& l) {
+    return senza_blank(testo_campo(l.anno)) + "-" + due_cifre(l.mese) + "-" + due_cifre(l.giorno) + " " +
+           due_cifre(l.ore) + ":" + due_cifre(l.minuti) + ":" + due_cifre(l.secondi);
+}
+
+std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& o) {
+    OrigineFuso origine;
+    origine.a_mano_.longitudine = o.longitudine;
+    if (o.fuso) {
+        origine.a_mano_.fuso = *o.fuso;
+        origine.a_mano_.legale = o.legale;
+        return origine;
+    }
+    if (o.legale)
+        return std::string("--legal is given together with --zone: without --zone the time zone's rules decide it");
+    auto zona = ZonaOraria::apri(o.fuso_iana.value_or("system"));
+    if (auto* errore = std::get_if<std::string>(&zona)) return *errore;
+    origine.zona_.emplace(std::get<ZonaOraria>(std::move(zona)));
+    return origine;
+}
+
+Impostazione OrigineFuso::da_regola(const RegolaZona& r) const {
+    Impostazione i = a_mano_;
+    i.fuso = testo_esatto(r.fuso);
+    i.legale = r.legale;
+    i.zona = zona_->nome();
+    i.abbreviazione = r.abbreviazione;
+    return i;
+}
+
+std::variant<Impostazione, std::string> OrigineFuso::per(const IstanteOrologio& locale) const {
+    if (!zona_) return a_mano_;
+    const auto esito = zona_->letture(locale);
+    if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
+    const auto& letture = std::get<std::vector<RegolaZona>>(esito);
+    const std::string istante = "local time " + testo_istante(locale);
+    if (letture.empty())
+        return istante + " does not exist in " + zona_->nome() +
+               ": the clock skipped it for legal time; give --zone and --legal by hand";
+    if (letture.size() > 1)
+        return istante + " exists twice in " + zona_->nome() + ": as " + descrizione_regola(letture[0]) +
+               ", and as " + descrizione_regola(letture[1]) + "; give --zone and --legal by hand";
+    return da_regola(letture.front());
+}
+
+std::pair<IstanteOrologio, Impostazione> OrigineFuso::adesso(const Orologio& orologio, std::int64_t ut) const {
+    if (!zona_) return {interpreta_orologio(orologio.leggi()), a_mano_};
+    RegolaZona regola;
+    const IstanteOrologio locale = zona_->orologio(ut, regola);
+    return {locale, da_regola(regola)};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,57 @@
+#pragma once
+// Where quorvane-calc takes the zone offset and the solar/legal setting from:
+// --zone and --legal by hand, or the rules of a time zone (--tz NAME, or the
+// system's own when neither --zone nor --tz is given).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "app/calc/opzioni.h"
+#include "app/lettura_orologio.h"
+#include "app/orologio.h"
+#include "app/zona_oraria/zona_oraria.h"
+
+namespace quorvane {
+
+// Text8, Text9 and the solar/legal setting for one instant, and where the
+// last two came from.
+struct Impostazione {
+    std::string longitudine = "0";
+    std::string fuso = "0";
+    bool legale = false;
+    std::string zona;           // the IANA zone whose rules gave fuso and legale; empty when given by hand
+    std::string abbreviazione;  // the zone's name for its time then: "CEST"
+};
+
+class OrigineFuso {
+public:
+    // Opens the zone, when one is to be used; or one line naming what is wrong.
+    static std::variant<OrigineFuso, std::string> da_opzioni(const Opzioni& opzioni);
+
+    // The setting for a local clock instant. A zone refuses a clock time that
+    // it skipped, or showed twice (the line names both readings).
+    std::variant<Impostazione, std::string> per(const IstanteOrologio& locale) const;
+
+    // The local clock now: the zone's clock at the instant ut (seconds of
+    // Universal Time from 1970), or, with the zone given by hand, the system
+    // clock as the window reads it.
+    std::pair<IstanteOrologio, Impostazione> adesso(const Orologio& orologio, std::int64_t ut) const;
+
+    bool da_regole() const { return zona_.has_value(); }
+
+private:
+    OrigineFuso() = default;
+    Impostazione da_regola(const RegolaZona& regola) const;
+
+    std::optional<ZonaOraria> zona_;
+    Impostazione a_mano_;
+};
+
+// "2025-10-26 02:30:00": a local clock instant for a message, each value as
+// the fields hold it, without the blank kept for the sign.
+std::string testo_istante(const IstanteOrologio& locale);
+
+}  // namespace quorvane
