@@ -1,0 +1,33 @@
+#pragma once
+// The window's command line: the options it shares with quorvane-calc, its
+// own --screenshot, and Qt's own options (-platform, -style, -display ...),
+// which are handed to Qt untouched. Read before Qt starts, so that --help,
+// --version and a refused line need no display.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/riga_comando/opzioni_comuni.h"
+
+namespace quorvane {
+
+struct OpzioniFinestra {
+    OpzioniComuni comuni;
+    std::optional<std::string> schermata;  // --screenshot FILE, byte for byte
+    std::vector<std::string> qt;           // Qt's own options with their values, in order
+};
+
+// Either the options or one line naming what is wrong with the command line.
+struct EsitoOpzioniFinestra {
+    OpzioniFinestra opzioni;
+    std::optional<std::string> errore;
+};
+
+// The arguments after the program's name.
+EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argomenti);
+
+// The text of --help.
+std::string testo_aiuto_finestra();
+
+}  // namespace quorvane

@@ -1,0 +1,110 @@
+// The window's command line, read before Qt starts.
+#include "app/finestra/opzioni_finestra.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+using Argomenti = std::vector<std::string>;
+
+TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
+    const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
+                                              "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
+                                              "--screenshot", "a b.png"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    const OpzioniFinestra& o = esito.opzioni;
+    EXPECT_EQ(o.comuni.longitudine, "12.5");
+    EXPECT_EQ(o.comuni.fuso, "1");
+    EXPECT_TRUE(o.comuni.legale);
+    EXPECT_EQ(o.comuni.visione, Visione::Rovesciata);
+    EXPECT_TRUE(o.comuni.notte);
+    EXPECT_FALSE(o.comuni.fuso_iana);
+    EXPECT_EQ(o.schermata, "a b.png");
+    EXPECT_EQ(o.qt, (Argomenti{"-platform", "offscreen", "-style=Fusion", "-reverse"}));
+}
+
+TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
+    const auto esito = leggi_opzioni_finestra({});
+    ASSERT_FALSE(esito.errore);
+    const OpzioniFinestra& o = esito.opzioni;
+    EXPECT_FALSE(o.comuni.longitudine || o.comuni.fuso || o.comuni.fuso_iana || o.comuni.visione);
+    EXPECT_FALSE(o.comuni.legale || o.comuni.notte || o.comuni.aiuto || o.comuni.versione);
+    EXPECT_FALSE(o.schermata);
+    EXPECT_TRUE(o.qt.empty());
+}
+
+TEST(OpzioniFinestra, ValuesThatLookLikeOptionsOrQtsOwn) {
+    struct Caso {
+        const char* nome;
+        Argomenti argomenti;
+        std::optional<std::string> longitudine, fuso, schermata;
+    };
+    const Caso casi[] = {
+        {"negative numbers need no '='", {"--longitude", "-74", "--zone", "-5"}, "-74", "-5", {}},
+        {"a file named like Qt's option, with '='", {"--screenshot=-platform"}, {}, {}, "-platform"},
+        {"standard output", {"--screenshot", "-"}, {}, {}, "-"},
+        {"the later option wins", {"--zone", "1", "--zone=2"}, {}, "2", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto esito = leggi_opzioni_finestra(c.argomenti);
+        ASSERT_FALSE(esito.errore) << *esito.errore;
+        EXPECT_EQ(esito.opzioni.comuni.longitudine, c.longitudine);
+        EXPECT_EQ(esito.opzioni.comuni.fuso, c.fuso);
+        EXPECT_EQ(esito.opzioni.schermata, c.schermata);
+        EXPECT_TRUE(esito.opzioni.qt.empty());
+    }
+}
+
+TEST(OpzioniFinestra, HelpAndVersion) {
+    EXPECT_TRUE(leggi_opzioni_finestra({"--help"}).opzioni.comuni.aiuto);
+    EXPECT_TRUE(leggi_opzioni_finestra({"-h"}).opzioni.comuni.aiuto);
+    EXPECT_TRUE(leggi_opzioni_finestra({"--version"}).opzioni.comuni.versione);
+    // --help is honoured whatever else the line holds.
+    const auto esito = leggi_opzioni_finestra({"--view", "4", "--help"});
+    EXPECT_FALSE(esito.errore);
+    EXPECT_TRUE(esito.opzioni.comuni.aiuto);
+
+    const std::string aiuto = testo_aiuto_finestra();
+    for (const char* opzione : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
+                                "--night", "--version", "--help", "--screenshot FILE", "Ctrl+N", "-platform"}) {
+        EXPECT_NE(aiuto.find(opzione), std::string::npos) << opzione;
+    }
+}
+
+// One line each, naming what is wrong.
+TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
+    struct Caso {
+        const char* nome;
+        Argomenti argomenti;
+        const char* errore;  // a part of the line
+    };
+    const Caso casi[] = {
+        {"--tz with --zone", {"--tz", "Europe/Rome", "--zone", "1"}, "--tz cannot be combined with --zone"},
+        {"--tz with --legal", {"--tz", "system", "--legal"}, "--tz cannot be combined with --legal"},
+        {"view 4", {"--view", "4"}, "view '4' must be 1, 2 or 3"},
+        {"an infinite longitude", {"--longitude", "1e999"}, "longitude '1e999' is not a number"},
+        {"a longitude out of range", {"--longitude", "180.5"}, "longitude '180.5' is out of range -180..180"},
+        {"a zone out of range", {"--zone", "-13"}, "zone '-13' is out of range -12..12"},
+        {"a zone with a comma", {"--zone", "5,5"}, "zone '5,5' is not a number"},
+        {"--screenshot with no name", {"--screenshot"}, "--screenshot needs a file name"},
+        {"--screenshot= with no name", {"--screenshot="}, "--screenshot needs a file name"},
+        {"--screenshot followed by an option", {"--screenshot", "--night"}, "--screenshot needs a file name"},
+        {"an unknown option", {"--lattitude", "41"}, "unknown option '--lattitude'"},
+        {"a word that is no option", {"12.5"}, "unexpected argument '12.5'"},
+        {"a value given to a switch", {"--night=yes"}, "option --night takes no value"},
+        {"Qt's option without its value", {"-platform"}, "-platform needs a value"},
+        {"a missing value", {"--longitude"}, "option --longitude needs a value"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto esito = leggi_opzioni_finestra(c.argomenti);
+        ASSERT_TRUE(esito.errore);
+        EXPECT_NE(esito.errore->find(c.errore), std::string::npos) << *esito.errore;
+        EXPECT_EQ(esito.errore->find('\n'), std::string::npos) << *esito.errore;
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
