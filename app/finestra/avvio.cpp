@@ -10,14 +10,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
 #include "app/finestra/dimensione_schermo.h"
 #include "app/finestra/finestra.h"
+#include "app/finestra/opzioni_finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/uscita.h"
@@ -25,63 +26,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr const char* uso =
-    "Usage: quorvane [--screenshot FILE] [--size WIDTHxHEIGHT]\n"
-    "Shows where Polaris stands around the true north celestial pole.\n"
-    "\n"
-    "  --screenshot FILE  render the window as it opens to the PNG FILE and exit\n"
-    "  --size WxH         open the window W x H pixels large, as a screen of that\n"
-    "                     size shows it, in place of the whole screen (1 to 8192 each)\n"
-    "  --help             show this help and exit\n";
-
-struct Opzioni {
-    bool aiuto = false;
-    std::string schermata;  // empty: no screenshot
-    std::optional<DimensioneSchermo> dimensione;  // none: the whole screen
-};
-
-bool leggi_dimensione(const char* testo, Opzioni& opzioni) {
-    opzioni.dimensione = leggi_dimensione_schermo(testo);
-    if (!opzioni.dimensione)
-        std::fprintf(stderr, "quorvane: --size '%s' is not WIDTHxHEIGHT, each a whole number from 1 to %d\n",
-                     testo, lato_massimo_schermo);
-    return opzioni.dimensione.has_value();
-}
-
-// Fills the options; on a refused argument, says why on stderr and returns false.
-bool leggi_opzioni(int argc, char** argv, Opzioni& opzioni) {
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            opzioni.aiuto = true;
-        } else if (std::strcmp(a, "--screenshot") == 0) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::fprintf(stderr, "quorvane: --screenshot needs a file name\n");
-                return false;
-            }
-            opzioni.schermata = argv[++i];
-        } else if (std::strncmp(a, "--screenshot=", 13) == 0) {
-            if (a[13] == '\0') {
-                std::fprintf(stderr, "quorvane: --screenshot needs a file name\n");
-                return false;
-            }
-            opzioni.schermata = a + 13;
-        } else if (std::strcmp(a, "--size") == 0) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "quorvane: --size needs WIDTHxHEIGHT\n");
-                return false;
-            }
-            if (!leggi_dimensione(argv[++i], opzioni)) return false;
-        } else if (std::strncmp(a, "--size=", 7) == 0) {
-            if (!leggi_dimensione(a + 7, opzioni)) return false;
-        } else {
-            std::fprintf(stderr, "quorvane: unknown option %s (see --help)\n", citato(a).c_str());
-            return false;
-        }
-    }
-    return true;
-}
 
 // Plain Xvfb has no window manager, which would ignore a request to maximise:
 // the window takes the screen's available area itself and still says it is
@@ -148,30 +92,44 @@ int salva_schermata(Finestra& finestra, const std::string& file) {
 
 // A screenshot needs no display: with no platform asked for, it is drawn on
 // Qt's offscreen platform, which shows nothing.
-void scegli_piattaforma(const Opzioni& opzioni, int argc_qt, char** argv_qt) {
-    if (!opzioni.schermata.empty() && !piattaforma_richiesta(argc_qt, argv_qt)) {
+void scegli_piattaforma(const OpzioniFinestra& opzioni, int argc_qt, char** argv_qt) {
+    if (opzioni.schermata && !piattaforma_richiesta(argc_qt, argv_qt)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+}
+
+// The platform that Qt will be asked for: a -platform among Qt's options, else QT_QPA_PLATFORM.
+const char* piattaforma(const std::vector<std::string>& qt) {
+    for (std::size_t i = 0; i + 1 < qt.size(); ++i)
+        if (qt[i] == "-platform") return qt[i + 1].c_str();
+    return std::getenv("QT_QPA_PLATFORM");
 }
 
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
-    Opzioni opzioni;
-    if (!leggi_opzioni(argc, argv, opzioni)) return 2;
-    if (opzioni.aiuto) {
-        return stampa_e_termina(uso, "quorvane");
+    const EsitoOpzioniFinestra esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
+    if (esito.errore) {
+        std::fprintf(stderr, "quorvane: %s (see --help)\n", esito.errore->c_str());
+        return 2;
     }
+    const OpzioniFinestra& opzioni = esito.opzioni;
+    if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
+    if (opzioni.comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
     if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"))) {
         std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
         return 1;
     }
 
-    // Qt sees no command line: the program's only options are the ones above.
-    int qt_argc = 1;
-    scegli_piattaforma(opzioni, qt_argc, argv);
-    AperturaSchermo apertura(schermo_descritto(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
-    QApplication applicazione(qt_argc, argv);
+    // Qt sees the program's name and its own options, nothing else.
+    std::vector<std::string> argomenti_qt = opzioni.qt;
+    std::vector<char*> argv_qt{argv[0]};
+    for (std::string& a : argomenti_qt) argv_qt.push_back(a.data());
+    int qt_argc = static_cast<int>(argv_qt.size());
+    argv_qt.push_back(nullptr);
+    scegli_piattaforma(opzioni, qt_argc, argv_qt.data());
+    AperturaSchermo apertura(schermo_descritto(piattaforma(opzioni.qt), std::getenv("DISPLAY")));
+    QApplication applicazione(qt_argc, argv_qt.data());
     apertura.aperto();
     tace_note_offscreen();
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -179,17 +137,19 @@ int avvia_finestra(int argc, char** argv) {
 
     OrologioSistema orologio;
     Finestra finestra(orologio);
+    finestra.form().imposta_avvio(impostazioni_avvio(opzioni.comuni));
+    if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 
-    if (!opzioni.schermata.empty()) {
-        int esito = 0;
+    if (opzioni.schermata) {
+        int stato = 0;
         QTimer::singleShot(0, &finestra, [&] {
-            esito = salva_schermata(finestra, opzioni.schermata);
-            QCoreApplication::exit(esito);
+            stato = salva_schermata(finestra, *opzioni.schermata);
+            QCoreApplication::exit(stato);
         });
         applicazione.exec();
-        return esito;
+        return stato;
     }
     if (qEnvironmentVariable("QUORVANE_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
         finestra.installEventFilter(new UscitaDopoPrimoDisegno(&finestra));

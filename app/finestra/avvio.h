@@ -5,14 +5,14 @@ namespace quorvane {
 // The program: opens the window maximised and runs it until "ESCI" or a
 // double-click on the surface ends it.
 //
-// Options:
+// Options (opzioni_finestra.h; --help lists them): those shared with
+// quorvane-calc, which set the start-up and night vision, and
 //   --screenshot FILE  render the window as it opens to the PNG FILE, print
 //                      "screenshot: <absolute path>" and end with status 0;
 //                      "-" sends the picture to standard output. Needs no
-//                      display: with no platform asked for (QT_QPA_PLATFORM)
-//                      it runs on Qt's offscreen platform.
-//   --help             print the usage
-// Any other argument is refused with status 2. A display that cannot be
+//                      display: with no platform asked for (QT_QPA_PLATFORM
+//                      or -platform) it runs on Qt's offscreen platform.
+// Qt's own options go to Qt. A refused line: one line on stderr and status 2. A display that cannot be
 // opened, an unusable QT_SCALE_FACTOR, a picture or a usage that cannot be
 // written: one line on stderr and status 1.
 //

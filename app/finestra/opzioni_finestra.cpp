@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/riga_comando/citazione.h"
 #include "app/riga_comando/riga_comando.h"
 
 namespace quorvane {
@@ -14,6 +15,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Render the window as it opens to the PNG FILE, print\n"
      "\"screenshot: <absolute path>\" and exit; \"-\" sends the\n"
      "picture to standard output. Needs no display.\n"},
+    {"size", "WxH",
+     "Open the window W x H pixels large, as a screen of that\n"
+     "size shows it, in place of the whole screen (1 to 8192 each).\n"},
 };
 
 std::vector<DefinizioneOpzione> tutte_le_opzioni() {
@@ -91,7 +95,24 @@ EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argo
     }
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
+    if (const auto testo = riga.valore("size")) {
+        o.dimensione = leggi_dimensione_schermo(*testo);
+        if (!o.dimensione) {
+            esito.errore = "--size " + citato(*testo) + " is not WIDTHxHEIGHT, each a whole number from 1 to " +
+                           std::to_string(lato_massimo_schermo);
+            return esito;
+        }
+    }
     return esito;
+}
+
+ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
+    ImpostazioniAvvio avvio;
+    if (comuni.longitudine) avvio.longitudine = *comuni.longitudine;
+    if (comuni.fuso) avvio.fuso = *comuni.fuso;
+    avvio.legale = comuni.legale;
+    if (comuni.visione) avvio.visione = *comuni.visione;
+    return avvio;
 }
 
 std::string testo_aiuto_finestra() {

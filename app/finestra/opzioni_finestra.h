@@ -1,6 +1,6 @@
 #pragma once
 // The window's command line: the options it shares with quorvane-calc, its
-// own --screenshot, and Qt's own options (-platform, -style, -display ...),
+// own --screenshot and --size, and Qt's own options (-platform, -style, -display ...),
 // which are handed to Qt untouched. Read before Qt starts, so that --help,
 // --version and a refused line need no display.
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/finestra/dimensione_schermo.h"
+#include "app/form1.h"
 #include "app/riga_comando/opzioni_comuni.h"
 
 namespace quorvane {
@@ -15,6 +17,7 @@ namespace quorvane {
 struct OpzioniFinestra {
     OpzioniComuni comuni;
     std::optional<std::string> schermata;  // --screenshot FILE, byte for byte
+    std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
     std::vector<std::string> qt;           // Qt's own options with their values, in order
 };
 
@@ -26,6 +29,10 @@ struct EsitoOpzioniFinestra {
 
 // The arguments after the program's name.
 EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argomenti);
+
+// What the options put into the window before its first recompute; the
+// defaults are the window's own. The clock's zone for --tz is the caller's to set.
+ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni);
 
 // The text of --help.
 std::string testo_aiuto_finestra();

@@ -131,6 +131,21 @@ TEST(AvvioFinestra, AScaleFactorQtCannotDrawWithIsRefusedInOneLine) {
     fs::remove(file);
 }
 
+// Help and version need no display.
+TEST(AvvioFinestra, HelpAndVersionNeedNoDisplay) {
+    const Esecuzione versione = esegui_shell(senza_schermo + quorvane("--version"));
+    EXPECT_EQ(versione.stato, 0);
+    EXPECT_EQ(versione.uscita, std::string("quorvane ") + QUORVANE_VERSIONE + "\n");
+    EXPECT_EQ(versione.errori, "");
+
+    const Esecuzione aiuto = esegui_shell(senza_schermo + quorvane("-h"));
+    EXPECT_EQ(aiuto.stato, 0);
+    EXPECT_EQ(aiuto.uscita.rfind("Usage: quorvane [OPTION]...\n", 0), 0u) << aiuto.uscita;
+    for (const char* opzione : {"--longitude", "--zone", "--legal", "--tz", "--view", "--night", "--screenshot"})
+        EXPECT_NE(aiuto.uscita.find(opzione), std::string::npos) << opzione;
+    EXPECT_EQ(aiuto.errori, "");
+}
+
 TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
     struct Caso {
         const char* nome;
@@ -143,10 +158,17 @@ TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
         {"--screenshot with no name", "--screenshot", "", 2, "--screenshot needs a file name"},
         {"an unknown option, quoted short", "--" + std::string(100000, 'x'), "", 2, "unknown option '--xxx"},
         {"the usage to a full device", "--help", "/dev/full", 1, "No space left on device"},
+        {"the version to a full device", "--version", "/dev/full", 1, "No space left on device"},
+        {"--tz with --zone", "--tz Europe/Rome --zone 1", "", 2, "--tz cannot be combined with --zone"},
+        {"view 4", "--view 4", "", 2, "view '4' must be 1, 2 or 3"},
+        {"an infinite longitude", "--longitude 1e999", "", 2, "longitude '1e999' is not a number"},
+        {"a zone out of range", "--zone 12.5", "", 2, "zone '12.5' is out of range -12..12"},
+        {"a value given to --night", "--night=1", "", 2, "option --night takes no value"},
+        {"Qt's own -platform, handed to Qt", "-platform bogus --night", "", 1, "on platform 'bogus'"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        const Esecuzione e = esegui_shell(senza_schermo + quorvane(tra_apici(caso.argomenti)), caso.uscita);
+        const Esecuzione e = esegui_shell(senza_schermo + quorvane(caso.argomenti), caso.uscita);
         EXPECT_EQ(e.stato, caso.stato);
         una_riga(e);
         EXPECT_NE(e.errori.find(caso.errore), std::string::npos) << e.errori.substr(0, 200);

@@ -4,9 +4,10 @@
 
 namespace quorvane {
 
-Banco::Banco(LetturaOrologio ora, QSize dimensione)
+Banco::Banco(LetturaOrologio ora, QSize dimensione, const std::function<void(Finestra&)>& prima)
     : orologio_(std::move(ora)), finestra_(std::make_unique<Finestra>(orologio_)) {
     finestra_->imposta_uscita([this] { ++uscite_; });
+    if (prima) prima(*finestra_);
     finestra_->resize(dimensione);
     finestra_->show();
     finestra_->activateWindow();

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/finestra/caratteri.h"
@@ -29,8 +30,11 @@ private:
 
 class Banco {
 public:
-    // Shown, active and started, at the design size unless told otherwise.
-    explicit Banco(LetturaOrologio ora = {"9.05.03", "15/06/2000"}, QSize dimensione = {1024, 768});
+    // Shown, active and started, at the design size unless told otherwise;
+    // prima, if given, is done to the window before it is shown and started,
+    // as the program does with its command line.
+    explicit Banco(LetturaOrologio ora = {"9.05.03", "15/06/2000"}, QSize dimensione = {1024, 768},
+                   const std::function<void(Finestra&)>& prima = {});
 
     Finestra& finestra() { return *finestra_; }
     int uscite() const { return uscite_; }

@@ -152,6 +152,22 @@ private slots:
         QCOMPARE(banco.schermata(), di_giorno);
     }
 
+    // Started at night, as --night starts it: red from the first picture on,
+    // and Ctrl+N then shows the picture of a window started by day.
+    void avviata_di_notte() {
+        Banco notte({"9.05.03", "15/06/2000"}, {1024, 768}, [](Finestra& f) { f.imposta_tavolozza(Tavolozza::notte); });
+        const QImage prima = notte.schermata();
+        QVERIFY2(fuori_regola(prima).isEmpty(), qPrintable(fuori_regola(prima)));
+        const QString stella = stella_piu_luminosa(prima, notte.finestra(), Visione::Radrizzata);
+        QVERIFY2(stella.isEmpty(), qPrintable(stella));
+
+        ctrl_n();
+        const QImage di_giorno = notte.schermata();
+        notte.finestra().hide();
+        Banco giorno({"9.05.03", "15/06/2000"});
+        QCOMPARE(di_giorno, giorno.schermata());
+    }
+
     // A switch redraws nothing: after a field's change has left the bare
     // reticle with empty readouts, night shows just that, and so does the
     // design again, until the next recompute.

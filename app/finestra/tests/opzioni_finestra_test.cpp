@@ -11,7 +11,7 @@ using Argomenti = std::vector<std::string>;
 TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
                                               "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
-                                              "--screenshot", "a b.png"});
+                                              "--screenshot", "a b.png", "--size", "800x600"});
     ASSERT_FALSE(esito.errore) << *esito.errore;
     const OpzioniFinestra& o = esito.opzioni;
     EXPECT_EQ(o.comuni.longitudine, "12.5");
@@ -21,6 +21,7 @@ TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     EXPECT_TRUE(o.comuni.notte);
     EXPECT_FALSE(o.comuni.fuso_iana);
     EXPECT_EQ(o.schermata, "a b.png");
+    EXPECT_EQ(o.dimensione, (DimensioneSchermo{800, 600}));
     EXPECT_EQ(o.qt, (Argomenti{"-platform", "offscreen", "-style=Fusion", "-reverse"}));
 }
 
@@ -31,6 +32,7 @@ TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
     EXPECT_FALSE(o.comuni.longitudine || o.comuni.fuso || o.comuni.fuso_iana || o.comuni.visione);
     EXPECT_FALSE(o.comuni.legale || o.comuni.notte || o.comuni.aiuto || o.comuni.versione);
     EXPECT_FALSE(o.schermata);
+    EXPECT_FALSE(o.dimensione);
     EXPECT_TRUE(o.qt.empty());
 }
 
@@ -68,7 +70,7 @@ TEST(OpzioniFinestra, HelpAndVersion) {
 
     const std::string aiuto = testo_aiuto_finestra();
     for (const char* opzione : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
-                                "--night", "--version", "--help", "--screenshot FILE", "Ctrl+N", "-platform"}) {
+                                "--night", "--version", "--help", "--screenshot FILE", "--size WxH", "Ctrl+N", "-platform"}) {
         EXPECT_NE(aiuto.find(opzione), std::string::npos) << opzione;
     }
 }
@@ -95,6 +97,7 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
         {"a word that is no option", {"12.5"}, "unexpected argument '12.5'"},
         {"a value given to a switch", {"--night=yes"}, "option --night takes no value"},
         {"Qt's option without its value", {"-platform"}, "-platform needs a value"},
+        {"a size that is no size", {"--size", "-800x600"}, "--size '-800x600' is not WIDTHxHEIGHT"},
         {"a missing value", {"--longitude"}, "option --longitude needs a value"},
     };
     for (const Caso& c : casi) {
