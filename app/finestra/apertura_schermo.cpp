@@ -29,6 +29,7 @@ struct Trattenuto {
 struct Stato {
     QtMessageHandler precedente = nullptr;
     std::string schermo;
+    bool per_schermata = false;
     std::vector<Trattenuto> trattenuti;
     bool attivo = false;
 };
@@ -37,8 +38,9 @@ Stato stato;
 void trattieni(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
     if (tipo == QtFatalMsg) {
         // Qt gives up here and would abort next: nothing is open yet, nothing to save.
-        std::fprintf(stderr, "quorvane: cannot open the display %s: set DISPLAY, or use --screenshot\n",
-                     stato.schermo.c_str());
+        std::fprintf(stderr, "quorvane: cannot open the display %s: %s\n", stato.schermo.c_str(),
+                     stato.per_schermata ? "set DISPLAY, or name no platform for a screenshot"
+                                         : "set DISPLAY, or use --screenshot");
         std::fflush(stderr);
         ::_exit(1);
     }
@@ -90,8 +92,9 @@ std::string schermo_descritto(const char* piattaforma, const char* display) {
     return citato(display);
 }
 
-AperturaSchermo::AperturaSchermo(std::string schermo) {
+AperturaSchermo::AperturaSchermo(std::string schermo, bool per_schermata) {
     stato.schermo = std::move(schermo);
+    stato.per_schermata = per_schermata;
     stato.trattenuti.clear();
     stato.attivo = true;
     stato.precedente = qInstallMessageHandler(trattieni);

@@ -25,9 +25,11 @@ std::string schermo_descritto(const char* piattaforma, const char* display);
 // display, the program ends with one line on stderr and status 1 instead of
 // Qt's own lines and an abort; once the display is open (aperto()), the held
 // messages go out as Qt would have written them.
+// The line: "cannot open the display ':0': set DISPLAY, or use --screenshot";
+// for a screenshot on a platform the user named, the advice is to name none.
 class AperturaSchermo {
 public:
-    explicit AperturaSchermo(std::string schermo);
+    AperturaSchermo(std::string schermo, bool per_schermata);
     ~AperturaSchermo();
     void aperto();
 

@@ -98,11 +98,12 @@ void scegli_piattaforma(const OpzioniFinestra& opzioni, int argc_qt, char** argv
     }
 }
 
-// The platform that Qt will be asked for: a -platform among Qt's options, else QT_QPA_PLATFORM.
-const char* piattaforma(const std::vector<std::string>& qt) {
+// The value of one of Qt's options ("-platform", "-display"), else of the
+// environment variable that stands for it.
+const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome, const char* variabile) {
     for (std::size_t i = 0; i + 1 < qt.size(); ++i)
-        if (qt[i] == "-platform") return qt[i + 1].c_str();
-    return std::getenv("QT_QPA_PLATFORM");
+        if (qt[i] == nome) return qt[i + 1].c_str();
+    return std::getenv(variabile);
 }
 
 }  // namespace
@@ -128,7 +129,9 @@ int avvia_finestra(int argc, char** argv) {
     int qt_argc = static_cast<int>(argv_qt.size());
     argv_qt.push_back(nullptr);
     scegli_piattaforma(opzioni, qt_argc, argv_qt.data());
-    AperturaSchermo apertura(schermo_descritto(piattaforma(opzioni.qt), std::getenv("DISPLAY")));
+    AperturaSchermo apertura(schermo_descritto(opzione_qt(opzioni.qt, "-platform", "QT_QPA_PLATFORM"),
+                                               opzione_qt(opzioni.qt, "-display", "DISPLAY")),
+                             opzioni.schermata.has_value());
     QApplication applicazione(qt_argc, argv_qt.data());
     apertura.aperto();
     tace_note_offscreen();

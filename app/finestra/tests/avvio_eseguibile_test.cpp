@@ -35,25 +35,31 @@ void una_riga(const Esecuzione& e) {
 }
 
 TEST(AvvioFinestra, WithoutADisplayTheWindowEndsWithOneLine) {
+    const std::string usa_schermata = ": set DISPLAY, or use --screenshot\n";
     struct Caso {
         const char* nome;
-        std::string ambiente;
-        std::string schermo;  // as the message names it
+        std::string ambiente, argomenti;
+        std::string dopo;  // what the line says after "cannot open the display "
     };
     const Caso casi[] = {
-        {"DISPLAY unset", senza_schermo, "(DISPLAY is not set)"},
-        {"no server on the display", senza_schermo + "DISPLAY=:7391", "':7391'"},
-        {"an unknown platform", senza_schermo + "QT_QPA_PLATFORM=bogus", "on platform 'bogus'"},
+        {"DISPLAY unset", senza_schermo, "", "(DISPLAY is not set)" + usa_schermata},
+        {"no server on the display", senza_schermo + "DISPLAY=:7391", "", "':7391'" + usa_schermata},
+        {"no server on Qt's -display", senza_schermo, "-display :7392", "':7392'" + usa_schermata},
+        {"an unknown platform", senza_schermo + "QT_QPA_PLATFORM=bogus", "", "on platform 'bogus'" + usa_schermata},
+        {"an unknown platform as Qt's option", senza_schermo, "-platform bogus", "on platform 'bogus'" + usa_schermata},
+        {"a screenshot on a platform named by the user", senza_schermo + "QT_QPA_PLATFORM=xcb",
+         "--screenshot " + tra_apici(prova::temporaneo("mai.png").string()),
+         "(DISPLAY is not set): set DISPLAY, or name no platform for a screenshot\n"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        const Esecuzione e = esegui_shell(caso.ambiente + " " + quorvane());
+        const Esecuzione e = esegui_shell(caso.ambiente + " " + quorvane(caso.argomenti));
         EXPECT_EQ(e.stato, 1);
         una_riga(e);
-        EXPECT_EQ(e.errori,
-                  "quorvane: cannot open the display " + caso.schermo + ": set DISPLAY, or use --screenshot\n");
+        EXPECT_EQ(e.errori, "quorvane: cannot open the display " + caso.dopo);
         EXPECT_EQ(e.uscita, "");
     }
+    EXPECT_FALSE(fs::exists(prova::temporaneo("mai.png")));
 }
 
 TEST(AvvioFinestra, AScreenshotNeedsNoDisplayAndKeepsTheNameByteForByte) {
