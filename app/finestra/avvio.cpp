@@ -117,6 +117,16 @@ int avvia_finestra(int argc, char** argv) {
     const OpzioniFinestra& opzioni = esito.opzioni;
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
+    // With --tz, the window's clock is that zone's, and so are the zone and the time base.
+    std::optional<OrologioZona> orologio_zona;
+    if (opzioni.comuni.fuso_iana) {
+        auto aperto = apri_orologio_zona(*opzioni.comuni.fuso_iana);
+        if (const auto* errore = std::get_if<std::string>(&aperto)) {
+            std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
+            return 2;
+        }
+        orologio_zona.emplace(std::get<OrologioZona>(std::move(aperto)));
+    }
     if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"))) {
         std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
         return 1;
@@ -138,9 +148,12 @@ int avvia_finestra(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     registra_sostituzioni_caratteri();
 
-    OrologioSistema orologio;
+    OrologioSistema orologio_sistema;
+    const Orologio& orologio = orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema;
     Finestra finestra(orologio);
-    finestra.form().imposta_avvio(impostazioni_avvio(opzioni.comuni));
+    ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
+    if (orologio_zona) avvio.fuso_orologio = &*orologio_zona;
+    finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();

@@ -1,6 +1,7 @@
 #include "app/finestra/opzioni_finestra.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string_view>
 
@@ -113,6 +114,20 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.legale = comuni.legale;
     if (comuni.visione) avvio.visione = *comuni.visione;
     return avvio;
+}
+
+std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& nome) {
+    auto zona = ZonaOraria::apri(nome);
+    if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
+    OrologioZona orologio(std::get<ZonaOraria>(std::move(zona)));
+    const FusoOrario fuso = orologio.al_momento(orologio.leggi());
+    if (fuso.ore < -12 || fuso.ore > 12) {
+        char ore[32];
+        const auto fine = std::to_chars(std::begin(ore), std::end(ore), fuso.ore).ptr;
+        return "the time zone " + citato(orologio.zona().nome()) + " is " + std::string(ore, fine) +
+               " hours from Universal Time, beyond the zone field's -12..12";
+    }
+    return orologio;
 }
 
 std::string testo_aiuto_finestra() {

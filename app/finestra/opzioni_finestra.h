@@ -6,11 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/finestra/dimensione_schermo.h"
 #include "app/form1.h"
 #include "app/riga_comando/opzioni_comuni.h"
+#include "app/zona_oraria/orologio_zona.h"
 
 namespace quorvane {
 
@@ -33,6 +35,11 @@ EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argo
 // What the options put into the window before its first recompute; the
 // defaults are the window's own. The clock's zone for --tz is the caller's to set.
 ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni);
+
+// The clock of the zone that --tz names ("system" for the system's own), or
+// one line saying why it cannot serve: a zone that is not known, or one
+// whose offset lies beyond the zone field's -12..12 hours.
+std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& nome);
 
 // The text of --help.
 std::string testo_aiuto_finestra();

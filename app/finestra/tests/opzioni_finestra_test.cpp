@@ -109,5 +109,31 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
     }
 }
 
+// --tz: a zone the window can keep in its zone field, or one line saying why not.
+TEST(OpzioniFinestra, TheZoneOfTzIsOpenedOrRefused) {
+    auto roma = apri_orologio_zona("Europe/Rome");
+    ASSERT_TRUE(std::holds_alternative<OrologioZona>(roma)) << std::get<std::string>(roma);
+    EXPECT_EQ(std::get<OrologioZona>(roma).zona().nome(), "Europe/Rome");
+    EXPECT_TRUE(std::holds_alternative<OrologioZona>(apri_orologio_zona("system")));
+
+    struct Caso {
+        const char* nome;
+        const char* zona;
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"an unknown name", "Europe/Atlantis", "unknown time zone 'Europe/Atlantis'"},
+        {"fourteen hours east", "Pacific/Kiritimati", "'Pacific/Kiritimati' is 14 hours from Universal Time"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto esito = apri_orologio_zona(c.zona);
+        ASSERT_TRUE(std::holds_alternative<std::string>(esito));
+        const std::string& errore = std::get<std::string>(esito);
+        EXPECT_NE(errore.find(c.errore), std::string::npos) << errore;
+        EXPECT_EQ(errore.find('\n'), std::string::npos) << errore;
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -1,0 +1,40 @@
+#include "app/zona_oraria/orologio_zona.h"
+
+#include <QDateTime>
+#include <ctime>
+#include <vector>
+
+#include "app/lettura_orologio.h"
+
+namespace quorvane {
+
+OrologioZona::OrologioZona(ZonaOraria zona, std::function<std::int64_t()> adesso)
+    : zona_(std::move(zona)), adesso_(std::move(adesso)) {
+    if (!adesso_) adesso_ = [] { return QDateTime::currentSecsSinceEpoch(); };
+}
+
+LetturaOrologio OrologioZona::leggi() const {
+    RegolaZona regola;
+    const IstanteOrologio locale = zona_.orologio(adesso_(), regola);
+    std::tm tempo{};
+    tempo.tm_year = static_cast<int>(locale.anno) - 1900;
+    tempo.tm_mon = static_cast<int>(locale.mese) - 1;
+    tempo.tm_mday = static_cast<int>(locale.giorno);
+    tempo.tm_hour = static_cast<int>(locale.ore);
+    tempo.tm_min = static_cast<int>(locale.minuti);
+    tempo.tm_sec = static_cast<int>(locale.secondi);
+    ultima_ = {testo_ora(tempo), testo_data(tempo)};
+    fuso_ultima_ = {regola.fuso, regola.legale};
+    letto_ = true;
+    return ultima_;
+}
+
+FusoOrario OrologioZona::al_momento(const LetturaOrologio& lettura) const {
+    if (letto_ && lettura.ora == ultima_.ora && lettura.data == ultima_.data) return fuso_ultima_;
+    const auto esito = zona_.letture(interpreta_orologio(lettura));
+    if (const auto* letture = std::get_if<std::vector<RegolaZona>>(&esito); letture && !letture->empty())
+        return {letture->front().fuso, letture->front().legale};
+    return fuso_ultima_;
+}
+
+}  // namespace quorvane
