@@ -2,7 +2,11 @@
 // The eight entry fields, as the computation reads them. The fields hold the
 // instant as text; every procedure that needs a value reads the text afresh.
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace quorvane {
 
@@ -22,6 +26,22 @@ class LetturaCampi {
 public:
     virtual ~LetturaCampi() = default;
     virtual std::string testo(Campo campo) const = 0;
+};
+
+// Field texts given once, for a computation that no window shows
+// (quorvane-calc's options) and for the tests: a field not given is empty.
+class CampiFissi final : public LetturaCampi {
+public:
+    CampiFissi() = default;
+    CampiFissi(std::initializer_list<std::pair<Campo, std::string>> testi) {
+        for (const auto& [campo, testo] : testi) testi_[indice(campo)] = testo;
+    }
+
+    std::string testo(Campo campo) const override { return testi_[indice(campo)]; }
+
+private:
+    static constexpr std::size_t indice(Campo campo) { return static_cast<std::size_t>(campo); }
+    std::array<std::string, static_cast<std::size_t>(Campo::Text9) + 1> testi_;
 };
 
 }  // namespace quorvane

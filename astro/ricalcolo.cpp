@@ -15,10 +15,12 @@ void leggi_data_ora(Osservazione& s, const LetturaCampi& campi) {
     s.secondi = valore_campo(campi.testo(Campo::Text6));
 }
 
-void calcola_astronomia(Osservazione& s, const LetturaCampi& campi) {
+Intermedi calcola_astronomia(Osservazione& s, const LetturaCampi& campi) {
     leggi_data_ora(s, campi);
     calc_tempo_siderale(s, campi);
+    const Intermedi intermedi{s.jd, s.t_secoli, s.delta_psi, s.epsilon, s.tempo_siderale};
     luogo_medio_polare(s);
+    return intermedi;
 }
 
 }  // namespace quorvane

@@ -37,18 +37,12 @@ struct Istante {
 };
 
 // Fields of one instant, as the window would hold them.
-class CampiIstante : public LetturaCampi {
-public:
-    explicit CampiIstante(const Istante& i)
-        : testi_{testo_campo(i.anno),   testo_campo(i.mese),    testo_campo(i.giorno),
-                 testo_campo(i.ore),    testo_campo(i.minuti),  testo_campo(i.secondi),
-                 testo_campo(i.longitudine), testo_campo(i.fuso)} {}
-
-    std::string testo(Campo campo) const override { return testi_[static_cast<std::size_t>(campo)]; }
-
-private:
-    std::array<std::string, 8> testi_;
-};
+CampiFissi campi_istante(const Istante& i) {
+    return {{Campo::Text1, testo_campo(i.anno)},   {Campo::Text2, testo_campo(i.mese)},
+            {Campo::Text3, testo_campo(i.giorno)}, {Campo::Text4, testo_campo(i.ore)},
+            {Campo::Text5, testo_campo(i.minuti)}, {Campo::Text6, testo_campo(i.secondi)},
+            {Campo::Text8, testo_campo(i.longitudine)}, {Campo::Text9, testo_campo(i.fuso)}};
+}
 
 // Instants spread over 1900 to 2100, at every hour, longitude and zone.
 std::vector<Istante> istanti() {
@@ -62,8 +56,8 @@ std::vector<Istante> istanti() {
 }
 
 void BM_Quorvane(benchmark::State& stato) {
-    std::vector<CampiIstante> campi;
-    for (const Istante& i : istanti()) campi.emplace_back(i);
+    std::vector<CampiFissi> campi;
+    for (const Istante& i : istanti()) campi.push_back(campi_istante(i));
     Osservazione s;
     std::size_t n = 0;
     for (auto _ : stato) {

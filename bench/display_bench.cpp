@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,12 @@ namespace quorvane {
 namespace {
 
 // The entry fields of a cycle: 2025-06-15 22:30:00 at 12.5 degrees east, zone +1.
-class CampiFissi : public LetturaCampi {
-public:
-    std::string testo(Campo campo) const override { return testi_.at(campo); }
-
-private:
-    std::map<Campo, std::string> testi_{
+CampiFissi campi_del_ciclo() {
+    return {
         {Campo::Text1, "2025"}, {Campo::Text2, "6"},  {Campo::Text3, "15"},   {Campo::Text4, "22"},
         {Campo::Text5, "30"},   {Campo::Text6, "0"},  {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
     };
-};
+}
 
 struct Schermo {
     int larghezza, altezza;  // pixels
@@ -107,7 +102,7 @@ template <class Immagine>
 void ciclo_su(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
-    const CampiFissi campi;
+    const CampiFissi campi = campi_del_ciclo();
     Immagine superficie({sc.larghezza, sc.altezza});
     for (auto _ : state) {
         ciclo(superficie, s, campi, sc.altezza_twips());
@@ -123,7 +118,7 @@ void BM_CicloImmediato(benchmark::State& state) { ciclo_su<SuperficieImmagineImm
 void BM_Passo(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
-    const CampiFissi campi;
+    const CampiFissi campi = campi_del_ciclo();
     SuperficieImmagine superficie({sc.larghezza, sc.altezza});
     for (auto _ : state) {
         for (int scrittura = 0; scrittura < 7; ++scrittura) disegna_reticolo(superficie, s, sc.altezza_twips());

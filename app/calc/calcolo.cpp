@@ -1,29 +1,11 @@
 #include "app/calc/calcolo.h"
 
-#include <map>
-
-#include "astro/luogo_polare.h"
-#include "astro/ricalcolo.h"
-#include "astro/tempo_siderale.h"
-#include "astro/testo_campo.h"
 #include "app/zona_oraria/zona_oraria.h"
+#include "astro/campi.h"
+#include "astro/ricalcolo.h"
+#include "astro/testo_campo.h"
 
 namespace quorvane {
-namespace {
-
-class CampiInMemoria : public LetturaCampi {
-public:
-    explicit CampiInMemoria(std::map<Campo, std::string> testi) : testi_(std::move(testi)) {}
-    std::string testo(Campo campo) const override {
-        const auto trovato = testi_.find(campo);
-        return trovato == testi_.end() ? std::string() : trovato->second;
-    }
-
-private:
-    std::map<Campo, std::string> testi_;
-};
-
-}  // namespace
 
 std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura) {
     const IstanteOrologio istante = interpreta_orologio(lettura);
@@ -49,7 +31,7 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     c.zona = impostazione.zona;
     c.abbreviazione = impostazione.abbreviazione;
     c.visione = visione;
-    const CampiInMemoria campi({
+    const CampiFissi campi{
         {Campo::Text1, c.testi_data_ora[0]},
         {Campo::Text2, c.testi_data_ora[1]},
         {Campo::Text3, c.testi_data_ora[2]},
@@ -58,18 +40,11 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
         {Campo::Text6, c.testi_data_ora[5]},
         {Campo::Text8, c.longitudine},
         {Campo::Text9, c.fuso},
-    });
+    };
 
     Osservazione& s = c.stato;
     s.correzione_legale = c.legale ? -1 : 0;
-    leggi_data_ora(s, campi);
-    calc_tempo_siderale(s, campi);
-    c.jd = s.jd;
-    c.t_secoli = s.t_secoli;
-    c.delta_psi = s.delta_psi;
-    c.epsilon = s.epsilon;
-    c.tempo_siderale = s.tempo_siderale;
-    luogo_medio_polare(s);
+    c.intermedi = calcola_astronomia(s, campi);
     c.letture = calcola_letture(s);
 
     // The clock shows Universal Time plus the zone, and one hour more in legal time.

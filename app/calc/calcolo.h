@@ -15,6 +15,7 @@
 #include "app/lettura_orologio.h"
 #include "app/orologio.h"
 #include "astro/osservazione.h"
+#include "astro/ricalcolo.h"
 #include "display/letture.h"
 #include "display/stella.h"
 
@@ -31,7 +32,7 @@ struct Calcolo {
 
     // Taken right after the sidereal time: the mean place reuses the jd field
     // for the Julian Day without zone, longitude and daylight terms.
-    double jd = 0, t_secoli = 0, delta_psi = 0, epsilon = 0, tempo_siderale = 0;
+    Intermedi intermedi;
 
     // The state at the end: the place and hour angle of Polaris, and what the
     // plot needs besides the geometry.

@@ -1,10 +1,10 @@
 #include "astro/calendario_giuliano.h"
+#include "astro/campi.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "astro/tests/campi_prova.h"
 
 namespace quorvane {
 namespace {
@@ -47,8 +47,7 @@ TEST(GiornoGiuliano, WorkedDatesGiveTheirJulianDay) {
         s.anno = c.anno, s.mese = c.mese, s.giorno = c.giorno;
         s.ore = c.ore, s.minuti = c.minuti, s.secondi = c.secondi;
         s.correzione_legale = c.correzione_legale;
-        CampiProva campi;
-        campi.testi = {{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
+        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
 
         giorno_giuliano(s, campi);
 
@@ -62,17 +61,13 @@ TEST(GiornoGiuliano, WorkedDatesGiveTheirJulianDay) {
 TEST(GiornoGiuliano, ReadsLongitudeAndZoneAfreshAtEveryCall) {
     Osservazione s;
     s.anno = 2000, s.mese = 1, s.giorno = 1, s.ore = 12;
-    CampiProva campi;
-    campi.testi = {{Campo::Text8, "0"}, {Campo::Text9, "0"}};
-    giorno_giuliano(s, campi);
+    giorno_giuliano(s, CampiFissi{{Campo::Text8, "0"}, {Campo::Text9, "0"}});
     ASSERT_EQ(s.jd, 2451545.0);
 
-    campi.testi = {{Campo::Text8, "90"}, {Campo::Text9, "0"}};
-    giorno_giuliano(s, campi);
+    giorno_giuliano(s, CampiFissi{{Campo::Text8, "90"}, {Campo::Text9, "0"}});
     EXPECT_EQ(s.jd, 2451545.25);
 
-    campi.testi = {{Campo::Text8, "90"}, {Campo::Text9, "6"}};
-    giorno_giuliano(s, campi);
+    giorno_giuliano(s, CampiFissi{{Campo::Text8, "90"}, {Campo::Text9, "6"}});
     EXPECT_EQ(s.fuso_orario, 6);
     EXPECT_EQ(s.scarto_longitudine, 0);
     EXPECT_EQ(s.jd, 2451545.0);

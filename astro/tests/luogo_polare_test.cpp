@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "astro/campi.h"
 #include "astro/precessione.h"
 #include "astro/tempo_siderale.h"
-#include "astro/tests/campi_prova.h"
 
 namespace quorvane {
 namespace {
@@ -150,15 +150,14 @@ TEST(LuogoPolare, ObserverSettingsChangeOnlyTheHourAngle) {
         {"12.5 deg east, zone 0", "12.5", "0", 0},
     };
     Osservazione base = istante(2025, 6, 15, 22, 30, 0);
-    calc_tempo_siderale(base, CampiProva{});
+    calc_tempo_siderale(base, CampiFissi{});
     luogo_medio_polare(base);
 
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
         Osservazione s = istante(2025, 6, 15, 22, 30, 0);
         s.correzione_legale = c.correzione_legale;
-        CampiProva campi;
-        campi.testi = {{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
+        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
         calc_tempo_siderale(s, campi);
         luogo_medio_polare(s);
 

@@ -5,20 +5,17 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/campi.h"
 #include "astro/luogo_polare.h"
 #include "astro/tempo_siderale.h"
-#include "astro/tests/campi_prova.h"
 
 namespace quorvane {
 namespace {
 
-CampiProva campi_data_ora(const char* anno, const char* mese, const char* giorno, const char* ore,
+CampiFissi campi_data_ora(const char* anno, const char* mese, const char* giorno, const char* ore,
                           const char* minuti, const char* secondi) {
-    CampiProva campi;
-    campi.testi = {{Campo::Text1, anno},   {Campo::Text2, mese},   {Campo::Text3, giorno},
-                   {Campo::Text4, ore},    {Campo::Text5, minuti}, {Campo::Text6, secondi},
-                   {Campo::Text8, " 0"},   {Campo::Text9, " 0"}};
-    return campi;
+    return {{Campo::Text1, anno}, {Campo::Text2, mese},   {Campo::Text3, giorno},  {Campo::Text4, ore},
+            {Campo::Text5, minuti}, {Campo::Text6, secondi}, {Campo::Text8, " 0"}, {Campo::Text9, " 0"}};
 }
 
 TEST(Ricalcolo, ReadsTheSixFieldsAsNumbers) {
@@ -47,6 +44,28 @@ TEST(Ricalcolo, ComputesTheEnteredInstantAndKeepsItsValues) {
     EXPECT_EQ(s.secondi, 0);
 }
 
+// What the recompute hands back is what the sidereal time was computed from,
+// before the mean place puts the Julian Day without zone and longitude in jd.
+TEST(Ricalcolo, ReturnsTheValuesOfTheSiderealTimeBeforeTheMeanPlace) {
+    const CampiFissi campi{{Campo::Text1, " 2025"}, {Campo::Text2, " 6"},   {Campo::Text3, " 15"},
+                           {Campo::Text4, " 22"},   {Campo::Text5, " 30"},  {Campo::Text6, " 0"},
+                           {Campo::Text8, " 12.5"}, {Campo::Text9, " 1"}};
+    Osservazione passi;
+    leggi_data_ora(passi, campi);
+    calc_tempo_siderale(passi, campi);
+
+    Osservazione s;
+    const Intermedi intermedi = calcola_astronomia(s, campi);
+    EXPECT_EQ(intermedi.jd, passi.jd);
+    EXPECT_EQ(intermedi.t_secoli, passi.t_secoli);
+    EXPECT_EQ(intermedi.delta_psi, passi.delta_psi);
+    EXPECT_EQ(intermedi.epsilon, passi.epsilon);
+    EXPECT_EQ(intermedi.tempo_siderale, passi.tempo_siderale);
+    EXPECT_EQ(s.tempo_siderale, passi.tempo_siderale);
+    EXPECT_EQ(s.jd, 2460842.4375);  // the entered clock time, zone and longitude left out
+    EXPECT_NE(intermedi.jd, s.jd);
+}
+
 // With every date and time field empty the instant is year 0, month 0, day 0
 // at 0 h, and the whole computation still runs to a star far from the pole.
 TEST(Ricalcolo, EmptyFieldsGiveYearZero) {
@@ -68,7 +87,7 @@ TEST(Ricalcolo, YearsBeyondTheRangeOfADoubleGiveNaN) {
         SCOPED_TRACE(anno);
         Osservazione s;
         s.anno = anno, s.mese = 6, s.giorno = 15, s.ore = 22, s.minuti = 30;
-        calc_tempo_siderale(s, CampiProva{});
+        calc_tempo_siderale(s, CampiFissi{});
         EXPECT_FALSE(std::isfinite(s.t_secoli));
         EXPECT_TRUE(std::isnan(s.delta_psi));
         EXPECT_TRUE(std::isnan(s.epsilon));

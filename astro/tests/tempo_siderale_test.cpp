@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "astro/campi.h"
 #include "astro/angolo_siderale.h"
-#include "astro/tests/campi_prova.h"
 
 namespace quorvane {
 namespace {
@@ -45,8 +45,7 @@ TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
         Osservazione s;
         s.anno = c.anno, s.mese = c.mese, s.giorno = c.giorno;
         s.ore = c.ore, s.minuti = c.minuti, s.secondi = c.secondi;
-        CampiProva campi;
-        campi.testi = {{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
+        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
 
         calc_tempo_siderale(s, campi);
 
@@ -75,8 +74,7 @@ TEST(TempoSiderale, LongitudeCountsOnceInSiderealMeasure) {
     greenwich.giorno = est.giorno = 1;
     greenwich.ore = 12;
     est.ore = 13;
-    CampiProva campi_greenwich, campi_est;
-    campi_est.testi = {{Campo::Text8, "15"}, {Campo::Text9, "1"}};
+    const CampiFissi campi_greenwich, campi_est{{Campo::Text8, "15"}, {Campo::Text9, "1"}};
 
     calc_tempo_siderale(greenwich, campi_greenwich);
     calc_tempo_siderale(est, campi_est);

@@ -122,11 +122,11 @@ TEST(Calcolo, JsonCarriesTheWindowsValues) {
 TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
     const std::string json = testo_json(c);
-    const double attesi[] = {c.jd,
-                             c.t_secoli,
-                             c.delta_psi,
-                             c.epsilon,
-                             c.tempo_siderale,
+    const double attesi[] = {c.intermedi.jd,
+                             c.intermedi.t_secoli,
+                             c.intermedi.delta_psi,
+                             c.intermedi.epsilon,
+                             c.intermedi.tempo_siderale,
                              c.stato.ascensione_retta,
                              c.stato.declinazione,
                              c.stato.distanza_polare,
@@ -147,7 +147,7 @@ TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
 TEST(Calcolo, JdIsTheOneOfTheSiderealTimeNotTheMeanPlaces) {
     // The mean place leaves the Julian Day without longitude in the state.
     const Calcolo c = calcola({"--date", "2000-01-01", "--time", "12:00:00", "--longitude", "90"});
-    EXPECT_NEAR(c.jd, 2451545.25, 1e-9);
+    EXPECT_NEAR(c.intermedi.jd, 2451545.25, 1e-9);
     EXPECT_NEAR(c.stato.jd, 2451545.0, 1e-9);
 }
 
@@ -353,7 +353,8 @@ TEST(Calcolo, NumbersAreLocaleFree) {
     EXPECT_EQ(in_tedesco.testi_data_ora[5], " .5");
     EXPECT_EQ(json, testo_json(in_c));
     EXPECT_EQ(testo, testo_leggibile(in_c));
-    EXPECT_NEAR(in_c.jd - calcola({"--date", "2025-06-15", "--time", "22:30:00.5"}).jd, (12.5 - 7.5) / 360, 1e-9);
+    EXPECT_NEAR(in_c.intermedi.jd - calcola({"--date", "2025-06-15", "--time", "22:30:00.5"}).intermedi.jd,
+                (12.5 - 7.5) / 360, 1e-9);
 }
 
 }  // namespace
