@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/lettura_orologio.h"
+#include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
+#include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
 #include "display/letture.h"
 #include "display/reticolo.h"
@@ -152,6 +154,9 @@ void Form1::calcola_posizione()
 {
     pulisci();
     calcola_astronomia(s_, vista_);
+    // Outside the apparent place's years the readouts stay empty and no star
+    // is drawn: the caption says why, and nothing is guessed.
+    if (avvio_.luogo_apparente && !applica_luogo_apparente()) return;
 
     const Letture letture = calcola_letture(s_);
     vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
@@ -165,6 +170,20 @@ void Form1::calcola_posizione()
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     disegna_stella(vista_.superficie(), s_, stella.x, stella.y);
+}
+
+std::string didascalia_fuori_anni()
+{
+    const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
+    return "Luogo apparente: solo per gli anni dal " + anno(primo_anno_apparente) + " al " +
+           anno(ultimo_anno_apparente);
+}
+
+bool Form1::applica_luogo_apparente()
+{
+    const bool fatto = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
+    vista_.imposta_didascalia(Etichetta::Label25, fatto ? didascalia_luogo_apparente : didascalia_fuori_anni());
+    return fatto;
 }
 
 void Form1::Command33_Click()

@@ -24,7 +24,15 @@ struct ImpostazioniAvvio {
     // zone each time the clock is read, at start-up and on "adesso", in place
     // of fuso and legale.
     const FusoOrologio* fuso_orologio = nullptr;
+    // Polaris's apparent place of date (ERFA) in place of the method's mean
+    // place, for the star and the six readouts; Label25 under the reticle says
+    // so. Off: the window computes and shows the method alone.
+    bool luogo_apparente = false;
 };
+
+// Label25's captions with luogo_apparente: the place shown, or why none is.
+inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
+std::string didascalia_fuori_anni();
 
 class Form1 {
 public:
@@ -55,6 +63,9 @@ private:
     void Command25_Click();  // "imposta"
     // Label21 and correzione_legale for solar or legal time, without a recompute.
     void imposta_base_oraria(bool legale);
+    // With luogo_apparente: the apparent place in place of the method's, and
+    // Label25's caption; false for a year outside the apparent place's range.
+    bool applica_luogo_apparente();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
 

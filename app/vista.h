@@ -11,8 +11,9 @@
 
 namespace quorvane {
 
-// The labels whose captions the program writes or reads.
-enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21 };
+// The labels whose captions the program writes or reads. Label25, the
+// caption under the reticle for the apparent place, exists only with that option.
+enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21, Label25 };
 
 class Vista : public Campi, public ComandiCorsa {
 public:

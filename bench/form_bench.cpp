@@ -76,11 +76,14 @@ void BM_Passo(benchmark::State& stato) {
     }
 }
 
-void BM_Ciclo(benchmark::State& stato) {
+void ciclo(benchmark::State& stato, bool luogo_apparente) {
     VistaImmagine vista(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)));
     OrologioFisso orologio;
     Form1 form(vista, orologio);
     vista.collega(form);
+    ImpostazioniAvvio avvio;
+    avvio.luogo_apparente = luogo_apparente;
+    form.imposta_avvio(avvio);
     form.Form_Load();
     for (auto _ : stato) {
         form.calcola_posizione();
@@ -88,8 +91,15 @@ void BM_Ciclo(benchmark::State& stato) {
     }
 }
 
+void BM_Ciclo(benchmark::State& stato) { ciclo(stato, false); }
+
+// The same cycle with the apparent place in place of the method's: one
+// instant of it at most 10 x the method's recompute (BM_Ciclo).
+void BM_CicloApparente(benchmark::State& stato) { ciclo(stato, true); }
+
 BENCHMARK(BM_Passo)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ciclo)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CicloApparente)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvane

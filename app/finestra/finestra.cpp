@@ -30,8 +30,8 @@ namespace {
 // of the enumerations.
 constexpr std::array<std::string_view, 8> nomi_campi = {"Text1", "Text2", "Text3", "Text4",
                                                         "Text5", "Text6", "Text8", "Text9"};
-constexpr std::array<std::string_view, 9> nomi_etichette = {
-    "Label6", "Label7", "Label8", "Label22", "Label23", "Label24", "Label10", "Label17", "Label21"};
+constexpr std::array<std::string_view, 10> nomi_etichette = {
+    "Label6", "Label7", "Label8", "Label22", "Label23", "Label24", "Label10", "Label17", "Label21", "Label25"};
 constexpr std::array<std::string_view, 3> nomi_opzioni = {"Option1", "Option2", "Option3"};
 
 template <std::size_t N>
@@ -314,7 +314,9 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
+    // Label25 exists only when the window shows the apparent place.
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
+    if (!e) return;
     const QString nuovo = QString::fromStdString(testo);
     if (e->text() == nuovo) return;
     e->setText(nuovo);
@@ -325,7 +327,8 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {
-    return etichette_[static_cast<std::size_t>(etichetta)]->text().toStdString();
+    const QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
+    return e ? e->text().toStdString() : std::string();
 }
 
 bool Finestra::opzione_selezionata(Visione opzione) const {

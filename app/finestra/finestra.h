@@ -91,7 +91,7 @@ private:
     QTimer* timer_numero(int timer) const;
 
     std::array<QLineEdit*, 8> campi_{};     // in the order of Campo
-    std::array<QLabel*, 9> etichette_{};    // in the order of Etichetta
+    std::array<QLabel*, 10> etichette_{};   // in the order of Etichetta; Label25 only with the apparent place
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};        // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;

@@ -1,0 +1,20 @@
+#include "astro/luogo_apparente_polare.h"
+
+#include "astro/luogo_apparente.h"
+#include "astro/polare_hipparcos.h"
+#include "astro/scale_tempo.h"
+
+namespace quorvane {
+
+bool luogo_apparente_polare(Osservazione& s, double longitudine_gradi) {
+    const auto tempo = scale_tempo(s);
+    if (!tempo) return false;
+    const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, longitudine_gradi);
+    s.ascensione_retta = p.ascensione_retta;
+    s.declinazione = p.declinazione;
+    s.distanza_polare = p.distanza_polare;
+    s.angolo_orario = p.angolo_orario;
+    return true;
+}
+
+}  // namespace quorvane
