@@ -91,7 +91,9 @@ std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
 }
 
 std::vector<CampoUscita> tutti_i_campi_uscita() {
-    return std::vector<CampoUscita>(std::begin(campi_istante), std::end(campi_istante));
+    std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
+    campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
+    return campi;
 }
 
 }  // namespace quorvane

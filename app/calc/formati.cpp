@@ -101,6 +101,16 @@ std::string Scrittore::riga_csv(const Calcolo& c) const {
     return riga + "\n";
 }
 
+std::string Scrittore::intestazione_tabella() const {
+    std::string riga = "#";
+    for (const CampoUscita& campo : campi_)
+        if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
+                         [&](const char* n) { return std::string_view(n) == campo.nome; }) !=
+            std::end(colonne_tabella))
+            riga.append(" ").append(campo.nome);
+    return riga + "\n";
+}
+
 std::string Scrittore::riga_tabella(const Calcolo& c) const {
     std::string riga;
     for (const CampoUscita& campo : campi_) {
@@ -127,6 +137,7 @@ bool Scrittore::scrivi(const Calcolo& c) {
     switch (formato_) {
         case Formato::testo:
             if (!serie_) return metti(testo_leggibile(c));
+            if (primo && !metti(intestazione_tabella())) return false;
             return metti(riga_tabella(c));
         case Formato::json:
             if (!serie_) return metti(oggetto_json(c, campi_, false));

@@ -26,6 +26,7 @@ private:
     bool metti(const std::string& testo);
     std::string riga_csv(const Calcolo& calcolo) const;
     std::string riga_tabella(const Calcolo& calcolo) const;
+    std::string intestazione_tabella() const;
 
     Formato formato_;
     std::vector<CampoUscita> campi_;

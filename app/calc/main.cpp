@@ -1,13 +1,11 @@
 #include <csignal>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <vector>
 
 #include "app/calc/calcolo.h"
-#include "app/calc/formati.h"
+#include "app/calc/esecuzione.h"
 #include "app/calc/immagine.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
@@ -20,14 +18,6 @@ constexpr const char* programma = "quorvane-calc";
 int errore_riga_comando(const std::string& errore) {
     std::fprintf(stderr, "%s: %s (see --help)\n", programma, errore.c_str());
     return 2;
-}
-
-// A reader that went away (| head) ends the program quietly, with success.
-int scrittura_fallita() {
-    if (errno == EPIPE) return 0;
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", programma,
-                 std::strerror(errno ? errno : EIO));
-    return 1;
 }
 
 }  // namespace
@@ -44,10 +34,10 @@ int main(int argc, char** argv) {
     if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
     if (opzioni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
-    const auto calcolato = calcola_istante(opzioni, OrologioSistema{}, std::time(nullptr));
-    if (const auto* errore = std::get_if<std::string>(&calcolato)) return errore_riga_comando(*errore);
-    const Calcolo& calcolo = std::get<Calcolo>(calcolato);
     if (opzioni.png) {
+        const auto calcolato = calcola_istante(opzioni, OrologioSistema{}, std::time(nullptr));
+        if (const auto* errore = std::get_if<std::string>(&calcolato)) return errore_riga_comando(*errore);
+        const Calcolo& calcolo = std::get<Calcolo>(calcolato);
         const auto immagine = disegna_immagine(calcolo, opzioni.visione, opzioni.larghezza_px, opzioni.altezza_px,
                                                opzioni.notte ? Tavolozza::notte : Tavolozza::progetto);
         if (const auto errore = salva_png(immagine, *opzioni.png)) {
@@ -57,8 +47,10 @@ int main(int argc, char** argv) {
         // "--png -": the picture is the output, and the readouts would spoil it.
         if (*opzioni.png == "-") return 0;
     }
-    Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), false, stdout);
-    errno = 0;
-    if (!scrittore.scrivi(calcolo) || !scrittore.chiudi()) return scrittura_fallita();
-    return 0;
+    static char memoria[1 << 16];
+    std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
+    const EsitoEsecuzione esito_calcolo = esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout);
+    if (esito_calcolo.stato == 2) return errore_riga_comando(esito_calcolo.errore);
+    if (esito_calcolo.stato != 0) std::fprintf(stderr, "%s: %s\n", programma, esito_calcolo.errore.c_str());
+    return esito_calcolo.stato;
 }

@@ -91,6 +91,67 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
 }
 
 
+// "Y-M-D H:M:S", the date and the time parted by one blank or a "T".
+Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante) {
+    const std::size_t separatore = testo.find_first_of(" T");
+    if (separatore == std::string_view::npos)
+        return "malformed " + std::string(nome) + " " + citato(testo) +
+               ": expected 'Y-M-D H:M:S', e.g. '2025-06-15 22:30:00'";
+    Data data;
+    Ora ora;
+    if (auto errore = leggi_data(testo.substr(0, separatore), data)) return std::string(nome) + ": " + *errore;
+    if (auto errore = leggi_ora(testo.substr(separatore + 1), ora)) return std::string(nome) + ": " + *errore;
+    istante = {data.anno, data.mese, data.giorno, ora.ore, ora.minuti, ora.secondi};
+    return std::nullopt;
+}
+
+// A whole number of instants, 1 or more.
+Errore leggi_conteggio(std::string_view testo, std::int64_t& conteggio) {
+    std::int64_t valore = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (testo.empty() || errore != std::errc{} || fine != testo.data() + testo.size())
+        return "count " + citato(testo) + " must be a whole number of instants";
+    if (valore < 1) return "count " + citato(testo) + " must be at least 1";
+    conteggio = valore;
+    return std::nullopt;
+}
+
+Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
+    const auto da = riga.valore("from"), a = riga.valore("to"), conteggio = riga.valore("count"),
+               passo = riga.valore("step");
+    if (!da) {
+        for (const char* nome : {"to", "count", "step"})
+            if (riga.presente(nome)) return std::string("--") + nome + " is only used with --from";
+        return std::nullopt;
+    }
+    if (o.data || o.ora) return std::string("--from gives the first instant: it cannot go with --date or --time");
+    if (a && conteggio) return std::string("--count cannot go with --to: give one end of the series");
+    if (!a && !conteggio) return std::string("--from needs --to or --count");
+    if (!passo) return std::string("--from needs --step, such as --step 10m");
+
+    OpzioniSerie serie;
+    if (auto errore = leggi_istante("--from", *da, serie.da)) return errore;
+    auto durata = leggi_durata(*passo);
+    if (const auto* errore = std::get_if<std::string>(&durata)) return *errore;
+    serie.passo = std::get<Durata>(durata);
+    if (conteggio) {
+        std::int64_t n = 0;
+        if (auto errore = leggi_conteggio(*conteggio, n)) return errore;
+        serie.conteggio = n;
+    } else {
+        IstanteOrologio fine;
+        if (auto errore = leggi_istante("--to", *a, fine)) return errore;
+        const int verso = confronta(fine, serie.da);
+        if (verso < 0 && serie.passo.segno > 0)
+            return "--to " + citato(*a) + " is before --from: the step would never reach it";
+        if (verso > 0 && serie.passo.segno < 0)
+            return "the step " + citato(*passo) + " goes backward, but --to is after --from";
+        serie.a = fine;
+    }
+    o.serie = serie;
+    return std::nullopt;
+}
+
 Errore leggi_formato(std::string_view testo, Formato& formato) {
     static constexpr std::pair<std::string_view, Formato> formati[] = {
         {"text", Formato::testo}, {"json", Formato::json}, {"ndjson", Formato::ndjson}, {"csv", Formato::csv}};
@@ -122,6 +183,19 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "series), ndjson (one object a line) or csv (a header, then a\n"
      "row an instant). See Output.\n"},
     {"json", nullptr, "Short for --format json.\n"},
+    {"from", "'Y-M-D H:M:S'",
+     "The first instant of a series, as a local clock shows it. The\n"
+     "series steps the clock as the window's step buttons do: a step\n"
+     "of 1d over a change to legal time keeps the clock time, and the\n"
+     "time zone's rules give each instant its legal setting.\n"},
+    {"to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant not past it.\n"},
+    {"count", "N", "With --from: the series has N instants (1 or more).\n"},
+    {"step", "D",
+     "With --from: the step, such as 30s, 10m, 1h, 1d or 1h30m;\n"
+     "a step that begins with \"-\" goes backward (--step=-1h).\n"},
+    {"transits", nullptr,
+     "Also the local clock times of the next upper and lower transit\n"
+     "after each instant, to the second.\n"},
     {"png", "FILE", "Also draw the reticle and the star into FILE, as PNG.\n"},
     {"size", "WxH",
      "With --png: picture size in pixels, 1 to 8192 each;\n"
@@ -179,8 +253,11 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     } else if (riga.presente("json")) {
         o.formato = Formato::json;
     }
+    o.transiti = riga.presente("transits");
+    if (auto errore = leggi_serie(riga, o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
+    if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
     if (const auto testo = riga.valore("size")) {
         if (!o.png) return std::string("--size is only used with --png FILE");
         if (auto errore = leggi_dimensioni(*testo, o.larghezza_px, o.altezza_px)) return errore;

@@ -2,12 +2,14 @@
 // The command line of quorvane-calc, parsed and checked. No toolkit here: the
 // checks are the bounds that the window's entry fields keep.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/riga_comando/citazione.h"
+#include "app/calc/serie.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
 
@@ -23,6 +25,14 @@ struct Ora {
 
 enum class Formato { testo, json, ndjson, csv };
 
+// --from with --to or --count, and --step.
+struct OpzioniSerie {
+    IstanteOrologio da;
+    std::optional<IstanteOrologio> a;        // the last instant may not pass it
+    std::optional<std::int64_t> conteggio;   // so many instants
+    Durata passo;
+};
+
 struct Opzioni {
     std::optional<Data> data;       // none: today, from the local clock
     std::optional<Ora> ora;         // none: now, from the local clock
@@ -33,6 +43,7 @@ struct Opzioni {
     std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
     Formato formato = Formato::testo;
     bool transiti = false;  // --transits: the next upper and lower transit
+    std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
     Visione visione = Visione::Radrizzata;
     int larghezza_px = 1024, altezza_px = 768;

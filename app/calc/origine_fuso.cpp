@@ -1,6 +1,9 @@
 #include "app/calc/origine_fuso.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "app/zona_oraria/giorni_civili.h"
 
 #include "astro/testo_campo.h"
 
@@ -78,6 +81,31 @@ std::pair<IstanteOrologio, Impostazione> OrigineFuso::adesso(const Orologio& oro
     RegolaZona regola;
     const IstanteOrologio locale = zona_->orologio(ut, regola);
     return {locale, da_regola(regola)};
+}
+
+std::pair<IstanteOrologio, Impostazione> OrigineFuso::al_ut(double ut, bool secondo_intero) const {
+    if (zona_) {
+        // The zones' offsets are whole seconds: rounding the instant rounds the clock.
+        const double tempo = secondo_intero ? std::round(ut) : ut;
+        const double intero = std::floor(tempo);
+        RegolaZona regola;
+        IstanteOrologio locale = zona_->orologio(static_cast<std::int64_t>(intero), regola);
+        locale.secondi += tempo - intero;
+        return {locale, da_regola(regola)};
+    }
+    double secondi = ut + (valore_campo(a_mano_.fuso) + (a_mano_.legale ? 1 : 0)) * 3600;
+    if (secondo_intero) secondi = std::round(secondi);
+    const double giorni = std::floor(secondi / 86400);
+    const double resto = secondi - giorni * 86400;
+    const DataCivile data = civile_da_giorni(static_cast<std::int64_t>(giorni));
+    IstanteOrologio locale;
+    locale.anno = static_cast<double>(data.anno);
+    locale.mese = data.mese;
+    locale.giorno = data.giorno;
+    locale.ore = std::floor(resto / 3600);
+    locale.minuti = std::floor((resto - locale.ore * 3600) / 60);
+    locale.secondi = resto - locale.ore * 3600 - locale.minuti * 60;
+    return {locale, a_mano_};
 }
 
 }  // namespace quorvane

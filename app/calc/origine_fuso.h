@@ -40,6 +40,11 @@ public:
     // clock as the window reads it.
     std::pair<IstanteOrologio, Impostazione> adesso(const Orologio& orologio, std::int64_t ut) const;
 
+    // The local clock that shows the instant ut (seconds of Universal Time from
+    // 1970, with a fraction), and its setting; rounded to the clock's nearest
+    // whole second when asked.
+    std::pair<IstanteOrologio, Impostazione> al_ut(double ut, bool secondo_intero) const;
+
     bool da_regole() const { return zona_.has_value(); }
 
 private:

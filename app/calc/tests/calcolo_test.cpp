@@ -1,5 +1,6 @@
 #include "app/calc/calcolo.h"
 #include "app/calc/formati.h"
+#include "display/quadrante.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,18 @@ TEST(Calcolo, NowOnAZonesClockIsTheInstantInThatZone) {
         EXPECT_EQ(calcolo.testi_data_ora, c.testi);
         EXPECT_EQ(calcolo.fuso, c.fuso);
         EXPECT_EQ(calcolo.legale, c.legale);
+    }
+}
+
+TEST(Calcolo, DialReadingIsTheViewsReadingOfTheHourAngle) {
+    for (const char* vista : {"1", "2", "3"}) {
+        SCOPED_TRACE(vista);
+        const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--view", vista});
+        const std::string json = testo_json(c);
+        EXPECT_EQ(prova::stringa(json, "lettura_quadrante"), lettura_quadrante(c.stato.angolo_orario, c.visione));
+        EXPECT_EQ(prova::numero(json, "vista"), std::stod(vista));
+        EXPECT_EQ(prova::numero(json, "angolo_orario_ridotto"), angolo_orario_ridotto(c.stato.angolo_orario));
+        EXPECT_EQ(prova::stringa(json, "angolo_orario_hms"), testo_ore_minuti_secondi(c.stato.angolo_orario));
     }
 }
 

@@ -12,47 +12,18 @@
 #include <sstream>
 #include <vector>
 
+#include "app/calc/tests/esecuzione_prova.h"
 #include "app/calc/tests/json_letto.h"
 #include "app/calc/tests/stella_attesa.h"
 
 namespace quorvane {
 namespace {
 
-struct Esecuzione {
-    int stato = -1;
-    std::string uscita, errori;
-};
-
-std::string tra_apici(const std::string& testo) {
-    std::string risultato = "'";
-    for (const char c : testo) risultato += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return risultato + "'";
-}
-
-std::string leggi(const std::filesystem::path& file) {
-    std::ifstream ingresso(file, std::ios::binary);
-    std::ostringstream testo;
-    testo << ingresso.rdbuf();
-    return testo.str();
-}
-
-// Names of this process only: ctest may run the tests of several builds at once.
-std::filesystem::path temporaneo(const std::string& nome) {
-    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + nome);
-}
-
-Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
-    const auto uscita = temporaneo("calc_uscita.txt"), errori = temporaneo("calc_errori.txt");
-    std::string comando = ambiente;
-    comando.append(" ").append(tra_apici(QUORVANE_CALC));
-    for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
-    comando.append(" >").append(tra_apici(uscita.string())).append(" 2>").append(tra_apici(errori.string()));
-    const int stato = std::system(comando.c_str());
-    Esecuzione e{WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(uscita), leggi(errori)};
-    std::filesystem::remove(uscita);
-    std::filesystem::remove(errori);
-    return e;
-}
+using prova::Esecuzione;
+using prova::esegui;
+using prova::leggi;
+using prova::temporaneo;
+using prova::tra_apici;
 
 bool locale_tedesca() {
     const char* vecchia = std::setlocale(LC_ALL, nullptr);

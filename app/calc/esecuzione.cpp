@@ -1,0 +1,85 @@
+#include "app/calc/esecuzione.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/calc/campi_uscita.h"
+#include "app/calc/formati.h"
+#include "app/calc/transiti.h"
+
+namespace quorvane {
+namespace {
+
+EsitoEsecuzione scrittura_fallita() {
+    if (errno == EPIPE) return {};
+    return {1, std::string("cannot write to standard output: ") + std::strerror(errno ? errno : EIO)};
+}
+
+void aggiungi_transiti(Calcolo& c, const OrigineFuso& origine) {
+    const Transiti t = prossimi_transiti(c, origine);
+    c.transito_superiore = t.superiore;
+    c.transito_inferiore = t.inferiore;
+}
+
+}  // namespace
+
+IstantiSerie::IstantiSerie(const OpzioniSerie& serie) : serie_(serie), passi_(serie.da, serie.passo) {}
+
+std::optional<IstanteOrologio> IstantiSerie::prossimo() {
+    if (errore_ || (serie_.conteggio && dati_ >= *serie_.conteggio)) return std::nullopt;
+    if (dati_ > 0) {
+        const IstanteOrologio prima = passi_.istante();
+        passi_.avanza();
+        if (confronta(passi_.istante(), prima) != serie_.passo.segno) {
+            errore_ = "the series does not move on from " + testo_istante(prima) +
+                      ": the window's steps leave that instant as it is";
+            return std::nullopt;
+        }
+    }
+    const IstanteOrologio& istante = passi_.istante();
+    if (serie_.a && confronta(istante, *serie_.a) == serie_.passo.segno) return std::nullopt;
+    ++dati_;
+    return istante;
+}
+
+EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
+                               std::FILE* uscita) {
+    auto esito_origine = OrigineFuso::da_opzioni(opzioni);
+    if (const auto* errore = std::get_if<std::string>(&esito_origine)) return {2, *errore};
+    const OrigineFuso& origine = std::get<OrigineFuso>(esito_origine);
+    Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
+    errno = 0;
+
+    if (!opzioni.serie) {
+        auto esito = calcola_istante(opzioni, orologio, adesso_ut);
+        if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
+        Calcolo& c = std::get<Calcolo>(esito);
+        if (opzioni.transiti) aggiungi_transiti(c, origine);
+        if (!scrittore.scrivi(c) || !scrittore.chiudi()) return scrittura_fallita();
+        return {};
+    }
+
+    // A zone's clock may have skipped or repeated an instant of the series:
+    // that is found before anything is written, so that nothing is lost.
+    if (origine.da_regole()) {
+        IstantiSerie prova(*opzioni.serie);
+        while (const auto istante = prova.prossimo()) {
+            const auto impostazione = origine.per(*istante);
+            if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
+        }
+        if (prova.errore()) return {2, *prova.errore()};
+    }
+    IstantiSerie serie(*opzioni.serie);
+    while (const auto istante = serie.prossimo()) {
+        const auto impostazione = origine.per(*istante);
+        if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
+        Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.visione);
+        if (opzioni.transiti) aggiungi_transiti(c, origine);
+        if (!scrittore.scrivi(c)) return scrittura_fallita();
+    }
+    if (serie.errore()) return {2, *serie.errore()};
+    if (!scrittore.chiudi()) return scrittura_fallita();
+    return {};
+}
+
+}  // namespace quorvane

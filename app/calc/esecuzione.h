@@ -1,0 +1,44 @@
+#pragma once
+// One run of quorvane-calc after its command line was read: the instant or
+// the series computed and written as it goes.
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/calc/calcolo.h"
+#include "app/calc/opzioni.h"
+#include "app/calc/origine_fuso.h"
+
+namespace quorvane {
+
+// The instants of a series, one after the other, as the window's steps reach them.
+class IstantiSerie {
+public:
+    explicit IstantiSerie(const OpzioniSerie& serie);
+
+    // The next instant; none at the end. A step that leaves the instant where
+    // it was, or takes it back against its sense, ends the series with an error.
+    std::optional<IstanteOrologio> prossimo();
+    const std::optional<std::string>& errore() const { return errore_; }
+
+private:
+    OpzioniSerie serie_;
+    PassiSerie passi_;
+    std::int64_t dati_ = 0;
+    std::optional<std::string> errore_;
+};
+
+// What the run ended in: the exit status, and the line for standard error.
+struct EsitoEsecuzione {
+    int stato = 0;  // 0 done; 1 the output could not be written; 2 bad input
+    std::string errore;
+};
+
+// Computes and writes the one instant, or the series, of the options. A
+// reader that goes away (a closed pipe) ends it at once with status 0.
+EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
+                               std::FILE* uscita);
+
+}  // namespace quorvane

@@ -1,0 +1,206 @@
+// Series of instants from the real program.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <sstream>
+
+#include "app/calc/tests/esecuzione_prova.h"
+
+namespace quorvane {
+namespace {
+
+using prova::Esecuzione;
+using prova::esegui;
+
+std::vector<std::string> righe(const std::string& testo) {
+    std::vector<std::string> r;
+    std::istringstream ingresso(testo);
+    for (std::string riga; std::getline(ingresso, riga);) r.push_back(riga);
+    return r;
+}
+
+QJsonDocument documento(const std::string& json) {
+    QJsonParseError errore{};
+    const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(json), &errore);
+    EXPECT_EQ(errore.error, QJsonParseError::NoError) << errore.errorString().toStdString() << "\n" << json;
+    return d;
+}
+
+const std::vector<std::string> luogo = {"--longitude", "12.5", "--zone", "1", "--legal"};
+
+std::vector<std::string> con(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(SerieEseguibile, ADayAtTenMinutesEqualsOneInstantRunsValueForValue) {
+    const Esecuzione serie = esegui(con({"--from", "2025-06-15 22:00:00", "--to", "2025-06-16 22:00:00", "--step",
+                                         "10m", "--format", "ndjson", "--transits"},
+                                        luogo));
+    ASSERT_EQ(serie.stato, 0) << serie.errori;
+    const std::vector<std::string> oggetti = righe(serie.uscita);
+    ASSERT_EQ(oggetti.size(), 145u);
+    for (const std::string& riga : oggetti) {
+        const QJsonObject dalla_serie = documento(riga).object();
+        const std::string istante = dalla_serie.value("istante").toString().toStdString();
+        SCOPED_TRACE(istante);
+        const Esecuzione una = esegui(con({"--date", istante.substr(0, 10), "--time", istante.substr(11), "--json",
+                                           "--transits"},
+                                          luogo));
+        ASSERT_EQ(una.stato, 0) << una.errori;
+        EXPECT_EQ(documento(una.uscita).object(), dalla_serie);
+    }
+}
+
+TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced) {
+    struct Caso {
+        const char* source;
+        const char* da;
+        const char* passo;
+        double passo_giorni;
+        std::vector<const char*> istanti;
+    };
+    const Caso casi[] = {
+        {"month end", "2025-04-30 23:30:00", "15m", 15.0 / 1440,
+         {"2025-04-30 23:30:00", "2025-04-30 23:45:00", "2025-05-01 00:00:00", "2025-05-01 00:15:00"}},
+        {"year end", "2025-12-31 23:00:00", "30m", 30.0 / 1440,
+         {"2025-12-31 23:00:00", "2025-12-31 23:30:00", "2026-01-01 00:00:00", "2026-01-01 00:30:00"}},
+        {"leap day", "2024-02-28 12:00:00", "12h", 0.5,
+         {"2024-02-28 12:00:00", "2024-02-29 00:00:00", "2024-02-29 12:00:00", "2024-03-01 00:00:00"}},
+        {"leap day backward", "2024-03-01 00:00:00", "-1d", -1,
+         {"2024-03-01 00:00:00", "2024-02-29 00:00:00", "2024-02-28 00:00:00", "2024-02-27 00:00:00"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(con({"--from", c.da, "--count", "4", "--step=" + std::string(c.passo), "--json"}, luogo));
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const QJsonArray serie = documento(e.uscita).array();
+        ASSERT_EQ(serie.size(), 4);
+        for (qsizetype i = 0; i < serie.size(); ++i) {
+            EXPECT_EQ(serie[i].toObject().value("istante").toString().toStdString(), c.istanti[i]);
+            if (i > 0) {
+                EXPECT_NEAR(serie[i].toObject().value("jd").toDouble() - serie[i - 1].toObject().value("jd").toDouble(),
+                            c.passo_giorni, 1e-8);
+            }
+        }
+    }
+}
+
+TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
+    const Esecuzione e =
+        esegui(con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo));
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const std::vector<std::string> r = righe(e.uscita);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0],
+              "istante,longitudine,fuso,legale,zona,ut,jd,t_secoli,delta_psi,epsilon,tempo_siderale,"
+              "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
+              "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
+              "transito_inferiore");
+    const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,",
+                                 "2025-06-16 00:00:00,12.5,"};
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
+        EXPECT_EQ(r[i].substr(0, inizi[i - 1].size()), inizi[i - 1]);
+    }
+    EXPECT_NE(r[1].find(",1,true,,2025-06-15 20:00:00,"), std::string::npos) << "zone, legal, no zone name, UT";
+}
+
+TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
+    const Esecuzione una = esegui(con({"--date", "2025-06-15", "--time", "22:30:00", "--json"}, luogo));
+    ASSERT_EQ(una.stato, 0) << una.errori;
+    const QJsonDocument d = documento(una.uscita);
+    ASSERT_TRUE(d.isObject());
+    const QJsonObject o = d.object();
+    for (const char* chiave : {"istante", "fuso", "legale", "zona", "ut", "jd", "angolo_orario",
+                               "angolo_orario_ridotto", "angolo_orario_hms", "lettura_quadrante", "readouts"})
+        EXPECT_TRUE(o.contains(chiave)) << chiave;
+    EXPECT_TRUE(o.value("readouts").isObject());
+    EXPECT_TRUE(o.value("zona").isNull());
+    EXPECT_FALSE(o.contains("transito_superiore")) << "only with --transits";
+
+    const Esecuzione serie = esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--json"}, luogo));
+    ASSERT_EQ(serie.stato, 0) << serie.errori;
+    const QJsonDocument s = documento(serie.uscita);
+    ASSERT_TRUE(s.isArray());
+    ASSERT_EQ(s.array().size(), 2);
+    EXPECT_EQ(s.array()[0].toObject().keys(), o.keys());
+
+    const Esecuzione nd = esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--format",
+                                      "ndjson"},
+                                     luogo));
+    ASSERT_EQ(nd.stato, 0) << nd.errori;
+    const std::vector<std::string> r = righe(nd.uscita);
+    ASSERT_EQ(r.size(), 2u);
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(documento(r[i]).object(), s.array()[qsizetype(i)].toObject());
+}
+
+TEST(SerieEseguibile, AReaderThatStopsEndsTheSeriesQuietlyWithSuccess) {
+    for (const char* formato : {"csv", "json", "ndjson", "text"}) {
+        SCOPED_TRACE(formato);
+        // Ten million instants would take minutes: the closed pipe must end it at once.
+        const std::string comando = "bash -c '" + std::string(QUORVANE_CALC) +
+                                    " --from \"2025-06-15 22:00:00\" --count 10000000 --step 1s --zone 0 --format " +
+                                    formato + " 2>" + prova::temporaneo("errori_testa.txt").string() +
+                                    " | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}'";
+        const int stato = std::system(comando.c_str());
+        EXPECT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), 0);
+        EXPECT_EQ(prova::leggi(prova::temporaneo("errori_testa.txt")), "");
+        std::filesystem::remove(prova::temporaneo("errori_testa.txt"));
+    }
+}
+
+TEST(SerieEseguibile, BadSeriesAreRefusedWithOneLineAndExitTwo) {
+    const std::vector<std::string> da = {"--from", "2025-06-15 22:00:00", "--zone", "0"};
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        const char* nominato;
+    };
+    const Caso casi[] = {
+        {"a step of 0", con(da, {"--count", "3", "--step", "0m"}), "is zero"},
+        {"a negative step with --to after --from", con(da, {"--to", "2025-06-16 00:00:00", "--step=-10m"}),
+         "goes backward"},
+        {"--to before --from", con(da, {"--to", "2025-06-15 21:00:00", "--step", "10m"}), "before --from"},
+        {"--count 0", con(da, {"--count", "0", "--step", "10m"}), "count '0' must be at least 1"},
+        {"a negative count", con(da, {"--count", "-5", "--step", "10m"}), "count '-5' must be at least 1"},
+        {"a count that is no number", con(da, {"--count", "3x", "--step", "10m"}), "count '3x'"},
+        {"a duration of an unknown unit", con(da, {"--count", "3", "--step", "10x"}), "malformed step '10x'"},
+        {"a unit alone", con(da, {"--count", "3", "--step", "m"}), "malformed step 'm'"},
+        {"a duration with an exponent", con(da, {"--count", "3", "--step", "1e999s"}), "malformed step '1e999s'"},
+        {"--count with --to", con(da, {"--count", "3", "--to", "2025-06-16 00:00:00", "--step", "10m"}),
+         "--count cannot go with --to"},
+        {"an unknown format", con(da, {"--count", "3", "--step", "10m", "--format", "xml"}),
+         "format 'xml' must be text, json, ndjson or csv"},
+        {"--json against another format", con(da, {"--count", "3", "--step", "10m", "--json", "--format", "csv"}),
+         "--json is short for --format json"},
+        {"--from without its end", con(da, {"--step", "10m"}), "--from needs --to or --count"},
+        {"--from without a step", con(da, {"--count", "3"}), "--from needs --step"},
+        {"--step without --from", {"--step", "10m"}, "--step is only used with --from"},
+        {"--to without --from", {"--to", "2025-06-16 00:00:00"}, "--to is only used with --from"},
+        {"--from with --date", con(da, {"--count", "3", "--step", "10m", "--date", "2025-06-15"}),
+         "cannot go with --date"},
+        {"a malformed --from", {"--from", "2025-06-15", "--count", "3", "--step", "10m"}, "malformed --from"},
+        {"a bad day in --to", con(da, {"--to", "2025-06-31 00:00:00", "--step", "10m"}), "--to: day '31'"},
+        {"a picture of a series", con(da, {"--count", "3", "--step", "10m", "--png", "x.png"}),
+         "--png draws one instant"},
+        {"a skipped clock time inside a series",
+         {"--from", "2025-03-29 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
+         "2025-03-30 02:30:00 does not exist"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(c.argomenti);
+        EXPECT_EQ(e.stato, 2);
+        EXPECT_EQ(e.uscita, "") << "nothing written before the refusal";
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        EXPECT_NE(e.errori.find(c.nominato), std::string::npos) << e.errori;
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
