@@ -8,7 +8,7 @@ pacchetti=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   fonts-liberation locales-all
-  xvfb xauth xdotool xclip x11-utils imagemagick time
+  xvfb xauth xdotool xclip x11-utils imagemagick time faketime
 )
 
 mancanti=()
