@@ -125,6 +125,41 @@ void BM_AperturaFinestra(benchmark::State& state) {
 }
 BENCHMARK(BM_AperturaFinestra)->Unit(benchmark::kMillisecond);
 
+// Waits until the window has taken a size and laid itself out for it.
+void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
+    QElapsedTimer attesa;
+    attesa.start();
+    while (finestra.size() != dimensione && attesa.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A resize from 1280 x 720 to 1920 x 1080: every control laid out at the new
+// scale, the picture projected afresh, and the frame that shows it painted
+// now. Bar: 8 ms, half a frame at 60 Hz.
+void BM_Ridimensiona1920x1080(benchmark::State& state) {
+    OrologioFisso orologio;
+    Finestra finestra(orologio);
+    apri(finestra);
+    auto* esci = finestra.findChild<QPushButton*>(QStringLiteral("Command3"));
+    const QSize piccola(1280, 720), grande(1920, 1080);
+    for (auto _ : state) {
+        state.PauseTiming();
+        finestra.resize(piccola);
+        aspetta_dimensione(finestra, piccola);
+        finestra.repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        finestra.resize(grande);
+        aspetta_dimensione(finestra, grande);
+        finestra.repaint();
+    }
+    // ESCI at 600, 10380 twips: 240 + 40 x 1.40625 pixels from the left at this scale.
+    state.counters["esci_x"] = esci->x();
+    state.counters["scale"] = finestra.scala().scala;
+}
+BENCHMARK(BM_Ridimensiona1920x1080)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,7 +1,10 @@
-// The display's cost at three screen sizes, in pixels, on the Qt image surface.
+// The display's cost at three screen sizes, in pixels, on the Qt image surface,
+// with the design scaled to the screen as the window shows it: s = 1 at
+// 1024 x 768, 1.40625 at 1920 x 1080 (lines still one pixel wide), 2.8125 at
+// 3840 x 2160 (lines 3 pixels wide).
 //
 // Floor: filling the picture and drawing the reticle's and the star's lines in
-// one QPainter::drawLines call, with nothing computed. Bars: a whole cycle
+// one QPainter::drawLines call with the same pen, with nothing computed. Bars: a whole cycle
 // (reticle, astronomy, readouts, star, picture) costs at most 1.25 times the
 // floor at every size; a date step (seven bare reticles from the field writes,
 // then a whole cycle) costs at most 1.5 times a lone cycle at 3840 x 2160.
@@ -16,6 +19,7 @@
 
 #include "astro/ricalcolo.h"
 #include "display/letture.h"
+#include "display/qt/pittura.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
@@ -34,14 +38,24 @@ CampiFissi campi_del_ciclo() {
     };
 }
 
+// A screen, and the design of 15360 x 11520 twips scaled to fit it and centred.
 struct Schermo {
     int larghezza, altezza;  // pixels
-    double altezza_twips() const { return altezza * double{twips_per_pixel}; }
+    QSize dimensione() const { return {larghezza, altezza}; }
+    double altezza_twips() const { return altezza_progetto; }
     Osservazione stato() const {
         Osservazione s;
-        s.centro_x = larghezza * double{twips_per_pixel} / 2;
-        s.centro_y = altezza * double{twips_per_pixel} / 2;
+        s.centro_x = larghezza_progetto / 2.0;
+        s.centro_y = altezza_progetto / 2.0;
         return s;
+    }
+    Proiezione proiezione() const {
+        const double scala = std::min(larghezza / 1024.0, altezza / 768.0);
+        return {scala, QPointF((larghezza - 1024 * scala) / 2, (altezza - 768 * scala) / 2)};
+    }
+    QPointF in_pixel(float x, float y) const {
+        const Proiezione p = proiezione();
+        return p.margine + QPointF(x, y) * (p.scala / twips_per_pixel);
     }
 };
 
@@ -69,12 +83,13 @@ void BM_Pavimento(benchmark::State& state) {
     std::vector<QLineF> linee;
     for (const Chiamata& c : registrata.chiamate())
         if (c.tipo == Chiamata::Tipo::linea)
-            linee.emplace_back(c.x1 / twips_per_pixel, c.y1 / twips_per_pixel, c.x2 / twips_per_pixel,
-                               c.y2 / twips_per_pixel);
+            linee.emplace_back(sc.in_pixel(c.x1, c.y1), sc.in_pixel(c.x2, c.y2));
 
     QImage immagine(sc.larghezza, sc.altezza, QImage::Format_RGB32);
     QPen penna(QColor(0, 255, 255));
-    penna.setCosmetic(true);
+    const int spessore = spessore_pixel(sc.proiezione(), 1);
+    penna.setWidth(spessore);
+    penna.setCosmetic(spessore == 1);
     penna.setCapStyle(Qt::FlatCap);
     for (auto _ : state) {
         immagine.fill(Qt::black);
@@ -86,12 +101,13 @@ void BM_Pavimento(benchmark::State& state) {
         benchmark::DoNotOptimize(immagine.constBits());
     }
     state.counters["linee"] = static_cast<double>(linee.size());
+    state.counters["pen_px"] = spessore;
 }
 
 void BM_Pulisci(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
-    SuperficieImmagine superficie({sc.larghezza, sc.altezza});
+    SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         disegna_reticolo(superficie, s, sc.altezza_twips());
         benchmark::DoNotOptimize(superficie.immagine().constBits());
@@ -103,7 +119,7 @@ void ciclo_su(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
     const CampiFissi campi = campi_del_ciclo();
-    Immagine superficie({sc.larghezza, sc.altezza});
+    Immagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         ciclo(superficie, s, campi, sc.altezza_twips());
         benchmark::DoNotOptimize(superficie.immagine().constBits());
@@ -119,7 +135,7 @@ void BM_Passo(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
     const CampiFissi campi = campi_del_ciclo();
-    SuperficieImmagine superficie({sc.larghezza, sc.altezza});
+    SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         for (int scrittura = 0; scrittura < 7; ++scrittura) disegna_reticolo(superficie, s, sc.altezza_twips());
         ciclo(superficie, s, campi, sc.altezza_twips());
