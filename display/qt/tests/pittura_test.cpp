@@ -71,5 +71,40 @@ TEST(PuntiCerchio, TinyCirclesStayAtTheirCentre) {
     }
 }
 
+// A wide outline is the ring of pixels whose centres lie within half its
+// width of the circle: none outside, and every point of the circle covered.
+TEST(PerPixelAnello, IsTheRingOfItsWidthWithoutGaps) {
+    const struct {
+        const char* nome;
+        double cx, cy, raggio;
+        int spessore;
+    } casi[] = {
+        {"reticle ring at 3840 x 2160", 1920.0, 1080.0, 962.3, 3},
+        {"centre circle at ratio 2", 1024.4, 768.7, 76.0, 2},
+        {"wide and small", 60.5, 50.2, 5.0, 6},
+        {"cut by the picture's edge", 10.0, 300.0, 100.0, 3},
+    };
+    const QSize area(2000, 1200);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::set<std::pair<int, int>> anello;
+        per_pixel_anello(QPointF(c.cx, c.cy), c.raggio, c.spessore, area, [&](int x0, int x1, int y) {
+            for (int x = x0; x < x1; ++x) anello.emplace(x, y);
+        });
+        ASSERT_FALSE(anello.empty());
+        for (const auto& [x, y] : anello) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(x, y));
+            EXPECT_LE(std::abs(std::hypot(x + 0.5 - c.cx, y + 0.5 - c.cy) - c.raggio), c.spessore / 2.0 + 1e-9);
+        }
+        for (int i = 0; i < 3600; ++i) {
+            const double a = i * M_PI / 1800;
+            const int x = static_cast<int>(std::floor(c.cx + c.raggio * std::cos(a)));
+            const int y = static_cast<int>(std::floor(c.cy + c.raggio * std::sin(a)));
+            if (!QRect(QPoint(0, 0), area).contains(x, y)) continue;
+            EXPECT_TRUE(anello.count({x, y})) << "gap at " << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -51,7 +51,8 @@ void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
 
 // The deferred surface beside the one that paints each call at once, fed the same calls.
 struct Coppia {
-    Coppia(QSize logico, qreal dpr) : differita(logico, dpr), immediata(logico, dpr) {}
+    Coppia(QSize logico, qreal dpr, Proiezione proiezione = {})
+        : differita(logico, dpr, proiezione), immediata(logico, dpr, proiezione) {}
     std::array<Superficie*, 2> entrambe() { return {&differita, &immediata}; }
     ::testing::AssertionResult uguali() { return stesse_immagini(differita.immagine(), immediata.immagine()); }
 
@@ -256,6 +257,78 @@ TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
 
         commutata.imposta_tavolozza(Tavolozza::progetto);
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), progetto.immagine())) << "back to the design";
+    }
+}
+
+// The design scaled to a larger or smaller picture and centred in it, with
+// lines as wide as a design pixel comes out: both surfaces still agree pixel
+// for pixel, the clears by tiles included.
+TEST(SuperficieImmagine, ScaledDesignDeferredEqualsImmediate) {
+    struct Caso {
+        const char* source;
+        QSize logico;
+        qreal dpr;
+        Proiezione proiezione;
+    };
+    const Caso casi[] = {
+        {"1920 x 1080, s = 1.40625, one pixel", {1920, 1080}, 1, {1.40625, {240, 0}}},
+        {"3840 x 2160, s = 2.8125, three pixels", {3840, 2160}, 1, {2.8125, {480, 0}}},
+        {"1920 x 1080 at ratio 2, three pixels", {1920, 1080}, 2, {1.40625, {240, 0}}},
+        {"800 x 600, s = 0.78125", {800, 600}, 1, {0.78125, {0, 0}}},
+        {"portrait, margins above and below", {768, 1024}, 1.5, {0.75, {0, 224}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        Coppia coppia(c.logico, c.dpr, c.proiezione);
+        Osservazione s = finestra(37.5);
+        for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Radrizzata);
+        EXPECT_TRUE(coppia.uguali()) << "after a cycle";
+        for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Rovesciata);
+        EXPECT_TRUE(coppia.uguali()) << "after a clear and another cycle";
+    }
+}
+
+// Where the design lands: its twips times s / 15 plus the margin, and lines
+// and circles s x dpr device pixels wide, rounded, never less than one.
+TEST(SuperficieImmagine, ProjectionPlacesAndWidensTheDrawing) {
+    struct Caso {
+        const char* source;
+        qreal dpr;
+        Proiezione proiezione;
+        int spessore;
+    };
+    const Caso casi[] = {
+        {"the design size", 1, {1, {}}, 1},
+        {"s = 1.40625 stays one pixel", 1, {1.40625, {24, 0}}, 1},
+        {"s = 2.8125, three pixels", 1, {2.8125, {48, 0}}, 3},
+        {"ratio 2 at s = 1, two pixels", 2, {1, {10, 20}}, 2},
+        {"smaller than the design, one pixel", 1, {0.5, {3, 4}}, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        SuperficieImmagine superficie({600, 500}, c.dpr, c.proiezione);
+        // A horizontal line 20 design pixels long at design pixel row 10, from column 5.
+        superficie.linea(75, 150, 375, 150, {255, 0, 0});
+        superficie.cerchio(1500, 1500, 600, Colore{0, 255, 0});
+        const QImage& img = superficie.immagine();
+        const qreal k = c.proiezione.scala * c.dpr;
+        const QPointF inizio = c.proiezione.margine * c.dpr + QPointF(5, 10) * k;
+        const int x = static_cast<int>(inizio.x() + 10 * k);  // halfway along
+        int alto = 0;
+        for (int y = 0; y < img.height(); ++y) alto += img.pixel(x, y) == 0xffff0000;
+        EXPECT_EQ(alto, c.spessore);
+        EXPECT_EQ(img.pixel(static_cast<int>(inizio.x()) - 2, static_cast<int>(inizio.y())), nero);
+        // The circle of 40 design pixels about (100, 100): across it on its row.
+        const QPointF centro = c.proiezione.margine * c.dpr + QPointF(100, 100) * k;
+        const int riga = static_cast<int>(centro.y());
+        int primo = -1, largo = 0;
+        for (int px = 0; px < img.width(); ++px)
+            if (img.pixel(px, riga) == 0xff00ff00) {
+                if (primo < 0) primo = px;
+                if (px - primo < 8) ++largo;
+            }
+        EXPECT_NEAR(primo + largo / 2.0, centro.x() - 40 * k, 1.0);
+        EXPECT_EQ(largo, c.spessore);
     }
 }
 
