@@ -9,6 +9,8 @@ pacchetti=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   fonts-liberation locales-all
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime
+  dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
+  librsvg2-bin strace tzdata
 )
 
 mancanti=()

@@ -23,6 +23,7 @@
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
+#include "app/versione/versione.h"
 
 namespace quorvane {
 namespace {
@@ -146,6 +147,7 @@ int avvia_finestra(int argc, char** argv) {
     apertura.aperto();
     tace_note_offscreen();
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();
 
     OrologioSistema orologio_sistema;

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# "cmake --install" into a scratch root, read as a desktop reads it: exactly
+# the listed files with their modes; the launcher and the software-centre
+# entry valid and agreeing with each other, with the icon and with the
+# programs; and the installed programs running from there.
+#   installazione.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+. "$(dirname "$0")/comune.sh"
+build=$1
+id=$2
+versione=$3
+prefisso=$(installa "$build")
+
+atteso=$(grep -v '^#' "$(dirname "$0")/file_installati.txt" | sed "s/@ID@/$id/g" | sort -k2)
+trovato=$(cd "$prefisso" && find . ! -type d -printf '%m %P\n' | sort -k2)
+diff <(echo "$atteso") <(echo "$trovato") >&2 ||
+    fallito "the installed files differ from the list (< expected, > installed)"
+
+desktop=$prefisso/share/applications/$id.desktop
+metainfo=$prefisso/share/metainfo/$id.metainfo.xml
+
+# Errors and warnings fail; a hint is shown and tolerated.
+esito=$(desktop-file-validate "$desktop" 2>&1) || fallito "desktop-file-validate: $esito"
+! grep -E 'error|warning' <<<"$esito" || fallito "desktop-file-validate: $esito"
+[ -z "$esito" ] || echo "$esito"
+# --strict: warnings and informational notes fail too, only pedantic hints pass.
+appstreamcli validate --no-net --strict --explain "$metainfo" >&2 ||
+    fallito "appstreamcli validate rejects $metainfo"
+appstreamcli validate-tree --no-net --strict "$lavoro/radice" >&2 ||
+    fallito "appstreamcli validate-tree rejects the installed tree"
+
+# The metainfo names the launcher by the same id, and its newest release is
+# this version.
+valore_xml() { sed -n "s|.*<$2[^>]*>\(.*\)</$2>.*|\1|p" "$1" | head -n 1; }
+[ "$(valore_xml "$metainfo" id)" = "$id" ] || fallito "the metainfo id is not $id"
+[ "$(valore_xml "$metainfo" launchable)" = "$id.desktop" ] ||
+    fallito "the metainfo's launchable is not $id.desktop"
+ultima=$(grep -m 1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$ultima" = "$versione" ] || fallito "the newest release in the metainfo is $ultima, not $versione"
+for programma in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
+    [ -x "$prefisso/bin/$programma" ] || fallito "the metainfo provides $programma, which is not installed"
+done
+
+# The icon: one name for every size, each picture as large as its folder says,
+# and the same name as the window's WM_CLASS, which the launcher declares.
+icona=$(chiave_desktop "$desktop" Icon)
+[ -n "$icona" ] || fallito "the launcher names no icon"
+[ "$(chiave_desktop "$desktop" StartupWMClass)" = "$icona" ] ||
+    fallito "the launcher's StartupWMClass is not the icon's name $icona"
+[ -f "$prefisso/share/icons/hicolor/scalable/apps/$icona.svg" ] || fallito "no scalable icon $icona.svg"
+n_png=0
+for png in "$prefisso"/share/icons/hicolor/*x*/apps/*.png; do
+    cartella=$(basename "$(dirname "$(dirname "$png")")")
+    [ "$(basename "$png")" = "$icona.png" ] || fallito "$png is not named $icona.png"
+    dimensioni=$(identify -format '%wx%h' "$png")
+    [ "$dimensioni" = "$cartella" ] || fallito "$png is $dimensioni, in the folder $cartella"
+    n_png=$((n_png + 1))
+done
+[ "$n_png" -ge 8 ] || fallito "only $n_png PNG sizes of the icon"
+
+# Each command that the launcher starts is an installed program, and each
+# option in it is one that the program names in its --help.
+while read -r riga; do
+    read -r -a parole <<<"${riga#Exec=}"
+    [ -x "$prefisso/bin/${parole[0]}" ] || fallito "the launcher starts ${parole[0]}, which is not installed"
+    for parola in "${parole[@]:1}"; do
+        opzioni_aiuto "$prefisso/bin/${parole[0]}" | grep -qxF -- "$parola" ||
+            fallito "the launcher's \"$riga\": ${parole[0]} --help names no $parola"
+    done
+done < <(grep '^Exec=' "$desktop")
+
+# The launcher offers night vision.
+grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --night' "$desktop" ||
+    fallito "the launcher has no night-vision action starting quorvane --night"
+[ "$(sed -n '/^\[Desktop Action night-vision\]/,/^\[/{s/^Name=//p}' "$desktop")" = "Night vision" ] ||
+    fallito "the night-vision action is not named \"Night vision\""
+
+# The installed programs run from the prefix and say this version.
+export QT_QPA_PLATFORM=offscreen
+for programma in quorvane quorvane-calc; do
+    detto=$("$prefisso/bin/$programma" --version) || fallito "the installed $programma --version fails"
+    [ "$detto" = "$programma $versione" ] || fallito "the installed $programma --version printed \"$detto\", not \"$programma $versione\""
+done
+"$prefisso/bin/quorvane" --help | grep -q -- --screenshot || fallito "the installed quorvane --help fails"
+uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||
+    fallito "the installed quorvane-calc fails"
+grep -q '"ascensione_retta"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
+echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree"
