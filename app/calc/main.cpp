@@ -6,7 +6,7 @@
 
 #include "app/calc/calcolo.h"
 #include "app/calc/esecuzione.h"
-#include "app/calc/immagine.h"
+#include "app/calc/carica_immagine.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
 #include "app/riga_comando/uscita.h"
@@ -38,10 +38,16 @@ int main(int argc, char** argv) {
         const auto calcolato = calcola_istante(opzioni, OrologioSistema{}, std::time(nullptr));
         if (const auto* errore = std::get_if<std::string>(&calcolato)) return errore_riga_comando(*errore);
         const Calcolo& calcolo = std::get<Calcolo>(calcolato);
-        const auto immagine = disegna_immagine(calcolo, opzioni.visione, opzioni.larghezza_px, opzioni.altezza_px,
-                                               opzioni.notte ? Tavolozza::notte : Tavolozza::progetto);
-        if (const auto errore = salva_png(immagine, *opzioni.png)) {
-            std::fprintf(stderr, "%s: %s\n", programma, errore->c_str());
+        RichiestaImmagine richiesta;
+        richiesta.calcolo = &calcolo;
+        richiesta.visione = opzioni.visione;
+        richiesta.larghezza_px = opzioni.larghezza_px;
+        richiesta.altezza_px = opzioni.altezza_px;
+        richiesta.notte = opzioni.notte;
+        richiesta.file = &*opzioni.png;
+        std::string errore;
+        if (!disegna_png_con_modulo(richiesta, errore)) {
+            std::fprintf(stderr, "%s: %s\n", programma, errore.c_str());
             return 1;
         }
         // "--png -": the picture is the output, and the readouts would spoil it.

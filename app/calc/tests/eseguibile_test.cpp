@@ -153,6 +153,31 @@ TEST(Eseguibile, ClockTimesTheZoneCannotReadAreRefused) {
     }
 }
 
+// The dynamic loader names every library it opens (LD_DEBUG=libs): Qt's GUI
+// library is opened for a picture and for nothing else.
+TEST(Eseguibile, QtsGuiLibraryIsLoadedOnlyForAPicture) {
+    const auto file = temporaneo("calc_modulo.png");
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        bool gui;
+    };
+    const Caso casi[] = {
+        {"one instant", {"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"}, false},
+        {"a series in JSON", {"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1m", "--json"}, false},
+        {"a picture", {"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0", "--png", file.string()}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(c.argomenti, "LD_DEBUG=libs");
+        ASSERT_EQ(e.stato, 0) << e.errori.substr(e.errori.size() > 2000 ? e.errori.size() - 2000 : 0);
+        EXPECT_NE(e.errori.find("libQt6Core.so"), std::string::npos) << "the loader's report is there";
+        EXPECT_EQ(e.errori.find("libQt6Gui.so") != std::string::npos, c.gui);
+    }
+    EXPECT_FALSE(QImage(QString::fromStdString(file.string()), "PNG").isNull());
+    std::filesystem::remove(file);
+}
+
 TEST(Eseguibile, HelpAndDefaultsExitZero) {
     const Esecuzione aiuto = esegui({"--help"});
     EXPECT_EQ(aiuto.stato, 0);

@@ -1,0 +1,28 @@
+#pragma once
+// The picture of quorvane-calc lives in a module of its own, loaded only when
+// --png asks for a picture, so that a computation never loads Qt's GUI
+// library. This is what the program and the module agree on.
+
+#include <string>
+
+#include "app/calc/calcolo.h"
+
+namespace quorvane {
+
+struct RichiestaImmagine {
+    const Calcolo* calcolo = nullptr;
+    Visione visione = Visione::Radrizzata;
+    int larghezza_px = 0, altezza_px = 0;
+    bool notte = false;         // night vision: the picture in red
+    const std::string* file = nullptr;  // the PNG's name, byte for byte; "-" for standard output
+};
+
+// Draws and writes the picture; on failure, the one line that says why goes
+// into errore and the result is false.
+using DisegnaPng = bool (*)(const RichiestaImmagine& richiesta, std::string& errore);
+
+// The module's file, and the name of its one entry point.
+inline constexpr const char* file_modulo_immagine = "quorvane-calc-immagine.so";
+inline constexpr const char* simbolo_disegna_png = "quorvane_calc_disegna_png";
+
+}  // namespace quorvane
