@@ -19,6 +19,7 @@
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
+#include "app/finestra/virgola_decimale.h"
 #include "app/finestra/visione_notturna.h"
 #include "display/twips.h"
 #include "entry/passi.h"
@@ -137,6 +138,9 @@ void Finestra::crea_controllo(const Controllo& c) {
             auto* campo = new QLineEdit(this);
             campo->setAlignment(Qt::AlignCenter);
             campo->setMaxLength(lunghezza_massima_campo);
+            // A typed or pasted decimal comma enters as the point that the
+            // field's check and every reading of the field take.
+            campo->setValidator(new VirgolaInPunto(campo));
             campo->installEventFilter(this);
             const int i = indice_di(nomi_campi, c.nome);
             campi_[static_cast<std::size_t>(i)] = campo;
@@ -285,7 +289,13 @@ std::string Finestra::testo(Campo campo) const {
 }
 
 void Finestra::imposta(Campo campo, const std::string& testo) {
-    campi_[static_cast<std::size_t>(campo)]->setText(QString::fromStdString(testo));
+    // Qt runs a field's validator on the program's writes too: the comma is
+    // the user's to have translated, and what the program writes goes in as written.
+    QLineEdit* c = campi_[static_cast<std::size_t>(campo)];
+    const QValidator* traduttore = c->validator();
+    c->setValidator(nullptr);
+    c->setText(QString::fromStdString(testo));
+    c->setValidator(traduttore);
 }
 
 QTimer* Finestra::timer_numero(int timer) const {

@@ -248,6 +248,88 @@ private slots:
             QCOMPARE(c->text(), atteso);
         }
     }
+
+    // A decimal comma, typed or pasted, enters as the point: "12,5" in the
+    // longitude is 12.5 degrees, not the 5 that the field's check would leave
+    // of it, and "1,5" pasted in the seconds is 1.5.
+    void virgola_diventa_punto() {
+        Banco banco;
+        banco.digita("Text8", "12,5");
+        QCOMPARE(banco.testo("Text8"), QString("12.5"));
+        banco.clic("Command34");
+        QCOMPARE(banco.testo("Text8"), QString("12.5"));
+
+        QLineEdit* secondi = banco.campo("Text6");
+        QGuiApplication::clipboard()->setText("1,5");
+        banco.clic("Text6");
+        secondi->selectAll();
+        secondi->paste();
+        QCOMPARE(secondi->text(), QString("1.5"));
+
+        // What the program writes reaches the field's check as it is written
+        // (the check's own correction is notified first, nested, to a spy
+        // connected after the form).
+        QSignalSpy spia(banco.campo("Text9"), &QLineEdit::textChanged);
+        banco.finestra().imposta(Campo::Text9, "3,5");
+        QVERIFY(!spia.isEmpty());
+        QCOMPARE(spia.last().at(0).toString(), QString("3,5"));
+    }
+
+    void virgola_come_punto_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");  // with commas; the same with points is the reference
+        QTest::addColumn<bool>("incollato");
+        QTest::newRow("longitude typed") << "Text8" << "12,5" << false;
+        QTest::newRow("longitude pasted, negative") << "Text8" << "-75,25" << true;
+        QTest::newRow("zone typed") << "Text9" << "-3,5" << false;
+        QTest::newRow("seconds pasted") << "Text6" << "1,5" << true;
+        QTest::newRow("minutes typed, comma first") << "Text5" << ",5" << false;
+        QTest::newRow("year typed") << "Text1" << "2025,5" << false;
+        QTest::newRow("day pasted, two commas") << "Text3" << "1,2,3" << true;
+        QTest::newRow("hours typed, comma alone") << "Text4" << "," << false;
+    }
+
+    // Whatever the field, a text with commas typed or pasted leaves exactly
+    // what the same text with points does: the same field texts through every
+    // check, no change notified with a comma in it, and after "calcola" the
+    // same readouts and the same picture, the star included.
+    void virgola_come_punto() {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(bool, incollato);
+        const QByteArray nome = campo.toUtf8();
+        const auto inserisci = [&](Banco& banco, const QString& t) {
+            if (!incollato) {
+                banco.digita(nome.constData(), t);
+                return;
+            }
+            QGuiApplication::clipboard()->setText(t);
+            banco.clic(nome.constData());
+            banco.campo(nome.constData())->selectAll();
+            banco.campo(nome.constData())->paste();
+        };
+        const auto risultato = [&](const QString& t, QStringList* notificati) {
+            Banco banco({"22.30.00", "15/06/2025"});
+            QSignalSpy spia(banco.campo(nome.constData()), &QLineEdit::textChanged);
+            inserisci(banco, t);
+            if (notificati)
+                for (const auto& argomenti : spia) *notificati << argomenti.at(0).toString();
+            QStringList testi;
+            for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"})
+                testi << banco.testo(c);
+            banco.clic("Command34");
+            for (const char* l : {"Label6", "Label7", "Label8", "Label22", "Label23", "Label24"})
+                testi << banco.testo(l);
+            return std::pair{testi, banco.schermata()};
+        };
+        QStringList notificati;
+        const auto [con_virgole, immagine_virgole] = risultato(testo, &notificati);
+        const auto [con_punti, immagine_punti] = risultato(QString(testo).replace(',', '.'), nullptr);
+        QCOMPARE(con_virgole, con_punti);
+        QVERIFY(immagine_virgole == immagine_punti);
+        QVERIFY(!notificati.isEmpty());
+        for (const QString& t : notificati) QVERIFY2(!t.contains(','), qPrintable(t));
+    }
 };
 
 QUORVANE_TEST_FINESTRA(CampiTest)
