@@ -69,7 +69,11 @@ private slots:
         // The star where the form put it for these settings, in the colours shown.
         const Osservazione& s = banco.finestra().form().stato();
         const PosizioneStella p = posizione_stella(s, c.visione);
-        const QColor stella = banco.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
+        const QImage schermata = banco.schermata();
+        const ScalaProgetto& scala = banco.finestra().scala();
+        const double dpr = schermata.devicePixelRatio();
+        const QColor stella = schermata.pixelColor(
+            QPoint(static_cast<int>(scala.x(p.x) * dpr), static_cast<int>(scala.y(p.y) * dpr)));
         const Colore atteso = in_tavolozza(colore_stella(), c.tavolozza);
         QCOMPARE(stella, QColor(atteso.r, atteso.g, atteso.b));
     }

@@ -36,14 +36,17 @@ QString fuori_regola(const QImage& immagine) {
 QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione visione) {
     const Osservazione& s = finestra.form().stato();
     const PosizioneStella p = posizione_stella(s, visione);
-    const double raggio_px = (std::floor(s.raggio / 50) + 15) / 15;  // the disk and a pixel round it
-    const QPointF centro(p.x / 15, p.y / 15);
-    if (immagine.pixel(centro.toPoint()) != rgb_qt(notte_stella))
+    const ScalaProgetto& scala = finestra.scala();
+    const double dpr = immagine.devicePixelRatio();
+    // The disk and a pixel round it, in the picture's own pixels.
+    const double raggio_px = ((std::floor(s.raggio / 50) + 15) / 15 * scala.scala + 1) * dpr;
+    const QPointF centro(scala.x(p.x) * dpr, scala.y(p.y) * dpr);
+    if (immagine.pixel(centro.toPoint()) != qRgb(notte_stella.r, notte_stella.g, notte_stella.b))
         return QStringLiteral("the star's centre is not in the star's night colour");
     for (int y = 0; y < immagine.height(); ++y) {
         for (int x = 0; x < immagine.width(); ++x) {
             if (qRed(immagine.pixel(x, y)) < notte_stella.r) continue;
-            if (QLineF(centro, QPointF(x + 0.5, y + 0.5)).length() > raggio_px + 1)
+            if (QLineF(centro, QPointF(x + 0.5, y + 0.5)).length() > raggio_px)
                 return QStringLiteral("(%1, %2) is as bright as the star, away from it").arg(x).arg(y);
         }
     }
@@ -57,13 +60,14 @@ void ctrl_n() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::Cont
 struct Situazione {
     const char* nome;
     Visione visione;
+    QSize schermo;
     void (*prepara)(Banco& banco);
     bool immagine_ferma;  // the picture stays as it is while nothing is done
 };
 
 const Situazione casi[] = {
-    {"after start-up", Visione::Radrizzata, [](Banco&) {}, true},
-    {"a field focused, its text selected", Visione::Radrizzata,
+    {"after start-up", Visione::Radrizzata, {1024, 768}, [](Banco&) {}, true},
+    {"a field focused, its text selected", Visione::Radrizzata, {1024, 768},
      [](Banco& banco) {
          // A cursor that does not blink, so that two looks at the field agree.
          QApplication::setCursorFlashTime(0);
@@ -74,16 +78,19 @@ const Situazione casi[] = {
          banco.campo("Text9")->selectAll();
      },
      true},
-    {"an auto-run running", Visione::Radrizzata,
+    {"an auto-run running", Visione::Radrizzata, {1024, 768},
      [](Banco& banco) {
          const QString minuti = banco.testo("Text5");
          banco.clic("Command57");  // ">>" of the seconds: a minute a tick
          QTRY_VERIFY(banco.testo("Text5") != minuti);
      },
      false},
-    {"view Option2", Visione::SemiRadrizzata, [](Banco& banco) { banco.clic("Option2"); }, true},
-    {"view Option3", Visione::Rovesciata, [](Banco& banco) { banco.clic("Option3"); }, true},
-    {"view Option1 after Option3", Visione::Radrizzata,
+    {"view Option2", Visione::SemiRadrizzata, {1024, 768}, [](Banco& banco) { banco.clic("Option2"); }, true},
+    {"view Option3", Visione::Rovesciata, {1024, 768}, [](Banco& banco) { banco.clic("Option3"); }, true},
+    {"a screen of 1920 x 1080, scaled", Visione::Radrizzata, {1920, 1080}, [](Banco&) {}, true},
+    {"a screen of 800 x 600, scaled", Visione::SemiRadrizzata, {800, 600}, [](Banco& banco) { banco.clic("Option2"); },
+     true},
+    {"view Option1 after Option3", Visione::Radrizzata, {1024, 768},
      [](Banco& banco) {
          banco.clic("Option3");
          banco.clic("Option1");
@@ -123,7 +130,7 @@ private slots:
     void situazioni() {
         QFETCH(int, indice);
         const Situazione& situazione = casi[indice];
-        Banco banco;
+        Banco banco({"9.05.03", "15/06/2000"}, situazione.schermo);
         situazione.prepara(banco);
         const QImage di_giorno = banco.schermata();
         QVERIFY2(!fuori_regola(di_giorno).isEmpty(), "the design's colours are not night colours");
