@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <sstream>
 
 #include "app/tests/esecuzione_programma.h"
 
@@ -90,19 +91,30 @@ TEST(AvvioFinestra, AScreenshotThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
         std::string prima;  // shell words before the program
         std::string file;
         std::string motivo;
+        bool solo_nostre = true;  // every line on stderr is the program's own
     };
     const Caso casi[] = {
         {"a device", "", "/dev/full", "not a regular file"},
         {"a missing folder", "", (cartella / "manca" / "x.png").string(), "No such file or directory"},
-        // The size limit fails the write half way, as a full disk would.
-        {"a write cut short", "trap '' XFSZ; ulimit -f 8;", vecchio.string(), "File too large"},
+        // The size limit fails the write half way, as a full disk would. It
+        // binds every file the process writes: a font cache being rebuilt
+        // meanwhile may say so too, so only the program's own lines are counted.
+        {"a write cut short", "trap '' XFSZ; ulimit -f 8;", vecchio.string(), "File too large", false},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         const Esecuzione e =
             esegui_shell(caso.prima + senza_schermo + quorvane("--screenshot " + tra_apici(caso.file)));
         EXPECT_EQ(e.stato, 1);
-        una_riga(e);
+        if (caso.solo_nostre) {
+            una_riga(e);
+        } else {
+            EXPECT_FALSE(e.segnale);
+            std::istringstream righe(e.errori);
+            int nostre = 0;
+            for (std::string riga; std::getline(righe, riga);) nostre += riga.rfind("quorvane:", 0) == 0;
+            EXPECT_EQ(nostre, 1) << e.errori;
+        }
         EXPECT_NE(e.errori.find("quorvane: cannot write the screenshot to"), std::string::npos) << e.errori;
         EXPECT_NE(e.errori.find(caso.motivo), std::string::npos) << e.errori;
         EXPECT_EQ(e.uscita, "");
