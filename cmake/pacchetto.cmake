@@ -18,10 +18,10 @@ a chosen instant, on a reticle like the one in an equatorial mount's polar
 scope: turn the mount until Polaris sits on the plotted spot. It reads the
 local date and clock time, the longitude, the time zone and the time base,
 and gives the right ascension, declination and distance from the pole of
-Polaris of date.
+Polaris of date. Night vision shows the whole window in dim red.
 
-The command quorvane-calc computes one instant exactly as the window does,
-for scripts and for machines without a display.")
+The command quorvane-calc computes one instant, or a series, exactly as the
+window does, for scripts and for machines without a display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Everything a plain install holds, and the Debian-only documents.

@@ -7,6 +7,6 @@
 # Needs rsvg-convert (librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/../dist/icone"
-for lato in $(cat lati.txt); do
+for lato in $(grep -x "[0-9]*" lati.txt); do
   rsvg-convert --width "$lato" --height "$lato" quorvane.svg --output "quorvane-$lato.png"
 done

@@ -11,7 +11,8 @@ confronta=compare
 [ -x /usr/bin/compare ] && confronta=/usr/bin/compare
 command -v rsvg-convert >/dev/null || fallito "rsvg-convert (librsvg2-bin) is not installed"
 
-for lato in $(cat "$icone/lati.txt"); do
+lati=$(grep -x "[0-9]*" "$icone/lati.txt")
+for lato in $lati; do
     png=$icone/quorvane-$lato.png
     [ -f "$png" ] || fallito "no $png: run tools/icone.sh"
     rsvg-convert --width "$lato" --height "$lato" "$icone/quorvane.svg" --output "$lavoro/$lato.png"
@@ -22,6 +23,6 @@ done
 # No stray size beside the listed ones.
 for png in "$icone"/quorvane-*.png; do
     lato=${png##*-}
-    grep -qx "${lato%.png}" "$icone/lati.txt" || fallito "$png is not a listed size"
+    grep -qx "${lato%.png}" <<<"$lati" || fallito "$png is not a listed size"
 done
-echo "ok: $(wc -l <"$icone/lati.txt") sizes match the drawing"
+echo "ok: $(wc -l <<<"$lati") sizes match the drawing"
