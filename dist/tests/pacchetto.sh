@@ -66,13 +66,15 @@ grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$sorgenti/LICENSE")" "$do
 ultima=$(zcat "$documenti/changelog.Debian.gz" | dpkg-parsechangelog --file - --show-field Version)
 [ "$ultima" = "$(campo Version)" ] || fallito "the changelog's newest entry is $ultima, the package $(campo Version)"
 
-for programma in quorvane quorvane-calc; do
-    eseguibile=$radice/usr/bin/$programma
-    ! readelf -d "$eseguibile" | grep -E 'RPATH|RUNPATH' || fallito "$programma carries a library search path"
+# Both programs and every module they load.
+oggetti=("$radice/usr/bin/quorvane" "$radice/usr/bin/quorvane-calc")
+mapfile -t -O 2 oggetti < <(find "$radice/usr/lib" -name '*.so' 2>/dev/null)
+for oggetto in "${oggetti[@]}"; do
+    ! readelf -d "$oggetto" | grep -E 'RPATH|RUNPATH' || fallito "$oggetto carries a library search path"
     # Control-flow protection is not asked for: Debian 12's C start files
     # (Scrt1.o, crti.o) carry no IBT/SHSTK mark, so no program linked on it
     # gets one, /usr/bin/ls included.
-    hardening-check --nocfprotection "$eseguibile" >&2 || fallito "hardening-check fails on $programma"
+    hardening-check --nocfprotection "$oggetto" >&2 || fallito "hardening-check fails on $oggetto"
 done
 
 # The programs of the unpacked root, from a scratch folder, with a bare
