@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/descrizione_immagine.h"
 #include "app/lettura_orologio.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
@@ -126,6 +127,7 @@ void Form1::timer(int n)
 void Form1::pulisci()
 {
     disegna_reticolo(vista_.superficie(), s_, vista_.altezza_twips());
+    vista_.descrivi_immagine(descrizione_reticolo_vuoto());
     for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8,
                               Etichetta::Label22, Etichetta::Label23, Etichetta::Label24})
         vista_.imposta_didascalia(lettura, "");
@@ -166,10 +168,12 @@ void Form1::calcola_posizione()
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
 
-    const PosizioneStella stella = posizione_stella(s_, visione_scelta(vista_));
+    const Visione visione = visione_scelta(vista_);
+    const PosizioneStella stella = posizione_stella(s_, visione);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     disegna_stella(vista_.superficie(), s_, stella.x, stella.y);
+    vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione));
 }
 
 std::string didascalia_fuori_anni()

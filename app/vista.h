@@ -32,6 +32,10 @@ public:
 
     // Ends the program at once: no question, no further event of the window.
     virtual void esci() = 0;
+
+    // What the picture now shows, in words, for assistive technology. A
+    // window that offers none ignores it.
+    virtual void descrivi_immagine(const std::string& descrizione) { (void)descrizione; }
 };
 
 }  // namespace quorvane

@@ -17,6 +17,7 @@
 #include "app/finestra/caratteri.h"
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
+#include "app/finestra/nomi_accessibili.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
 #include "app/finestra/virgola_decimale.h"
@@ -182,6 +183,11 @@ void Finestra::crea_controllo(const Controllo& c) {
     }
 
     widget->setObjectName(qt(c.nome));
+    const NomeAccessibile accessibile = nome_accessibile(c);
+    if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
+    if (!accessibile.descrizione.empty()) widget->setAccessibleDescription(qt(accessibile.descrizione));
+    else if (!accessibile.nome.empty() && c.tipo == TipoControllo::etichetta)
+        widget->setAccessibleDescription(qt(c.didascalia));
     // Each kind paints with its own roles: a label Window and WindowText, a
     // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
@@ -330,6 +336,9 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     const QString nuovo = QString::fromStdString(testo);
     if (e->text() == nuovo) return;
     e->setText(nuovo);
+    // A label named by its quantity (a readout, the time base) tells
+    // assistive technology what it shows as its description.
+    if (!e->accessibleName().isEmpty()) e->setAccessibleDescription(nuovo);
     // A caption in words may need another size than the one it replaces; the
     // readouts, written at every recompute, keep theirs.
     if (const Controllo* c = trova_controllo(e->objectName().toStdString()); c && !c->didascalia.empty())
@@ -361,6 +370,10 @@ double Finestra::larghezza_twips() const { return larghezza_progetto; }
 double Finestra::altezza_twips() const { return altezza_progetto; }
 
 void Finestra::esci() { uscita_(); }
+
+void Finestra::descrivi_immagine(const std::string& descrizione) {
+    setAccessibleDescription(QString::fromStdString(descrizione));
+}
 
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();

@@ -73,6 +73,7 @@ public:
     double larghezza_twips() const override;
     double altezza_twips() const override;
     void esci() override;
+    void descrivi_immagine(const std::string& descrizione) override;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

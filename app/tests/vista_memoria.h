@@ -45,6 +45,7 @@ public:
     double larghezza_twips() const override { return larghezza_; }
     double altezza_twips() const override { return altezza_; }
     void esci() override { ++uscite_; }
+    void descrivi_immagine(const std::string& descrizione) override { descrizione_ = descrizione; }
 
     // The user's gestures, delivered to the form as the toolkit delivers them.
     // Types the text one character at a time after what the field holds: one change each.
@@ -71,6 +72,7 @@ public:
     std::optional<Visione> opzione() const { return opzione_; }
     bool pulsante_abilitato(std::string_view nome) const;
     int uscite() const { return uscite_; }  // how many times the program was ended
+    const std::string& descrizione() const { return descrizione_; }  // of the picture, the last given
     int cambi() const { return cambi_; }    // change notifications raised so far
 
 private:
@@ -78,6 +80,7 @@ private:
     double larghezza_;
     double altezza_;
     std::map<Campo, std::string> campi_;
+    std::string descrizione_;
     std::map<Etichetta, std::string> didascalie_;
     std::optional<Visione> opzione_;
     std::set<int> timer_attivi_;

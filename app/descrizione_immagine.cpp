@@ -1,0 +1,31 @@
+#include "app/descrizione_immagine.h"
+
+#include "display/quadrante.h"
+
+namespace quorvane {
+
+namespace {
+
+const char* nome_visione(Visione visione) {
+    switch (visione) {
+        case Visione::SemiRadrizzata:
+            return "visione semi-radrizzata";
+        case Visione::Rovesciata:
+            return "visione rovesciata";
+        case Visione::Radrizzata:
+            break;
+    }
+    return "visione radrizzata";
+}
+
+}  // namespace
+
+std::string descrizione_reticolo_vuoto() { return "reticolo polare senza la stella"; }
+
+std::string descrizione_stella(double angolo_orario, Visione visione) {
+    const std::string lettura = lettura_quadrante(angolo_orario, visione);
+    if (lettura.empty()) return descrizione_reticolo_vuoto();
+    return "stella Polare alle " + lettura + " del reticolo, " + nome_visione(visione);
+}
+
+}  // namespace quorvane

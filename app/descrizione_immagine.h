@@ -1,0 +1,20 @@
+#pragma once
+// What the picture shows, in words, for a screen reader: where the star stands
+// on the reticle as a clock reading, in the chosen view.
+
+#include <string>
+
+#include "display/stella.h"
+
+namespace quorvane {
+
+// "stella Polare alle 4:35 del reticolo, visione radrizzata": the dial's
+// reading (12 at the top of the picture, clockwise) for the hour angle in
+// degrees as the view shows it. The bare reticle's text when the angle is
+// not finite.
+std::string descrizione_stella(double angolo_orario, Visione visione);
+
+// The picture with no star on it, as after a field's check or "imposta".
+std::string descrizione_reticolo_vuoto();
+
+}  // namespace quorvane
