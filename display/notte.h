@@ -25,9 +25,12 @@ inline constexpr Colore notte_evidenza{56, 0, 0};  // the highlight behind selec
 inline constexpr Colore notte_faccia{28, 0, 0};    // faces of fields, buttons and readout boxes
 inline constexpr Colore notte_fondo{0, 0, 0};
 
+// The brightness of a colour as the eye sees it, 0 to 255: Rec. 709 luma.
+inline double luma(Colore c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
 // A mark of the design, as night draws it: black stays black; the star's
 // light yellow becomes notte_stella; any other colour a red as bright as its
-// luma (Rec. 709 weights), full white giving notte_scritta. The reticle's light cyan thus
+// luma, full white giving notte_scritta. The reticle's light cyan thus
 // comes out a little dimmer than the captions, and its paler centre circle a
 // little brighter than the rest of it, as in the design.
 Colore colore_di_notte(Colore progetto);

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "app/finestra/caratteri.h"
 #include "display/notte.h"
+#include "display/qt/colore_qt.h"
 
 namespace quorvane {
 
@@ -19,7 +19,8 @@ constexpr int luma_faccia = 128;
 
 QPalette tavolozza_notturna(const QPalette& progetto, QPalette::ColorRole ruolo_sfondo) {
     const QColor sfondo = progetto.color(QPalette::Active, ruolo_sfondo);
-    const bool faccia = 0.2126 * sfondo.red() + 0.7152 * sfondo.green() + 0.0722 * sfondo.blue() > luma_faccia;
+    const bool faccia = luma({static_cast<std::uint8_t>(sfondo.red()), static_cast<std::uint8_t>(sfondo.green()),
+                              static_cast<std::uint8_t>(sfondo.blue())}) > luma_faccia;
     const QColor scritta = colore_qt(notte_scritta);
     const QColor bordo = colore_qt(notte_bordo);
     const QColor fondo = colore_qt(faccia ? notte_faccia : notte_fondo);
