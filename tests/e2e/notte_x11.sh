@@ -29,6 +29,8 @@ fallito() {
     exit 1
 }
 
+command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipendenze.sh installs it"
+
 for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && break
     sleep 0.05
