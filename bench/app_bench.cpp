@@ -114,6 +114,36 @@ void BM_TickConDisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_TickConDisegno)->Unit(benchmark::kMillisecond);
 
+// The same tick and frame at night: every control painted through the red
+// filter. Baseline: BM_TickConDisegno in the same run.
+void BM_TickConDisegnoDiNotte(benchmark::State& state) {
+    OrologioFisso orologio;
+    Finestra finestra(orologio);
+    finestra.imposta_tavolozza(Tavolozza::notte);
+    apri(finestra);
+    for (auto _ : state) {
+        finestra.form().timer(5);
+        finestra.repaint();
+    }
+    state.counters["frame_px"] = finestra.width() * finestra.height();
+}
+BENCHMARK(BM_TickConDisegnoDiNotte)->Unit(benchmark::kMillisecond);
+
+// Ctrl+N there and back: the picture repainted in the other colours, and the
+// frame that shows it, twice.
+void BM_CommutaNotteEGiorno(benchmark::State& state) {
+    OrologioFisso orologio;
+    Finestra finestra(orologio);
+    apri(finestra);
+    for (auto _ : state) {
+        finestra.imposta_tavolozza(Tavolozza::notte);
+        finestra.repaint();
+        finestra.imposta_tavolozza(Tavolozza::progetto);
+        finestra.repaint();
+    }
+}
+BENCHMARK(BM_CommutaNotteEGiorno)->Unit(benchmark::kMillisecond);
+
 // Building the window, its Load and its first frame, in the running process.
 void BM_AperturaFinestra(benchmark::State& state) {
     OrologioFisso orologio;
