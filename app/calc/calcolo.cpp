@@ -27,6 +27,8 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
                         testo_campo(locale.ore),  testo_campo(locale.minuti), testo_campo(locale.secondi)};
     c.longitudine = impostazione.longitudine;
     c.fuso = impostazione.fuso;
+    c.longitudine_gradi = impostazione.longitudine_gradi;
+    c.fuso_ore = impostazione.fuso_ore;
     c.legale = impostazione.legale;
     c.zona = impostazione.zona;
     c.abbreviazione = impostazione.abbreviazione;
@@ -49,7 +51,7 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
 
     // The clock shows Universal Time plus the zone, and one hour more in legal time.
     if (const std::optional<double> secondi = secondi_locali(locale))
-        c.ut_secondi = *secondi - (valore_campo(c.fuso) + (c.legale ? 1 : 0)) * 3600;
+        c.ut_secondi = *secondi - (c.fuso_ore + (c.legale ? 1 : 0)) * 3600;
     return c;
 }
 

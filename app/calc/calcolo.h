@@ -25,6 +25,7 @@ struct Calcolo {
     IstanteOrologio locale;                      // the local clock instant
     std::array<std::string, 6> testi_data_ora;   // Text1..Text6 as written: testo_campo of each value
     std::string longitudine, fuso;               // Text8 and Text9
+    double longitudine_gradi = 0, fuso_ore = 0;  // the same, as numbers
     bool legale = false;
     std::string zona, abbreviazione;             // the time zone that gave fuso and legale, if one did
     double ut_secondi = std::nan("");            // the instant in Universal Time, seconds from 1970

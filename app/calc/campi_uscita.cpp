@@ -9,9 +9,15 @@ namespace {
 
 ValoreUscita numero(double valore) { return valore; }
 
-ValoreUscita testo(const std::string& t) {
+ValoreUscita testo(std::string t) {
     if (t.empty()) return std::monostate{};
     return t;
+}
+
+// A text that the computation holds, lent.
+ValoreUscita prestato(const std::string& t) {
+    if (t.empty()) return std::monostate{};
+    return std::string_view(t);
 }
 
 ValoreUscita testo(const std::optional<std::string>& t) {
@@ -20,15 +26,15 @@ ValoreUscita testo(const std::optional<std::string>& t) {
 }
 
 const CampoUscita campi_istante[] = {
-    {"istante", nullptr, [](const Calcolo& c) { return testo(testo_istante(c.locale)); },
+    {"istante", nullptr, [](const Calcolo& c) { return testo(testo_istante(c.testi_data_ora)); },
      "the local clock instant, \"Y-MM-DD HH:MM:SS\""},
-    {"longitudine", nullptr, [](const Calcolo& c) { return numero(valore_campo(c.longitudine)); },
+    {"longitudine", nullptr, [](const Calcolo& c) { return numero(c.longitudine_gradi); },
      "longitude, degrees, east positive"},
-    {"fuso", nullptr, [](const Calcolo& c) { return numero(valore_campo(c.fuso)); },
+    {"fuso", nullptr, [](const Calcolo& c) { return numero(c.fuso_ore); },
      "zone offset of the clock's standard time, hours, east positive"},
     {"legale", nullptr, [](const Calcolo& c) -> ValoreUscita { return c.legale; },
      "true when the clock shows legal (daylight) time"},
-    {"zona", nullptr, [](const Calcolo& c) { return testo(c.zona); },
+    {"zona", nullptr, [](const Calcolo& c) { return prestato(c.zona); },
      "the IANA time zone that gave fuso and legale; null when given by hand"},
     {"ut", nullptr, [](const Calcolo& c) { return testo(testo_ut(c.ut_secondi)); },
      "the instant in Universal Time, \"Y-MM-DD HH:MM:SS\""},
@@ -61,17 +67,17 @@ const CampoUscita campi_istante[] = {
     {"lettura_quadrante", nullptr,
      [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione)); },
      "the star's clock reading on the reticle of the view, \"4:35\""},
-    {"Label22", "readouts", [](const Calcolo& c) { return testo(c.letture.Label22); },
+    {"Label22", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label22); },
      "readout: right ascension, h m s"},
-    {"Label6", "readouts", [](const Calcolo& c) { return testo(c.letture.Label6); },
+    {"Label6", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label6); },
      "readout: right ascension, degrees"},
-    {"Label23", "readouts", [](const Calcolo& c) { return testo(c.letture.Label23); },
+    {"Label23", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label23); },
      "readout: distance from the pole, degrees ' ''"},
-    {"Label7", "readouts", [](const Calcolo& c) { return testo(c.letture.Label7); },
+    {"Label7", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label7); },
      "readout: distance from the pole, degrees"},
-    {"Label24", "readouts", [](const Calcolo& c) { return testo(c.letture.Label24); },
+    {"Label24", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label24); },
      "readout: declination, degrees ' ''"},
-    {"Label8", "readouts", [](const Calcolo& c) { return testo(c.letture.Label8); },
+    {"Label8", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label8); },
      "readout: declination, degrees"},
 };
 
@@ -83,6 +89,15 @@ const CampoUscita campi_transiti[] = {
 };
 
 }  // namespace
+
+const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& appoggio) {
+    if (const auto* prestato = std::get_if<std::string_view>(&valore)) return prestato;
+    if (const auto* proprio = std::get_if<std::string>(&valore)) {
+        appoggio = *proprio;
+        return &appoggio;
+    }
+    return nullptr;
+}
 
 std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));

@@ -4,6 +4,7 @@
 // explains them. A new output is one more row.
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -12,7 +13,11 @@
 namespace quorvane {
 
 // Nothing (JSON null, an empty CSV cell), a number, a text or a truth value.
-using ValoreUscita = std::variant<std::monostate, double, std::string, bool>;
+// A text that the computation holds is lent, not copied.
+using ValoreUscita = std::variant<std::monostate, double, std::string, std::string_view, bool>;
+
+// The text of a value, lent or owned; none for a value that is no text.
+const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& appoggio);
 
 struct CampoUscita {
     const char* nome;    // the JSON key and the CSV column

@@ -29,6 +29,12 @@ std::string con_decimali(double valore, int decimali) {
     return std::string(testo, fine);
 }
 
+void aggiungi_numero(std::string& uscita, double valore) {
+    if (!std::isfinite(valore)) return;
+    char testo[32];
+    uscita.append(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
 std::string riga(const std::string& etichetta, const std::string& valore) {
     constexpr std::size_t larghezza = 22;
     std::string testo = etichetta;
@@ -38,20 +44,35 @@ std::string riga(const std::string& etichetta, const std::string& valore) {
 
 QJsonValue in_json(const ValoreUscita& v) {
     if (const double* n = std::get_if<double>(&v)) return std::isfinite(*n) ? QJsonValue(*n) : QJsonValue();
-    if (const std::string* t = std::get_if<std::string>(&v)) return QString::fromStdString(*t);
+    std::string_view appoggio;
+    if (const std::string_view* t = testo_di(v, appoggio))
+        return QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()));
     if (const bool* b = std::get_if<bool>(&v)) return *b;
     return QJsonValue();
 }
 
-std::string in_csv(const ValoreUscita& v) {
-    if (const double* n = std::get_if<double>(&v)) return numero_esatto(*n);
-    if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-    const std::string* t = std::get_if<std::string>(&v);
-    if (!t) return {};
-    if (t->find_first_of(",\"\r\n") == std::string::npos) return *t;
-    std::string quotato = "\"";
-    for (const char c : *t) quotato += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quotato + "\"";
+void aggiungi_csv(std::string& riga, const ValoreUscita& v) {
+    if (const double* n = std::get_if<double>(&v)) {
+        aggiungi_numero(riga, *n);
+        return;
+    }
+    if (const bool* b = std::get_if<bool>(&v)) {
+        riga.append(*b ? "true" : "false");
+        return;
+    }
+    std::string_view appoggio;
+    const std::string_view* t = testo_di(v, appoggio);
+    if (!t) return;
+    if (t->find_first_of(",\"\r\n") == std::string_view::npos) {
+        riga.append(*t);
+        return;
+    }
+    riga.push_back('"');
+    for (const char c : *t) {
+        if (c == '"') riga.push_back('"');
+        riga.push_back(c);
+    }
+    riga.push_back('"');
 }
 
 std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi, bool compatto) {
@@ -80,25 +101,27 @@ constexpr const char* colonne_tabella[] = {"istante", "angolo_orario_ridotto", "
 }  // namespace
 
 std::string numero_esatto(double valore) {
-    if (!std::isfinite(valore)) return {};
-    char testo[32];
-    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+    std::string testo;
+    aggiungi_numero(testo, valore);
+    return testo;
 }
 
 Scrittore::Scrittore(Formato formato, std::vector<CampoUscita> campi, bool serie, std::FILE* uscita)
     : formato_(formato), campi_(std::move(campi)), serie_(serie), uscita_(uscita) {}
 
-bool Scrittore::metti(const std::string& testo) {
+bool Scrittore::metti(std::string_view testo) {
     return std::fwrite(testo.data(), 1, testo.size(), uscita_) == testo.size();
 }
 
-std::string Scrittore::riga_csv(const Calcolo& c) const {
-    std::string riga;
+const std::string& Scrittore::riga_csv(const Calcolo& c) {
+    riga_.clear();
+    riga_.reserve(512);
     for (std::size_t i = 0; i < campi_.size(); ++i) {
-        if (i) riga += ',';
-        riga += in_csv(campi_[i].valore(c));
+        if (i) riga_.push_back(',');
+        aggiungi_csv(riga_, campi_[i].valore(c));
     }
-    return riga + "\n";
+    riga_.push_back('\n');
+    return riga_;
 }
 
 std::string Scrittore::intestazione_tabella() const {
@@ -118,18 +141,22 @@ std::string Scrittore::riga_tabella(const Calcolo& c) const {
                          [&](const char* n) { return std::string_view(n) == campo.nome; }) ==
             std::end(colonne_tabella))
             continue;
+        if (!riga.empty()) riga.append(2, ' ');
         const ValoreUscita v = campo.valore(c);
-        std::string cella;
-        if (const double* n = std::get_if<double>(&v))
-            cella = std::isfinite(*n) ? con_decimali(*n, 6) : "-";
-        else if (const std::string* t = std::get_if<std::string>(&v))
-            cella = *t;
-        else
-            cella = "-";
-        if (!riga.empty()) riga += "  ";
-        riga += cella;
+        std::string_view appoggio;
+        if (const double* n = std::get_if<double>(&v)) {
+            if (std::isfinite(*n))
+                riga.append(con_decimali(*n, 6));
+            else
+                riga.push_back('-');
+        } else if (const std::string_view* t = testo_di(v, appoggio)) {
+            riga.append(t->data(), t->size());
+        } else {
+            riga.push_back('-');
+        }
     }
-    return riga + "\n";
+    riga.push_back('\n');
+    return riga;
 }
 
 bool Scrittore::scrivi(const Calcolo& c) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/calc/calcolo.h"
@@ -23,8 +24,8 @@ public:
     bool chiudi();  // the end of the output: the closing "]" of a JSON array
 
 private:
-    bool metti(const std::string& testo);
-    std::string riga_csv(const Calcolo& calcolo) const;
+    bool metti(std::string_view testo);
+    const std::string& riga_csv(const Calcolo& calcolo);
     std::string riga_tabella(const Calcolo& calcolo) const;
     std::string intestazione_tabella() const;
 
@@ -33,6 +34,7 @@ private:
     bool serie_;
     std::FILE* uscita_;
     long scritti_ = 0;
+    std::string riga_;  // the CSV row being written, its memory kept from row to row
 };
 
 // The readouts, the hour angle and the dial of one instant, for a person.

@@ -1,6 +1,8 @@
 #include "app/calc/origine_fuso.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <cmath>
 
 #include "app/zona_oraria/giorni_civili.h"
@@ -17,30 +19,44 @@ std::string testo_esatto(double valore) {
     return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
 }
 
-std::string senza_blank(std::string testo) {
-    if (!testo.empty() && testo.front() == ' ') testo.erase(0, 1);
-    return testo;
-}
-
-std::string due_cifre(double valore) {
-    std::string testo = senza_blank(testo_campo(valore));
+// A field's text without the blank kept for the sign, at least two digits
+// before the point when it is not negative and has no exponent: " 6" as "06".
+void aggiungi_due_cifre(std::string& uscita, std::string_view testo) {
+    if (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    const bool negativo = !testo.empty() && testo.front() == '-';
     const std::size_t intero = std::min(testo.find('.'), testo.size());
-    if (valore >= 0 && intero < 2 && testo.find('e') == std::string::npos) testo.insert(0, 2 - intero, '0');
-    return testo;
+    if (!negativo && intero < 2 && testo.find('e') == std::string_view::npos) uscita.append(2 - intero, '0');
+    uscita.append(testo);
 }
 
 }  // namespace
 
+std::string testo_istante(const std::array<std::string, 6>& t) {
+    std::string testo;
+    testo.reserve(24);
+    std::string_view anno = t[0];
+    if (!anno.empty() && anno.front() == ' ') anno.remove_prefix(1);
+    testo.append(anno);
+    const char separatori[] = {'-', '-', ' ', ':', ':'};
+    for (int i = 1; i < 6; ++i) {
+        testo.push_back(separatori[i - 1]);
+        aggiungi_due_cifre(testo, t[i]);
+    }
+    return testo;
+}
+
 std::string testo_istante(const IstanteOrologio& l) {
-    return senza_blank(testo_campo(l.anno)) + "-" + due_cifre(l.mese) + "-" + due_cifre(l.giorno) + " " +
-           due_cifre(l.ore) + ":" + due_cifre(l.minuti) + ":" + due_cifre(l.secondi);
+    return testo_istante({testo_campo(l.anno), testo_campo(l.mese), testo_campo(l.giorno), testo_campo(l.ore),
+                          testo_campo(l.minuti), testo_campo(l.secondi)});
 }
 
 std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& o) {
     OrigineFuso origine;
     origine.a_mano_.longitudine = o.longitudine;
+    origine.a_mano_.longitudine_gradi = valore_campo(o.longitudine);
     if (o.fuso) {
         origine.a_mano_.fuso = *o.fuso;
+        origine.a_mano_.fuso_ore = valore_campo(*o.fuso);
         origine.a_mano_.legale = o.legale;
         return origine;
     }
@@ -55,6 +71,7 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& o)
 Impostazione OrigineFuso::da_regola(const RegolaZona& r) const {
     Impostazione i = a_mano_;
     i.fuso = testo_esatto(r.fuso);
+    i.fuso_ore = r.fuso;
     i.legale = r.legale;
     i.zona = zona_->nome();
     i.abbreviazione = r.abbreviazione;
@@ -93,7 +110,7 @@ std::pair<IstanteOrologio, Impostazione> OrigineFuso::al_ut(double ut, bool seco
         locale.secondi += tempo - intero;
         return {locale, da_regola(regola)};
     }
-    double secondi = ut + (valore_campo(a_mano_.fuso) + (a_mano_.legale ? 1 : 0)) * 3600;
+    double secondi = ut + (a_mano_.fuso_ore + (a_mano_.legale ? 1 : 0)) * 3600;
     if (secondo_intero) secondi = std::round(secondi);
     const double giorni = std::floor(secondi / 86400);
     const double resto = secondi - giorni * 86400;

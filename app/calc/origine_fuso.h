@@ -3,6 +3,7 @@
 // --zone and --legal by hand, or the rules of a time zone (--tz NAME, or the
 // system's own when neither --zone nor --tz is given).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ namespace quorvane {
 struct Impostazione {
     std::string longitudine = "0";
     std::string fuso = "0";
+    // The same two as numbers, valore_campo of the texts, read once for a whole series.
+    double longitudine_gradi = 0, fuso_ore = 0;
     bool legale = false;
     std::string zona;           // the IANA zone whose rules gave fuso and legale; empty when given by hand
     std::string abbreviazione;  // the zone's name for its time then: "CEST"
@@ -58,5 +61,7 @@ private:
 // "2025-10-26 02:30:00": a local clock instant for a message, each value as
 // the fields hold it, without the blank kept for the sign.
 std::string testo_istante(const IstanteOrologio& locale);
+// The same from the six fields' texts, as testo_campo writes them.
+std::string testo_istante(const std::array<std::string, 6>& testi);
 
 }  // namespace quorvane

@@ -126,18 +126,27 @@ std::string testo_ut(double ut_secondi) {
     if (resto < 0) resto += secondi_giorno * 1000, --giorni;
     const DataCivile data = civile_da_giorni(giorni);
     const std::int64_t secondi = resto / 1000, frazione = resto % 1000;
-    char testo[80];
-    std::snprintf(testo, sizeof testo, "%lld-%02d-%02d %02lld:%02lld:%02lld", static_cast<long long>(data.anno),
-                  data.mese, data.giorno, static_cast<long long>(secondi / 3600),
-                  static_cast<long long>(secondi / 60 % 60), static_cast<long long>(secondi % 60));
-    std::string risultato = testo;
+    // By hand rather than through printf: a series writes one for every instant.
+    char testo[64];
+    char* p = std::to_chars(testo, testo + 24, data.anno).ptr;
+    const auto due = [&p](std::int64_t n, char prima) {
+        *p++ = prima;
+        *p++ = static_cast<char>('0' + n / 10);
+        *p++ = static_cast<char>('0' + n % 10);
+    };
+    due(data.mese, '-');
+    due(data.giorno, '-');
+    due(secondi / 3600, ' ');
+    due(secondi / 60 % 60, ':');
+    due(secondi % 60, ':');
     if (frazione != 0) {
-        std::snprintf(testo, sizeof testo, ".%03lld", static_cast<long long>(frazione));
-        std::string decimali = testo;
-        while (decimali.back() == '0') decimali.pop_back();
-        risultato += decimali;
+        *p++ = '.';
+        for (std::int64_t cifra = 100, resto_f = frazione; resto_f != 0; cifra /= 10) {
+            *p++ = static_cast<char>('0' + resto_f / cifra);
+            resto_f %= cifra;
+        }
     }
-    return risultato;
+    return std::string(testo, p);
 }
 
 std::string descrizione_regola(const RegolaZona& r) {

@@ -1,0 +1,4 @@
+# quorvane-calc's series against the bare recompute of the same instants; run
+# with its whole-process measures by bench/calc.sh.
+add_executable(calc_bench ${CMAKE_CURRENT_LIST_DIR}/calc_bench.cpp)
+target_link_libraries(calc_bench PRIVATE quorvane_calc_lib benchmark::benchmark_main)
