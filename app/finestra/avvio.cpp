@@ -23,6 +23,7 @@
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
+#include "display/twips.h"
 #include "app/versione/versione.h"
 
 namespace quorvane {
@@ -107,6 +108,16 @@ const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome
     return std::getenv(variabile);
 }
 
+// The window's size before it opens, where it does not come from the screen:
+// --size, or a screenshot's design size.
+std::optional<DimensioneSchermo> dimensione_nota(const OpzioniFinestra& opzioni) {
+    if (opzioni.dimensione) return opzioni.dimensione;
+    if (opzioni.schermata) {
+        return DimensioneSchermo{larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
@@ -128,7 +139,7 @@ int avvia_finestra(int argc, char** argv) {
         }
         orologio_zona.emplace(std::get<OrologioZona>(std::move(aperto)));
     }
-    if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"))) {
+    if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"), dimensione_nota(opzioni))) {
         std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
         return 1;
     }

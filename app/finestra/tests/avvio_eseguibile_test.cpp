@@ -131,13 +131,21 @@ TEST(AvvioFinestra, AScaleFactorQtCannotDrawWithIsRefusedInOneLine) {
     struct Caso {
         const char* fattore;
         bool accettato;
+        std::string dimensione = "";  // --size, when given
     };
-    const Caso casi[] = {{"0", false},   {"-1", false},  {"abc", false}, {"inf", false},
-                         {"nan", false}, {"100", false}, {"1.5", true},  {"", true}};
+    // Each side of the window times the factor: the picture Qt must paint.
+    const Caso casi[] = {
+        {"0", false},   {"-1", false},  {"abc", false}, {"inf", false}, {"nan", false},
+        {"100", false}, {"1.5", true},  {"", true},
+        {"3", false, "8192x8192"},      // 24576 x 24576 pixels
+        {"9.5", false},                 // the design size, 9728 x 7296 pixels
+        {"2", true, "640x480"},
+    };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.fattore);
+        SCOPED_TRACE(std::string(caso.fattore) + " " + caso.dimensione);
+        const std::string dimensione = caso.dimensione.empty() ? "" : "--size " + caso.dimensione + " ";
         const Esecuzione e = esegui_shell(senza_schermo + "QT_SCALE_FACTOR=" + tra_apici(caso.fattore) + " " +
-                                          quorvane("--screenshot " + tra_apici(file.string())));
+                                          quorvane(dimensione + "--screenshot " + tra_apici(file.string())));
         if (caso.accettato) {
             EXPECT_EQ(e.stato, 0) << e.errori;
             continue;
