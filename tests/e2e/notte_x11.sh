@@ -39,8 +39,10 @@ xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not ans
 read -r schermo_l schermo_a < <(xwininfo -root | awk '/Width:/ {l = $2} /Height:/ {a = $2} END {print l, a}')
 
 # The clock starts at that local time and runs on; the timers keep the real
-# monotonic clock, so that the event loop runs as usual.
-TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f '@2025-07-15 21:30:00' \
+# monotonic clock, so that the event loop runs as usual. A sanitizer build
+# needs its runtime loaded before faketime's library, which faketime appends.
+precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
+TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-07-15 21:30:00' \
     "$quorvane" --night --longitude 12.5 --zone 1 --legal &
 pid=$!
 
