@@ -205,10 +205,14 @@ const DefinizioneOpzione opzioni_proprie[] = {
 // The output fields for --help, one a line.
 std::string testo_campi() {
     std::string testo;
+    constexpr std::size_t colonna = 28;
     for (const CampoUscita& campo : tutti_i_campi_uscita()) {
         std::string riga = std::string("    ") + campo.nome;
-        riga.resize(std::max<std::size_t>(riga.size() + 1, 28), ' ');
-        testo += riga + campo.descrizione + "\n";
+        riga.resize(std::max<std::size_t>(riga.size() + 1, colonna), ' ');
+        for (const std::string& parte : a_capo(campo.descrizione, 79 - colonna)) {
+            testo += riga + parte + "\n";
+            riga.assign(colonna, ' ');
+        }
     }
     return testo;
 }
@@ -275,10 +279,13 @@ EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti) {
 
 std::string testo_aiuto() {
     return std::string(R"(Usage: quorvane-calc [OPTION]...
+       quorvane-calc --from 'Y-M-D H:M:S' (--to 'Y-M-D H:M:S' | --count N) --step D [OPTION]...
 
 Computes where Polaris stands around the true north celestial pole at one
-instant, exactly as the Quorvane window does, and prints what the window shows
-together with what a polar scope's dial needs.
+instant, or at each instant of a series, exactly as the Quorvane window does,
+and prints what the window shows together with what a polar scope's dial
+needs: the hour angle in one turn, the star's clock reading on the reticle of
+the view, and with --transits the next upper and lower transit.
 
 Options:
 )") + testo_opzioni(tutte_le_opzioni()) +

@@ -1,6 +1,7 @@
 #include "app/riga_comando/riga_comando.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/riga_comando/citazione.h"
 
@@ -21,6 +22,7 @@ bool sembra_opzione(const QString& argomento) {
 }
 
 constexpr std::size_t colonna_aiuto = 20;
+constexpr std::size_t larghezza_aiuto = 79;
 
 }  // namespace
 
@@ -101,25 +103,41 @@ std::optional<std::string> RigaComando::valore(const char* nome) const {
     return in_byte(parser_.value(chiave));
 }
 
+std::vector<std::string> a_capo(std::string_view testo, std::size_t larghezza) {
+    std::vector<std::string> righe;
+    std::string riga;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const std::size_t fine = std::min(testo.find_first_of(" \n", inizio), testo.size());
+        const std::string_view parola = testo.substr(inizio, fine - inizio);
+        inizio = fine + 1;
+        if (parola.empty()) continue;
+        if (!riga.empty() && riga.size() + 1 + parola.size() > larghezza) {
+            righe.push_back(riga);
+            riga.clear();
+        }
+        if (!riga.empty()) riga.push_back(' ');
+        riga.append(parola);
+    }
+    if (!riga.empty()) righe.push_back(riga);
+    return righe;
+}
+
 std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni) {
     std::string testo;
     for (const DefinizioneOpzione& d : definizioni) {
         std::string testa = std::string("  --") + d.nome;
         if (std::string_view(d.nome) == "help") testa = "  -h, --help";
         if (d.valore) testa.append(" ").append(d.valore);
-        std::string_view aiuto = d.aiuto;
         bool prima = true;
         if (testa.size() + 1 > colonna_aiuto) {
             testo += testa + "\n";
             prima = false;
         }
-        while (!aiuto.empty()) {
-            const std::size_t fine = std::min(aiuto.find('\n'), aiuto.size());
+        for (const std::string& riga_aiuto : a_capo(d.aiuto, larghezza_aiuto - colonna_aiuto)) {
             std::string riga = prima ? testa : std::string();
             riga.resize(colonna_aiuto, ' ');
-            testo += riga;
-            testo.append(aiuto.substr(0, fine)).append("\n");
-            aiuto.remove_prefix(std::min(fine + 1, aiuto.size()));
+            testo += riga + riga_aiuto + "\n";
             prima = false;
         }
     }

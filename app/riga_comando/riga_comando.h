@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -15,7 +16,7 @@ namespace quorvane {
 struct DefinizioneOpzione {
     const char* nome;    // without the leading "--"
     const char* valore;  // the value's name in the help ("DEG"), or nullptr for a switch
-    const char* aiuto;   // the help text, lines ending in '\n', as printed after the option
+    const char* aiuto;   // the help text; testo_opzioni fills it to the help's width
 };
 
 // The arguments after the program's name, byte for byte, in the form that
@@ -52,7 +53,12 @@ private:
 };
 
 // The options section of a help text: each option and its value's name on a
-// line, its help text beside it from column 21, or below it when it is longer.
+// line, its help text beside it from column 21, or below it when the name is
+// longer, the text filled to 79 columns.
 std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni);
+
+// The words of the text in lines of at most larghezza characters (a longer
+// word stands alone); line breaks in the text count as blanks.
+std::vector<std::string> a_capo(std::string_view testo, std::size_t larghezza);
 
 }  // namespace quorvane

@@ -107,16 +107,33 @@ TEST(RigaComando, HelpIsAnsweredWhateverElseTheLineHolds) {
 
 TEST(RigaComando, HelpListsEveryOptionWithItsValue) {
     const std::vector<DefinizioneOpzione> d = {
-        {"png", "FILE", "A picture,\nin two lines.\n"},
-        {"a-very-long-option", "VALUE", "Below its name.\n"},
-        {"help", nullptr, "Help.\n"},
+        {"png", "FILE", "A picture,\nin two lines of the source."},
+        {"a-very-long-option", "VALUE", "Below its name."},
+        {"help", nullptr, "Help."},
     };
     EXPECT_EQ(testo_opzioni(d),
-              "  --png FILE        A picture,\n"
-              "                    in two lines.\n"
+              "  --png FILE        A picture, in two lines of the source.\n"
               "  --a-very-long-option VALUE\n"
               "                    Below its name.\n"
               "  -h, --help        Help.\n");
+}
+
+TEST(RigaComando, HelpTextIsFilledTo79Columns) {
+    std::string lungo;
+    for (int i = 0; i < 40; ++i) lungo += "word" + std::to_string(i) + " ";
+    const std::vector<DefinizioneOpzione> d = {{"tz", "NAME", lungo.c_str()}};
+    const std::string testo = testo_opzioni(d);
+    std::size_t parole = 0, inizio = 0;
+    for (std::size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1) {
+        const std::string riga = testo.substr(inizio, fine - inizio);
+        EXPECT_LE(riga.size(), 79u) << riga;
+        if (inizio > 0) {
+            EXPECT_EQ(riga.substr(0, 20), std::string(20, ' ')) << riga;
+        }
+        for (std::size_t p = riga.find("word"); p != std::string::npos; p = riga.find("word", p + 1)) ++parole;
+    }
+    EXPECT_EQ(parole, 40u) << "no word lost";
+    EXPECT_EQ(a_capo("a-word-longer-than-the-line", 5), std::vector<std::string>{"a-word-longer-than-the-line"});
 }
 
 }  // namespace
