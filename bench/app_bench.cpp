@@ -163,15 +163,17 @@ void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// A resize from 1280 x 720 to 1920 x 1080: every control laid out at the new
-// scale, the picture projected afresh, and the frame that shows it painted
-// now. Bar: 8 ms, half a frame at 60 Hz.
+// A resize to 1920 x 1080 from the size given: every control laid out at the
+// new scale, the picture projected afresh, and the frame that shows it painted
+// now. Bar: 8 ms, half a frame at 60 Hz, from 1280 x 720. From 1919 x 1079 the
+// same work is done, but the pictures of the two sizes take about the same
+// memory, which the allocator then hands back without the system's fresh pages.
 void BM_Ridimensiona1920x1080(benchmark::State& state) {
     OrologioFisso orologio;
     Finestra finestra(orologio);
     apri(finestra);
     auto* esci = finestra.findChild<QPushButton*>(QStringLiteral("Command3"));
-    const QSize piccola(1280, 720), grande(1920, 1080);
+    const QSize piccola(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), grande(1920, 1080);
     for (auto _ : state) {
         state.PauseTiming();
         finestra.resize(piccola);
@@ -188,7 +190,7 @@ void BM_Ridimensiona1920x1080(benchmark::State& state) {
     state.counters["esci_x"] = esci->x();
     state.counters["scale"] = finestra.scala().scala;
 }
-BENCHMARK(BM_Ridimensiona1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ridimensiona1920x1080)->Args({1280, 720})->Args({1919, 1079})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

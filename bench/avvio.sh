@@ -69,8 +69,8 @@ if [ -x "$app_bench" ]; then
     fi
     "$app_bench" --benchmark_filter=Ridimensiona --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_format=console 2>/dev/null | tee "$lavoro/ridimensiona" | grep median
-    ridimensiona=$(awk '/_median/ {print $2; exit}' "$lavoro/ridimensiona")
-    awk -v t="${ridimensiona:-1e9}" 'BEGIN {exit !(t <= 8)}' || { echo "MISSED: resize to 1920 x 1080 within 8 ms" >&2; esito=1; }
+    ridimensiona=$(awk '/1280\/720_median/ {print $2; exit}' "$lavoro/ridimensiona")
+    awk -v t="${ridimensiona:-1e9}" 'BEGIN {exit !(t <= 8)}' || { echo "MISSED: resize from 1280 x 720 to 1920 x 1080 within 8 ms" >&2; esito=1; }
 else
     echo "no $app_bench: auto-run rate and resize not measured" >&2
 fi
