@@ -80,6 +80,16 @@ TEST(AvvioFinestra, AScreenshotNeedsNoDisplayAndKeepsTheNameByteForByte) {
     fs::remove_all(cartella);
 }
 
+TEST(AvvioFinestra, AScreenshotToDashIsThePictureAloneDownAPipe) {
+    const Esecuzione e = esegui_shell(senza_schermo + quorvane("--screenshot -") + " | cat");
+    EXPECT_EQ(e.errori, "");
+    QImage immagine;
+    EXPECT_TRUE(immagine.loadFromData(reinterpret_cast<const uchar*>(e.uscita.data()),
+                                      static_cast<int>(e.uscita.size()), "PNG"))
+        << "the \"screenshot:\" line would make the stream undecodable";
+    EXPECT_EQ(immagine.size(), QSize(1024, 768));
+}
+
 TEST(AvvioFinestra, AScreenshotThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
     const fs::path cartella = prova::temporaneo("schermata_fallita");
     fs::create_directories(cartella);
