@@ -66,11 +66,14 @@ std::variant<std::vector<RegolaZona>, std::string> ZonaOraria::letture(const Ist
     // Every offset in force within two days either side; an instant of
     // Universal Time is a reading of this clock when the zone's offset then is
     // the one that takes it to the clock's time.
-    std::vector<int> scarti = {zona_.offsetFromUtc(in_ut(secondi - 2 * secondi_giorno)),
-                               zona_.offsetFromUtc(in_ut(secondi + 2 * secondi_giorno))};
-    if (zona_.hasTransitions())
-        for (const auto& t : zona_.transitions(in_ut(secondi - 2 * secondi_giorno), in_ut(secondi + 2 * secondi_giorno)))
-            scarti.push_back(t.offsetFromUtc);
+    const QDateTime prima = in_ut(secondi - 2 * secondi_giorno), dopo = in_ut(secondi + 2 * secondi_giorno);
+    std::vector<int> scarti = {zona_.offsetFromUtc(prima), zona_.offsetFromUtc(dopo)};
+    // The list of changes is asked for only when there is one: a series asks at every instant.
+    if (zona_.hasTransitions()) {
+        const QTimeZone::OffsetData prossima = zona_.nextTransition(prima);
+        if (prossima.atUtc.isValid() && prossima.atUtc <= dopo)
+            for (const auto& t : zona_.transitions(prima, dopo)) scarti.push_back(t.offsetFromUtc);
+    }
     std::vector<std::int64_t> istanti;
     for (const int scarto : scarti) {
         const std::int64_t ut = secondi - scarto;
