@@ -43,7 +43,7 @@ std::optional<IstanteOrologio> IstantiSerie::prossimo() {
 }
 
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
-                               std::FILE* uscita) {
+                               std::FILE* uscita, const Disegno& disegno) {
     auto esito_origine = OrigineFuso::da_opzioni(opzioni);
     if (const auto* errore = std::get_if<std::string>(&esito_origine)) return {2, *errore};
     const OrigineFuso& origine = std::get<OrigineFuso>(esito_origine);
@@ -54,6 +54,11 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         auto esito = calcola_istante(opzioni, orologio, adesso_ut);
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
+        if (disegno) {
+            std::string errore;
+            if (!disegno(c, errore)) return {1, errore};
+            if (opzioni.png && *opzioni.png == "-") return {};
+        }
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c) || !scrittore.chiudi()) return scrittura_fallita();
         return {};

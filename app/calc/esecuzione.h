@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,9 +37,15 @@ struct EsitoEsecuzione {
     std::string errore;
 };
 
-// Computes and writes the one instant, or the series, of the options. A
-// reader that goes away (a closed pipe) ends it at once with status 0.
+// What draws the picture of the one instant: false, with the line that says
+// why, when it could not be written.
+using Disegno = std::function<bool(const Calcolo& calcolo, std::string& errore)>;
+
+// Computes and writes the one instant, or the series, of the options; the one
+// instant is drawn first when a drawing is given, from the same computation,
+// and with --png - the picture alone is the output. A reader that goes away
+// (a closed pipe) ends it at once with status 0.
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
-                               std::FILE* uscita);
+                               std::FILE* uscita, const Disegno& disegno = nullptr);
 
 }  // namespace quorvane

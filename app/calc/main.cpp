@@ -4,9 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/calc/calcolo.h"
-#include "app/calc/esecuzione.h"
 #include "app/calc/carica_immagine.h"
+#include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
 #include "app/riga_comando/uscita.h"
@@ -22,7 +21,8 @@ int errore_riga_comando(const std::string& errore) {
 
 }  // namespace
 
-// Exit status: 0 done, 1 the output or the picture could not be written, 2 a bad command line.
+// Exit status: 0 done, 1 the output or the picture could not be written, 2 a bad command line
+// or an instant the time zone cannot read.
 int main(int argc, char** argv) {
     using namespace quorvane;
     // A closed pipe shows as EPIPE from the write, not as a signal.
@@ -34,28 +34,23 @@ int main(int argc, char** argv) {
     if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
     if (opzioni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
-    if (opzioni.png) {
-        const auto calcolato = calcola_istante(opzioni, OrologioSistema{}, std::time(nullptr));
-        if (const auto* errore = std::get_if<std::string>(&calcolato)) return errore_riga_comando(*errore);
-        const Calcolo& calcolo = std::get<Calcolo>(calcolato);
-        RichiestaImmagine richiesta;
-        richiesta.calcolo = &calcolo;
-        richiesta.visione = opzioni.visione;
-        richiesta.larghezza_px = opzioni.larghezza_px;
-        richiesta.altezza_px = opzioni.altezza_px;
-        richiesta.notte = opzioni.notte;
-        richiesta.file = &*opzioni.png;
-        std::string errore;
-        if (!disegna_png_con_modulo(richiesta, errore)) {
-            std::fprintf(stderr, "%s: %s\n", programma, errore.c_str());
-            return 1;
-        }
-        // "--png -": the picture is the output, and the readouts would spoil it.
-        if (*opzioni.png == "-") return 0;
-    }
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
-    const EsitoEsecuzione esito_calcolo = esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout);
+    Disegno disegno;
+    if (opzioni.png) {
+        disegno = [&opzioni](const Calcolo& calcolo, std::string& errore) {
+            RichiestaImmagine richiesta;
+            richiesta.calcolo = &calcolo;
+            richiesta.visione = opzioni.visione;
+            richiesta.larghezza_px = opzioni.larghezza_px;
+            richiesta.altezza_px = opzioni.altezza_px;
+            richiesta.notte = opzioni.notte;
+            richiesta.file = &*opzioni.png;
+            return disegna_png_con_modulo(richiesta, errore);
+        };
+    }
+    const EsitoEsecuzione esito_calcolo =
+        esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout, disegno);
     if (esito_calcolo.stato == 2) return errore_riga_comando(esito_calcolo.errore);
     if (esito_calcolo.stato != 0) std::fprintf(stderr, "%s: %s\n", programma, esito_calcolo.errore.c_str());
     return esito_calcolo.stato;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 
 #include "app/zona_oraria/giorni_civili.h"
-
 #include "astro/testo_campo.h"
 
 namespace quorvane {
