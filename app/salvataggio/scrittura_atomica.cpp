@@ -50,6 +50,9 @@ std::optional<std::string> destinazione(const std::string& file, std::string& re
         if (::realpath(file.c_str(), risolto) == nullptr) return perche("cannot follow the link", errno);
         reale = risolto;
     }
+    // A rename needs only the folder's permission: a file its owner made
+    // read-only must not be replaced by one that could not be written into it.
+    if (::access(reale.c_str(), W_OK) != 0) return perche("it cannot be written", errno);
     return std::nullopt;
 }
 

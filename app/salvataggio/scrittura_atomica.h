@@ -16,7 +16,7 @@ namespace quorvane {
 // The name is taken byte for byte, as the system takes it. An existing target
 // keeps its permissions, and a symbolic link stays a link: the file it points
 // to is replaced. A target that exists and is not a regular file (a folder, a
-// device, a FIFO) is refused and left alone.
+// device, a FIFO), or that the caller may not write, is refused and left alone.
 //
 // Returns nothing when done, else why not: one line of a few words, ending in
 // the system's own reason (strerror) where there is one, e.g.

@@ -61,7 +61,7 @@ TEST_F(ScritturaPng, AFailedWriteExitsOneAndLeavesTheOldFileAndNoOther) {
     };
     const Caso casi[] = {
         {"a full device", "", "/dev/full", "not a regular file"},
-        {"a file of /proc", "", "/proc/version", "No such file or directory"},
+        {"a file of /proc", "", "/proc/version", ": "},  // refused as read-only, or no file beside it
         {"a missing folder", "", (cartella_ / "manca" / "x.png").string(), "No such file or directory"},
         {"a FIFO, which would block a writer", "", (cartella_ / "fifo").string(), "not a regular file"},
         {"a folder", "", cartella_.string(), "folder"},
@@ -89,18 +89,21 @@ TEST_F(ScritturaPng, AFullDiskAndAReadOnlyFolderFailAndKeepTheOldFile) {
         std::string preparazione;  // run as root of the namespace, in the mounted folder
         std::string motivo;
     };
+    const std::string d = tra_apici(cartella_.string());
     const Caso casi[] = {
         // 8 KB hold the old file's page and less than the 12 KB picture.
-        {"full", "mount -t tmpfs -o size=8k tmpfs . && cd . && echo old >x.png", "No space left on device"},
-        {"read-only", "mount -t tmpfs tmpfs . && cd . && echo old >x.png && mount -o remount,ro .",
+        {"full", "mount -t tmpfs -o size=8k tmpfs " + d + " && echo old >" + d + "/x.png", "No space left on device"},
+        {"read-only",
+         // Read-only through a bind mount: a user namespace may not remount the tmpfs itself.
+         "mount -t tmpfs tmpfs " + d + " && echo old >" + d + "/x.png && mount --bind " + d + " " + d +
+             " && mount -o remount,bind,ro " + d,
          "Read-only file system"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         // The script prints the old file and the folder after the program: the
         // namespace, and the file system with it, end with the script.
-        const std::string copione = "cd " + tra_apici(cartella_.string()) + " && " + caso.preparazione + " && cd " +
-                                    tra_apici(cartella_.string()) + " && { " + calc +
+        const std::string copione = caso.preparazione + " && cd " + d + " && { " + calc +
                                     " --png x.png; stato=$?; cat x.png; ls -A; exit $stato; }";
         const Esecuzione e = esegui_shell("unshare -rm sh -c " + tra_apici(copione));
         EXPECT_EQ(e.stato, 1);

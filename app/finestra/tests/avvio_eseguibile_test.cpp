@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 // No display of any kind, and no platform asked for. A private runtime folder,
 // as a user's session has one: without it Qt writes a warning of its own.
 std::string senza_schermo_() {
-    const fs::path esecuzione = fs::path(::testing::TempDir()) / "quorvane_avvio_runtime";
+    const fs::path esecuzione =
+        fs::path(::testing::TempDir()) / ("quorvane_avvio_runtime_" + std::to_string(::getuid()));
     fs::create_directories(esecuzione);
     fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
     return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_RUNTIME_DIR=" +

@@ -55,7 +55,10 @@ protected:
         fs::create_directories(cartella_);
     }
     void TearDown() override {
-        fs::permissions(cartella_, fs::perms::owner_all, fs::perm_options::add);
+        // A folder a test made read-only must be writable again to be removed.
+        for (const auto& voce : fs::recursive_directory_iterator(cartella_)) {
+            if (voce.is_directory()) fs::permissions(voce.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
         fs::remove_all(cartella_);
     }
     fs::path cartella_;
@@ -125,7 +128,8 @@ TEST_F(ScritturaAtomica, AFailedWriteLeavesTheTargetAsItWasAndNothingBehind) {
          [](const fs::path& c) { ::mkfifo((c / "fifo").c_str(), 0600); return (c / "fifo").string(); },
          "not a regular file"},
         {"a device", [](const fs::path&) { return std::string("/dev/full"); }, "not a regular file"},
-        {"a file of /proc", [](const fs::path&) { return std::string("/proc/version"); }, "folder"},
+        // Refused as read-only, or, for root, when no file can be made beside it.
+        {"a file of /proc", [](const fs::path&) { return std::string("/proc/version"); }, ": "},
         {"a link to nothing",
          [](const fs::path& c) { fs::create_symlink("manca.png", c / "rotto.png"); return (c / "rotto.png").string(); },
          "link"},
@@ -137,6 +141,13 @@ TEST_F(ScritturaAtomica, AFailedWriteLeavesTheTargetAsItWasAndNothingBehind) {
              return (c / "sola_lettura" / "x.png").string();
          },
          "Permission denied", false},
+        {"a read-only file in a writable folder",
+         [](const fs::path& c) {
+             scrivi(c / "protetto.png", "old");
+             ::chmod((c / "protetto.png").c_str(), 0444);
+             return (c / "protetto.png").string();
+         },
+         "it cannot be written: Permission denied", false},
         {"an empty name", [](const fs::path&) { return std::string(); }, "empty"},
     };
     for (const Caso& caso : casi) {
