@@ -17,15 +17,11 @@
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
 #include "app/orologio.h"
+#include "testing/orologio_fisso.h"
 
 namespace {
 
 using namespace quorvane;
-
-class OrologioFisso : public Orologio {
-public:
-    LetturaOrologio leggi() const override { return {"21.30.00", "15/06/2025"}; }
-};
 
 // Counts the frames the window paints.
 class ContaDisegni : public QObject {
@@ -57,7 +53,7 @@ void apri(Finestra& finestra) {
 // ">>" beside the seconds, running for ten seconds of real time on its 200 ms
 // timer. Bar: five ticks a second and none lost.
 void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
-    OrologioFisso orologio;
+    OrologioFisso orologio("21.30.00", "15/06/2025");
     Finestra finestra(orologio);
     apri(finestra);
     ContaDisegni conta;
@@ -103,7 +99,7 @@ BENCHMARK(BM_CorsaSecondiDieciSecondi)->Iterations(1)->UseManualTime()->Unit(ben
 
 // One tick of the seconds auto-run and the frame that shows it, painted now.
 void BM_TickConDisegno(benchmark::State& state) {
-    OrologioFisso orologio;
+    OrologioFisso orologio("21.30.00", "15/06/2025");
     Finestra finestra(orologio);
     apri(finestra);
     for (auto _ : state) {
@@ -146,7 +142,7 @@ BENCHMARK(BM_CommutaNotteEGiorno)->Unit(benchmark::kMillisecond);
 
 // Building the window, its Load and its first frame, in the running process.
 void BM_AperturaFinestra(benchmark::State& state) {
-    OrologioFisso orologio;
+    OrologioFisso orologio("21.30.00", "15/06/2025");
     for (auto _ : state) {
         Finestra finestra(orologio);
         apri(finestra);

@@ -21,11 +21,11 @@
 #include "display/letture.h"
 #include "display/qt/pittura.h"
 #include "display/qt/superficie_immagine.h"
-#include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
 #include "display/twips.h"
+#include "testing/superficie_immediata.h"
 
 namespace quorvane {
 namespace {

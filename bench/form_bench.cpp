@@ -5,89 +5,53 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <string>
-
 #include "app/form1.h"
 #include "display/qt/superficie_immagine.h"
+#include "display/twips.h"
+#include "testing/orologio_fisso.h"
+#include "testing/vista_memoria.h"
 
 namespace quorvane {
 namespace {
 
-class OrologioFisso : public Orologio {
-public:
-    LetturaOrologio leggi() const override { return {"23.59.00", "31/12/2025"}; }
-};
-
 // The window as the benchmark needs it: fields in memory whose change check
 // runs at once, and the real Qt image surface.
-class VistaImmagine : public Vista {
-public:
-    VistaImmagine(int larghezza, int altezza) : superficie_(QSize(larghezza, altezza), 1) {}
-    void collega(Form1& form) { form_ = &form; }
+struct Banco {
+    Banco(int larghezza, int altezza, const ImpostazioniAvvio& avvio = {})
+        : superficie(QSize(larghezza, altezza), 1),
+          vista(superficie, larghezza * double{twips_per_pixel}, altezza * double{twips_per_pixel}) {
+        vista.collega(form);
+        form.imposta_avvio(avvio);
+        form.Form_Load();
+    }
 
-    std::string testo(Campo campo) const override {
-        const auto it = campi_.find(campo);
-        return it == campi_.end() ? std::string() : it->second;
-    }
-    void imposta(Campo campo, const std::string& testo) override {
-        if (this->testo(campo) == testo) return;
-        campi_[campo] = testo;
-        form_->cambio(campo);
-    }
-    void imposta_didascalia(Etichetta etichetta, const std::string& testo) override { didascalie_[etichetta] = testo; }
-    std::string didascalia(Etichetta etichetta) const override {
-        const auto it = didascalie_.find(etichetta);
-        return it == didascalie_.end() ? std::string() : it->second;
-    }
-    bool opzione_selezionata(Visione opzione) const override { return opzione == opzione_; }
-    void seleziona_opzione(Visione opzione) override { opzione_ = opzione; }
-    Superficie& superficie() override { return superficie_; }
-    SuperficieImmagine& immagine() { return superficie_; }
-    double larghezza_twips() const override { return superficie_.dimensione().width() * 15.0; }
-    double altezza_twips() const override { return superficie_.dimensione().height() * 15.0; }
-    void esci() override {}
-    bool timer_attivo(int) const override { return false; }
-    void avvia_timer(int) override {}
-    void ferma_timer(int) override {}
-    void abilita_pulsante(std::string_view, bool) override {}
-
-private:
-    Form1* form_ = nullptr;
-    std::map<Campo, std::string> campi_;
-    std::map<Etichetta, std::string> didascalie_{{Etichetta::Label21, "Ora Solare"}};
-    Visione opzione_ = Visione::Radrizzata;
-    SuperficieImmagine superficie_;
+    SuperficieImmagine superficie;
+    VistaMemoria vista;
+    OrologioFisso orologio{"23.59.00", "31/12/2025"};
+    Form1 form{vista, orologio};
 };
 
 void BM_Passo(benchmark::State& stato) {
-    VistaImmagine vista(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)));
-    OrologioFisso orologio;
-    Form1 form(vista, orologio);
-    vista.collega(form);
-    form.Form_Load();
+    Banco banco(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)));
+    Form1& form = banco.form;
     bool avanti = true;
     for (auto _ : stato) {
         // ">" beside the minutes at 23:59 on 31 December carries into the
         // year and "<" carries back, so that every step rewrites all six fields.
         form.clic(avanti ? "Command21" : "Command20");
         avanti = !avanti;
-        benchmark::DoNotOptimize(vista.immagine().immagine().constBits());
+        benchmark::DoNotOptimize(banco.superficie.immagine().constBits());
     }
 }
 
 void ciclo(benchmark::State& stato, bool luogo_apparente) {
-    VistaImmagine vista(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)));
-    OrologioFisso orologio;
-    Form1 form(vista, orologio);
-    vista.collega(form);
     ImpostazioniAvvio avvio;
     avvio.luogo_apparente = luogo_apparente;
-    form.imposta_avvio(avvio);
-    form.Form_Load();
+    Banco banco(static_cast<int>(stato.range(0)), static_cast<int>(stato.range(1)), avvio);
+    Form1& form = banco.form;
     for (auto _ : stato) {
         form.calcola_posizione();
-        benchmark::DoNotOptimize(vista.immagine().immagine().constBits());
+        benchmark::DoNotOptimize(banco.superficie.immagine().constBits());
     }
 }
 

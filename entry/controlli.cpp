@@ -97,14 +97,4 @@ void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegn
     }
 }
 
-bool testo_accettato(Campo campo, std::string_view testo) {
-    if (testo.empty()) return true;  // emptying an empty field changes nothing
-    if (!data_ora(campo)) return accettato_durante_scrittura(testo);
-    if (!testo_numerico(testo)) return false;
-    const auto limiti = limiti_di(campo);
-    if (!limiti) return true;
-    const double valore = valore_campo(testo);
-    return !(valore < limiti->inferiore) && !(valore > limiti->superiore);
-}
-
 }  // namespace quorvane

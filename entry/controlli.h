@@ -3,7 +3,6 @@
 // place; nothing is ever reported.
 
 #include <functional>
-#include <string_view>
 
 #include "astro/osservazione.h"
 #include "campi_scrivibili.h"
@@ -23,8 +22,5 @@ void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci);
 // Text8 and Text9 redraw, turn a non-number into "0" and clamp to -180..180 and
 // -12..12. The other fields have none.
 void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci);
-
-// True when the field's change check leaves the text as it is.
-bool testo_accettato(Campo campo, std::string_view testo);
 
 }  // namespace quorvane

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "app/tests/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {

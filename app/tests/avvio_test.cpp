@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/tests/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/tests/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {

@@ -7,11 +7,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/tests/form_di_prova.h"
 #include "entry/controlli.h"
+#include "testing/form_di_prova.h"
+#include "testing/testo_accettato.h"
 
 namespace quorvane {
 namespace {
+
+using prova::testo_accettato;
 
 // Resident set size of this process, bytes (the second figure of /proc/self/statm, in pages).
 long residente_byte()

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/form_di_prova.h"
 #include "entry/controlli.h"
+#include "testing/form_di_prova.h"
+#include "testing/testo_accettato.h"
 
 namespace quorvane {
 namespace {
+
+using prova::testo_accettato;
 
 constexpr Campo tutti_i_campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
                                    Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/tests/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {

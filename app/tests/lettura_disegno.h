@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/tests/vista_memoria.h"
 #include "display/superficie_registrata.h"
+#include "testing/vista_memoria.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tests/form_di_prova.h"
+#include "testing/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/luogo_apparente.h"
 #include "astro/polare_hipparcos.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/tests/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
 #include "entry/passi.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {

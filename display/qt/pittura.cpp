@@ -8,11 +8,6 @@
 
 namespace quorvane {
 
-void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti) {
-    punti.clear();
-    per_pixel_cerchio(centro, raggio, area, [&punti](int x, int y) { punti.emplace_back(x, y); });
-}
-
 int spessore_pixel(const Proiezione& proiezione, qreal dpr) {
     const qreal pixel = proiezione.scala * dpr;
     if (!(pixel >= 1.5)) return 1;

@@ -6,13 +6,11 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QPoint>
 #include <QPointF>
 #include <QSize>
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "display/superficie.h"
 
@@ -128,9 +126,6 @@ void per_pixel_cerchio(QPointF centro, qreal raggio, QSize area, F&& f) {
     }
     if (!disegnato && r < 1) pixel(cx, cy);
 }
-
-// The same pixels, in a list.
-void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti);
 
 // The pixels of a circle's outline of a width, in a picture of the given
 // size: in each row, the runs of pixels whose centres lie between the radii

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "campi_memoria.h"
 #include "entry/calendario_gregoriano.h"
 #include "entry/passi.h"
+#include "testing/campi_memoria.h"
 
 namespace quorvane {
 namespace {

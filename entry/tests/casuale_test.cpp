@@ -11,14 +11,16 @@
 #include <string>
 
 #include "astro/testo_campo.h"
-#include "campi_memoria.h"
 #include "entry/controlli.h"
 #include "entry/passi.h"
+#include "testing/campi_memoria.h"
+#include "testing/testo_accettato.h"
 
 namespace quorvane {
 namespace {
 
 using prova::CampiMemoria;
+using prova::testo_accettato;
 
 constexpr std::uint32_t seme = 20000615;
 constexpr int eventi = 200'000;

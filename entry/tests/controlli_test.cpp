@@ -5,12 +5,14 @@
 #include <ostream>
 #include <string>
 
-#include "campi_memoria.h"
+#include "testing/campi_memoria.h"
+#include "testing/testo_accettato.h"
 
 namespace quorvane {
 namespace {
 
 using prova::CampiMemoria;
+using prova::testo_accettato;
 
 struct CasoCambio {
     const char* fonte;

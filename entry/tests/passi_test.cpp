@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "campi_memoria.h"
 #include "entry/calendario.h"
+#include "testing/campi_memoria.h"
 
 namespace quorvane {
 namespace {

@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "app/calc/tests/json_letto.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
-
-class OrologioFisso : public Orologio {
-public:
-    OrologioFisso(std::string ora, std::string data) : lettura_{std::move(ora), std::move(data)} {}
-    LetturaOrologio leggi() const override {
-        ++letture;
-        return lettura_;
-    }
-    mutable int letture = 0;
-
-private:
-    LetturaOrologio lettura_;
-};
 
 const OrologioFisso orologio_giugno_2000("9.05.03", "15/06/2000");
 

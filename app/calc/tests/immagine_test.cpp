@@ -9,19 +9,15 @@
 
 #include "app/calc/tests/stella_attesa.h"
 #include "display/qt/colore_qt.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
 
-class OrologioFermo : public Orologio {
-public:
-    LetturaOrologio leggi() const override { return {"9.05.03", "15/06/2000"}; }
-};
-
 Calcolo calcola(const std::vector<std::string_view>& argomenti) {
     const EsitoOpzioni esito = analizza_opzioni(argomenti);
     EXPECT_FALSE(esito.errore);
-    auto c = calcola_istante(esito.opzioni, OrologioFermo{}, 0);
+    auto c = calcola_istante(esito.opzioni, OrologioFisso{}, 0);
     if (const auto* errore = std::get_if<std::string>(&c)) ADD_FAILURE() << *errore;
     return std::get<Calcolo>(std::move(c));
 }

@@ -6,16 +6,11 @@
 #include <cstdio>
 
 #include "app/zona_oraria/zona_oraria.h"
-
 #include "display/quadrante.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
-
-class OrologioFermo : public Orologio {
-public:
-    LetturaOrologio leggi() const override { return {"9.05.03", "15/06/2000"}; }
-};
 
 double attorno_a_zero(double gradi) {
     const double a = angolo_orario_ridotto(gradi);
@@ -59,7 +54,7 @@ TEST(Transiti, NextTransitsAreWhereAFineSearchFindsThem) {
         ASSERT_FALSE(opzioni.errore) << *opzioni.errore;
         auto origine = OrigineFuso::da_opzioni(opzioni.opzioni);
         ASSERT_TRUE(std::holds_alternative<OrigineFuso>(origine));
-        auto calcolato = calcola_istante(opzioni.opzioni, OrologioFermo{}, 0);
+        auto calcolato = calcola_istante(opzioni.opzioni, OrologioFisso{}, 0);
         ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato)) << std::get<std::string>(calcolato);
         const Calcolo& calcolo = std::get<Calcolo>(calcolato);
         const OrigineFuso& o = std::get<OrigineFuso>(origine);
@@ -96,7 +91,7 @@ TEST(Transiti, OneSecondAfterATransitTheNextIsASiderealDayLater) {
     const EsitoOpzioni opzioni = analizza_opzioni({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     ASSERT_FALSE(opzioni.errore);
     const OrigineFuso o = std::get<OrigineFuso>(OrigineFuso::da_opzioni(opzioni.opzioni));
-    const Calcolo c = std::get<Calcolo>(calcola_istante(opzioni.opzioni, OrologioFermo{}, 0));
+    const Calcolo c = std::get<Calcolo>(calcola_istante(opzioni.opzioni, OrologioFisso{}, 0));
     const Transiti primo = prossimi_transiti(c, o);
     ASSERT_TRUE(primo.superiore && primo.inferiore);
 

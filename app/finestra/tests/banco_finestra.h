@@ -16,17 +16,9 @@
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
 #include "app/orologio.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
-
-class OrologioFisso : public Orologio {
-public:
-    explicit OrologioFisso(LetturaOrologio lettura) : lettura_(std::move(lettura)) {}
-    LetturaOrologio leggi() const override { return lettura_; }
-
-private:
-    LetturaOrologio lettura_;
-};
 
 class Banco {
 public:

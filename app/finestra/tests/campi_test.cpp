@@ -8,6 +8,7 @@
 
 #include "banco_finestra.h"
 #include "entry/controlli.h"
+#include "testing/testo_accettato.h"
 
 using namespace quorvane;
 
@@ -241,7 +242,7 @@ private slots:
         c->selectAll();
         c->paste();
         QCOMPARE(c->text(), atteso);
-        QVERIFY(testo_accettato(static_cast<Campo>(campo), c->text().toStdString()));
+        QVERIFY(prova::testo_accettato(static_cast<Campo>(campo), c->text().toStdString()));
         if (atteso.size() == lunghezza_massima_campo) {
             c->end(false);
             QTest::keyClicks(c, "22");

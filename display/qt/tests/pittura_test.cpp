@@ -5,9 +5,16 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 namespace {
+
+// The pixels per_pixel_cerchio hands over, in a list.
+void punti_cerchio(QPointF centro, qreal raggio, QSize area, std::vector<QPoint>& punti) {
+    punti.clear();
+    per_pixel_cerchio(centro, raggio, area, [&punti](int x, int y) { punti.emplace_back(x, y); });
+}
 
 struct CasoCerchio {
     const char* nome;

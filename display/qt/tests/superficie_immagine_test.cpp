@@ -8,9 +8,9 @@
 #include "display/notte.h"
 #include "display/qt/colore_qt.h"
 #include "display/qt/superficie_immagine.h"
-#include "display/qt/superficie_immediata.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
+#include "testing/superficie_immediata.h"
 
 namespace quorvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/form1.h"
-#include "app/tests/orologio_fisso.h"
-#include "app/tests/vista_memoria.h"
+#include "testing/orologio_fisso.h"
+#include "testing/vista_memoria.h"
 
 namespace quorvane {
 

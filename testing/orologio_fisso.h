@@ -1,6 +1,7 @@
 #pragma once
 // A clock that always shows the texts it was given: tests never read the wall clock.
 
+#include <string>
 #include <utility>
 
 #include "app/orologio.h"
@@ -11,9 +12,15 @@ class OrologioFisso : public Orologio {
 public:
     explicit OrologioFisso(LetturaOrologio lettura = {"9.05.03", "15/06/2000"})
         : lettura(std::move(lettura)) {}
-    LetturaOrologio leggi() const override { return lettura; }
+    OrologioFisso(std::string ora, std::string data) : lettura{std::move(ora), std::move(data)} {}
+
+    LetturaOrologio leggi() const override {
+        ++letture;
+        return lettura;
+    }
 
     LetturaOrologio lettura;  // change it to move the clock
+    mutable int letture = 0;  // how many times the clock was read
 };
 
 }  // namespace quorvane

@@ -1,6 +1,12 @@
-#include "app/tests/vista_memoria.h"
+#include "testing/vista_memoria.h"
 
 namespace quorvane {
+
+VistaMemoria::VistaMemoria(Superficie& superficie, double larghezza_twips, double altezza_twips)
+    : VistaMemoria(larghezza_twips, altezza_twips)
+{
+    disegno_ = &superficie;
+}
 
 VistaMemoria::VistaMemoria(double larghezza_twips, double altezza_twips)
     : larghezza_(larghezza_twips), altezza_(altezza_twips)

@@ -1,4 +1,4 @@
-#include "display/qt/superficie_immediata.h"
+#include "testing/superficie_immediata.h"
 
 #include <QColor>
 

@@ -22,6 +22,9 @@ class VistaMemoria : public Vista {
 public:
     // The client area of the window at its design size.
     explicit VistaMemoria(double larghezza_twips = larghezza_progetto, double altezza_twips = altezza_progetto);
+    // The form draws on the given surface instead (a real picture, for a
+    // benchmark), and registrazione() stays empty.
+    VistaMemoria(Superficie& superficie, double larghezza_twips, double altezza_twips);
 
     // The form that receives this window's events; until then nothing is raised.
     void collega(Form1& form) { form_ = &form; }
@@ -41,7 +44,7 @@ public:
     std::string didascalia(Etichetta etichetta) const override;
     bool opzione_selezionata(Visione opzione) const override;
     void seleziona_opzione(Visione opzione) override;
-    Superficie& superficie() override { return superficie_; }
+    Superficie& superficie() override { return *disegno_; }
     double larghezza_twips() const override { return larghezza_; }
     double altezza_twips() const override { return altezza_; }
     void esci() override { ++uscite_; }
@@ -67,7 +70,7 @@ public:
         altezza_ = altezza_twips;
     }
 
-    // What a test reads back.
+    // What a test reads back: the calls drawn, unless another surface was given.
     const SuperficieRegistrata& registrazione() const { return superficie_; }
     std::optional<Visione> opzione() const { return opzione_; }
     bool pulsante_abilitato(std::string_view nome) const;
@@ -86,6 +89,7 @@ private:
     std::set<int> timer_attivi_;
     std::map<std::string, bool, std::less<>> abilitati_;  // a button not listed is enabled
     SuperficieRegistrata superficie_;
+    Superficie* disegno_ = &superficie_;  // where the form draws
     int uscite_ = 0;
     int cambi_ = 0;
 };

@@ -1,0 +1,14 @@
+#pragma once
+// What a field may hold once its change check has run.
+
+#include <string_view>
+
+#include "astro/campi.h"
+
+namespace quorvane::prova {
+
+// True when the field's change check, run on the text, leaves it as it is:
+// the texts a field can hold after any sequence of the user's gestures.
+bool testo_accettato(Campo campo, std::string_view testo);
+
+}  // namespace quorvane::prova
