@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "app/tests/form_di_prova.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {
