@@ -1,6 +1,7 @@
 #include "app/zona_oraria/zona_oraria.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,18 @@ constexpr std::int64_t secondi_giorno = 86400;
 constexpr double anni_massimi = 1e6;  // far beyond any rule; keeps the second counts exact in 64 bits
 
 QDateTime in_ut(std::int64_t secondi) { return QDateTime::fromSecsSinceEpoch(secondi, Qt::UTC); }
+
+// A name of the IANA database, not a POSIX rule that Qt would also take
+// ("CEST" would silently be Universal Time). A name with a file of its own in
+// the database's folder is one; the whole list, slower to read, settles the rest.
+bool disponibile(const QByteArray& id) {
+    if (id.isEmpty() || !QTimeZone(id).isValid()) return false;
+    if (!id.contains("..") && !id.startsWith('/')) {
+        const QByteArray cartella = qEnvironmentVariableIsSet("TZDIR") ? qgetenv("TZDIR") : "/usr/share/zoneinfo";
+        if (QFileInfo(QString::fromLocal8Bit(cartella + '/' + id)).isFile()) return true;
+    }
+    return QTimeZone::isTimeZoneIdAvailable(id);
+}
 
 std::string numero_breve(double valore) {
     char testo[32];
@@ -34,7 +47,7 @@ std::variant<ZonaOraria, std::string> ZonaOraria::apri(std::string_view nome) {
         return ZonaOraria(std::move(zona), id.toStdString());
     }
     const QByteArray id(nome.data(), static_cast<qsizetype>(nome.size()));
-    if (!QTimeZone::isTimeZoneIdAvailable(id))
+    if (!disponibile(id))
         return "unknown time zone " + citato(nome) + ": give an IANA name such as Europe/Rome, or \"system\"";
     return ZonaOraria(QTimeZone(id), std::string(nome));
 }

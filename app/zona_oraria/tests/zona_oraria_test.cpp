@@ -97,9 +97,18 @@ TEST(ZonaOraria, ClockAtAnInstantReadsBackToIt) {
 }
 
 TEST(ZonaOraria, RefusedZonesAndInstants) {
-    const auto ignota = ZonaOraria::apri("Mars/Olympus_Mons");
-    ASSERT_TRUE(std::holds_alternative<std::string>(ignota));
-    EXPECT_NE(std::get<std::string>(ignota).find("unknown time zone 'Mars/Olympus_Mons'"), std::string::npos);
+    // Qt would take a lone abbreviation as a POSIX rule for Universal Time.
+    for (const char* nome : {"Mars/Olympus_Mons", "CEST", "europe/rome", "../../etc/passwd", ""}) {
+        SCOPED_TRACE(nome);
+        const auto ignota = ZonaOraria::apri(nome);
+        ASSERT_TRUE(std::holds_alternative<std::string>(ignota));
+        EXPECT_NE(std::get<std::string>(ignota).find("unknown time zone '" + std::string(nome) + "'"),
+                  std::string::npos);
+    }
+    for (const char* nome : {"UTC", "Etc/GMT+5", "America/Argentina/Buenos_Aires"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(std::holds_alternative<ZonaOraria>(ZonaOraria::apri(nome)));
+    }
 
     const ZonaOraria roma = zona("Europe/Rome");
     for (const IstanteOrologio& l : {IstanteOrologio{2025.5, 7, 1, 0, 0, 0}, IstanteOrologio{2025, 6.5, 1, 0, 0, 0},
