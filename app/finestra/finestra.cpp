@@ -260,6 +260,16 @@ void Finestra::ordina_sovrapposizioni() {
     }
 }
 
+void Finestra::crea_luogo_apparente() {
+    const Controllo& c = controllo_luogo_apparente();
+    crea_controllo(c);
+    QWidget* widget = widget_.back().second;
+    disponi_controllo(c, widget);
+    widget->lower();  // a label, beneath every field and button, as the others
+    if (tavolozza_ == Tavolozza::notte) in_notturna(widget);
+    widget->show();
+}
+
 void Finestra::avvia() {
     allinea_superficie();
     form_.Form_Load();
@@ -273,11 +283,7 @@ void Finestra::imposta_tavolozza(Tavolozza tavolozza) {
     superficie_.imposta_tavolozza(tavolozza);
     aggiorna_logo();
     if (tavolozza == Tavolozza::notte) {
-        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            tavolozze_progetto_.emplace_back(w, w->palette());
-            w->setPalette(tavolozza_notturna(w->palette(), w->backgroundRole()));
-            w->setGraphicsEffect(new FiltroNotturno(w));
-        }
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) in_notturna(w);
     } else {
         for (auto& [w, tavolozza_progetto] : tavolozze_progetto_) {
             w->setGraphicsEffect(nullptr);
@@ -286,6 +292,12 @@ void Finestra::imposta_tavolozza(Tavolozza tavolozza) {
         tavolozze_progetto_.clear();
     }
     update();
+}
+
+void Finestra::in_notturna(QWidget* w) {
+    tavolozze_progetto_.emplace_back(w, w->palette());
+    w->setPalette(tavolozza_notturna(w->palette(), w->backgroundRole()));
+    w->setGraphicsEffect(new FiltroNotturno(w));
 }
 
 void Finestra::imposta_uscita(std::function<void()> uscita) { uscita_ = std::move(uscita); }
@@ -330,7 +342,9 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    // Label25 exists only when the window shows the apparent place.
+    // Label25 exists only when the window shows the apparent place: the form's
+    // first caption for it builds it.
+    if (etichetta == Etichetta::Label25 && !etichette_[static_cast<std::size_t>(etichetta)]) crea_luogo_apparente();
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
     const QString nuovo = QString::fromStdString(testo);

@@ -83,6 +83,9 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
+    void crea_luogo_apparente();
+    // A control in night vision's colours, its design colours kept for the way back.
+    void in_notturna(QWidget* w);
     void disponi();
     void disponi_controllo(const Controllo& c, QWidget* widget);
     void aggiorna_logo();

@@ -113,6 +113,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     if (comuni.fuso) avvio.fuso = *comuni.fuso;
     avvio.legale = comuni.legale;
     if (comuni.visione) avvio.visione = *comuni.visione;
+    avvio.luogo_apparente = comuni.apparente;
     return avvio;
 }
 
@@ -148,6 +149,13 @@ the clock. Without any of them the window starts as always: longitude and zone
 
 Ctrl+N switches night vision on and off at any time: the whole window in dim
 red, the star the brightest mark. Nothing is recomputed.
+
+With --apparent the star and the six readouts show Polaris's apparent place
+of date, and a small caption under the reticle says so. The local instant is
+taken to Universal Time by the zone and the time base, UTC to TT by ERFA's
+leap-second table (Espenak-Meeus Delta T outside it), UT1 as UTC (at most
+0.9 s apart: up to 13.5" of hour angle). For a year outside 1800..2200 the
+caption says so and no star is drawn.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

@@ -153,7 +153,12 @@ const Controllo controlli[] = {
 
 }  // namespace
 
+// Centred under Label17, wide enough for its longer caption on one line.
+constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9900, 4200, 225);
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
+
+const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it = std::find_if(std::begin(controlli), std::end(controlli),

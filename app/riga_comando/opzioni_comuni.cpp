@@ -27,6 +27,12 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 top and bottom and left and right exchanged.\n"},
         {"night", nullptr, "Night vision: the picture in red only.\n"},
+        {"apparent", nullptr,
+         "Polaris's apparent place of date in place of the method's mean\n"
+         "place: the Hipparcos catalogue place (van Leeuwen 2007) with\n"
+         "proper motion, parallax and radial velocity, light deflection,\n"
+         "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
+         "(ERFA). For local dates in the years 1800..2200 only.\n"},
         {"version", nullptr, "Print the program's name and version, then exit.\n"},
         {"help", nullptr, "Show this text, then exit.\n"},
     };
@@ -95,6 +101,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         if (!o.visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
     }
     o.notte = riga.presente("night");
+    o.apparente = riga.presente("apparent");
     return o;
 }
 

@@ -14,7 +14,7 @@
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --version, --help.
+// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
 struct OpzioniComuni {
@@ -24,6 +24,7 @@ struct OpzioniComuni {
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     std::optional<Visione> visione;
     bool notte = false;
+    bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     bool versione = false;
     bool aiuto = false;
 };

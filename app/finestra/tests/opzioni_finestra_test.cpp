@@ -11,7 +11,7 @@ using Argomenti = std::vector<std::string>;
 TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
                                               "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
-                                              "--screenshot", "a b.png", "--size", "800x600"});
+                                              "--screenshot", "a b.png", "--size", "800x600", "--apparent"});
     ASSERT_FALSE(esito.errore) << *esito.errore;
     const OpzioniFinestra& o = esito.opzioni;
     EXPECT_EQ(o.comuni.longitudine, "12.5");
@@ -19,6 +19,8 @@ TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     EXPECT_TRUE(o.comuni.legale);
     EXPECT_EQ(o.comuni.visione, Visione::Rovesciata);
     EXPECT_TRUE(o.comuni.notte);
+    EXPECT_TRUE(o.comuni.apparente);
+    EXPECT_TRUE(impostazioni_avvio(o.comuni).luogo_apparente);
     EXPECT_FALSE(o.comuni.fuso_iana);
     EXPECT_EQ(o.schermata, "a b.png");
     EXPECT_EQ(o.dimensione, (DimensioneSchermo{800, 600}));
@@ -30,7 +32,8 @@ TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
     ASSERT_FALSE(esito.errore);
     const OpzioniFinestra& o = esito.opzioni;
     EXPECT_FALSE(o.comuni.longitudine || o.comuni.fuso || o.comuni.fuso_iana || o.comuni.visione);
-    EXPECT_FALSE(o.comuni.legale || o.comuni.notte || o.comuni.aiuto || o.comuni.versione);
+    EXPECT_FALSE(o.comuni.legale || o.comuni.notte || o.comuni.apparente || o.comuni.aiuto || o.comuni.versione);
+    EXPECT_FALSE(impostazioni_avvio(o.comuni).luogo_apparente);
     EXPECT_FALSE(o.schermata);
     EXPECT_FALSE(o.dimensione);
     EXPECT_TRUE(o.qt.empty());

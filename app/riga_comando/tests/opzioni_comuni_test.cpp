@@ -43,7 +43,8 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
 }
 
 TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
-    const auto esito = leggi({"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--night"});
+    const auto esito =
+        leggi({"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--night", "--apparent"});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(esito)) << std::get<std::string>(esito);
     const OpzioniComuni& o = std::get<OpzioniComuni>(esito);
     EXPECT_EQ(o.longitudine, "-180");
@@ -51,13 +52,14 @@ TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
     EXPECT_TRUE(o.legale);
     EXPECT_EQ(o.visione, Visione::Rovesciata);
     EXPECT_TRUE(o.notte);
+    EXPECT_TRUE(o.apparente);
     EXPECT_FALSE(o.fuso_iana);
 
     const auto nulla = leggi({});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(nulla));
     const OpzioniComuni& n = std::get<OpzioniComuni>(nulla);
     EXPECT_FALSE(n.longitudine || n.fuso || n.fuso_iana || n.visione);
-    EXPECT_FALSE(n.legale || n.notte || n.aiuto || n.versione);
+    EXPECT_FALSE(n.legale || n.notte || n.apparente || n.aiuto || n.versione);
 
     const auto zona = leggi({"--tz", "America/New_York"});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(zona));
@@ -77,7 +79,7 @@ TEST(OpzioniComuni, HelpTextNamesEveryCommonOption) {
     const std::vector<DefinizioneOpzione> d = opzioni_comuni();
     const std::string aiuto = testo_opzioni(d);
     for (const char* nome : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
-                             "--night", "--version", "-h, --help"}) {
+                             "--night", "--apparent", "--version", "-h, --help"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(aiuto.find(nome), std::string::npos) << aiuto;
     }
