@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "app/calc/apparente.h"
 #include "app/calc/opzioni.h"
 #include "app/calc/origine_fuso.h"
 #include "app/lettura_orologio.h"
@@ -43,6 +44,10 @@ struct Calcolo {
     // With --transits: the local clock times of the next upper and lower
     // transit after the instant, "Y-MM-DD HH:MM:SS".
     std::optional<std::string> transito_superiore, transito_inferiore;
+
+    // With --apparent: Polaris's apparent place of date beside the method's,
+    // and with --latitude the observed place.
+    std::optional<PostoApparente> apparente;
 };
 
 // The date and time of the clock texts, read as the window's clock reading

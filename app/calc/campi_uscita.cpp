@@ -81,6 +81,118 @@ const CampoUscita campi_istante[] = {
      "readout: declination, degrees"},
 };
 
+// A number of the apparent place, or nothing without it.
+template <typename F>
+ValoreUscita di_apparente(const Calcolo& c, F valore) {
+    if (!c.apparente) return std::monostate{};
+    return valore(*c.apparente);
+}
+
+template <typename F>
+ValoreUscita di_osservato(const Calcolo& c, F valore) {
+    if (!c.apparente || !c.apparente->osservato) return std::monostate{};
+    return valore(*c.apparente->osservato);
+}
+
+template <typename F>
+ValoreUscita di_osservatore(const Calcolo& c, F valore) {
+    if (!c.apparente || !c.apparente->osservatore) return std::monostate{};
+    return valore(*c.apparente->osservatore);
+}
+
+const CampoUscita campi_apparenti[] = {
+    {"delta_t", nullptr,
+     [](const Calcolo& c) { return di_apparente(c, [](const PostoApparente& p) { return numero(p.tempo.delta_t); }); },
+     "with --apparent: TT - UT1, seconds (leap seconds, or Espenak-Meeus)"},
+    {"apparente_ascensione_retta", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.ascensione_retta); });
+     },
+     "with --apparent: right ascension of the apparent place, degrees"},
+    {"apparente_declinazione", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.declinazione); });
+     },
+     "with --apparent: declination of the apparent place, degrees"},
+    {"apparente_distanza_polare", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.distanza_polare); });
+     },
+     "with --apparent: its distance from the true pole, degrees"},
+    {"apparente_tempo_siderale", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.tempo_siderale); });
+     },
+     "with --apparent: local apparent sidereal time (IAU 2006/2000A), hours"},
+    {"apparente_angolo_orario", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.angolo_orario); });
+     },
+     "with --apparent: its hour angle, 0..360 degrees"},
+    {"apparente_angolo_orario_hms", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(
+             c, [](const PostoApparente& p) { return testo(testo_ore_minuti_secondi(p.luogo.angolo_orario)); });
+     },
+     "with --apparent: the same in hours, minutes and seconds of time"},
+    {"apparente_lettura_quadrante", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [&](const PostoApparente& p) {
+             return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione));
+         });
+     },
+     "with --apparent: its clock reading on the reticle of the view"},
+    {"scarto_angolo_posizione", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.angolo_posizione_arcmin); });
+     },
+     "with --apparent: apparent less the method's hour angle, arcminutes"},
+    {"scarto_cielo", nullptr,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.cielo_arcsec); });
+     },
+     "with --apparent: the method's star from the apparent place, arcseconds"},
+};
+
+const CampoUscita campi_osservati[] = {
+    {"latitudine", nullptr, [](const Calcolo& c) {
+         return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); });
+     },
+     "with --latitude: the observer's latitude, degrees, north positive"},
+    {"pressione", nullptr, [](const Calcolo& c) {
+         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.pressione_hpa); });
+     },
+     "with --latitude: air pressure, hectopascals"},
+    {"temperatura", nullptr, [](const Calcolo& c) {
+         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.temperatura_c); });
+     },
+     "with --latitude: air temperature, degrees Celsius"},
+    {"osservato_azimut", nullptr,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.azimut); }); },
+     "with --latitude: azimuth of the observed place, degrees from north through east"},
+    {"osservato_altezza", nullptr,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.altezza); }); },
+     "with --latitude: its altitude, refraction included, degrees"},
+    {"rifrazione", nullptr,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.rifrazione); }); },
+     "with --latitude: how far the air lifts the star, arcseconds"},
+    {"osservato_angolo_orario", nullptr,
+     [](const Calcolo& c) {
+         return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.angolo_orario); });
+     },
+     "with --latitude: the refracted image's hour angle about the true pole, degrees"},
+    {"osservato_distanza_polare", nullptr,
+     [](const Calcolo& c) {
+         return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.distanza_polare); });
+     },
+     "with --latitude: the refracted image's distance from the true pole, degrees"},
+    {"osservato_lettura_quadrante", nullptr,
+     [](const Calcolo& c) {
+         return di_osservato(c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione)); });
+     },
+     "with --latitude: the refracted image's clock reading on the reticle"},
+};
+
 const CampoUscita campi_transiti[] = {
     {"transito_superiore", nullptr, [](const Calcolo& c) { return testo(c.transito_superiore); },
      "with --transits: local clock time of the next upper transit"},
@@ -102,12 +214,16 @@ const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& a
 std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
     if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
+    if (opzioni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
+    if (opzioni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
     return campi;
 }
 
 std::vector<CampoUscita> tutti_i_campi_uscita() {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
     campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
+    campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
+    campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
     return campi;
 }
 

@@ -6,6 +6,8 @@
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
 #include "app/calc/transiti.h"
+#include "astro/polare_hipparcos.h"
+#include "astro/scale_tempo.h"
 
 namespace quorvane {
 namespace {
@@ -49,11 +51,15 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     const OrigineFuso& origine = std::get<OrigineFuso>(esito_origine);
     Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
     errno = 0;
+    // One for the run: instants close together reuse its work.
+    SerieApparente serie_apparente(polare_hipparcos());
 
     if (!opzioni.serie) {
         auto esito = calcola_istante(opzioni, orologio, adesso_ut);
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
+        if (opzioni.apparente)
+            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
         if (disegno) {
             std::string errore;
             if (!disegno(c, errore)) return {1, errore};
@@ -74,11 +80,20 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         }
         if (prova.errore()) return {2, *prova.errore()};
     }
+    // So is an instant outside the apparent place's years.
+    if (opzioni.apparente) {
+        IstantiSerie prova(*opzioni.serie);
+        while (const auto istante = prova.prossimo())
+            if (!anno_apparente_ammesso(istante->anno)) return {2, fuori_anni_apparenti(testo_istante(*istante))};
+        if (prova.errore()) return {2, *prova.errore()};
+    }
     IstantiSerie serie(*opzioni.serie);
     while (const auto istante = serie.prossimo()) {
         const auto impostazione = origine.per(*istante);
         if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
         Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.visione);
+        if (opzioni.apparente)
+            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();
     }

@@ -1,10 +1,14 @@
 #include "app/calc/formati.h"
 
+#include <erfa.h>
+#include <erfam.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "app/zona_oraria/zona_oraria.h"
@@ -95,8 +99,79 @@ std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi
 }
 
 // The columns of a series in text: the instant and what the dial needs.
-constexpr const char* colonne_tabella[] = {"istante", "angolo_orario_ridotto", "angolo_orario_hms",
-                                           "lettura_quadrante", "transito_superiore", "transito_inferiore"};
+constexpr const char* colonne_tabella[] = {"istante",
+                                           "angolo_orario_ridotto",
+                                           "angolo_orario_hms",
+                                           "lettura_quadrante",
+                                           "transito_superiore",
+                                           "transito_inferiore",
+                                           "apparente_angolo_orario",
+                                           "apparente_angolo_orario_hms",
+                                           "apparente_lettura_quadrante",
+                                           "scarto_angolo_posizione",
+                                           "scarto_cielo",
+                                           "osservato_angolo_orario",
+                                           "osservato_distanza_polare",
+                                           "osservato_lettura_quadrante"};
+
+// Degrees as decimals and as degrees, arcminutes and arcseconds ("89.352071 89d 21' 7.46\"").
+std::string gradi_e_dms(double gradi, int decimali) {
+    char segno = '+';
+    int dms[4] = {0, 0, 0, 0};
+    eraA2af(2, gradi * ERFA_DD2R, &segno, dms);
+    return con_decimali(gradi, decimali) + " degrees, " + (segno == '-' ? "-" : "") + std::to_string(dms[0]) +
+           "d " + std::to_string(dms[1]) + "' " + std::to_string(dms[2]) + "." +
+           (dms[3] < 10 ? "0" : "") + std::to_string(dms[3]) + "\"";
+}
+
+// An angle in degrees, 0..360, as hours, minutes and seconds of time to the millisecond.
+std::string ore_minuti_secondi(double gradi) {
+    char segno = '+';
+    int hms[4] = {0, 0, 0, 0};
+    eraA2tf(3, eraAnp(gradi * ERFA_DD2R), &segno, hms);
+    char millesimi[8];
+    std::snprintf(millesimi, sizeof millesimi, "%03d", hms[3]);
+    return std::to_string(hms[0]) + "h " + std::to_string(hms[1]) + "m " + std::to_string(hms[2]) + "." +
+           millesimi + "s";
+}
+
+// Polaris's apparent place beside the method's, and the observed place.
+std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
+    const LuogoApparente& l = p.luogo;
+    std::string testo = "\nPolaris, apparent place of date (ERFA, IAU 2006/2000A, Hipparcos)\n";
+    testo += riga("Time scales", "TT - UT1 " + con_decimali(p.tempo.delta_t, 3) + " s, " +
+                                     (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
+                                                                    : "Delta T of Espenak and Meeus") +
+                                     "; UT1 taken as UTC");
+    testo += riga("Right ascension", con_decimali(l.ascensione_retta, 9) + " degrees, " +
+                                         ore_minuti_secondi(l.ascensione_retta));
+    testo += riga("Distance from pole", gradi_e_dms(l.distanza_polare, 9));
+    testo += riga("Declination", gradi_e_dms(l.declinazione, 9));
+    testo += riga("Sidereal time", con_decimali(l.tempo_siderale, 9) + " h, local apparent");
+    testo += riga("Hour angle", con_decimali(l.angolo_orario, 9) + " degrees, " +
+                                    ore_minuti_secondi(l.angolo_orario));
+    testo += riga("Clock reading", lettura_quadrante(l.angolo_orario, c.visione) + " on the dial of view " +
+                                       std::to_string(static_cast<int>(c.visione)));
+    testo += riga("Method's star off by", con_decimali(p.scarto.angolo_posizione_arcmin, 2) +
+                                              "' in position angle (apparent less method), " +
+                                              con_decimali(p.scarto.cielo_arcsec, 2) + "\" on the sky");
+    if (p.osservato && p.osservatore) {
+        const LuogoOsservato& o = *p.osservato;
+        testo += "\nObserved place, refraction included\n";
+        testo += riga("Observer", con_decimali(p.osservatore->latitudine, 6) + " degrees latitude, " +
+                                      con_decimali(p.osservatore->aria.pressione_hpa, 2) + " hPa, " +
+                                      con_decimali(p.osservatore->aria.temperatura_c, 1) + " C");
+        testo += riga("Azimuth", con_decimali(o.azimut, 6) + " degrees (north 0, east 90)");
+        testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees" +
+                                      (o.altezza < 0 ? ", below the horizon: geometric, not a sight" : ""));
+        testo += riga("Refraction", con_decimali(o.rifrazione, 2) + "\"");
+        testo += riga("From the true pole", gradi_e_dms(o.distanza_polare, 9) + " (the refracted image)");
+        testo += riga("Its hour angle", con_decimali(o.angolo_orario, 9) + " degrees, " +
+                                            ore_minuti_secondi(o.angolo_orario));
+        testo += riga("Its clock reading", lettura_quadrante(o.angolo_orario, c.visione));
+    }
+    return testo;
+}
 
 }  // namespace
 
@@ -228,6 +303,7 @@ std::string testo_leggibile(const Calcolo& c) {
     }
     if (c.transito_superiore) testo += riga("Next upper transit", *c.transito_superiore + " local clock");
     if (c.transito_inferiore) testo += riga("Next lower transit", *c.transito_inferiore + " local clock");
+    if (c.apparente) testo += testo_apparente(c, *c.apparente);
     return testo;
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/calc/campi_uscita.h"
 #include "app/riga_comando/citazione.h"
+#include "astro/luogo_osservato.h"
+#include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
 #include "entry/calendario_gregoriano.h"
 
@@ -152,6 +154,49 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
     return std::nullopt;
 }
 
+// A number of the window's own form within [minimo, massimo].
+Errore leggi_limitato(const char* nome, std::string_view testo, double minimo, double massimo,
+                      const char* intervallo, double& valore) {
+    const auto numero = numero_intero_testo(testo);
+    if (!numero) return std::string(nome) + " " + citato(testo) + " is not a number";
+    if (*numero < minimo || *numero > massimo) return fuori_intervallo(nome, testo, intervallo);
+    valore = *numero;
+    return std::nullopt;
+}
+
+// --apparent, and the observer of --latitude with its air.
+Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
+    const auto latitudine = riga.valore("latitude");
+    if (latitudine && !o.apparente)
+        return std::string("--latitude needs --apparent: the observed place starts from the apparent place");
+    for (const char* nome : {"pressure", "temperature"})
+        if (riga.presente(nome) && !latitudine) return std::string("--") + nome + " is only used with --latitude";
+    if (latitudine) {
+        Osservatore osservatore;
+        if (auto errore = leggi_limitato("latitude", *latitudine, -90, 90, "-90..90", osservatore.latitudine))
+            return errore;
+        if (const auto testo = riga.valore("pressure"))
+            if (auto errore = leggi_limitato("pressure", *testo, pressione_minima_hpa, pressione_massima_hpa,
+                                             "0..1100 hPa", osservatore.aria.pressione_hpa))
+                return errore;
+        if (const auto testo = riga.valore("temperature"))
+            if (auto errore = leggi_limitato("temperature", *testo, temperatura_minima_c, temperatura_massima_c,
+                                             "-90..60 degrees Celsius", osservatore.aria.temperatura_c))
+                return errore;
+        o.osservatore = osservatore;
+    }
+    // The years of the instants given; those taken from the clock, or reached
+    // by counting steps, are checked as they are computed.
+    if (!o.apparente) return std::nullopt;
+    const auto fuori = [](double anno) { return !anno_apparente_ammesso(anno); };
+    const auto anno = [](double a) { return "year " + testo_campo(a).substr(a < 0 ? 0 : 1); };
+    if (o.data && fuori(o.data->anno)) return fuori_anni_apparenti(anno(o.data->anno));
+    if (o.serie && fuori(o.serie->da.anno)) return fuori_anni_apparenti("--from's " + anno(o.serie->da.anno));
+    if (o.serie && o.serie->a && fuori(o.serie->a->anno))
+        return fuori_anni_apparenti("--to's " + anno(o.serie->a->anno));
+    return std::nullopt;
+}
+
 Errore leggi_formato(std::string_view testo, Formato& formato) {
     static constexpr std::pair<std::string_view, Formato> formati[] = {
         {"text", Formato::testo}, {"json", Formato::json}, {"ndjson", Formato::ndjson}, {"csv", Formato::csv}};
@@ -196,6 +241,17 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {"transits", nullptr,
      "Also the local clock times of the next upper and lower transit\n"
      "after each instant, to the second.\n"},
+    {"latitude", "DEG",
+     "With --apparent: the observer's geodetic latitude, -90..90,\n"
+     "north positive. Adds the observed place: refracted altitude and\n"
+     "azimuth, and the refracted image's hour angle and distance from\n"
+     "the true pole, for a polar scope aligned on the refracted pole.\n"},
+    {"pressure", "HPA",
+     "With --latitude: air pressure at the observer, hectopascals,\n"
+     "0..1100; default 1013.25 (standard atmosphere). 0: no air.\n"},
+    {"temperature", "C",
+     "With --latitude: air temperature at the observer, degrees\n"
+     "Celsius, -90..60; default 15 (standard atmosphere).\n"},
     {"png", "FILE", "Also draw the reticle and the star into FILE, as PNG.\n"},
     {"size", "WxH",
      "With --png: picture size in pixels, 1 to 8192 each;\n"
@@ -259,6 +315,8 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     }
     o.transiti = riga.presente("transits");
     if (auto errore = leggi_serie(riga, o)) return errore;
+    o.apparente = c.apparente;
+    if (auto errore = leggi_apparente(riga, o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
     if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
@@ -305,6 +363,25 @@ Time zone:
   shows twice when legal time ends: the message names both readings, and
   --zone and --legal then say which is meant. The output states the zone, the
   legal setting and the instant in Universal Time.
+
+Apparent place (--apparent):
+  Polaris's apparent place of date through ERFA: the Hipparcos catalogue
+  (van Leeuwen 2007) with proper motion, parallax and radial velocity, light
+  deflection by the Sun, annual aberration, IAU 2006 precession and IAU 2000A
+  nutation; the hour angle against the apparent sidereal time at the true
+  longitude. The local instant goes to Universal Time by the zone and the
+  legal setting; UTC to TT by ERFA's leap-second table, and outside it (before
+  1960, or after the years the library's table vouches for) UT plus the Delta
+  T of Espenak and Meeus. UT1 is taken as UTC: at most 0.9 s apart, up to
+  13.5" of hour angle, some 0.15" on the sky at Polaris. Local dates in the
+  years 1800..2200 only; any other is refused. Beside it the method's mean
+  place, and how far the method's star lies from it: in position angle about
+  the pole (arcminutes) and on the sky (arcseconds); over 1990..2060 the
+  method is off by some 19' in position angle at the median, 50' at worst.
+  The place agrees with ERFA's reference routines (eraAtci13, eraGst06a)
+  within 1 mas and 0.01 s of hour angle, the observed place with eraAtco13
+  within 0.1". With --latitude, the observed place: refraction by ERFA's
+  model for the air given, at sea level, without polar motion.
 
 Output:
   text is a block for a person. json, ndjson and csv carry these fields, in

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/riga_comando/citazione.h"
+#include "app/calc/apparente.h"
 #include "app/calc/serie.h"
+#include "app/riga_comando/citazione.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
 
@@ -43,6 +44,8 @@ struct Opzioni {
     std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
     Formato formato = Formato::testo;
     bool transiti = false;  // --transits: the next upper and lower transit
+    bool apparente = false;  // --apparent: the apparent place beside the method's
+    std::optional<Osservatore> osservatore;  // --latitude, --pressure, --temperature: the observed place
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
     Visione visione = Visione::Radrizzata;

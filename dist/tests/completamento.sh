@@ -28,7 +28,7 @@ offerte() {
 
 # case | words after the program | offers expected
 casi=(
-    "option prefix|--l|--legal --longitude "
+    "option prefix|--l|--latitude --legal --longitude "
     "options after a value|--date 2025-06-15 --j|--json "
     "views|--view |1 2 3 "
     "formats|--format |csv json ndjson text "
@@ -47,6 +47,8 @@ casi=(
     "a longitude is typed|--longitude -|"
     "a zone is typed|--zone |"
     "a size is typed|--size |"
+    "a latitude is typed|--apparent --latitude 4|"
+    "a pressure is typed|--apparent --latitude 45 --pressure |"
     "not an option|--nessuna|"
 )
 for caso in "${casi[@]}"; do

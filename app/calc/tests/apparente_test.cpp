@@ -1,0 +1,158 @@
+// quorvane-calc --apparent: the options and their checks, the apparent and
+// observed places of an instant beside the method's, and the real program's
+// output in every format.
+
+#include "app/calc/apparente.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/calc/calcolo.h"
+#include "app/calc/esecuzione.h"
+#include "app/calc/opzioni.h"
+#include "app/calc/tests/esecuzione_prova.h"
+#include "app/tests/orologio_fisso.h"
+#include "astro/polare_hipparcos.h"
+
+namespace quorvane {
+namespace {
+
+TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string_view> argomenti;
+        const char* nominato;
+    };
+    const Caso casi[] = {
+        {"a year before the range", {"--apparent", "--date", "1799-12-31"}, "1799"},
+        {"a year after it", {"--apparent", "--date", "2201-01-01"}, "2201"},
+        {"a series from before it", {"--apparent", "--from", "1750-01-01 00:00:00", "--count", "2", "--step", "1h"},
+         "1750"},
+        {"a series to after it", {"--apparent", "--from", "2200-01-01 00:00:00", "--to", "2300-01-01 00:00:00",
+                                  "--step", "1d"}, "2300"},
+        {"latitude beyond the north pole", {"--apparent", "--latitude", "90.5"}, "latitude '90.5'"},
+        {"latitude beyond the south pole", {"--apparent", "--latitude", "-91"}, "latitude '-91'"},
+        {"latitude that is no number", {"--apparent", "--latitude", "45N"}, "latitude '45N'"},
+        {"latitude without --apparent", {"--latitude", "45"}, "--latitude needs --apparent"},
+        {"negative pressure", {"--apparent", "--latitude", "45", "--pressure", "-1"}, "pressure '-1'"},
+        {"pressure above any on Earth", {"--apparent", "--latitude", "45", "--pressure", "1100.5"},
+         "pressure '1100.5'"},
+        {"temperature below any recorded", {"--apparent", "--latitude", "45", "--temperature", "-90.5"},
+         "temperature '-90.5'"},
+        {"temperature above any recorded", {"--apparent", "--latitude", "45", "--temperature", "60.5"},
+         "temperature '60.5'"},
+        {"pressure without --latitude", {"--apparent", "--pressure", "1000"}, "--pressure is only used"},
+        {"temperature without --latitude", {"--apparent", "--temperature", "10"}, "--temperature is only used"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const EsitoOpzioni esito = analizza_opzioni(c.argomenti);
+        ASSERT_TRUE(esito.errore);
+        EXPECT_NE(esito.errore->find(c.nominato), std::string::npos) << *esito.errore;
+        EXPECT_EQ(esito.errore->find_first_of("\n\r"), std::string::npos);
+    }
+}
+
+TEST(OpzioniApparente, TheBoundsThemselvesAndTheStandardAtmosphere) {
+    const EsitoOpzioni limiti = analizza_opzioni(
+        {"--apparent", "--date", "2200-12-31", "--latitude", "-90", "--pressure", "0", "--temperature", "60"});
+    ASSERT_FALSE(limiti.errore) << *limiti.errore;
+    ASSERT_TRUE(limiti.opzioni.osservatore);
+    EXPECT_EQ(limiti.opzioni.osservatore->latitudine, -90);
+    EXPECT_EQ(limiti.opzioni.osservatore->aria.pressione_hpa, 0);
+    EXPECT_EQ(limiti.opzioni.osservatore->aria.temperatura_c, 60);
+
+    const EsitoOpzioni tipo = analizza_opzioni({"--apparent", "--date", "1800-01-01", "--latitude", "90"});
+    ASSERT_FALSE(tipo.errore) << *tipo.errore;
+    EXPECT_EQ(tipo.opzioni.osservatore->aria.pressione_hpa, 1013.25);
+    EXPECT_EQ(tipo.opzioni.osservatore->aria.temperatura_c, 15);
+
+    const EsitoOpzioni senza = analizza_opzioni({"--date", "1750-01-01"});
+    ASSERT_FALSE(senza.errore) << "the method itself takes any year";
+    EXPECT_FALSE(senza.opzioni.apparente || senza.opzioni.osservatore);
+}
+
+// The apparent place of the instant as the method read it: the local
+// instant, the zone and legal setting to UT, the longitude to the hour angle.
+TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
+    const EsitoOpzioni esito = analizza_opzioni({"--apparent", "--date", "2025-06-15", "--time", "22:30:00",
+                                                 "--zone", "1", "--legal", "--longitude", "12.5", "--latitude",
+                                                 "41.9", "--pressure", "990", "--temperature", "25"});
+    ASSERT_FALSE(esito.errore) << *esito.errore;
+    OrologioFisso orologio;
+    auto calcolato = calcola_istante(esito.opzioni, orologio, 0);
+    ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato));
+    Calcolo& c = std::get<Calcolo>(calcolato);
+    SerieApparente serie(polare_hipparcos());
+    ASSERT_FALSE(aggiungi_apparente(c, serie, esito.opzioni.osservatore));
+    ASSERT_TRUE(c.apparente && c.apparente->osservato);
+
+    Osservazione roma;  // 20:30 UT
+    roma.anno = 2025, roma.mese = 6, roma.giorno = 15, roma.ore = 20, roma.minuti = 30;
+    const auto tempo = scale_tempo(roma);
+    const LuogoApparente atteso = luogo_apparente(polare_hipparcos(), *tempo, 12.5);
+    const PostoApparente& p = *c.apparente;
+    EXPECT_NEAR(p.luogo.ascensione_retta, atteso.ascensione_retta, 1e-12);
+    EXPECT_NEAR(p.luogo.declinazione, atteso.declinazione, 1e-12);
+    EXPECT_NEAR(p.luogo.angolo_orario, atteso.angolo_orario, 1e-9);
+    EXPECT_NEAR(p.tempo.delta_t, 69.184, 1e-6);
+
+    const ScartoMetodo scarto =
+        scarto_dal_metodo(c.stato.angolo_orario, c.stato.declinazione, atteso.angolo_orario, atteso.declinazione);
+    EXPECT_NEAR(p.scarto.angolo_posizione_arcmin, scarto.angolo_posizione_arcmin, 1e-6);
+    EXPECT_NEAR(p.scarto.cielo_arcsec, scarto.cielo_arcsec, 1e-6);
+
+    const LuogoOsservato o = luogo_osservato(atteso, *tempo, 12.5, 41.9, {990, 25, 0, 0.55});
+    EXPECT_NEAR(p.osservato->altezza, o.altezza, 1e-9);
+    EXPECT_NEAR(p.osservato->distanza_polare, o.distanza_polare, 1e-9);
+    EXPECT_NEAR(p.osservato->angolo_orario, o.angolo_orario, 1e-9);
+}
+
+// Every format carries the apparent place, the method's beside it and the
+// differences; a series that would leave the years writes nothing.
+TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
+    const std::vector<std::string> istante = {"--apparent", "--date", "2025-06-15", "--time", "22:30:00", "--zone",
+                                              "1", "--legal", "--longitude", "12.5", "--latitude", "41.9"};
+    const auto con = [&](std::vector<std::string> altro) {
+        std::vector<std::string> a = istante;
+        a.insert(a.end(), altro.begin(), altro.end());
+        return a;
+    };
+    const prova::Esecuzione testo = prova::esegui(istante);
+    ASSERT_EQ(testo.stato, 0) << testo.errori;
+    for (const char* parte : {"apparent place of date", "mean place of date", "position angle", "on the sky",
+                              "Refraction", "From the true pole"})
+        EXPECT_NE(testo.uscita.find(parte), std::string::npos) << parte << "\n" << testo.uscita;
+
+    const prova::Esecuzione json = prova::esegui(con({"--format", "json"}));
+    ASSERT_EQ(json.stato, 0) << json.errori;
+    const prova::Esecuzione csv = prova::esegui(con({"--format", "csv"}));
+    ASSERT_EQ(csv.stato, 0) << csv.errori;
+    const prova::Esecuzione ndjson = prova::esegui(con({"--format", "ndjson"}));
+    ASSERT_EQ(ndjson.stato, 0) << ndjson.errori;
+    for (const char* campo : {"apparente_ascensione_retta", "apparente_declinazione", "apparente_distanza_polare",
+                              "apparente_angolo_orario", "apparente_lettura_quadrante", "ascensione_retta",
+                              "scarto_angolo_posizione", "scarto_cielo", "osservato_distanza_polare",
+                              "osservato_angolo_orario", "rifrazione"}) {
+        SCOPED_TRACE(campo);
+        EXPECT_NE(json.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
+        EXPECT_NE(ndjson.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
+        EXPECT_NE(csv.uscita.substr(0, csv.uscita.find('\n')).find(campo), std::string::npos);
+    }
+
+    const prova::Esecuzione oltre = prova::esegui(
+        {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"});
+    EXPECT_EQ(oltre.stato, 2);
+    EXPECT_EQ(oltre.uscita, "");
+    EXPECT_EQ(std::count(oltre.errori.begin(), oltre.errori.end(), '\n'), 1) << oltre.errori;
+    EXPECT_NE(oltre.errori.find("2201-01-01 00:00:00"), std::string::npos) << oltre.errori;
+
+    const prova::Esecuzione senza = prova::esegui({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "1",
+                                                   "--format", "csv"});
+    ASSERT_EQ(senza.stato, 0);
+    EXPECT_EQ(senza.uscita.find("apparente"), std::string::npos) << "without --apparent, the method alone";
+}
+
+}  // namespace
+}  // namespace quorvane
