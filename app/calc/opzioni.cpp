@@ -264,7 +264,12 @@ std::string testo_campi() {
     constexpr std::size_t colonna = 28;
     for (const CampoUscita& campo : tutti_i_campi_uscita()) {
         std::string riga = std::string("    ") + campo.nome;
-        riga.resize(std::max<std::size_t>(riga.size() + 1, colonna), ' ');
+        // A name that reaches the column has its description on the lines below.
+        if (riga.size() >= colonna) {
+            testo += riga + "\n";
+            riga.clear();
+        }
+        riga.resize(colonna, ' ');
         for (const std::string& parte : a_capo(campo.descrizione, 79 - colonna)) {
             testo += riga + parte + "\n";
             riga.assign(colonna, ' ');
