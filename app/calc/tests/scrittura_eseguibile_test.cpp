@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/tests/esecuzione_programma.h"
+#include "testing/esecuzione_programma.h"
 
 namespace quorvane {
 namespace {

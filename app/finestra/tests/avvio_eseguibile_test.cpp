@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/tests/esecuzione_programma.h"
+#include "testing/esecuzione_programma.h"
 
 namespace quorvane {
 namespace {
