@@ -12,7 +12,7 @@
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/calc/tests/esecuzione_prova.h"
-#include "app/tests/orologio_fisso.h"
+#include "testing/orologio_fisso.h"
 #include "astro/polare_hipparcos.h"
 
 namespace quorvane {
