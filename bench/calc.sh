@@ -3,8 +3,8 @@
 #   - a CSV series of 1,000,000 instants to a null stream against the bare
 #     recompute of the same instants (calc_bench, in process): bar 1.5 times;
 #   - the whole-process one-instant run without --png against /bin/true, in
-#     paired runs by hyperfine: bar 5 ms, with the zone by hand and with the
-#     system's time zone;
+#     paired runs by hyperfine: bar 5 ms, with the zone by hand and with a
+#     zone's rules, beside a program that only loads Qt's core library;
 #   - the peak resident memory of a 10,000,000-instant series: bar 20 MB.
 #
 #   bash bench/calc.sh [QUORVANE_CALC [CALC_BENCH]]
@@ -16,6 +16,7 @@ set -euo pipefail
 
 calc=${1:-build/release/quorvane-calc}
 calc_bench=${2:-$(dirname "$calc")/bench/calc_bench}
+pavimento=$(dirname "$calc_bench")/pavimento_qtcore
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
@@ -35,15 +36,18 @@ awk -v r="$rapporto" 'BEGIN {exit !(r <= 1.5)}' || manca "CSV series within 1.5 
 
 # 2. One instant, the whole process, against /bin/true.
 istante=(--date 2025-06-15 --time 22:30:00 --longitude 12.5)
+# Beside them, a program that only loads Qt's core library: the floor that the
+# command line's parser and the time zones' rules bring.
 hyperfine -N --warmup 20 --runs 300 --export-json "$lavoro/avvio.json" \
-    /bin/true "$calc ${istante[*]} --zone 1 --legal" "$calc ${istante[*]} --tz Europe/Rome" >"$lavoro/hyperfine"
+    /bin/true "$calc ${istante[*]} --zone 1 --legal" "$calc ${istante[*]} --tz Europe/Rome" "$pavimento" \
+    >"$lavoro/hyperfine"
 # The median stands up to a busy machine better than the mean; both are shown.
 valori() { grep -o "\"$1\": [0-9.e-]*" "$lavoro/avvio.json" | awk '{printf "%.2f\n", $2 * 1000}'; }
 mediane=($(valori median))
 medie=($(valori mean))
 minimi=($(valori min))
-nomi=("/bin/true" "zone by hand" "Europe/Rome's rules")
-for i in 0 1 2; do
+nomi=("/bin/true" "zone by hand" "Europe/Rome's rules" "Qt core alone")
+for i in 0 1 2 3; do
     echo "one instant, whole process, ${nomi[$i]}: median ${mediane[$i]} ms, mean ${medie[$i]} ms," \
         "fastest ${minimi[$i]} ms (300 runs)"
 done
