@@ -126,7 +126,8 @@ void Form1::timer(int n)
 
 void Form1::pulisci()
 {
-    disegna_reticolo(vista_.superficie(), s_, vista_.altezza_twips());
+    s_.raggio = raggio_reticolo(vista_.altezza_twips());
+    disegna_reticolo(vista_.superficie(), geometria(s_));
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
     for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8,
                               Etichetta::Label22, Etichetta::Label23, Etichetta::Label24})
@@ -169,10 +170,10 @@ void Form1::calcola_posizione()
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
 
     const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(s_, visione);
+    const PosizioneStella stella = posizione_stella(geometria(s_), s_.angolo_orario, visione);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
-    disegna_stella(vista_.superficie(), s_, stella.x, stella.y);
+    disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
     vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione));
 }
 

@@ -53,8 +53,12 @@ public:
     void timer(int n);                // Timer event of Timer1..Timer6
 
     // Procedures.
+    // The bare reticle and empty readouts. Reads centro_x, centro_y; writes raggio.
     void pulisci();
+    // The clock into the six fields. Writes ora_sistema, data_sistema, anno..secondi.
     void leggi_orologio();
+    // The whole recompute: pulisci, the astronomy, the readouts, the star.
+    // Reads the fields and correzione_legale; writes what those procedures write.
     void calcola_posizione();
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-#include "osservazione.h"
+#include "astro/osservazione.h"
 
 namespace quorvane {
 
@@ -7,11 +7,12 @@ namespace quorvane {
 // Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper motion,
 // then by the rigorous IAU 1976 precession with zeta, z and theta (Lieske et al.
 // 1977; Meeus, Astronomical Algorithms, eqs. 21.2 and 21.4).
-// Reads anno..secondi (restored exactly afterwards) and tempo_siderale; writes
-// jd (the Julian Day of the entered date and clock time, no zone or longitude),
-// anno_jd, correzione_gregoriana (left holding the direction component B of
-// the precessed place), ascensione_retta, declinazione, distanza_polare,
-// angolo_orario.
+// State: saves and restores anno..secondi (set to the epoch meanwhile); reads
+// tempo_siderale; overwrites jd, anno_jd and correzione_gregoriana, none restored;
+// writes ascensione_retta, declinazione, distanza_polare, angolo_orario.
+// jd is left as the Julian Day of the entered date and clock time, without
+// zone or longitude; correzione_gregoriana holds the direction component B of
+// the precessed place.
 // A place at the pole of date gets a declination of +-90 by the sign of its
 // direction component, as the arcsine gives; a non-finite jd gives NaN for all
 // four results.

@@ -26,6 +26,7 @@
 #include "display/superficie_registrata.h"
 #include "display/twips.h"
 #include "testing/superficie_immediata.h"
+#include "testing/disegno.h"
 
 namespace quorvane {
 namespace {
@@ -65,11 +66,11 @@ Schermo schermo(const benchmark::State& state) {
 
 // One recompute as the window runs it, the astronomy included.
 void ciclo(Superficie& superficie, Osservazione& s, const LetturaCampi& campi, double altezza_twips) {
-    disegna_reticolo(superficie, s, altezza_twips);
+    prova::reticolo(superficie, s, altezza_twips);
     calcola_astronomia(s, campi);
     benchmark::DoNotOptimize(calcola_letture(s));
-    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
-    disegna_stella(superficie, s, p.x, p.y);
+    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+    disegna_stella(superficie, s.raggio, p.x, p.y);
 }
 
 void BM_Pavimento(benchmark::State& state) {
@@ -77,9 +78,9 @@ void BM_Pavimento(benchmark::State& state) {
     Osservazione s = sc.stato();
     s.angolo_orario = 37;
     SuperficieRegistrata registrata;
-    disegna_reticolo(registrata, s, sc.altezza_twips());
-    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
-    disegna_stella(registrata, s, p.x, p.y);
+    prova::reticolo(registrata, s, sc.altezza_twips());
+    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+    disegna_stella(registrata, s.raggio, p.x, p.y);
     std::vector<QLineF> linee;
     for (const Chiamata& c : registrata.chiamate())
         if (c.tipo == Chiamata::Tipo::linea)
@@ -109,7 +110,7 @@ void BM_Pulisci(benchmark::State& state) {
     Osservazione s = sc.stato();
     SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
-        disegna_reticolo(superficie, s, sc.altezza_twips());
+        prova::reticolo(superficie, s, sc.altezza_twips());
         benchmark::DoNotOptimize(superficie.immagine().constBits());
     }
 }
@@ -137,7 +138,7 @@ void BM_Passo(benchmark::State& state) {
     const CampiFissi campi = campi_del_ciclo();
     SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
-        for (int scrittura = 0; scrittura < 7; ++scrittura) disegna_reticolo(superficie, s, sc.altezza_twips());
+        for (int scrittura = 0; scrittura < 7; ++scrittura) prova::reticolo(superficie, s, sc.altezza_twips());
         ciclo(superficie, s, campi, sc.altezza_twips());
         benchmark::DoNotOptimize(superficie.immagine().constBits());
     }

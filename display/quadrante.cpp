@@ -41,12 +41,7 @@ std::string lettura_quadrante_scarti(double dx, double dy) {
 std::string lettura_quadrante(double angolo_orario, Visione visione) {
     if (!std::isfinite(angolo_orario)) return {};
     // The star placed on a unit reticle round the origin, as the window places it.
-    Osservazione s;
-    s.angolo_orario = angolo_orario_ridotto(angolo_orario);
-    s.raggio = 1;
-    s.centro_x = 0;
-    s.centro_y = 0;
-    const PosizioneStella stella = posizione_stella(s, visione);
+    const PosizioneStella stella = posizione_stella({0, 0, 1}, angolo_orario_ridotto(angolo_orario), visione);
     return lettura_quadrante_scarti(stella.x, stella.y);
 }
 

@@ -30,16 +30,16 @@ struct Direzione {
 
 class Disegno {
 public:
-    Disegno(Superficie& superficie, const Osservazione& s, double raggio)
-        : superficie_(superficie), s_(s), raggio_(raggio), colore_(colore_palette(11)) {}
+    Disegno(Superficie& superficie, const Geometria& g)
+        : superficie_(superficie), g_(g), colore_(colore_palette(11)) {}
 
     // Angle a in degrees, clockwise on the screen from the right.
-    Direzione direzione(double a) const { return {std::cos(a * s_.rad), std::sin(a * s_.rad)}; }
+    Direzione direzione(double a) const { return {std::cos(a * rad_display), std::sin(a * rad_display)}; }
 
     // The point in that direction at the given fraction of the radius.
     Punto punto(Direzione d, double frazione) const {
-        const double r = frazione * raggio_;
-        return {s_.centro_x + r * d.cos, s_.centro_y + r * d.sin};
+        const double r = frazione * g_.raggio;
+        return {g_.centro_x + r * d.cos, g_.centro_y + r * d.sin};
     }
     Punto punto(double a, double frazione) const { return punto(direzione(a), frazione); }
 
@@ -49,8 +49,8 @@ public:
     }
 
     void cerchio(double frazione, std::optional<Colore> colore) {
-        superficie_.cerchio(static_cast<float>(s_.centro_x), static_cast<float>(s_.centro_y),
-                            static_cast<float>(frazione * raggio_), colore);
+        superficie_.cerchio(static_cast<float>(g_.centro_x), static_cast<float>(g_.centro_y),
+                            static_cast<float>(frazione * g_.raggio), colore);
     }
 
     void tacca(Direzione d, double da, double fino) { linea(punto(d, da), punto(d, fino)); }
@@ -83,21 +83,19 @@ public:
         for (std::size_t i = 1; i < base.size(); ++i) linea(base[i], base[i - 1]);
     }
 
-    Punto centro() const { return {s_.centro_x, s_.centro_y}; }
+    Punto centro() const { return {g_.centro_x, g_.centro_y}; }
 
 private:
     Superficie& superficie_;
-    const Osservazione& s_;
-    double raggio_;
+    const Geometria& g_;
     Colore colore_;
 };
 
 }  // namespace
 
-void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_twips) {
+void disegna_reticolo(Superficie& superficie, const Geometria& geometria) {
     superficie.cancella();
-    s.raggio = altezza_twips * 0.99 / 2;
-    Disegno d(superficie, s, s.raggio);
+    Disegno d(superficie, geometria);
 
     // The angles advance by repeated addition; every step used here is a
     // binary fraction, so the loops land exactly on 360.

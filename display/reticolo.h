@@ -1,14 +1,14 @@
 #pragma once
-#include "astro/osservazione.h"
-#include "superficie.h"
+#include "display/geometria.h"
+#include "display/superficie.h"
 
 namespace quorvane {
 
 // Clears the surface and draws the polar reticle: two ring circles at 0.8 R and
 // 0.9 R, 24 major and 96 x 2 minor ticks, the centre circle and cross, and the
 // 4 large and 24 small pointers: 3 circles and 5848 lines in all.
-// R = altezza_twips * 0.99 / 2 is written into raggio; reads centro_x, centro_y, rad.
-// (Emptying the readouts is the window's part of the redraw.)
-void disegna_reticolo(Superficie& superficie, Osservazione& s, double altezza_twips);
+// Centre and R from the geometry (R from raggio_reticolo, which pulisci
+// writes into raggio). Emptying the readouts is the window's part of the redraw.
+void disegna_reticolo(Superficie& superficie, const Geometria& geometria);
 
 }  // namespace quorvane

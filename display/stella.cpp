@@ -1,6 +1,7 @@
 #include "display/stella.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace quorvane {
 
@@ -18,25 +19,25 @@ constexpr double raggio_disco_massimo = 1e6;
 
 Colore colore_stella() { return colore_palette(14); }
 
-PosizioneStella posizione_stella(const Osservazione& s, Visione visione) {
+PosizioneStella posizione_stella(const Geometria& g, double angolo_orario, Visione visione) {
     // The hour angle plus a quarter turn, in radians.
-    const double angolo_schermo = (s.angolo_orario - 90) * s.rad + s.pi_greco;
-    const double dx = s.raggio * frazione_anello * std::cos(angolo_schermo);
-    const double dy = s.raggio * frazione_anello * std::sin(angolo_schermo);
+    const double angolo_schermo = (angolo_orario - 90) * rad_display + std::numbers::pi;
+    const double dx = g.raggio * frazione_anello * std::cos(angolo_schermo);
+    const double dy = g.raggio * frazione_anello * std::sin(angolo_schermo);
     switch (visione) {
         case Visione::Radrizzata:
-            return {s.centro_x + dx, s.centro_y - dy, transito_superiore, transito_inferiore};
+            return {g.centro_x + dx, g.centro_y - dy, transito_superiore, transito_inferiore};
         case Visione::SemiRadrizzata:
-            return {s.centro_x - dx, s.centro_y - dy, transito_superiore, transito_inferiore};
+            return {g.centro_x - dx, g.centro_y - dy, transito_superiore, transito_inferiore};
         case Visione::Rovesciata:
             break;
     }
-    return {s.centro_x - dx, s.centro_y + dy, transito_inferiore, transito_superiore};
+    return {g.centro_x - dx, g.centro_y + dy, transito_inferiore, transito_superiore};
 }
 
-void disegna_stella(Superficie& superficie, const Osservazione& s, double x, double y) {
+void disegna_stella(Superficie& superficie, double raggio, double x, double y) {
     // No outline circle is drawn first: the disk would cover it.
-    const double n = std::floor(s.raggio / 50);
+    const double n = std::floor(raggio / 50);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(n) || n > raggio_disco_massimo) return;
 
     const Colore giallo = colore_stella();

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "astro/osservazione.h"
-#include "superficie.h"
+#include "display/geometria.h"
+#include "display/superficie.h"
 
 namespace quorvane {
 
@@ -18,15 +18,15 @@ struct PosizioneStella {
     std::string transito_basso;  // caption of Label17
 };
 
-// Where the star stands on the reticle, at 0.85 raggio from the centre, for
-// the hour angle angolo_orario and the view; and the two transit captions.
-PosizioneStella posizione_stella(const Osservazione& s, Visione visione);
+// Where the star stands on the reticle, at 0.85 R from the centre, for the
+// hour angle (degrees, any value) and the view; and the two transit captions.
+PosizioneStella posizione_stella(const Geometria& geometria, double angolo_orario, Visione visione);
 
 // The star's colour: light yellow, 14 of the classic palette.
 Colore colore_stella();
 
-// The star disk at (x, y): 2 (2n + 1) chords in light yellow, n = Int(raggio / 50).
-// Draws nothing where the position is not finite.
-void disegna_stella(Superficie& superficie, const Osservazione& s, double x, double y);
+// The star disk at (x, y): 2 (2n + 1) chords in light yellow, n = Int(raggio / 50)
+// for the reticle radius raggio, twips. Draws nothing where the position is not finite.
+void disegna_stella(Superficie& superficie, double raggio, double x, double y);
 
 }  // namespace quorvane

@@ -10,8 +10,8 @@
 
 namespace quorvane {
 
-// Leap-year test on anno rounded to the nearest whole number (half to even):
-// divisible by 4, and by 400 when divisible by 100. Writes anno_bisestile.
+// The leap-year rule (anno_bisestile in calendario_gregoriano.h) recorded in
+// the state. Reads anno; writes anno_bisestile.
 void bisestile(Osservazione& s);
 
 void incremento_sc(Osservazione& s, Campi& campi);  // seconds -> minutes

@@ -9,17 +9,15 @@ namespace quorvane {
 
 QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
                         Tavolozza tavolozza) {
-    Osservazione s = calcolo.stato;
     const double larghezza = larghezza_px * double{twips_per_pixel};
     const double altezza = altezza_px * double{twips_per_pixel};
-    s.centro_x = larghezza * 0.5;
-    s.centro_y = altezza * 0.5;
+    const Geometria g{larghezza * 0.5, altezza * 0.5, raggio_reticolo(altezza)};
 
     SuperficieImmagine superficie(QSize(larghezza_px, altezza_px));
     superficie.imposta_tavolozza(tavolozza);
-    disegna_reticolo(superficie, s, altezza);
-    const PosizioneStella stella = posizione_stella(s, visione);
-    disegna_stella(superficie, s, stella.x, stella.y);
+    disegna_reticolo(superficie, g);
+    const PosizioneStella stella = posizione_stella(g, calcolo.stato.angolo_orario, visione);
+    disegna_stella(superficie, g.raggio, stella.x, stella.y);
     return superficie.immagine();
 }
 

@@ -66,7 +66,7 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         EXPECT_EQ(letture(prova.vista), (Letture6{l.Label22, l.Label6, l.Label23, l.Label7, l.Label24, l.Label8}));
 
         luogo.angolo_orario = c.luogo.angolo_orario;
-        const PosizioneStella dove = posizione_stella(luogo, Visione::Radrizzata);
+        const PosizioneStella dove = posizione_stella(geometria(luogo), luogo.angolo_orario, Visione::Radrizzata);
         const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
         ASSERT_TRUE(stella);
         EXPECT_NEAR(stella->x, dove.x, 1);

@@ -63,7 +63,7 @@ TEST(Quadrante, ReadingFollowsTheStarAsThePictureShowsIt) {
         for (double h = -400; h <= 800; h += 7.3) {
             SCOPED_TRACE(h);
             s.angolo_orario = h;
-            const PosizioneStella p = posizione_stella(s, visione);
+            const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
             EXPECT_EQ(lettura_quadrante(h, visione), lettura_quadrante_scarti(p.x - s.centro_x, p.y - s.centro_y));
         }
     }

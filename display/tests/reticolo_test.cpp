@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
+#include "testing/disegno.h"
 
 namespace quorvane {
 namespace {
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         s.centro_x = 7680;
         s.centro_y = 5760;
-        disegna_reticolo(superficie, s, 11520);
+        prova::reticolo(superficie, s, 11520);
     }
 
     double distanza(float x, float y) const { return std::hypot(x - s.centro_x, y - s.centro_y); }
@@ -162,34 +164,37 @@ TEST_F(ReticoloTest, PointersFanOutAcrossTheirSpanAboutTheirAxis) {
 
 TEST_F(ReticoloTest, RedrawingLeavesTheSamePictureStarIncluded) {
     s.angolo_orario = 37;
-    const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
-    disegna_stella(superficie, s, p.x, p.y);
-    disegna_reticolo(superficie, s, 11520);
+    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+    disegna_stella(superficie, s.raggio, p.x, p.y);
+    prova::reticolo(superficie, s, 11520);
 
     Osservazione fresco;
     fresco.centro_x = 7680;
     fresco.centro_y = 5760;
     SuperficieRegistrata una_volta;
-    disegna_reticolo(una_volta, fresco, 11520);
+    prova::reticolo(una_volta, fresco, 11520);
     EXPECT_TRUE(superficie == una_volta);
 }
 
-TEST(Reticolo, RadiusFollowsTheHeightWhileTheCentreStays) {
+TEST(Reticolo, RadiusFollowsTheHeightAndTheDrawingTheGeometry) {
     for (double altezza : {11520.0, 7680.0, 16200.0, 0.0}) {
         SCOPED_TRACE(altezza);
-        Osservazione s;
-        s.centro_x = 7680;
-        s.centro_y = 5760;
+        const Geometria g{7680, 5760, raggio_reticolo(altezza)};
+        EXPECT_DOUBLE_EQ(g.raggio, altezza * 0.99 / 2);
         SuperficieRegistrata superficie;
-        disegna_reticolo(superficie, s, altezza);
-        EXPECT_DOUBLE_EQ(s.raggio, altezza * 0.99 / 2);
-        EXPECT_EQ(s.centro_x, 7680);
-        EXPECT_EQ(s.centro_y, 5760);
+        disegna_reticolo(superficie, g);
         const Chiamata& anello = superficie.chiamate()[25];
         EXPECT_FLOAT_EQ(anello.x1, 7680);
         EXPECT_FLOAT_EQ(anello.y1, 5760);
-        EXPECT_FLOAT_EQ(anello.raggio, static_cast<float>(0.8 * s.raggio));
+        EXPECT_FLOAT_EQ(anello.raggio, static_cast<float>(0.8 * g.raggio));
     }
+}
+
+// The display turns degrees with its own constant: the state's, to the last bit.
+TEST(Geometria, DegreesToRadiansAsTheStateHasThem) {
+    const Osservazione s;
+    EXPECT_EQ(rad_display, s.rad);
+    EXPECT_EQ(std::numbers::pi, s.pi_greco);
 }
 
 }  // namespace

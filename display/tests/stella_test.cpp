@@ -42,7 +42,7 @@ TEST(PosizioneStella, StandsWhereTheHourAngleAndTheViewPutIt) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        const PosizioneStella p = posizione_stella(finestra(c.angolo_orario), c.visione);
+        const PosizioneStella p = posizione_stella(geometria(finestra()), c.angolo_orario, c.visione);
         EXPECT_NEAR(p.x, c.x, 0.005);
         EXPECT_NEAR(p.y, c.y, 0.005);
         EXPECT_EQ(p.transito_alto, c.alto);
@@ -55,9 +55,9 @@ TEST(PosizioneStella, ViewsAreMirrorAndHalfTurnOfTheUprightOne) {
     for (double h : {0.0, 37.5, 181.25, -1234.5, 98765.4321}) {
         SCOPED_TRACE(h);
         const Osservazione s = finestra(h);
-        const PosizioneStella dritta = posizione_stella(s, Visione::Radrizzata);
-        const PosizioneStella specchio = posizione_stella(s, Visione::SemiRadrizzata);
-        const PosizioneStella rovescia = posizione_stella(s, Visione::Rovesciata);
+        const PosizioneStella dritta = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+        const PosizioneStella specchio = posizione_stella(geometria(s), s.angolo_orario, Visione::SemiRadrizzata);
+        const PosizioneStella rovescia = posizione_stella(geometria(s), s.angolo_orario, Visione::Rovesciata);
         EXPECT_NEAR(std::hypot(dritta.x - 7680, dritta.y - 5760), 4847.04, 0.005);
         EXPECT_NEAR(specchio.x, 2 * 7680 - dritta.x, 1e-6);
         EXPECT_NEAR(specchio.y, dritta.y, 1e-6);
@@ -72,7 +72,7 @@ TEST(DisegnaStella, FillsADiskOfRaggioOverFiftyTwipsInLightYellow) {
     const Osservazione s = finestra();
     const double x = 7680, y = 912.96;
     SuperficieRegistrata superficie;
-    disegna_stella(superficie, s, x, y);
+    disegna_stella(superficie, s.raggio, x, y);
 
     EXPECT_EQ(superficie.cerchi(), 0u);
     EXPECT_EQ(superficie.linee(), 458u);
@@ -122,7 +122,7 @@ TEST(DisegnaStella, DrawsNothingForAPositionOrRadiusThatCannotBeDrawn) {
         Osservazione s = finestra();
         s.raggio = c.raggio;
         SuperficieRegistrata superficie;
-        disegna_stella(superficie, s, c.x, c.y);
+        disegna_stella(superficie, s.raggio, c.x, c.y);
         EXPECT_TRUE(superficie.chiamate().empty());
     }
 }

@@ -68,7 +68,7 @@ private slots:
 
         // The star where the form put it for these settings, in the colours shown.
         const Osservazione& s = banco.finestra().form().stato();
-        const PosizioneStella p = posizione_stella(s, c.visione);
+        const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, c.visione);
         const QImage schermata = banco.schermata();
         const ScalaProgetto& scala = banco.finestra().scala();
         const double dpr = schermata.devicePixelRatio();

@@ -35,7 +35,7 @@ QString fuori_regola(const QImage& immagine) {
 // in the star's night colour; empty when they are.
 QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione visione) {
     const Osservazione& s = finestra.form().stato();
-    const PosizioneStella p = posizione_stella(s, visione);
+    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
     const ScalaProgetto& scala = finestra.scala();
     const double dpr = immagine.devicePixelRatio();
     // The disk and a pixel round it, in the picture's own pixels.

@@ -11,6 +11,7 @@
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "testing/superficie_immediata.h"
+#include "testing/disegno.h"
 
 namespace quorvane {
 namespace {
@@ -30,9 +31,9 @@ Osservazione finestra(double angolo_orario) {
 }
 
 void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
-    disegna_reticolo(superficie, s, 11520);
-    const PosizioneStella p = posizione_stella(s, visione);
-    disegna_stella(superficie, s, p.x, p.y);
+    prova::reticolo(superficie, s, 11520);
+    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
+    disegna_stella(superficie, s.raggio, p.x, p.y);
 }
 
 // Equal pictures, or where the first difference lies.
@@ -68,13 +69,13 @@ TEST(SuperficieImmagine, DeferredPictureEqualsDrawingEachCallAtOnce) {
         for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Radrizzata);
         EXPECT_TRUE(coppia.uguali()) << "after a cycle";
 
-        const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
-        for (Superficie* superficie : coppia.entrambe()) disegna_stella(*superficie, s, p.x, p.y);
+        const PosizioneStella p = posizione_stella(geometria(finestra(0)), 200, Visione::Rovesciata);
+        for (Superficie* superficie : coppia.entrambe()) disegna_stella(*superficie, s.raggio, p.x, p.y);
         EXPECT_TRUE(coppia.uguali()) << "after drawing over the picture shown";
 
         for (Superficie* superficie : coppia.entrambe()) {
             disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
-            disegna_reticolo(*superficie, s, 11520);
+            prova::reticolo(*superficie, s, 11520);
             disegna_ciclo(*superficie, s, Visione::Rovesciata);
         }
         EXPECT_TRUE(coppia.uguali()) << "after clearing the picture shown and two never shown";
@@ -249,8 +250,8 @@ TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(di_giorno))) << "switched to night";
 
         // Drawn on at night, cleared and drawn anew at night.
-        const PosizioneStella p = posizione_stella(finestra(200), Visione::Rovesciata);
-        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_stella(*superficie, s, p.x, p.y);
+        const PosizioneStella p = posizione_stella(geometria(finestra(0)), 200, Visione::Rovesciata);
+        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_stella(*superficie, s.raggio, p.x, p.y);
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "drawn on at night";
         for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "a cycle at night";

@@ -1,0 +1,24 @@
+#pragma once
+// Where the reticle stands in the window: all that the drawing of the reticle
+// and of the star reads of the observation state.
+
+#include <numbers>
+
+#include "astro/osservazione.h"
+
+namespace quorvane {
+
+struct Geometria {
+    double centro_x = 0, centro_y = 0;  // the reticle centre, twips
+    double raggio = 0;                  // the reticle radius R, twips
+};
+
+inline Geometria geometria(const Osservazione& s) { return {s.centro_x, s.centro_y, s.raggio}; }
+
+// Degrees to radians: the same double as the state's rad, 4 atan(1) / 180.
+inline constexpr double rad_display = std::numbers::pi / 180;
+
+// The reticle radius R for a client area of that height: 0.99 of half of it, twips.
+inline double raggio_reticolo(double altezza_twips) { return altezza_twips * 0.99 / 2; }
+
+}  // namespace quorvane
