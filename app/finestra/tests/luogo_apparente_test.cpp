@@ -52,7 +52,7 @@ private slots:
         const Osservazione& s = apparente.finestra().form().stato();
         Osservazione copia = s;
         QCOMPARE(apparente.testo("Label6").toStdString(), calcola_letture(copia).Label6);
-        const PosizioneStella p = posizione_stella(s, Visione::Radrizzata);
+        const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
         const QColor stella =
             apparente.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
         const Colore atteso = colore_stella();
