@@ -16,6 +16,8 @@ struct TermineNutazione {
     double s0, s1, c0, c1;
 };
 
+// The rows keep the columns of the published table.
+// clang-format off
 inline constexpr std::array<TermineNutazione, 63> tabella_nutazione = {{
     { 0,  0,  0,  0,  1, -171996, -174.2, 92025,  8.9},
     {-2,  0,  0,  2,  2,  -13187,   -1.6,  5736, -3.1},
@@ -81,5 +83,6 @@ inline constexpr std::array<TermineNutazione, 63> tabella_nutazione = {{
     { 0,  0,  3,  2,  2,      -3,      0,     0,    0},
     { 2, -1,  0,  2,  2,      -3,      0,     0,    0},
 }};
+// clang-format on
 
 }  // namespace quorvane
