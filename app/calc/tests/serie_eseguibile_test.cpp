@@ -89,6 +89,32 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
     }
 }
 
+TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDecidesEachInstant) {
+    const Esecuzione e = esegui({"--from", "2025-03-29 22:00:00", "--count", "3", "--step", "1d", "--tz",
+                                 "Europe/Rome", "--json"});
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const QJsonArray serie = documento(e.uscita).array();
+    ASSERT_EQ(serie.size(), 3);
+    const struct {
+        const char* istante;
+        bool legale;
+        const char* ut;
+    } attesi[] = {
+        {"2025-03-29 22:00:00", false, "2025-03-29 21:00:00"},
+        {"2025-03-30 22:00:00", true, "2025-03-30 20:00:00"},
+        {"2025-03-31 22:00:00", true, "2025-03-31 20:00:00"},
+    };
+    for (qsizetype i = 0; i < serie.size(); ++i) {
+        const QJsonObject o = serie[i].toObject();
+        SCOPED_TRACE(attesi[i].istante);
+        EXPECT_EQ(o.value("istante").toString().toStdString(), attesi[i].istante);
+        EXPECT_EQ(o.value("legale").toBool(), attesi[i].legale);
+        EXPECT_EQ(o.value("fuso").toDouble(), 1);
+        EXPECT_EQ(o.value("zona").toString().toStdString(), "Europe/Rome");
+        EXPECT_EQ(o.value("ut").toString().toStdString(), attesi[i].ut);
+    }
+}
+
 TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     const Esecuzione e =
         esegui(con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo));
