@@ -132,17 +132,23 @@ void BM_Ciclo(benchmark::State& state) { ciclo_su<SuperficieImmagine>(state); }
 // The same cycle painted call by call, for comparison.
 void BM_CicloImmediato(benchmark::State& state) { ciclo_su<SuperficieImmagineImmediata>(state); }
 
-void BM_Passo(benchmark::State& state) {
+template <class Immagine>
+void passo_su(benchmark::State& state) {
     const Schermo sc = schermo(state);
     Osservazione s = sc.stato();
     const CampiFissi campi = campi_del_ciclo();
-    SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
+    Immagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         for (int scrittura = 0; scrittura < 7; ++scrittura) prova::reticolo(superficie, s, sc.altezza_twips());
         ciclo(superficie, s, campi, sc.altezza_twips());
         benchmark::DoNotOptimize(superficie.immagine().constBits());
     }
 }
+
+void BM_Passo(benchmark::State& state) { passo_su<SuperficieImmagine>(state); }
+
+// The same step painted call by call: what deferring the drawing buys.
+void BM_PassoImmediato(benchmark::State& state) { passo_su<SuperficieImmagineImmediata>(state); }
 
 void schermi(benchmark::internal::Benchmark* b) {
     b->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
@@ -153,6 +159,7 @@ BENCHMARK(BM_Pulisci)->Apply(schermi);
 BENCHMARK(BM_Ciclo)->Apply(schermi);
 BENCHMARK(BM_CicloImmediato)->Apply(schermi);
 BENCHMARK(BM_Passo)->Apply(schermi);
+BENCHMARK(BM_PassoImmediato)->Apply(schermi);
 
 }  // namespace
 }  // namespace quorvane

@@ -48,11 +48,11 @@ void SuperficieImmagine::cancella() {
 }
 
 void SuperficieImmagine::linea(float x1, float y1, float x2, float y2, Colore colore) {
-    voci_.push_back({x1, y1, x2, y2, colore, false});
+    voci_.push_back({x1, y1, x2, y2, 0, colore, false});
 }
 
 void SuperficieImmagine::cerchio(float x, float y, float raggio, std::optional<Colore> colore) {
-    voci_.push_back({x, y, raggio, 0, colore.value_or(primo_piano), true});
+    voci_.push_back({x, y, 0, 0, raggio, colore.value_or(primo_piano), true});
 }
 
 const QImage& SuperficieImmagine::immagine() {
@@ -81,11 +81,11 @@ void SuperficieImmagine::dipingi_in_sospeso() {
             dipinte_ = dipingi_linee(pittore, dipinte_);
             continue;
         }
-        if (finite(v.a, v.b, v.c) && v.c >= 0) {
-            const QPointF centro = pittore.in_pixel(v.a, v.b);
+        if (finite(v.x, v.y, v.raggio) && v.raggio >= 0) {
+            const QPointF centro = pittore.in_pixel(v.x, v.y);
             pittore.colore(in_tavolozza(v.colore, tavolozza_));
-            if (per_zone_) zone_sporche_.segna_cerchio(centro, v.c * k);
-            pittore.cerchio(centro, v.c * k);
+            if (per_zone_) zone_sporche_.segna_cerchio(centro, v.raggio * k);
+            pittore.cerchio(centro, v.raggio * k);
         }
         ++dipinte_;
     }
@@ -108,12 +108,12 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da) 
     for (; i < voci_.size(); ++i) {
         const Voce& v = voci_[i];
         if (v.cerchio || !(v.colore == colore)) break;
-        if (!finite(v.a, v.b, v.c, v.d)) continue;
+        if (!finite(v.x, v.y, v.x_fine, v.y_fine)) continue;
         // The sign of a difference of floats is exact: distinct floats never
         // subtract to 0. A line that stands still along an axis goes with
         // those that run forward along it.
-        const std::size_t verso = (v.c < v.a ? 1 : 0) + (v.d < v.b ? 2 : 0);
-        lotti_[verso].push_back(pittore.in_pixel(v.a, v.b, v.c, v.d));
+        const std::size_t verso = (v.x_fine < v.x ? 1 : 0) + (v.y_fine < v.y ? 2 : 0);
+        lotti_[verso].push_back(pittore.in_pixel(v.x, v.y, v.x_fine, v.y_fine));
     }
     pittore.colore(in_tavolozza(colore, tavolozza_));
     for (const auto& lotto : lotti_) {

@@ -1,5 +1,33 @@
 #pragma once
 // The window's drawing surface: a retained QImage painted with QPainter.
+//
+// The rule: every picture equals, pixel for pixel, the one that
+// SuperficieImmagineImmediata (testing/) paints by the same pixel rules, one
+// call at a time, each with a painter of its own. The tests hold every trick
+// below to it; a trick that cannot keep to it does not belong here.
+//
+// Four tricks make it fast. What each buys, measured with bench/display_bench
+// (one cycle: reticle, astronomy, readouts, star; one date step: seven bare
+// reticles from the field writes, then a cycle), medians on one pinned core
+// of a shared machine, with the trick against the same code without it:
+//
+// - Deferred drawing. The calls are kept and painted only when the picture is
+//   asked for, so a clear drops the calls not yet painted: the seven bare
+//   reticles of a step cost next to nothing. A step 0.8 ms at 1024 x 768 and
+//   3.0 ms at 3840 x 2160, against 46 ms and 84 ms painted call by call (a
+//   cycle alone: 0.53 ms and 2.7 ms, against 6.2 ms and 11 ms).
+// - Dirty tiles above 1.6 million device pixels (ZoneSporche). A clear refills
+//   only the tiles drawn on since the last one: a cycle at 3840 x 2160 2.7 ms
+//   against 4.8 ms filling the whole picture. Below that size a whole fill
+//   costs less than marking the tiles, so small pictures are filled whole.
+// - Lines batched by sense. The lines of one colour go in four drawLines
+//   calls, one for each sense along x and y (why one sense per call keeps the
+//   pixels: dipingi_linee). A cycle 0.53 ms at 1024 x 768 against 0.82 ms with
+//   a drawLine for each line; 2.7 ms against 2.9 ms at 3840 x 2160.
+// - Circle outlines written into the image bits (Pittore::cerchio). A cycle
+//   at 3840 x 2160 2.7 ms against 3.0 ms with QPainter::drawEllipse, which
+//   strokes a path of curves and lights other pixels besides; at 1024 x 768
+//   the two are within the noise, and the rule above keeps it anyway.
 
 #include <QImage>
 #include <QLineF>
@@ -60,14 +88,14 @@ public:
     Tavolozza tavolozza() const { return tavolozza_; }
 
 private:
-    // One call, twips: a line from (a, b) to (c, d), or a circle centred on
-    // (a, b) with radius c, in its colour of the design (the foreground, if
-    // it had none).
-    // Kept as given; what cannot be painted is left out when painting.
+    // One call, twips, kept as given; what cannot be painted is left out
+    // when painting.
     struct Voce {
-        float a, b, c, d;
-        Colore colore;
-        bool cerchio;
+        float x, y;            // a line's first point, or a circle's centre
+        float x_fine, y_fine;  // a line's last point, which the line leaves out
+        float raggio;          // a circle's radius
+        Colore colore;         // of the design; a circle given none has the foreground
+        bool cerchio;          // a circle, else a line
     };
 
     void dipingi_in_sospeso();
