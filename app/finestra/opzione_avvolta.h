@@ -10,10 +10,19 @@ class OpzioneAvvolta : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // The design's scale: the round indicator and the gap to its caption are
+    // the style's own times this, as the caption's font is, so that the
+    // option looks like the design enlarged. At 1 the style draws them as it
+    // does anywhere else.
+    void imposta_scala(double scala);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     // The whole box selects the option, the caption included.
     bool hitButton(const QPoint& punto) const override;
+
+private:
+    double scala_ = 1;
 };
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 // and every caption whole inside its box at every scale.
 
 #include <QImage>
+#include <QRadioButton>
 #include <QtTest>
 #include <cmath>
 
@@ -65,6 +66,21 @@ QRect differenze(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The box of an option's round indicator: the pixels, left of its caption,
+// that differ from the option's background.
+QRect indicatore_visibile(QRadioButton* opzione) {
+    const QString testo = opzione->text();
+    opzione->setText(QString());
+    const QImage immagine = opzione->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    opzione->setText(testo);
+    const QRgb fondo = immagine.pixel(immagine.width() - 1, immagine.height() / 2);
+    QRect box;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            if (immagine.pixel(x, y) != fondo) box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -148,6 +164,34 @@ private slots:
                                QPoint(area.width() / 2, qFloor(atteso.my) - 1)}) {
             if (QRect(QPoint(0, 0), area).contains(p))
                 QCOMPARE(schermata.pixelColor(p), QColor(Qt::black));
+        }
+    }
+
+    void indicatori_data() { schermi(); }
+
+    // The view options' round indicators grow with the design, as their
+    // captions do: the indicator drawn at s is the one drawn at 1024 x 768
+    // times s, within the pixel or two of its smoothed edge, at the left and
+    // centred on the box's height, with the caption after it.
+    void indicatori() {
+        QFETCH(QSize, area);
+        Banco progetto;
+        Banco banco({"9.05.03", "15/06/2000"}, area);
+        const double s = Atteso(area).s;
+        for (const char* nome : {"Option1", "Option2", "Option3"}) {
+            auto* opzione = qobject_cast<QRadioButton*>(banco.controllo(nome));
+            const QRect base = indicatore_visibile(qobject_cast<QRadioButton*>(progetto.controllo(nome)));
+            const QRect visto = indicatore_visibile(opzione);
+            const QByteArray caso = QString("%1: indicator %2x%3 at %4,%5, %6x%7 at scale 1")
+                                        .arg(nome).arg(visto.width()).arg(visto.height()).arg(visto.x())
+                                        .arg(visto.y()).arg(base.width()).arg(base.height())
+                                        .toUtf8();
+            QVERIFY2(!base.isEmpty(), caso.constData());
+            QVERIFY2(std::abs(visto.width() - base.width() * s) <= 2 &&
+                         std::abs(visto.height() - base.height() * s) <= 2,
+                     caso.constData());
+            QVERIFY2(visto.left() <= std::ceil(base.left() * s) + 1, caso.constData());
+            QVERIFY2(std::abs(visto.center().y() - opzione->height() / 2.0) <= 1.5, caso.constData());
         }
     }
 
