@@ -162,8 +162,11 @@ void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
 // A resize to 1920 x 1080 from the size given: every control laid out at the
 // new scale, the picture projected afresh, and the frame that shows it painted
 // now. Bar: 8 ms, half a frame at 60 Hz, from 1280 x 720. From 1919 x 1079 the
-// same work is done, but the pictures of the two sizes take about the same
-// memory, which the allocator then hands back without the system's fresh pages.
+// same work is done, but Qt keeps the window's shared-memory backing store:
+// it makes a new one only when the window needs more than it has or half of
+// it or less, as from 1280 x 720, and the first frame then writes 8 MB of the
+// system's fresh pages. CPU time is the process's: Qt's raster engine splits
+// the copy of a large picture across its thread pool.
 void BM_Ridimensiona1920x1080(benchmark::State& state) {
     OrologioFisso orologio;
     Finestra finestra(orologio);
@@ -186,7 +189,11 @@ void BM_Ridimensiona1920x1080(benchmark::State& state) {
     state.counters["esci_x"] = esci->x();
     state.counters["scale"] = finestra.scala().scala;
 }
-BENCHMARK(BM_Ridimensiona1920x1080)->Args({1280, 720})->Args({1919, 1079})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ridimensiona1920x1080)
+    ->Args({1280, 720})
+    ->Args({1919, 1079})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -423,7 +423,12 @@ void Finestra::resizeEvent(QResizeEvent* evento) {
     const ScalaProgetto nuova = scala_per(width(), height());
     if (!(nuova == scala_)) {
         scala_ = nuova;
+        // Each control's move, resize and font change would mark its old and
+        // new boxes for repainting one by one; the whole window is repainted
+        // once it is laid out.
+        setUpdatesEnabled(false);
         disponi();
+        setUpdatesEnabled(true);
     }
     allinea_superficie();
 }
