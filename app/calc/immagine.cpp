@@ -16,7 +16,10 @@ QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_p
     SuperficieImmagine superficie(QSize(larghezza_px, altezza_px));
     superficie.imposta_tavolozza(tavolozza);
     disegna_reticolo(superficie, g);
-    const PosizioneStella stella = posizione_stella(g, calcolo.stato.angolo_orario, visione);
+    // With --apparent the star stands at the apparent place, as in the window
+    // started with --apparent; the method's place is then only written out.
+    const double angolo_orario = calcolo.apparente ? calcolo.apparente->luogo.angolo_orario : calcolo.stato.angolo_orario;
+    const PosizioneStella stella = posizione_stella(g, angolo_orario, visione);
     disegna_stella(superficie, g.raggio, stella.x, stella.y);
     return superficie.immagine();
 }

@@ -14,8 +14,9 @@ namespace quorvane {
 
 // A picture of larghezza x altezza pixels, drawn as the window draws its
 // client area of that size: the centre at half the size, the reticle radius
-// from the height, the star for the view; in the design's colours or, for
-// night vision, in the window's night ones.
+// from the height, the star for the view (at the apparent place when calcolo
+// holds one, as the window started with --apparent draws it); in the design's
+// colours or, for night vision, in the window's night ones.
 QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
                         Tavolozza tavolozza = Tavolozza::progetto);
 

@@ -252,7 +252,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {"temperature", "C",
      "With --latitude: air temperature at the observer, degrees\n"
      "Celsius, -90..60; default 15 (standard atmosphere).\n"},
-    {"png", "FILE", "Also draw the reticle and the star into FILE, as PNG.\n"},
+    {"png", "FILE",
+     "Also draw the reticle and the star into FILE, as PNG; with\n"
+     "--apparent the star stands at the apparent place, as in the window.\n"},
     {"size", "WxH",
      "With --png: picture size in pixels, 1 to 8192 each;\n"
      "default 1024x768.\n"},
@@ -342,7 +344,8 @@ EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti) {
 
 std::string testo_aiuto() {
     return std::string(R"(Usage: quorvane-calc [OPTION]...
-       quorvane-calc --from 'Y-M-D H:M:S' (--to 'Y-M-D H:M:S' | --count N) --step D [OPTION]...
+       quorvane-calc --from 'Y-M-D H:M:S' (--to 'Y-M-D H:M:S' | --count N)
+                     --step D [OPTION]...
 
 Computes where Polaris stands around the true north celestial pole at one
 instant, or at each instant of a series, exactly as the Quorvane window does,

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLineF>
 #include <algorithm>
+#include <filesystem>
 
 #include "app/calc/calcolo.h"
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/calc/tests/esecuzione_prova.h"
+#include "app/calc/tests/json_letto.h"
+#include "app/calc/tests/stella_attesa.h"
 #include "testing/orologio_fisso.h"
 #include "astro/polare_hipparcos.h"
 
@@ -152,6 +157,50 @@ TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
                                                    "--format", "csv"});
     ASSERT_EQ(senza.stato, 0);
     EXPECT_EQ(senza.uscita.find("apparente"), std::string::npos) << "without --apparent, the method alone";
+}
+
+// The real program's picture with --apparent: the star at the apparent hour
+// angle that it prints, not at the method's; without the option, at the
+// method's. At this instant the two are 10 pixels apart at 2048 x 2048.
+TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
+    const auto file = prova::temporaneo("calc_apparente.png");
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> opzioni;
+        Visione visione;
+        const char* campo_disegnato;  // the hour angle of the star drawn
+        const char* campo_altro;      // the other one, not drawn
+    };
+    const Caso casi[] = {
+        {"apparent, mirrored", {"--apparent", "--view", "2"}, Visione::SemiRadrizzata, "apparente_angolo_orario",
+         "angolo_orario"},
+        {"apparent, reversed", {"--apparent", "--view", "3"}, Visione::Rovesciata, "apparente_angolo_orario",
+         "angolo_orario"},
+        {"method, reversed", {"--view", "3"}, Visione::Rovesciata, "angolo_orario", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(file);
+        std::vector<std::string> argomenti = {"--date", "2024-04-30", "--time", "22:00:00", "--zone", "0",
+                                              "--longitude", "12.5", "--json", "--size", "2048x2048",
+                                              "--png", file.string()};
+        argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+        const prova::Esecuzione e = prova::esegui(argomenti);
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const QImage immagine(QString::fromStdString(file.string()), "PNG");
+        ASSERT_EQ(immagine.size(), QSize(2048, 2048));
+        const auto disegnato = prova::numero(e.uscita, c.campo_disegnato);
+        ASSERT_TRUE(disegnato) << e.uscita;
+        const QPointF atteso = prova::centro_atteso(*disegnato, c.visione, 2048, 2048);
+        const QPointF centro = prova::centro_stella(immagine, atteso.toPoint());
+        EXPECT_LE(QLineF(centro, atteso).length(), 1) << centro.x() << "," << centro.y();
+        if (c.campo_altro) {
+            const auto altro = prova::numero(e.uscita, c.campo_altro);
+            ASSERT_TRUE(altro);
+            EXPECT_GT(QLineF(centro, prova::centro_atteso(*altro, c.visione, 2048, 2048)).length(), 5);
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "app/calc/tests/stella_attesa.h"
+#include "astro/luogo_apparente_polare.h"
+#include "astro/polare_hipparcos.h"
+#include "astro/testo_campo.h"
 #include "display/qt/colore_qt.h"
 #include "testing/orologio_fisso.h"
 
@@ -50,6 +53,55 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
         if (std::abs(specchio.x() - stella.x()) > 20) {
             EXPECT_NE(immagine.pixelColor(specchio), giallo);
         }
+    }
+}
+
+// With --apparent the star stands where the window started with --apparent
+// puts it: the hour angle of the window's own step (the apparent place written
+// into the method's state, from the longitude field), in every view; the
+// method's place, some pixels away at this instant, is not drawn. Without the
+// apparent place the star is the method's, as before.
+TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
+    // An instant where the method is 40' off in position angle: 4 pixels at
+    // 1024 x 768, 10 at 2048 x 2048.
+    const std::vector<std::string_view> argomenti = {"--date", "2024-04-30", "--time", "22:00:00", "--zone", "0",
+                                                     "--longitude", "12.5"};
+    const Calcolo metodo = calcola(argomenti);
+    Calcolo apparente = metodo;
+    SerieApparente serie(polare_hipparcos());
+    ASSERT_FALSE(aggiungi_apparente(apparente, serie, std::nullopt));
+
+    Osservazione finestra = metodo.stato;
+    ASSERT_TRUE(luogo_apparente_polare(finestra, valore_campo(metodo.longitudine)));
+    ASSERT_NE(finestra.angolo_orario, metodo.stato.angolo_orario);
+
+    struct Caso {
+        const char* nome;
+        const Calcolo* calcolo;
+        double angolo_orario;  // the star's
+        Visione visione;
+        int larghezza, altezza;
+    };
+    const Caso casi[] = {
+        {"apparent, upright", &apparente, finestra.angolo_orario, Visione::Radrizzata, 1024, 768},
+        {"apparent, mirrored", &apparente, finestra.angolo_orario, Visione::SemiRadrizzata, 1024, 768},
+        {"apparent, reversed, large", &apparente, finestra.angolo_orario, Visione::Rovesciata, 2048, 2048},
+        {"apparent, upright, tall", &apparente, finestra.angolo_orario, Visione::Radrizzata, 640, 900},
+        {"method, upright", &metodo, metodo.stato.angolo_orario, Visione::Radrizzata, 1024, 768},
+        {"method, reversed, large", &metodo, metodo.stato.angolo_orario, Visione::Rovesciata, 2048, 2048},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QImage immagine = disegna_immagine(*caso.calcolo, caso.visione, caso.larghezza, caso.altezza);
+        const QPointF atteso = prova::centro_atteso(caso.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
+        const double altro_angolo =
+            caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra.angolo_orario;
+        const QPointF altro = prova::centro_atteso(altro_angolo, caso.visione, caso.larghezza, caso.altezza);
+        // The two places are told apart at this size.
+        ASSERT_GT(QLineF(atteso, altro).length(), 3);
+        EXPECT_EQ(immagine.pixelColor(atteso.toPoint()), giallo);
+        const QPointF centro = prova::centro_stella(immagine, atteso.toPoint());
+        EXPECT_LE(QLineF(centro, atteso).length(), 1) << centro.x() << "," << centro.y();
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <ostream>
+#include <sstream>
 
 namespace quorvane {
 namespace {
@@ -205,6 +207,16 @@ TEST(Opzioni, HelpNamesEveryOption) {
                              "--view", "--size", "--night", "--version", "--help", "Gregorian", "null"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(aiuto.find(nome), std::string::npos);
+    }
+}
+
+// Every line of --help fits a terminal of 80 columns, leaving the last free.
+TEST(Opzioni, HelpLinesFitIn79Columns) {
+    std::istringstream aiuto(testo_aiuto());
+    std::string riga;
+    for (int numero = 1; std::getline(aiuto, riga); ++numero) {
+        const auto colonne = std::count_if(riga.begin(), riga.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(colonne, 79) << "line " << numero << ": " << riga;
     }
 }
 
