@@ -18,7 +18,8 @@ QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_p
     disegna_reticolo(superficie, g);
     // With --apparent the star stands at the apparent place, as in the window
     // started with --apparent; the method's place is then only written out.
-    const double angolo_orario = calcolo.apparente ? calcolo.apparente->luogo.angolo_orario : calcolo.stato.angolo_orario;
+    const double angolo_orario =
+        calcolo.apparente ? calcolo.apparente->luogo.angolo_orario : calcolo.stato.angolo_orario;
     const PosizioneStella stella = posizione_stella(g, angolo_orario, visione);
     disegna_stella(superficie, g.raggio, stella.x, stella.y);
     return superficie.immagine();

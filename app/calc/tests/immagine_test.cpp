@@ -94,8 +94,7 @@ TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
         SCOPED_TRACE(caso.nome);
         const QImage immagine = disegna_immagine(*caso.calcolo, caso.visione, caso.larghezza, caso.altezza);
         const QPointF atteso = prova::centro_atteso(caso.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
-        const double altro_angolo =
-            caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra.angolo_orario;
+        const double altro_angolo = caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra.angolo_orario;
         const QPointF altro = prova::centro_atteso(altro_angolo, caso.visione, caso.larghezza, caso.altezza);
         // The two places are told apart at this size.
         ASSERT_GT(QLineF(atteso, altro).length(), 3);
