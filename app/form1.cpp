@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/descrizione_immagine.h"
+#include "app/finestra/tabella_controlli.h"
 #include "app/lettura_orologio.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
@@ -76,40 +77,29 @@ void Form1::perdita_fuoco(Campo campo)
 
 void Form1::clic(std::string_view controllo)
 {
-    if (controllo == "Command34" || controllo == "Option1" || controllo == "Option2" ||
-        controllo == "Option3") {
-        // An option's own selection, made by the window before its Click, is what changes the view.
-        calcola_posizione();
-        return;
-    }
-    if (controllo == "Command3") {
-        vista_.esci();
-        return;
-    }
-    if (controllo == "Command33") {
-        Command33_Click();
-        return;
-    }
-    if (controllo == "Command1") {
-        Command1_Click();
-        return;
-    }
-    if (controllo == "Command25") {
-        Command25_Click();
-        return;
-    }
-    for (const PulsantePasso& pulsante : pulsanti_passo) {
-        if (pulsante.nome == controllo) {
-            esegui_passo(pulsante.unita, pulsante.quantita, pulsante.riporto, s_, vista_);
+    const Controllo* c = trova_controllo(controllo);
+    if (!c) return;
+    switch (c->gestore) {
+        case Gestore::nessuno: return;
+        case Gestore::ricalcola:
+            // An option's own selection, made by the window before its Click, is what changes the view.
             calcola_posizione();
             return;
-        }
-    }
-    for (const CorsaAutomatica& corsa : corse_automatiche) {
-        if (corsa.pulsante == controllo) {
-            commuta_corsa(corsa, vista_);
+        case Gestore::esci: vista_.esci(); return;
+        case Gestore::adesso: Command33_Click(); return;
+        case Gestore::base_oraria: Command1_Click(); return;
+        case Gestore::imposta: Command25_Click(); return;
+        case Gestore::passo:
+            for (const PulsantePasso& pulsante : pulsanti_passo) {
+                if (pulsante.nome != controllo) continue;
+                esegui_passo(pulsante.unita, pulsante.quantita, pulsante.riporto, s_, vista_);
+                calcola_posizione();
+            }
             return;
-        }
+        case Gestore::corsa:
+            for (const CorsaAutomatica& corsa : corse_automatiche)
+                if (corsa.pulsante == controllo) commuta_corsa(corsa, vista_);
+            return;
     }
 }
 

@@ -28,18 +28,13 @@
 namespace quorvane {
 namespace {
 
-// Control names of the fields and of the labels the form writes, in the order
-// of the enumerations.
-constexpr std::array<std::string_view, 8> nomi_campi = {"Text1", "Text2", "Text3", "Text4",
-                                                        "Text5", "Text6", "Text8", "Text9"};
-constexpr std::array<std::string_view, 10> nomi_etichette = {
-    "Label6", "Label7", "Label8", "Label22", "Label23", "Label24", "Label10", "Label17", "Label21", "Label25"};
-constexpr std::array<std::string_view, 3> nomi_opzioni = {"Option1", "Option2", "Option3"};
-
-template <std::size_t N>
-int indice_di(const std::array<std::string_view, N>& nomi, std::string_view nome) {
-    const auto it = std::find(nomi.begin(), nomi.end(), nome);
-    return it == nomi.end() ? -1 : static_cast<int>(it - nomi.begin());
+// The index in the order of the enumeration (from its first value) of the
+// value whose control has that name, or -1.
+template <class Enum, int N>
+int indice_di(std::string_view nome, int primo = 0) {
+    for (int i = 0; i < N; ++i)
+        if (nome_controllo(static_cast<Enum>(primo + i)) == nome) return i;
+    return -1;
 }
 
 QString qt(std::string_view testo) {
@@ -123,7 +118,7 @@ void Finestra::crea_controllo(const Controllo& c) {
                                                         ? Qt::AlignHCenter
                                                         : Qt::AlignLeft));
             if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            const int i = indice_di(nomi_etichette, c.nome);
+            const int i = indice_di<Etichetta, std::tuple_size_v<decltype(etichette_)>>(c.nome);
             if (i >= 0) etichette_[static_cast<std::size_t>(i)] = etichetta;
             widget = etichetta;
             break;
@@ -143,7 +138,7 @@ void Finestra::crea_controllo(const Controllo& c) {
             // field's check and every reading of the field take.
             campo->setValidator(new VirgolaInPunto(campo));
             campo->installEventFilter(this);
-            const int i = indice_di(nomi_campi, c.nome);
+            const int i = indice_di<Campo, std::tuple_size_v<decltype(campi_)>>(c.nome);
             campi_[static_cast<std::size_t>(i)] = campo;
             // The slot reads nothing from the signal: a check nested inside it
             // may already have changed the text again.
@@ -176,7 +171,9 @@ void Finestra::crea_controllo(const Controllo& c) {
                 form_.clic(nome);
                 update();
             });
-            opzioni_[static_cast<std::size_t>(indice_di(nomi_opzioni, c.nome))] = opzione;
+            opzioni_[static_cast<std::size_t>(
+                indice_di<Visione, std::tuple_size_v<decltype(opzioni_)>>(c.nome, static_cast<int>(Visione::Radrizzata)))] =
+                opzione;
             widget = opzione;
             break;
         }

@@ -40,14 +40,24 @@ constexpr Controllo campo(std::string_view nome, int x, int y, int tab) {
 }
 
 constexpr Controllo pulsante(std::string_view nome, std::string_view didascalia, int x, int y,
-                             int l, int a, int tab, Carattere c = passo) {
+                             int l, int a, int tab, Carattere c, Gestore gestore) {
     return {nome, T::pulsante, didascalia, x, y, l, a, {}, {}, c, Allineamento::centro,
-            false, false, tab, 0};
+            false, false, tab, 0, gestore};
+}
+
+// A step button ("<", ">") and an auto-run button ("<<", ">>") of the entry column.
+constexpr Controllo pulsante_passo(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
+                           int tab) {
+    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::passo);
+}
+constexpr Controllo pulsante_corsa(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
+                          int tab) {
+    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::corsa);
 }
 
 constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, int y, int tab) {
     return {nome, T::opzione, didascalia, 13320, y, 1695, 855, grigio_chiaro, nero,
-            carattere_finestra, Allineamento::sinistra, false, false, tab, 0};
+            carattere_finestra, Allineamento::sinistra, false, false, tab, 0, Gestore::ricalcola};
 }
 
 // A frame line of the readout panel from (x1, y1) to (x2, y2), kept as the box
@@ -67,53 +77,53 @@ const Controllo controlli[] = {
     etichetta("Label2", "fuso  E (+) O (-)", 585, 3000, 1245, 225, grigio_chiaro, nero,
               carattere_finestra, Allineamento::centro, false, true),
     campo("Text9", 720, 3240, 35),
-    pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra),
+    pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra, Gestore::base_oraria),
     etichetta("Label21", "Ora Solare", 600, 3960, 1215, 255, nero, ciano_pallido,
               carattere_finestra, Allineamento::centro, true),
 
     // Left column: date and time entry, top to bottom.
     piccola("Label16", "anno", 735, 4440, 930, 195),
-    pulsante("Command28", "<", 480, 4680, 255, 255, 9),
+    pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9),
     campo("Text1", 720, 4680, 20),
-    pulsante("Command27", ">", 1680, 4680, 255, 255, 8),
+    pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8),
     piccola("Label15", "mese", 750, 4920, 885, 195),
-    pulsante("Command30", "<", 480, 5160, 255, 255, 11),
+    pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11),
     campo("Text2", 720, 5160, 19),
-    pulsante("Command29", ">", 1680, 5160, 255, 255, 10),
-    pulsante("Command40", "<", 480, 5520, 255, 285, 33),
+    pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10),
+    pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33),
     piccola("Label14", "5 grn  5", 810, 5520, 840, 195, true),
-    pulsante("Command39", ">", 1680, 5520, 255, 285, 32),
-    pulsante("Command32", "<", 480, 5760, 255, 255, 13),
+    pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32),
+    pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13),
     campo("Text3", 720, 5760, 18),
-    pulsante("Command31", ">", 1680, 5760, 255, 255, 12),
-    pulsante("Command58", "<<", 480, 6000, 375, 255, 39),
-    pulsante("Command55", ">>", 1560, 6000, 375, 255, 36),
+    pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12),
+    pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39),
+    pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36),
     piccola("Label13", "ore", 840, 6120, 645, 195),
-    pulsante("Command26", "<", 480, 6360, 255, 255, 7),
+    pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7),
     campo("Text4", 720, 6360, 17),
-    pulsante("Command24", ">", 1680, 6360, 255, 255, 6),
-    pulsante("Command35", "<", 480, 6720, 255, 285, 28),
+    pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6),
+    pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28),
     piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
-    pulsante("Command36", ">", 1680, 6720, 255, 285, 29),
-    pulsante("Command20", "<", 480, 6960, 255, 255, 5),
+    pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29),
+    pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5),
     campo("Text5", 720, 6960, 16),
-    pulsante("Command21", ">", 1680, 6960, 255, 255, 4),
-    pulsante("Command59", "<<", 480, 7200, 375, 255, 40),
-    pulsante("Command56", ">>", 1560, 7200, 375, 255, 37),
-    pulsante("Command37", "<", 480, 7560, 255, 285, 30),
+    pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4),
+    pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40),
+    pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37),
+    pulsante_passo("Command37", "<", 480, 7560, 255, 285, 30),
     piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
-    pulsante("Command38", ">", 1680, 7560, 255, 285, 31),
-    pulsante("Command22", "<", 480, 7800, 255, 255, 3),
+    pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31),
+    pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3),
     campo("Text6", 720, 7800, 15),
-    pulsante("Command23", ">", 1680, 7800, 255, 255, 2),
-    pulsante("Command60", "<<", 480, 8040, 375, 255, 41),
-    pulsante("Command57", ">>", 1560, 8040, 375, 255, 38),
+    pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2),
+    pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41),
+    pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38),
 
     // Left column, bottom: commands.
-    pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando),
-    pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando),
-    pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando),
-    pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande),
+    pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
+    pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando, Gestore::imposta),
+    pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando, Gestore::ricalcola),
+    pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande, Gestore::esci),
 
     // Centre: labels over the drawing.
     etichetta("Label10", "Transito al Meridiano Superiore", 6240, 1680, 3015, 255, grigio_chiaro,
@@ -157,6 +167,45 @@ const Controllo controlli[] = {
 constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9900, 4200, 225);
 
 std::span<const Controllo> tabella_controlli() { return controlli; }
+
+std::string_view nome_controllo(Campo campo) {
+    switch (campo) {
+        case Campo::Text1: return "Text1";
+        case Campo::Text2: return "Text2";
+        case Campo::Text3: return "Text3";
+        case Campo::Text4: return "Text4";
+        case Campo::Text5: return "Text5";
+        case Campo::Text6: return "Text6";
+        case Campo::Text8: return "Text8";
+        case Campo::Text9: return "Text9";
+    }
+    return {};
+}
+
+std::string_view nome_controllo(Etichetta etichetta) {
+    switch (etichetta) {
+        case Etichetta::Label6: return "Label6";
+        case Etichetta::Label7: return "Label7";
+        case Etichetta::Label8: return "Label8";
+        case Etichetta::Label22: return "Label22";
+        case Etichetta::Label23: return "Label23";
+        case Etichetta::Label24: return "Label24";
+        case Etichetta::Label10: return "Label10";
+        case Etichetta::Label17: return "Label17";
+        case Etichetta::Label21: return "Label21";
+        case Etichetta::Label25: return "Label25";
+    }
+    return {};
+}
+
+std::string_view nome_controllo(Visione visione) {
+    switch (visione) {
+        case Visione::Radrizzata: return "Option1";
+        case Visione::SemiRadrizzata: return "Option2";
+        case Visione::Rovesciata: return "Option3";
+    }
+    return {};
+}
 
 const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/vista.h"
 #include "display/superficie.h"
 
 namespace quorvane {
@@ -15,6 +16,20 @@ namespace quorvane {
 enum class TipoControllo { etichetta, campo, pulsante, opzione, linea, immagine };
 
 enum class Allineamento { sinistra, centro };
+
+// What a click on the control does: the form's handler that Form1::clic
+// calls for it. A step and an auto-run button find their unit and amount by
+// name in pulsanti_passo and corse_automatiche (entry/passi.h).
+enum class Gestore {
+    nessuno,      // takes no click
+    ricalcola,    // calcola and the three views: the whole recompute
+    esci,         // ESCI: ends the program
+    adesso,       // Command33_Click: the clock, then the recompute
+    base_oraria,  // Command1_Click: solar or legal time, then the recompute
+    imposta,      // Command25_Click: the date and time emptied
+    passo,        // one step of a unit, then the recompute
+    corsa,        // starts or stops an auto-run
+};
 
 struct Carattere {
     std::string_view famiglia;
@@ -47,9 +62,16 @@ struct Controllo {
     bool adatta_al_testo = false;  // the label sizes itself to its caption, keeping its top-left
     std::optional<int> tab;       // keyboard tab index; none for controls that take no focus
     int spessore_px = 0;          // pen width of a line, pixels
+    Gestore gestore = Gestore::nessuno;
 };
 
 std::span<const Controllo> tabella_controlli();
+
+// The control that shows each field, each label the form writes and each
+// view option. A value the switch in the definition leaves out is a warning.
+std::string_view nome_controllo(Campo campo);
+std::string_view nome_controllo(Etichetta etichetta);
+std::string_view nome_controllo(Visione visione);
 
 // The control of that name, or nullptr.
 const Controllo* trova_controllo(std::string_view nome);

@@ -125,6 +125,74 @@ TEST(TabellaControlli, StepButtonsAgreeWithTheirBehaviour) {
 }
 
 // Captions whose blanks are easy to lose.
+// What a click does comes from the row: every button and option has a
+// handler, nothing else has one, and a step or auto-run row is exactly a
+// button that entry/passi.h describes, and the other way round.
+TEST(TabellaControlli, EveryClickableControlHasItsHandlerAndTheStepTablesAgree) {
+    std::set<std::string_view> passi, corse;
+    for (const PulsantePasso& p : pulsanti_passo) passi.insert(p.nome);
+    for (const CorsaAutomatica& c : corse_automatiche) corse.insert(c.pulsante);
+    std::set<std::string_view> righe_passo, righe_corsa;
+    for (const Controllo& c : tabella_controlli()) {
+        SCOPED_TRACE(std::string(c.nome));
+        const bool cliccabile = c.tipo == TipoControllo::pulsante || c.tipo == TipoControllo::opzione;
+        EXPECT_EQ(c.gestore != Gestore::nessuno, cliccabile);
+        if (c.gestore == Gestore::passo) righe_passo.insert(c.nome);
+        if (c.gestore == Gestore::corsa) righe_corsa.insert(c.nome);
+        if (c.tipo == TipoControllo::opzione) {
+            EXPECT_EQ(c.gestore, Gestore::ricalcola);
+        }
+    }
+    EXPECT_EQ(righe_passo, passi);
+    EXPECT_EQ(righe_corsa, corse);
+    const std::pair<const char*, Gestore> comandi[] = {
+        {"Command34", Gestore::ricalcola}, {"Command3", Gestore::esci},     {"Command33", Gestore::adesso},
+        {"Command1", Gestore::base_oraria}, {"Command25", Gestore::imposta},
+    };
+    for (const auto& [nome, gestore] : comandi) {
+        SCOPED_TRACE(nome);
+        ASSERT_NE(trova_controllo(nome), nullptr);
+        EXPECT_EQ(trova_controllo(nome)->gestore, gestore);
+    }
+}
+
+// The window keeps its fields, labels and options in arrays by the order of
+// the enumerations: each value names a control of its kind, no two the same,
+// and every field of the table has its value.
+TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
+    const auto controllo = [](std::string_view nome) -> const Controllo* {
+        if (nome == controllo_luogo_apparente().nome) return &controllo_luogo_apparente();
+        return trova_controllo(nome);
+    };
+    std::set<std::string_view> nomi;
+    for (int i = 0; i <= static_cast<int>(Campo::Text9); ++i) {
+        const std::string_view nome = nome_controllo(static_cast<Campo>(i));
+        SCOPED_TRACE(std::string(nome));
+        ASSERT_NE(controllo(nome), nullptr);
+        EXPECT_EQ(controllo(nome)->tipo, TipoControllo::campo);
+        EXPECT_TRUE(nomi.insert(nome).second);
+    }
+    for (const Controllo& c : tabella_controlli()) {
+        if (c.tipo == TipoControllo::campo) {
+            EXPECT_TRUE(nomi.contains(c.nome)) << c.nome << " has no value of Campo";
+        }
+    }
+    for (int i = 0; i <= static_cast<int>(Etichetta::Label25); ++i) {
+        const std::string_view nome = nome_controllo(static_cast<Etichetta>(i));
+        SCOPED_TRACE(std::string(nome));
+        ASSERT_NE(controllo(nome), nullptr);
+        EXPECT_EQ(controllo(nome)->tipo, TipoControllo::etichetta);
+        EXPECT_TRUE(nomi.insert(nome).second);
+    }
+    for (Visione v : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata}) {
+        const std::string_view nome = nome_controllo(v);
+        SCOPED_TRACE(std::string(nome));
+        ASSERT_NE(controllo(nome), nullptr);
+        EXPECT_EQ(controllo(nome)->tipo, TipoControllo::opzione);
+        EXPECT_TRUE(nomi.insert(nome).second);
+    }
+}
+
 TEST(TabellaControlli, CaptionsKeepTheirBlanks) {
     const std::pair<std::string_view, std::string_view> casi[] = {
         {"Label20", " QUORVANE"},
