@@ -47,7 +47,7 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste)
     }
 }
 
-TEST(Ciclo, LasciaNelloStatoIValoriDeiCampi)
+TEST(Ciclo, LeavesTheFieldValuesInTheState)
 {
     FormDiProva prova;
     prova.avvia();
@@ -63,7 +63,7 @@ TEST(Ciclo, LasciaNelloStatoIValoriDeiCampi)
     EXPECT_DOUBLE_EQ(s.ascensione_retta_ore * 15, s.ascensione_retta);
 }
 
-TEST(Ciclo, DueVolteDaLoStessoDisegno)
+TEST(Ciclo, TwiceGivesTheSamePicture)
 {
     FormDiProva prova;
     prova.avvia();
@@ -75,7 +75,7 @@ TEST(Ciclo, DueVolteDaLoStessoDisegno)
     EXPECT_EQ(letture(prova.vista), letture_prima);
 }
 
-TEST(Ciclo, IlRaggioSegueLAltezzaIlCentroRestaQuelloDellAvvio)
+TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace)
 {
     FormDiProva prova;
     prova.avvia();
@@ -87,7 +87,7 @@ TEST(Ciclo, IlRaggioSegueLAltezzaIlCentroRestaQuelloDellAvvio)
     EXPECT_EQ(s.centro_y, 5760);
 }
 
-TEST(Ciclo, ModificaDiUnCampoTogliLaStellaFinoAlCicloSuccessivo)
+TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle)
 {
     struct Caso {
         const char* fonte;
@@ -118,7 +118,7 @@ TEST(Ciclo, ModificaDiUnCampoTogliLaStellaFinoAlCicloSuccessivo)
     }
 }
 
-TEST(Ciclo, UscitaDaUnCampoCorreggeConLoStatoDelForm)
+TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState)
 {
     struct Caso {
         const char* fonte;

@@ -14,7 +14,7 @@ using Testi6 = std::array<std::string, 6>;
 // One hour of solar time is 1.00273791 hours of sidereal time (Meeus, ch. 12): 15.041 degrees.
 constexpr double ora_in_gradi_orari = 15 * 1.00273791;
 
-TEST(Comandi, LongitudineFusoEOraLegaleSpostanoLaStellaNonLeLetture)
+TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts)
 {
     struct Caso {
         const char* fonte;
@@ -49,7 +49,7 @@ TEST(Comandi, LongitudineFusoEOraLegaleSpostanoLaStellaNonLeLetture)
     }
 }
 
-TEST(Comandi, BaseOrariaAlternaERicalcolaAOgniPressione)
+TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress)
 {
     FormDiProva prova;
     prova.avvia();
@@ -68,7 +68,7 @@ TEST(Comandi, BaseOrariaAlternaERicalcolaAOgniPressione)
     }
 }
 
-TEST(Comandi, AdessoRileggeLOrologio_TieneOraLegaleECorsa)
+TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun)
 {
     FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
@@ -91,7 +91,7 @@ TEST(Comandi, AdessoRileggeLOrologio_TieneOraLegaleECorsa)
     EXPECT_EQ(prova.vista.testo(Campo::Text3), " 2");
 }
 
-TEST(Comandi, ImpostaSvuotaIlTempo_CalcolaDisegnaAncoraLAnnoZero)
+TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero)
 {
     FormDiProva prova;
     prova.avvia();
@@ -122,7 +122,7 @@ TEST(Comandi, ImpostaSvuotaIlTempo_CalcolaDisegnaAncoraLAnnoZero)
     EXPECT_FALSE(letture_vuote(v));
 }
 
-TEST(Comandi, EsciEDoppioClicChiudonoSenzaToccareNulla)
+TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything)
 {
     struct Caso {
         const char* fonte;
@@ -148,7 +148,7 @@ TEST(Comandi, EsciEDoppioClicChiudonoSenzaToccareNulla)
     }
 }
 
-TEST(Comandi, NomiSconosciutiETimerInesistentiNonFannoNulla)
+TEST(Comandi, UnknownNamesAndTimersDoNothing)
 {
     FormDiProva prova;
     prova.avvia();

@@ -31,7 +31,7 @@ int numero_tick()
     return valore ? std::atoi(valore) : 100000;
 }
 
-TEST(CorsaLunga, IlGiornoAvantiPerCentomilaTickAMemoriaPiatta)
+TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory)
 {
     const int tick = numero_tick();
     const int tick_riscaldamento = tick / 10;

@@ -68,7 +68,7 @@ int numero_eventi()
     return valore ? std::atoi(valore) : 100000;
 }
 
-TEST(EventiCasuali, OgniCampoResta_AccettatoDalSuoControllo)
+TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck)
 {
     const std::uint32_t seme = 20000615;
     const int eventi = numero_eventi();

@@ -16,7 +16,7 @@ struct Caso {
     Testi6 campi;  // as the fields show them once their checks have run
 };
 
-TEST(LeggiOrologio, CaratteriAPosizioniFisse)
+TEST(LeggiOrologio, CharactersAtFixedPlaces)
 {
     const Caso casi[] = {
         {"one-digit hour", "9.05.03", "15/06/2000", 2000, 6, 15, 9, 5, 3,
@@ -53,7 +53,7 @@ TEST(LeggiOrologio, CaratteriAPosizioniFisse)
     }
 }
 
-TEST(LeggiOrologio, OgniScritturaPassaDalControllo)
+TEST(LeggiOrologio, EveryWriteGoesThroughTheCheck)
 {
     FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();

@@ -20,7 +20,7 @@ std::tm istante(int anno, int mese, int giorno, int ore, int minuti, int secondi
     return t;
 }
 
-TEST(TestiOrologio, OraSenzaZeroIniziale_DataACampiFissi)
+TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields)
 {
     struct Caso {
         const char* fonte;
@@ -55,7 +55,7 @@ bool ha_la_forma(std::string_view testo, std::string_view modello)
     return true;
 }
 
-TEST(OrologioSistema, LeggeTestiNellaFormaAttesa)
+TEST(OrologioSistema, ReadsTextsInTheExpectedForm)
 {
     const LetturaOrologio lettura = OrologioSistema{}.leggi();
     EXPECT_TRUE(ha_la_forma(lettura.ora, "9.99.99") || ha_la_forma(lettura.ora, "99.99.99"))

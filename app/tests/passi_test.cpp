@@ -19,7 +19,7 @@ void istante_lontano_dai_riporti(VistaMemoria& vista)
     for (int i = 0; i < 6; ++i) vista.incolla(static_cast<Campo>(i), testi[i]);
 }
 
-TEST(Passi, OgniPulsanteSpostaLaSuaUnitaERicalcola)
+TEST(Passi, EveryButtonMovesItsUnitAndRecomputes)
 {
     for (const PulsantePasso& pulsante : pulsanti_passo) {
         SCOPED_TRACE(pulsante.nome);
@@ -41,7 +41,7 @@ TEST(Passi, OgniPulsanteSpostaLaSuaUnitaERicalcola)
     }
 }
 
-TEST(Passi, RiportiFinoAllAnnoEDaCampiVuoti)
+TEST(Passi, CarriesUpToTheYearAndFromEmptyFields)
 {
     struct Caso {
         const char* fonte;
@@ -69,7 +69,7 @@ TEST(Passi, RiportiFinoAllAnnoEDaCampiVuoti)
     }
 }
 
-TEST(Passi, CorsaAutomatica_AvvioPassoDopoPassoArresto)
+TEST(Passi, AutoRunStartsStepsTickByTickAndStops)
 {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         SCOPED_TRACE(corsa.pulsante);

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* superiore = "Transito al Meridiano Superiore";
 constexpr const char* inferiore = "Transito al Meridiano Inferiore";
 
-TEST(Visione, OgniOpzioneSpostaSoloLaStellaEScambiaIDidascaliSoloRovesciata)
+TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions)
 {
     FormDiProva prova;
     prova.avvia();
@@ -42,7 +42,7 @@ TEST(Visione, OgniOpzioneSpostaSoloLaStellaEScambiaIDidascaliSoloRovesciata)
     }
 }
 
-TEST(Visione, SenzaOpzioneSceltaIlDisegnoEDiritto)
+TEST(Visione, WithNoOptionChosenThePictureIsUpright)
 {
     // Only before start-up can no option be selected.
     FormDiProva senza, diritta;
