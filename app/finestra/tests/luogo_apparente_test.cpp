@@ -1,11 +1,15 @@
 // The window started with --apparent: the star and the readouts from the
 // apparent place, and the small caption under the reticle, in the colours
-// shown; without the option there is no such caption at all.
+// shown; without the option there is no such caption at all. quorvane-calc's
+// picture of the same instant puts the star where the window does.
 
 #include <QtTest>
 
+#include "app/calc/immagine.h"
 #include "app/finestra/opzioni_finestra.h"
+#include "astro/polare_hipparcos.h"
 #include "display/letture.h"
+#include "testing/orologio_fisso.h"
 #include "banco_finestra.h"
 
 using namespace quorvane;
@@ -57,6 +61,62 @@ private slots:
             apparente.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
         const Colore atteso = colore_stella();
         QCOMPARE(stella, QColor(atteso.r, atteso.g, atteso.b));
+    }
+
+    // quorvane-calc's picture of the same instant, zone, longitude, view and
+    // size draws the star where the window draws it: with --apparent at the
+    // apparent place, without it at the method's (here 4 pixels apart).
+    void the_calc_picture_puts_the_star_where_the_window_does() {
+        struct Caso {
+            const char* nome;
+            std::vector<std::string> opzioni;
+            Visione visione;
+        };
+        const Caso casi[] = {
+            {"apparent, upright", {"--apparent", "--view", "1"}, Visione::Radrizzata},
+            {"apparent, reversed", {"--apparent", "--view", "3"}, Visione::Rovesciata},
+            {"method, mirrored", {"--view", "2"}, Visione::SemiRadrizzata},
+        };
+        for (const Caso& caso : casi) {
+            std::vector<std::string> finestra = {"--zone", "0", "--longitude", "12.5"};
+            finestra.insert(finestra.end(), caso.opzioni.begin(), caso.opzioni.end());
+            Banco banco({"22.00.00", "30/04/2024"}, {1024, 768}, con_opzioni(finestra));
+            const QImage schermata = banco.schermata();
+
+            std::vector<std::string_view> calc = {"--date", "2024-04-30", "--time", "22:00:00"};
+            calc.insert(calc.end(), finestra.begin(), finestra.end());
+            const EsitoOpzioni esito = analizza_opzioni(calc);
+            QVERIFY2(!esito.errore, caso.nome);
+            auto istante = calcola_istante(esito.opzioni, OrologioFisso{}, 0);
+            QVERIFY2(std::holds_alternative<Calcolo>(istante), caso.nome);
+            Calcolo& c = std::get<Calcolo>(istante);
+            SerieApparente serie(polare_hipparcos());
+            if (esito.opzioni.apparente) QVERIFY2(!aggiungi_apparente(c, serie, std::nullopt), caso.nome);
+            const QImage immagine = disegna_immagine(c, caso.visione, 1024, 768);
+
+            // The star disk, pixel by pixel, around where the window drew it,
+            // but for what the window's own controls cover (Label25's box
+            // hides the top of the star at this instant).
+            QRegion controlli;
+            for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) controlli += w->geometry();
+            const Osservazione& s = banco.finestra().form().stato();
+            const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, caso.visione);
+            const QPoint centro(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15));
+            const QColor giallo(255, 255, 0);
+            QVERIFY2(schermata.pixelColor(centro) == giallo, caso.nome);
+            int gialli = 0;
+            for (int y = centro.y() - 30; y <= centro.y() + 30; ++y) {
+                for (int x = centro.x() - 30; x <= centro.x() + 30; ++x) {
+                    if (controlli.contains(QPoint(x, y))) continue;
+                    const bool nella_finestra = schermata.pixelColor(x, y) == giallo;
+                    gialli += nella_finestra;
+                    QVERIFY2(nella_finestra == (immagine.pixelColor(x, y) == giallo),
+                             qPrintable(QStringLiteral("%1: %2,%3").arg(caso.nome).arg(x).arg(y)));
+                }
+            }
+            QVERIFY2(gialli > 50, caso.nome);
+        }
     }
 
     void a_year_outside_the_range() {
