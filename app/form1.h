@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "app/fuso_orologio.h"
+#include "app/orologio.h"
+#include "app/vista.h"
 #include "astro/osservazione.h"
-#include "orologio.h"
-#include "vista.h"
 
 namespace quorvane {
 

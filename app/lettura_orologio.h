@@ -2,7 +2,7 @@
 // The instant of a clock reading, as the window fills its six date and time
 // fields from it.
 
-#include "orologio.h"
+#include "app/orologio.h"
 
 namespace quorvane {
 

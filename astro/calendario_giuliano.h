@@ -1,6 +1,6 @@
 #pragma once
-#include "campi.h"
-#include "osservazione.h"
+#include "astro/campi.h"
+#include "astro/osservazione.h"
 
 namespace quorvane {
 

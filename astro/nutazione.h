@@ -1,5 +1,5 @@
 #pragma once
-#include "osservazione.h"
+#include "astro/osservazione.h"
 
 namespace quorvane {
 

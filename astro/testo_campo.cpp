@@ -1,4 +1,4 @@
-#include "testo_campo.h"
+#include "astro/testo_campo.h"
 
 #include <charconv>
 #include <clocale>

@@ -6,7 +6,7 @@
 // Month lengths are Gregorian for every year, also before 1582.
 
 #include "astro/osservazione.h"
-#include "campi_scrivibili.h"
+#include "entry/campi_scrivibili.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
-#include "passi.h"
+#include "entry/passi.h"
 
 #include "astro/ricalcolo.h"
-#include "calendario.h"
+#include "entry/calendario.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "astro/osservazione.h"
-#include "campi_scrivibili.h"
+#include "entry/campi_scrivibili.h"
 
 namespace quorvane {
 

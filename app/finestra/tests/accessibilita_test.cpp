@@ -12,7 +12,7 @@
 #include <set>
 
 #include "app/finestra/tabella_controlli.h"
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;
 

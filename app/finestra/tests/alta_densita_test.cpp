@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "display/qt/superficie_immagine.h"
 
 using namespace quorvane;

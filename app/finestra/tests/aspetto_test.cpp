@@ -8,7 +8,7 @@
 
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tabella_controlli.h"
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "display/qt/colore_qt.h"
 #include "entry/passi.h"
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/finestra/opzioni_finestra.h"
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;
 

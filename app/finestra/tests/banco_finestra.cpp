@@ -1,4 +1,4 @@
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 
 #include <QImage>
 

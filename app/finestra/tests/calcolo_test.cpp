@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;
 

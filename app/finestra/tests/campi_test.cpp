@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "entry/controlli.h"
 #include "testing/testo_accettato.h"
 

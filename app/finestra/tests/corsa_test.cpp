@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "entry/passi.h"
 
 using namespace quorvane;

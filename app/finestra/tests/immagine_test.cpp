@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "display/qt/superficie_immagine.h"
 
 using namespace quorvane;

@@ -7,10 +7,10 @@
 
 #include "app/calc/immagine.h"
 #include "app/finestra/opzioni_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "astro/polare_hipparcos.h"
 #include "display/letture.h"
 #include "testing/orologio_fisso.h"
-#include "banco_finestra.h"
 
 using namespace quorvane;
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 #include "display/notte.h"
 #include "display/qt/colore_qt.h"
 #include "display/stella.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/finestra/tabella_controlli.h"
-#include "banco_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;
 
