@@ -7,16 +7,12 @@
 #include <cstdio>
 
 #include "app/calc/esecuzione.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
 
 constexpr std::int64_t istanti = 1'000'000;
-
-class OrologioFermo : public Orologio {
-public:
-    LetturaOrologio leggi() const override { return {"22.00.00", "15/06/2025"}; }
-};
 
 // Rome's longitude and summer time by hand, one second a step from a summer evening.
 Opzioni opzioni_serie(Formato formato) {
@@ -70,7 +66,7 @@ void serie_scritta(benchmark::State& stato, Formato formato) {
     std::setvbuf(nulla, memoria, _IOFBF, sizeof memoria);
     const Opzioni o = opzioni_serie(formato);
     for (auto _ : stato) {
-        const EsitoEsecuzione esito = esegui_calcolo(o, OrologioFermo{}, 0, nulla);
+        const EsitoEsecuzione esito = esegui_calcolo(o, OrologioFisso("22.00.00", "15/06/2025"), 0, nulla);
         if (esito.stato != 0) stato.SkipWithError(esito.errore.c_str());
     }
     std::fclose(nulla);

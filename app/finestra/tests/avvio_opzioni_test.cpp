@@ -5,6 +5,7 @@
 
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "display/qt/colore_qt.h"
 
 using namespace quorvane;
 
@@ -75,7 +76,7 @@ private slots:
         const QColor stella = schermata.pixelColor(
             QPoint(static_cast<int>(scala.x(p.x) * dpr), static_cast<int>(scala.y(p.y) * dpr)));
         const Colore atteso = in_tavolozza(colore_stella(), c.tavolozza);
-        QCOMPARE(stella, QColor(atteso.r, atteso.g, atteso.b));
+        QCOMPARE(stella, colore_qt(atteso));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "app/finestra/tests/banco_finestra.h"
 #include "astro/polare_hipparcos.h"
 #include "display/letture.h"
+#include "display/qt/colore_qt.h"
 #include "testing/orologio_fisso.h"
 
 using namespace quorvane;
@@ -60,7 +61,7 @@ private slots:
         const QColor stella =
             apparente.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
         const Colore atteso = colore_stella();
-        QCOMPARE(stella, QColor(atteso.r, atteso.g, atteso.b));
+        QCOMPARE(stella, colore_qt(atteso));
     }
 
     // quorvane-calc's picture of the same instant, zone, longitude, view and

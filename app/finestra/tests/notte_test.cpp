@@ -41,7 +41,7 @@ QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione 
     // The disk and a pixel round it, in the picture's own pixels.
     const double raggio_px = ((std::floor(s.raggio / 50) + 15) / 15 * scala.scala + 1) * dpr;
     const QPointF centro(scala.x(p.x) * dpr, scala.y(p.y) * dpr);
-    if (immagine.pixel(centro.toPoint()) != qRgb(notte_stella.r, notte_stella.g, notte_stella.b))
+    if (immagine.pixel(centro.toPoint()) != rgb_qt(notte_stella))
         return QStringLiteral("the star's centre is not in the star's night colour");
     for (int y = 0; y < immagine.height(); ++y) {
         for (int x = 0; x < immagine.width(); ++x) {
