@@ -163,8 +163,10 @@ const Controllo controlli[] = {
 
 }  // namespace
 
-// Centred under Label17, wide enough for its longer caption on one line.
-constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9900, 4200, 225);
+// Centred just above Label17, wide enough for its longer caption on one line,
+// and inside the reticle's inner ring (0.8 of its radius), where the star,
+// always at 0.85 of it, never passes: a caption lower down would cover the star.
+constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
 
 std::span<const Controllo> tabella_controlli() { return controlli; }
 

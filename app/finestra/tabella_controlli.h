@@ -76,7 +76,7 @@ std::string_view nome_controllo(Visione visione);
 // The control of that name, or nullptr.
 const Controllo* trova_controllo(std::string_view nome);
 
-// Label25, the small caption under the reticle when the window shows the
+// Label25, the small caption at the foot of the reticle when the window shows the
 // apparent place. Not in the window's own table: only that option builds it.
 const Controllo& controllo_luogo_apparente();
 

@@ -39,11 +39,12 @@ private slots:
         QVERIFY(didascalia);
         QVERIFY(didascalia->isVisible());
         QCOMPARE(didascalia->text(), QString(didascalia_luogo_apparente));
-        // Under the lower transit's caption, centred on the reticle, and its
-        // caption shown whole on one line.
+        // Just above the lower transit's caption, clear of the star's circle,
+        // centred on the reticle, and its caption shown whole on one line.
         const QRect basso = banco.etichetta("Label17")->geometry();
         const QRect sua = didascalia->geometry();
-        QVERIFY(sua.top() >= basso.bottom());
+        QVERIFY(sua.bottom() < basso.top());
+        QVERIFY(sua.top() > banco.etichetta("Label18")->geometry().bottom());
         QVERIFY(sua.bottom() < banco.finestra().height());
         QVERIFY(std::abs(sua.center().x() - banco.finestra().width() / 2) <= 2);
         QVERIFY(didascalia->fontMetrics().horizontalAdvance(didascalia->text()) <= sua.width());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/geometria.h"
 #include "display/twips.h"
 #include "entry/passi.h"
 
@@ -82,6 +84,20 @@ TEST(TabellaControlli, TabOrderFollowsTheLayoutAndIndexesAreUnique) {
     EXPECT_EQ(std::adjacent_find(ordine.begin(), ordine.end(),
                                  [](auto& a, auto& b) { return a.first == b.first; }),
               ordine.end());
+}
+
+// The apparent-place caption stands inside the reticle, over the picture: it
+// must keep clear of the circle the star runs on (0.85 of the radius, less the
+// disk), so it lies whole inside the inner ring, at 0.8 of the radius.
+TEST(TabellaControlli, ApparentPlaceCaptionKeepsClearOfTheStarsCircle) {
+    const Controllo& c = controllo_luogo_apparente();
+    const double cx = larghezza_progetto / 2.0, cy = altezza_progetto / 2.0;
+    const double limite = 0.8 * raggio_reticolo(altezza_progetto);
+    for (const double x : {c.sinistra, c.sinistra + c.larghezza}) {
+        for (const double y : {c.alto, c.alto + c.altezza}) {
+            EXPECT_LT(std::hypot(x - cx, y - cy), limite) << x << ", " << y;
+        }
+    }
 }
 
 TEST(TabellaControlli, EveryControlLiesInsideTheDesignArea) {
