@@ -60,6 +60,13 @@ constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, 
             carattere_finestra, Allineamento::sinistra, false, false, tab, 0, Gestore::ricalcola};
 }
 
+// The row with the names that assistive technology reads.
+constexpr Controllo accessibile(Controllo c, std::string_view nome, std::string_view descrizione = {}) {
+    c.nome_accessibile = nome;
+    c.descrizione = descrizione;
+    return c;
+}
+
 // A frame line of the readout panel from (x1, y1) to (x2, y2), kept as the box
 // it spans: a static line looks the same drawn either way.
 constexpr Controllo linea(std::string_view nome, int x1, int y1, int x2, int y2) {
@@ -73,40 +80,43 @@ const Controllo controlli[] = {
     etichetta("Label20", " QUORVANE", 120, 0, 2415, 1695, bianco, nero, grande),
     etichetta("Label1", "long° E (+) O (-)", 555, 2400, 1305, 225, grigio_chiaro, nero,
               carattere_finestra, Allineamento::centro, false, true),
-    campo("Text8", 720, 2640, 34),
+    accessibile(campo("Text8", 720, 2640, 34), "longitudine in gradi, est positiva, ovest negativa"),
     etichetta("Label2", "fuso  E (+) O (-)", 585, 3000, 1245, 225, grigio_chiaro, nero,
               carattere_finestra, Allineamento::centro, false, true),
-    campo("Text9", 720, 3240, 35),
-    pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra, Gestore::base_oraria),
-    etichetta("Label21", "Ora Solare", 600, 3960, 1215, 255, nero, ciano_pallido,
-              carattere_finestra, Allineamento::centro, true),
+    accessibile(campo("Text9", 720, 3240, 35), "fuso orario in ore, est positivo, ovest negativo"),
+    accessibile(pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra,
+                         Gestore::base_oraria),
+                "ora solare o legale", "passa dall'ora solare all'ora legale e viceversa"),
+    accessibile(etichetta("Label21", "Ora Solare", 600, 3960, 1215, 255, nero, ciano_pallido, carattere_finestra,
+                          Allineamento::centro, true),
+                "base dell'ora"),
 
     // Left column: date and time entry, top to bottom.
     piccola("Label16", "anno", 735, 4440, 930, 195),
     pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9),
-    campo("Text1", 720, 4680, 20),
+    accessibile(campo("Text1", 720, 4680, 20), "anno"),
     pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8),
     piccola("Label15", "mese", 750, 4920, 885, 195),
     pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11),
-    campo("Text2", 720, 5160, 19),
+    accessibile(campo("Text2", 720, 5160, 19), "mese"),
     pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10),
     pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33),
     piccola("Label14", "5 grn  5", 810, 5520, 840, 195, true),
     pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32),
     pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13),
-    campo("Text3", 720, 5760, 18),
+    accessibile(campo("Text3", 720, 5760, 18), "giorno"),
     pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12),
     pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39),
     pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36),
     piccola("Label13", "ore", 840, 6120, 645, 195),
     pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7),
-    campo("Text4", 720, 6360, 17),
+    accessibile(campo("Text4", 720, 6360, 17), "ore"),
     pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6),
     pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28),
     piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
     pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29),
     pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5),
-    campo("Text5", 720, 6960, 16),
+    accessibile(campo("Text5", 720, 6960, 16), "minuti"),
     pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4),
     pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40),
     pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37),
@@ -114,16 +124,20 @@ const Controllo controlli[] = {
     piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
     pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31),
     pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3),
-    campo("Text6", 720, 7800, 15),
+    accessibile(campo("Text6", 720, 7800, 15), "secondi"),
     pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2),
     pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41),
     pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38),
 
     // Left column, bottom: commands.
-    pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
-    pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando, Gestore::imposta),
-    pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando, Gestore::ricalcola),
-    pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande, Gestore::esci),
+    accessibile(pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
+                "adesso", "data e ora dall'orologio del sistema"),
+    accessibile(pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando, Gestore::imposta),
+                "imposta", "svuota la data e l'ora"),
+    accessibile(pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando, Gestore::ricalcola),
+                "calcola", "calcola e disegna la posizione della stella Polare"),
+    accessibile(pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande, Gestore::esci),
+                "esci", "chiude il programma"),
 
     // Centre: labels over the drawing.
     etichetta("Label10", "Transito al Meridiano Superiore", 6240, 1680, 3015, 255, grigio_chiaro,
@@ -142,18 +156,19 @@ const Controllo controlli[] = {
     linea("Line3", 15240, 7200, 13200, 7200),
     linea("Line2", 13200, 7200, 13200, 4440),
     etichetta("Label3", "A. R.   stella Polare", 13440, 4560, 1575, 255, grigio_chiaro, nero),
-    lettura("Label22", 4800, {}),
-    lettura("Label6", 5040, nero),
+    accessibile(lettura("Label22", 4800, {}), "ascensione retta, ore minuti secondi"),
+    accessibile(lettura("Label6", 5040, nero), "ascensione retta, gradi"),
     etichetta("Label4", "Distanza dal Polo", 13440, 5400, 1575, 255, grigio_chiaro, nero),
-    lettura("Label23", 5640, {}),
-    lettura("Label7", 5880, nero),
+    accessibile(lettura("Label23", 5640, {}), "distanza dal polo, gradi primi secondi"),
+    accessibile(lettura("Label7", 5880, nero), "distanza dal polo, gradi"),
     etichetta("Label5", "Decl.   stella Polare", 13320, 6240, 1815, 255, grigio_chiaro, nero),
-    lettura("Label24", 6480, {}),
-    lettura("Label8", 6720, nero),
+    accessibile(lettura("Label24", 6480, {}), "declinazione, gradi primi secondi"),
+    accessibile(lettura("Label8", 6720, nero), "declinazione, gradi"),
 
     // Bottom right: picture and contact block.
-    {"Image1", T::immagine, "", 13560, 9600, 600, 540, grigio_logo, nero, carattere_finestra,
+    accessibile({"Image1", T::immagine, "", 13560, 9600, 600, 540, grigio_logo, nero, carattere_finestra,
      Allineamento::centro, false, false, {}, 0},
+                "logo", "un reticolo polare con la stella Polare sul suo anello"),
     etichetta("Label19",
               "Circolo astrofili \"La Stella Fissa\": serate al telescopio ogni primo venerdì "
               "del mese, con il cielo sereno. Portate una torcia rossa.",

@@ -63,6 +63,11 @@ struct Controllo {
     std::optional<int> tab;       // keyboard tab index; none for controls that take no focus
     int spessore_px = 0;          // pen width of a line, pixels
     Gestore gestore = Gestore::nessuno;
+    // What assistive technology reads, in the window's language: the name
+    // (empty: the caption serves; a step or auto-run button's comes from its
+    // unit and amount, see nome_accessibile) and a description of what it does.
+    std::string_view nome_accessibile = {};
+    std::string_view descrizione = {};
 };
 
 std::span<const Controllo> tabella_controlli();
