@@ -1,15 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Shared by the installation checks: a scratch folder removed at the end, a
-# failure that names its check, and an installation of the build into it.
+# Shared by the installation checks: what the checks of the real program share
+# (a scratch folder removed at the end, a failure that names its check, the
+# waits on an X server), and an installation of the build into that folder.
 
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
-
-prova=$(basename "$0" .sh)
-fallito() {
-    echo "FAIL ($prova): $*" >&2
-    exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/comune.sh"
 
 # Installs the build folder $1 under $lavoro/radice with the prefix /usr, as a
 # package would; prints the prefix's path.

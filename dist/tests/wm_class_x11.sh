@@ -10,24 +10,11 @@ set -euo pipefail
 quorvane=$1
 desktop=$2
 
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$lavoro"' EXIT
-for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not answer"
+attendi_server
 
 "$quorvane" &
 pid=$!
-finestra=
-for _ in $(seq 200); do
-    finestra=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-    [ -n "$finestra" ] && break
-    kill -0 "$pid" 2>/dev/null || fallito "the program ended before its window opened"
-    sleep 0.05
-done
-[ -n "$finestra" ] || fallito "no window of the program appeared"
+attendi_finestra "window of the program" --pid "$pid"
 
 # WM_CLASS(STRING) = "instance", "class"
 classe=$(xprop -id "$finestra" WM_CLASS)

@@ -12,21 +12,10 @@
 set -euo pipefail
 
 quorvane=$1
-convert=convert
-[ -x /usr/bin/convert ] && convert=/usr/bin/convert
-
-pid=
+. "$(dirname "$0")/comune.sh"
+# xclip, which serves the clipboard, is ended at the end as well.
 appunti=
-fine() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$appunti" ] && kill "$appunti" 2>/dev/null || true
-}
-trap fine EXIT
-
-fallito() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trap '[ -n "$appunti" ] && kill "$appunti" 2>/dev/null; fine' EXIT
 
 # Seconds of CPU the process has used, user and system, from /proc.
 cpu() {
@@ -41,19 +30,11 @@ gialli() {
         -format '%[fx:int(mean*w*h+.5)]' info:
 }
 
-for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not answer"
+attendi_server
 
 "$quorvane" &
 pid=$!
-for _ in $(seq 200); do
-    [ -n "$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)" ] && break
-    kill -0 "$pid" 2>/dev/null || fallito "the program ended before its window opened"
-    sleep 0.05
-done
+attendi_finestra "window named Form1" --name '^Form1$'
 for _ in $(seq 50); do
     [ "$(gialli)" -gt 0 ] && break
     sleep 0.1

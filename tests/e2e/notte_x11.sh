@@ -13,30 +13,12 @@ set -euo pipefail
 quorvane=$1
 calc=$2
 
-convert=convert
-[ -x /usr/bin/convert ] && convert=/usr/bin/convert
-
-lavoro=$(mktemp -d)
-pid=
-fine() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$lavoro"
-}
-trap fine EXIT
-
-fallito() {
-    echo "FAIL (night): $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/comune.sh"
+prova=night
 
 command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipendenze.sh installs it"
 
-for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.05
-done
-xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not answer"
-read -r schermo_l schermo_a < <(xwininfo -root | awk '/Width:/ {l = $2} /Height:/ {a = $2} END {print l, a}')
+attendi_server
 
 # The clock starts at that local time and runs on; the timers keep the real
 # monotonic clock, so that the event loop runs as usual. A sanitizer build
@@ -46,26 +28,11 @@ TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -
     "$quorvane" --night --longitude 12.5 --zone 1 --legal &
 pid=$!
 
-finestra=
-for _ in $(seq 200); do
-    finestra=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) || true
-    [ -n "$finestra" ] && break
-    kill -0 "$pid" 2>/dev/null || fallito "the program ended before its window opened"
-    sleep 0.05
-done
-[ -n "$finestra" ] || fallito "no window named Form1 appeared"
+attendi_finestra "window named Form1" --name '^Form1$'
 
 # The star for that instant: a few seconds of running clock move it by far less than a pixel.
-angolo=$("$calc" --date 2025-07-15 --time 21:30:00 --longitude 12.5 --zone 1 --legal --json |
-    sed -n 's/.*"angolo_orario": *\([-+0-9.eE]*\).*/\1/p')
-[ -n "$angolo" ] || fallito "quorvane-calc gave no angolo_orario"
-read -r stella_x stella_y < <(awk -v h="$angolo" -v l="$schermo_l" -v a="$schermo_a" 'BEGIN {
-    rad = atan2(0, -1) / 180; cx = l * 15 / 2; cy = a * 15 / 2; r = 0.99 * a * 15 / 2
-    printf "%d %d\n", (cx - 0.85 * r * sin(h * rad)) / 15, (cy - 0.85 * r * cos(h * rad)) / 15 }')
-
-colore() {
-    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
-}
+angolo_di_calc --date 2025-07-15 --time 21:30:00 --longitude 12.5 --zone 1 --legal
+stella_sullo_schermo "$schermo_l" "$schermo_a"
 
 # The first frame may still be on its way: look again until the star shows.
 schermata="$lavoro/schermo.png"
@@ -88,8 +55,6 @@ read -r colori fuori rosso_massimo < <(awk '
 (( rosso_massimo == 153 )) || fallito "the brightest red is $rosso_massimo, not the star's 153"
 
 # The brightest pixels are the star's: their box is the star's disk, centred on it.
-read -r gl ga gx gy < <("$convert" "$schermata" -fill black +opaque '#990000' -format '%@\n' info: | tr 'x+' '  ')
-(( gl <= 20 && ga <= 20 && (gx + gl / 2 - stella_x) ** 2 + (gy + ga / 2 - stella_y) ** 2 <= 4 )) ||
-    fallito "the star's red spans ${gl}x$ga at $gx,$gy; the star belongs at $stella_x,$stella_y"
+disco_della_stella "$schermata" '#990000' "star's red pixels"
 
 echo "ok (night): star at $stella_x,$stella_y in the night's red, $colori colours all red"

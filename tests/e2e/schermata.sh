@@ -9,20 +9,7 @@ set -euo pipefail
 
 quorvane=$1
 export QT_QPA_PLATFORM=offscreen
-convert=convert
-[ -x /usr/bin/convert ] && convert=/usr/bin/convert
-
-lavoro=$(mktemp -d)
-trap 'rm -rf "$lavoro"' EXIT
-
-fallito() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-colore() {
-    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
-}
+. "$(dirname "$0")/comune.sh"
 
 # size, a point in the left margin, the left edge of the year field (its
 # outline, grey), in pixels: 1280 x 720 shows the design at 0.9375 with

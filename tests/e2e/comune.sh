@@ -1,0 +1,107 @@
+# Shared by the checks of the real program: ImageMagick's convert, a scratch
+# folder and the program's process, both gone at the end, a failure that names
+# its check, the waits for the X server, the window and the program's end, and
+# where the star must stand. Sourced by scripts under `set -euo pipefail`; each
+# starts the program itself and keeps its process id in $pid.
+
+# Some machines put a stand-in "convert" ahead of ImageMagick's on the PATH.
+convert=convert
+[ -x /usr/bin/convert ] && convert=/usr/bin/convert
+
+lavoro=$(mktemp -d)
+pid=
+fine() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$lavoro"
+}
+trap fine EXIT
+
+# The name a failure is told by: the script's own, unless it sets another.
+prova=$(basename "$0" .sh)
+fallito() {
+    echo "FAIL ($prova): $*" >&2
+    exit 1
+}
+
+# The colour of one pixel of a picture, as "r,g,b".
+colore() {
+    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# Waits until the X server on $DISPLAY answers (started without -noreset, it
+# also refuses connections for a moment each time its last client leaves);
+# sets schermo_l and schermo_a to the screen's size.
+attendi_server() {
+    for _ in $(seq 100); do
+        xwininfo -root >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xwininfo -root >/dev/null 2>&1 || fallito "the X server on $DISPLAY does not answer"
+    read -r schermo_l schermo_a < <(xwininfo -root | awk '/Width:/ {l = $2} /Height:/ {a = $2} END {print l, a}')
+}
+
+# Waits, while the program runs, for a visible window that `xdotool search`
+# finds with the arguments after the first, and sets finestra to it. The first
+# says which window it is, for the failure.
+attendi_finestra() {
+    local cercata=$1
+    shift
+    finestra=
+    for _ in $(seq 200); do
+        finestra=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
+        [ -n "$finestra" ] && break
+        kill -0 "$pid" 2>/dev/null || fallito "the program ended before its window opened"
+        sleep 0.05
+    done
+    [ -n "$finestra" ] || fallito "no $cercata appeared"
+}
+
+# Sets x, y, l and a to the place and size of the window $finestra, and fails
+# unless it covers the screen by itself.
+copre_lo_schermo() {
+    read -r x y l a < <(xwininfo -id "$finestra" |
+        awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+             /Width:/ {l = $2} /Height:/ {a = $2} END {print x, y, l, a}')
+    [ "$x $y $l $a" = "0 0 $schermo_l $schermo_a" ] ||
+        fallito "window at $x,$y size ${l}x$a, screen ${schermo_l}x$schermo_a"
+}
+
+# Sets angolo to the hour angle that quorvane-calc ($calc) gives for its
+# arguments.
+angolo_di_calc() {
+    angolo=$("$calc" "$@" --json | sed -n 's/.*"angolo_orario": *\([-+0-9.eE]*\).*/\1/p')
+    [ -n "$angolo" ] || fallito "quorvane-calc gave no angolo_orario"
+}
+
+# Sets stella_x and stella_y to where the star of hour angle $angolo stands on
+# a window of $1 x $2 pixels that shows the design unscaled: the upright view,
+# on the ring at 0.85 R.
+stella_sullo_schermo() {
+    read -r stella_x stella_y < <(awk -v h="$angolo" -v l="$1" -v a="$2" 'BEGIN {
+        rad = atan2(0, -1) / 180; cx = l * 15 / 2; cy = a * 15 / 2; r = 0.99 * a * 15 / 2
+        printf "%d %d\n", (cx - 0.85 * r * sin(h * rad)) / 15, (cy - 0.85 * r * cos(h * rad)) / 15 }')
+}
+
+# Fails unless the pixels of colour $2 in the picture $1 make one disk, the
+# star's: their box at most 20 pixels a side, centred on stella_x, stella_y.
+# $3 names those pixels in the failure.
+disco_della_stella() {
+    local gl ga gx gy
+    read -r gl ga gx gy < <("$convert" "$1" -fill black +opaque "$2" -format '%@\n' info: | tr 'x+' '  ')
+    (( gl <= 20 && ga <= 20 && (gx + gl / 2 - stella_x) ** 2 + (gy + ga / 2 - stella_y) ** 2 <= 4 )) ||
+        fallito "the $3 span ${gl}x$ga at $gx,$gy; the star belongs at $stella_x,$stella_y"
+}
+
+# After what must end the program at once: waits well within a second for it to
+# end, and fails with $1 if it still runs, or if its status is not 0.
+attendi_fine() {
+    for _ in $(seq 40); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.025
+    done
+    kill -0 "$pid" 2>/dev/null && fallito "$1"
+    local esito=0
+    wait "$pid" || esito=$?
+    pid=
+    [ "$esito" -eq 0 ] || fallito "the program ended with status $esito"
+}
