@@ -8,12 +8,9 @@ namespace {
 
 const char* nome_visione(Visione visione) {
     switch (visione) {
-        case Visione::SemiRadrizzata:
-            return "visione semi-radrizzata";
-        case Visione::Rovesciata:
-            return "visione rovesciata";
-        case Visione::Radrizzata:
-            break;
+        case Visione::SemiRadrizzata: return "visione semi-radrizzata";
+        case Visione::Rovesciata: return "visione rovesciata";
+        case Visione::Radrizzata: break;
     }
     return "visione radrizzata";
 }

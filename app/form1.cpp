@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "app/descrizione_immagine.h"
@@ -23,13 +23,11 @@ namespace quorvane {
 
 namespace {
 
-constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3,
-                                    Campo::Text4, Campo::Text5, Campo::Text6};
+constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
 
 // The option that decides the view, tested in the order Option1, Option2,
 // Option3. With none selected (only possible before start-up) the view is upright.
-Visione visione_scelta(const Vista& vista)
-{
+Visione visione_scelta(const Vista& vista) {
     for (Visione v : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
         if (vista.opzione_selezionata(v)) return v;
     return Visione::Radrizzata;
@@ -39,8 +37,7 @@ Visione visione_scelta(const Vista& vista)
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
 
-void Form1::Form_Load()
-{
+void Form1::Form_Load() {
     s_.correzione_legale = 0;
     if (avvio_.legale) imposta_base_oraria(true);
 
@@ -65,18 +62,15 @@ void Form1::Form_Load()
 
 void Form1::Form_DblClick() { vista_.esci(); }
 
-void Form1::cambio(Campo campo)
-{
+void Form1::cambio(Campo campo) {
     controllo_cambio(campo, vista_, [this] { pulisci(); });
 }
 
-void Form1::perdita_fuoco(Campo campo)
-{
+void Form1::perdita_fuoco(Campo campo) {
     controllo_uscita(campo, s_, vista_, [this] { pulisci(); });
 }
 
-void Form1::clic(std::string_view controllo)
-{
+void Form1::clic(std::string_view controllo) {
     const Controllo* c = trova_controllo(controllo);
     if (!c) return;
     switch (c->gestore) {
@@ -103,8 +97,7 @@ void Form1::clic(std::string_view controllo)
     }
 }
 
-void Form1::timer(int n)
-{
+void Form1::timer(int n) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         if (corsa.timer == n) {
             esegui_passo(corsa.unita, corsa.quantita, corsa.riporto, s_, vista_);
@@ -114,18 +107,16 @@ void Form1::timer(int n)
     }
 }
 
-void Form1::pulisci()
-{
+void Form1::pulisci() {
     s_.raggio = raggio_reticolo(vista_.altezza_twips());
     disegna_reticolo(vista_.superficie(), geometria(s_));
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
-    for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8,
-                              Etichetta::Label22, Etichetta::Label23, Etichetta::Label24})
+    for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
+                              Etichetta::Label23, Etichetta::Label24})
         vista_.imposta_didascalia(lettura, "");
 }
 
-void Form1::leggi_orologio()
-{
+void Form1::leggi_orologio() {
     const LetturaOrologio lettura = orologio_.leggi();
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
@@ -143,8 +134,7 @@ void Form1::leggi_orologio()
     fuso_dall_orologio(lettura);
 }
 
-void Form1::calcola_posizione()
-{
+void Form1::calcola_posizione() {
     pulisci();
     calcola_astronomia(s_, vista_);
     // Outside the apparent place's years the readouts stay empty and no star
@@ -167,28 +157,24 @@ void Form1::calcola_posizione()
     vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione));
 }
 
-std::string didascalia_fuori_anni()
-{
+std::string didascalia_fuori_anni() {
     const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
     return "Luogo apparente: solo per gli anni dal " + anno(primo_anno_apparente) + " al " +
            anno(ultimo_anno_apparente);
 }
 
-bool Form1::applica_luogo_apparente()
-{
+bool Form1::applica_luogo_apparente() {
     const bool fatto = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
     vista_.imposta_didascalia(Etichetta::Label25, fatto ? didascalia_luogo_apparente : didascalia_fuori_anni());
     return fatto;
 }
 
-void Form1::Command33_Click()
-{
+void Form1::Command33_Click() {
     leggi_orologio();
     calcola_posizione();
 }
 
-void Form1::Command1_Click()
-{
+void Form1::Command1_Click() {
     const std::string base = vista_.didascalia(Etichetta::Label21);
     if (base == "Ora Solare") {
         imposta_base_oraria(true);
@@ -198,14 +184,12 @@ void Form1::Command1_Click()
     calcola_posizione();
 }
 
-void Form1::imposta_base_oraria(bool legale)
-{
+void Form1::imposta_base_oraria(bool legale) {
     vista_.imposta_didascalia(Etichetta::Label21, legale ? "Ora Legale" : "Ora Solare");
     s_.correzione_legale = legale ? -1 : 0;
 }
 
-void Form1::fuso_dall_orologio(const LetturaOrologio& lettura)
-{
+void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
     if (!avvio_.fuso_orologio) return;
     const FusoOrario fuso = avvio_.fuso_orologio->al_momento(lettura);
     // Written as a user types it: "1", "-5", "5.5", "5.75".
@@ -215,8 +199,7 @@ void Form1::fuso_dall_orologio(const LetturaOrologio& lettura)
     imposta_base_oraria(fuso.legale);
 }
 
-void Form1::Command25_Click()
-{
+void Form1::Command25_Click() {
     for (Campo campo : campi_data_ora) vista_.imposta(campo, "");
     pulisci();
 }

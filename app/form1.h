@@ -47,10 +47,10 @@ public:
     // Events of the window.
     void Form_Load();
     void Form_DblClick();
-    void cambio(Campo campo);         // a field's Change
-    void perdita_fuoco(Campo campo);  // a field's LostFocus
+    void cambio(Campo campo);               // a field's Change
+    void perdita_fuoco(Campo campo);        // a field's LostFocus
     void clic(std::string_view controllo);  // Click of a button or an option, by objectName
-    void timer(int n);                // Timer event of Timer1..Timer6
+    void timer(int n);                      // Timer event of Timer1..Timer6
 
     // Procedures.
     // The bare reticle and empty readouts. Reads centro_x, centro_y; writes raggio.

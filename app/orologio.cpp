@@ -5,15 +5,13 @@
 namespace quorvane {
 
 // printf's integer conversions do not depend on the locale: no grouping, no other digits.
-std::string testo_ora(const std::tm& tempo)
-{
+std::string testo_ora(const std::tm& tempo) {
     char testo[48];
     std::snprintf(testo, sizeof testo, "%d.%02d.%02d", tempo.tm_hour, tempo.tm_min, tempo.tm_sec);
     return testo;
 }
 
-std::string testo_data(const std::tm& tempo)
-{
+std::string testo_data(const std::tm& tempo) {
     char testo[48];
     // tm_year counts from 1900; widen first so that no year overflows the sum.
     std::snprintf(testo, sizeof testo, "%02d/%02d/%04lld", tempo.tm_mday, tempo.tm_mon + 1,
@@ -21,8 +19,7 @@ std::string testo_data(const std::tm& tempo)
     return testo;
 }
 
-LetturaOrologio OrologioSistema::leggi() const
-{
+LetturaOrologio OrologioSistema::leggi() const {
     const std::time_t adesso = std::time(nullptr);
     std::tm locale{};
     localtime_r(&adesso, &locale);

@@ -47,8 +47,8 @@ void giorno_giuliano(Osservazione& s, const LetturaCampi& campi) {
     const double jd0 = jd_data_civile(s, s.anno, s.mese, s.giorno);
     // Clock time less the zone and the daylight hour is Universal Time; the
     // longitude then turns it into the local mean time of the observer.
-    const double frazione = (s.minuti * 60 + s.ore * 3600 + s.secondi) / 24 / 3600 +
-                            s.scarto_longitudine / 360 + s.correzione_legale / 24;
+    const double frazione =
+        (s.minuti * 60 + s.ore * 3600 + s.secondi) / 24 / 3600 + s.scarto_longitudine / 360 + s.correzione_legale / 24;
     s.jd = jd0 + frazione;
     s.t_secoli = (s.jd - 2451545.0) / 36525;
 }

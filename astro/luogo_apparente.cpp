@@ -7,9 +7,8 @@
 
 namespace quorvane {
 
-LuogoApparente luogo_apparente_da_astrom(const StellaCatalogo& stella, eraASTROM astrom,
-                                         double equazione_origini, const ScaleTempo& tempo,
-                                         double longitudine_gradi) {
+LuogoApparente luogo_apparente_da_astrom(const StellaCatalogo& stella, eraASTROM astrom, double equazione_origini,
+                                         const ScaleTempo& tempo, double longitudine_gradi) {
     double ri = 0, di = 0;
     eraAtciq(stella.ascensione_retta, stella.declinazione, stella.moto_ascensione, stella.moto_declinazione,
              stella.parallasse, stella.velocita_radiale, &astrom, &ri, &di);

@@ -11,8 +11,7 @@ namespace quorvane {
 // The star through eraAtciq with the parameters astrom (from eraApci13 or an
 // equivalent), the equation of the origins that goes with them, and the hour
 // angle from the Earth rotation angle of tempo's UT1.
-LuogoApparente luogo_apparente_da_astrom(const StellaCatalogo& stella, eraASTROM astrom,
-                                         double equazione_origini, const ScaleTempo& tempo,
-                                         double longitudine_gradi);
+LuogoApparente luogo_apparente_da_astrom(const StellaCatalogo& stella, eraASTROM astrom, double equazione_origini,
+                                         const ScaleTempo& tempo, double longitudine_gradi);
 
 }  // namespace quorvane

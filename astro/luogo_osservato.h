@@ -9,7 +9,7 @@ namespace quorvane {
 struct Atmosfera {
     double pressione_hpa = 1013.25;
     double temperatura_c = 15;
-    double umidita_relativa = 0;     // 0..1
+    double umidita_relativa = 0;      // 0..1
     double lunghezza_onda_um = 0.55;  // micrometres: visual
 };
 
@@ -28,9 +28,9 @@ struct LuogoOsservato {
     double rifrazione;         // arcseconds: how much the air lifts the star
     // The refracted image about the true pole (the CIP): its hour angle and
     // distance, as an observer aligned to the true pole sees it.
-    double angolo_orario;      // degrees, 0..360
-    double declinazione;       // degrees
-    double distanza_polare;    // degrees: 90 - declinazione
+    double angolo_orario;    // degrees, 0..360
+    double declinazione;     // degrees
+    double distanza_polare;  // degrees: 90 - declinazione
 };
 
 // The observed place from the apparent place of the same instant, for an

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 #include "astro/serie_nutazione.h"
 #include "astro/tabella_nutazione.h"
@@ -39,9 +39,9 @@ constexpr bool ha_coseno(const TermineNutazione& r) { return r.c0 != 0 || r.c1 !
 // The rows with a cosine coefficient, or those without one, in table order.
 template <bool con_coseno>
 constexpr auto righe() {
-    constexpr auto quante = static_cast<std::size_t>(std::count_if(
-        tabella_nutazione.begin(), tabella_nutazione.end(),
-        [](const TermineNutazione& r) { return ha_coseno(r) == con_coseno; }));
+    constexpr auto quante =
+        static_cast<std::size_t>(std::count_if(tabella_nutazione.begin(), tabella_nutazione.end(),
+                                               [](const TermineNutazione& r) { return ha_coseno(r) == con_coseno; }));
     std::array<std::size_t, quante> indici{};
     std::size_t k = 0;
     for (std::size_t i = 0; i < tabella_nutazione.size(); ++i)

@@ -50,8 +50,8 @@ struct Osservazione {
     // Polaris of date, degrees (luogo_medio_polare), and the right ascension in hours.
     double ascensione_retta = 0;  // not reduced to 0..360
     double declinazione = 0;
-    double distanza_polare = 0;   // 90 - declinazione
-    double angolo_orario = 0;     // tempo_siderale * 15 - ascensione_retta; not reduced
+    double distanza_polare = 0;  // 90 - declinazione
+    double angolo_orario = 0;    // tempo_siderale * 15 - ascensione_retta; not reduced
     double ascensione_retta_ore = 0;
 };
 

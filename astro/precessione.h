@@ -6,12 +6,12 @@ namespace quorvane {
 
 // Every intermediate of the carry of Polaris from its epoch to a date.
 struct LuogoMedio {
-    double T, t, dt;              // Julian centuries: J2000.0 to the epoch, epoch to date, proper motion
-    double alfa1, delta1;         // catalogue place moved by proper motion, degrees
-    double zeta, z, theta;        // precession angles, arcseconds
-    double A, B, C;               // direction of the precessed place
-    double ascensione_retta;      // degrees, not reduced to 0..360
-    double declinazione;          // degrees
+    double T, t, dt;          // Julian centuries: J2000.0 to the epoch, epoch to date, proper motion
+    double alfa1, delta1;     // catalogue place moved by proper motion, degrees
+    double zeta, z, theta;    // precession angles, arcseconds
+    double A, B, C;           // direction of the precessed place
+    double ascensione_retta;  // degrees, not reduced to 0..360
+    double declinazione;      // degrees
 };
 
 // Polaris carried from the epoch's Julian Day jd_epoca to jd, both as plain

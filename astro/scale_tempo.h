@@ -14,9 +14,9 @@ bool anno_apparente_ammesso(double anno);
 // The entered instant on the time scales that the apparent place needs, as
 // two-part Julian Days (ERFA's convention: the sum is the date).
 struct ScaleTempo {
-    double ut1_1, ut1_2;  // UT1, taken equal to the UT of the clock (UTC where UTC exists)
-    double tt_1, tt_2;    // Terrestrial Time
-    double delta_t;       // TT - UT1, seconds
+    double ut1_1, ut1_2;          // UT1, taken equal to the UT of the clock (UTC where UTC exists)
+    double tt_1, tt_2;            // Terrestrial Time
+    double delta_t;               // TT - UT1, seconds
     bool da_secondi_intercalari;  // TT from ERFA's leap-second table; otherwise UT + Delta T of Espenak-Meeus
 };
 

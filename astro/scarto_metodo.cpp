@@ -5,8 +5,8 @@
 
 namespace quorvane {
 
-ScartoMetodo scarto_dal_metodo(double angolo_orario_metodo, double declinazione_metodo,
-                               double angolo_orario_apparente, double declinazione_apparente) {
+ScartoMetodo scarto_dal_metodo(double angolo_orario_metodo, double declinazione_metodo, double angolo_orario_apparente,
+                               double declinazione_apparente) {
     ScartoMetodo d{};
     // The method's hour angle is not reduced; the difference is, to the shorter way round.
     d.angolo_posizione_arcmin = eraAnpm((angolo_orario_apparente - angolo_orario_metodo) * ERFA_DD2R) * ERFA_DR2D * 60;

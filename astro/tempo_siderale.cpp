@@ -31,9 +31,7 @@ double equazione_equinozi(double epsilon, double delta_psi, double rad) {
     return std::cos(epsilon * rad) * delta_psi / 150000;
 }
 
-double ore_siderali(double angolo_ridotto, double equazione) {
-    return (angolo_ridotto * 3600 / 15 + equazione) / 3600;
-}
+double ore_siderali(double angolo_ridotto, double equazione) { return (angolo_ridotto * 3600 / 15 + equazione) / 3600; }
 
 void calc_tempo_siderale(Osservazione& s, const LetturaCampi& campi) {
     giorno_giuliano(s, campi);

@@ -1,10 +1,10 @@
 #include "astro/testo_campo.h"
 
+#include <locale.h>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace quorvane {
 namespace {

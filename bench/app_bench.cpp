@@ -87,8 +87,7 @@ void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
         const int attesi = static_cast<int>(durata / 200);
         state.counters["ticks"] = tick;
         // The rate between the first and the last tick: the first comes one interval after the click.
-        state.counters["ticks_per_s"] =
-            tick > 1 ? (tick - 1) * 1000.0 / static_cast<double>(ultimo - primo) : 0;
+        state.counters["ticks_per_s"] = tick > 1 ? (tick - 1) * 1000.0 / static_cast<double>(ultimo - primo) : 0;
         state.counters["lost"] = attesi - tick;
         state.counters["max_gap_ms"] = static_cast<double>(intervallo_massimo);
         state.counters["frames"] = conta.disegni;

@@ -22,11 +22,11 @@
 
 #include "astro/campi.h"
 #include "astro/luogo_apparente.h"
+#include "astro/osservazione.h"
 #include "astro/polare_hipparcos.h"
+#include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
 #include "astro/serie_apparente.h"
-#include "astro/osservazione.h"
-#include "astro/ricalcolo.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {
@@ -38,9 +38,9 @@ struct Istante {
 
 // Fields of one instant, as the window would hold them.
 CampiFissi campi_istante(const Istante& i) {
-    return {{Campo::Text1, testo_campo(i.anno)},   {Campo::Text2, testo_campo(i.mese)},
-            {Campo::Text3, testo_campo(i.giorno)}, {Campo::Text4, testo_campo(i.ore)},
-            {Campo::Text5, testo_campo(i.minuti)}, {Campo::Text6, testo_campo(i.secondi)},
+    return {{Campo::Text1, testo_campo(i.anno)},        {Campo::Text2, testo_campo(i.mese)},
+            {Campo::Text3, testo_campo(i.giorno)},      {Campo::Text4, testo_campo(i.ore)},
+            {Campo::Text5, testo_campo(i.minuti)},      {Campo::Text6, testo_campo(i.secondi)},
             {Campo::Text8, testo_campo(i.longitudine)}, {Campo::Text9, testo_campo(i.fuso)}};
 }
 

@@ -25,8 +25,8 @@
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
 #include "display/twips.h"
-#include "testing/superficie_immediata.h"
 #include "testing/disegno.h"
+#include "testing/superficie_immediata.h"
 
 namespace quorvane {
 namespace {
@@ -34,8 +34,8 @@ namespace {
 // The entry fields of a cycle: 2025-06-15 22:30:00 at 12.5 degrees east, zone +1.
 CampiFissi campi_del_ciclo() {
     return {
-        {Campo::Text1, "2025"}, {Campo::Text2, "6"},  {Campo::Text3, "15"},   {Campo::Text4, "22"},
-        {Campo::Text5, "30"},   {Campo::Text6, "0"},  {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
+        {Campo::Text1, "2025"}, {Campo::Text2, "6"}, {Campo::Text3, "15"},   {Campo::Text4, "22"},
+        {Campo::Text5, "30"},   {Campo::Text6, "0"}, {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
     };
 }
 
@@ -83,8 +83,7 @@ void BM_Pavimento(benchmark::State& state) {
     disegna_stella(registrata, s.raggio, p.x, p.y);
     std::vector<QLineF> linee;
     for (const Chiamata& c : registrata.chiamate())
-        if (c.tipo == Chiamata::Tipo::linea)
-            linee.emplace_back(sc.in_pixel(c.x1, c.y1), sc.in_pixel(c.x2, c.y2));
+        if (c.tipo == Chiamata::Tipo::linea) linee.emplace_back(sc.in_pixel(c.x1, c.y1), sc.in_pixel(c.x2, c.y2));
 
     QImage immagine(sc.larghezza, sc.altezza, QImage::Format_RGB32);
     QPen penna(QColor(0, 255, 255));

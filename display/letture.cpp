@@ -23,7 +23,8 @@ double arrotonda_nove_decimali(double v) {
     const double in_1024esimi = std::ldexp(v, 10);
     const bool a_meta = std::abs(v) < 0x1p43 && std::abs(std::fmod(in_1024esimi, 2.0)) == 1.0;
     std::string testo(buffer, std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed,
-                                            a_meta ? decimali + 1 : decimali).ptr);
+                                            a_meta ? decimali + 1 : decimali)
+                                  .ptr);
     if (a_meta) {
         testo.pop_back();
         ++testo.back();

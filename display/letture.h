@@ -20,8 +20,7 @@ std::string testo_decimale(double gradi);
 
 // Whole part, unit, minutes, unit, seconds rounded (picture "#": empty for 0,
 // and 60 is not carried), unit.
-std::string testo_sessagesimale(double valore, const char* unita1, const char* unita2,
-                                const char* unita3);
+std::string testo_sessagesimale(double valore, const char* unita1, const char* unita2, const char* unita3);
 
 // The readouts of Polaris from ascensione_retta, declinazione and
 // distanza_polare; writes ascensione_retta_ore.

@@ -19,10 +19,10 @@ inline constexpr std::uint8_t rosso_notte_massimo = 153;  // 60 % of full red
 
 // The night colours, by what they paint.
 inline constexpr Colore notte_stella{rosso_notte_massimo, 0, 0};  // the star: nothing is brighter
-inline constexpr Colore notte_scritta{112, 0, 0};  // captions, the texts of fields, buttons and readouts
-inline constexpr Colore notte_bordo{72, 0, 0};     // borders, the readout frame, the focus frame
-inline constexpr Colore notte_evidenza{56, 0, 0};  // the highlight behind selected text
-inline constexpr Colore notte_faccia{28, 0, 0};    // faces of fields, buttons and readout boxes
+inline constexpr Colore notte_scritta{112, 0, 0};                 // captions, the texts of fields, buttons and readouts
+inline constexpr Colore notte_bordo{72, 0, 0};                    // borders, the readout frame, the focus frame
+inline constexpr Colore notte_evidenza{56, 0, 0};                 // the highlight behind selected text
+inline constexpr Colore notte_faccia{28, 0, 0};                   // faces of fields, buttons and readout boxes
 inline constexpr Colore notte_fondo{0, 0, 0};
 
 // The brightness of a colour as the eye sees it, 0 to 255: Rec. 709 luma.

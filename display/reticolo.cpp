@@ -8,9 +8,9 @@ namespace quorvane {
 namespace {
 
 // Fractions of the reticle radius R.
-constexpr double frazione_croce = 0.1;         // centre circle and the length of the spokes
-constexpr double frazione_base_grande = 0.75;  // base of the four large pointers
-constexpr double frazione_base_piccola = 0.78; // base of the 24 small pointers
+constexpr double frazione_croce = 0.1;          // centre circle and the length of the spokes
+constexpr double frazione_base_grande = 0.75;   // base of the four large pointers
+constexpr double frazione_base_piccola = 0.78;  // base of the 24 small pointers
 constexpr double frazione_anello_interno = 0.8;
 constexpr double frazione_tacca_interna = 0.815;  // outer end of the inner minor ticks
 constexpr double frazione_tacca_esterna = 0.885;  // inner end of the outer minor ticks
@@ -30,8 +30,7 @@ struct Direzione {
 
 class Disegno {
 public:
-    Disegno(Superficie& superficie, const Geometria& g)
-        : superficie_(superficie), g_(g), colore_(colore_palette(11)) {}
+    Disegno(Superficie& superficie, const Geometria& g) : superficie_(superficie), g_(g), colore_(colore_palette(11)) {}
 
     // Angle a in degrees, clockwise on the screen from the right.
     Direzione direzione(double a) const { return {std::cos(a * rad_display), std::sin(a * rad_display)}; }
@@ -44,8 +43,8 @@ public:
     Punto punto(double a, double frazione) const { return punto(direzione(a), frazione); }
 
     void linea(Punto da, Punto a) {
-        superficie_.linea(static_cast<float>(da.x), static_cast<float>(da.y),
-                          static_cast<float>(a.x), static_cast<float>(a.y), colore_);
+        superficie_.linea(static_cast<float>(da.x), static_cast<float>(da.y), static_cast<float>(a.x),
+                          static_cast<float>(a.y), colore_);
     }
 
     void cerchio(double frazione, std::optional<Colore> colore) {

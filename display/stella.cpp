@@ -25,12 +25,9 @@ PosizioneStella posizione_stella(const Geometria& g, double angolo_orario, Visio
     const double dx = g.raggio * frazione_anello * std::cos(angolo_schermo);
     const double dy = g.raggio * frazione_anello * std::sin(angolo_schermo);
     switch (visione) {
-        case Visione::Radrizzata:
-            return {g.centro_x + dx, g.centro_y - dy, transito_superiore, transito_inferiore};
-        case Visione::SemiRadrizzata:
-            return {g.centro_x - dx, g.centro_y - dy, transito_superiore, transito_inferiore};
-        case Visione::Rovesciata:
-            break;
+        case Visione::Radrizzata: return {g.centro_x + dx, g.centro_y - dy, transito_superiore, transito_inferiore};
+        case Visione::SemiRadrizzata: return {g.centro_x - dx, g.centro_y - dy, transito_superiore, transito_inferiore};
+        case Visione::Rovesciata: break;
     }
     return {g.centro_x - dx, g.centro_y + dy, transito_inferiore, transito_superiore};
 }

@@ -12,7 +12,7 @@ struct Colore {
     friend constexpr bool operator==(Colore, Colore) = default;
 };
 
-inline constexpr Colore sfondo{0, 0, 0};          // background: black
+inline constexpr Colore sfondo{0, 0, 0};             // background: black
 inline constexpr Colore primo_piano{128, 255, 255};  // a circle drawn without a colour of its own
 
 // The classic 16-colour palette, by index 0 to 15 (11 light cyan, 14 light

@@ -18,19 +18,16 @@ void SuperficieRegistrata::cerchio(float x, float y, float raggio, std::optional
 }
 
 std::size_t SuperficieRegistrata::linee() const {
-    return static_cast<std::size_t>(
-        std::ranges::count(chiamate_, Chiamata::Tipo::linea, &Chiamata::tipo));
+    return static_cast<std::size_t>(std::ranges::count(chiamate_, Chiamata::Tipo::linea, &Chiamata::tipo));
 }
 
 std::size_t SuperficieRegistrata::linee(Colore colore) const {
-    return static_cast<std::size_t>(std::ranges::count_if(chiamate_, [colore](const Chiamata& c) {
-        return c.tipo == Chiamata::Tipo::linea && c.colore == colore;
-    }));
+    return static_cast<std::size_t>(std::ranges::count_if(
+        chiamate_, [colore](const Chiamata& c) { return c.tipo == Chiamata::Tipo::linea && c.colore == colore; }));
 }
 
 std::size_t SuperficieRegistrata::cerchi() const {
-    return static_cast<std::size_t>(
-        std::ranges::count(chiamate_, Chiamata::Tipo::cerchio, &Chiamata::tipo));
+    return static_cast<std::size_t>(std::ranges::count(chiamate_, Chiamata::Tipo::cerchio, &Chiamata::tipo));
 }
 
 }  // namespace quorvane

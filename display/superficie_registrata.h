@@ -14,9 +14,9 @@ namespace quorvane {
 struct Chiamata {
     enum class Tipo { cancella, linea, cerchio };
     Tipo tipo = Tipo::cancella;
-    float x1 = 0, y1 = 0;  // start of a line, or centre of a circle (twips)
-    float x2 = 0, y2 = 0;  // end of a line
-    float raggio = 0;      // radius of a circle
+    float x1 = 0, y1 = 0;          // start of a line, or centre of a circle (twips)
+    float x2 = 0, y2 = 0;          // end of a line
+    float raggio = 0;              // radius of a circle
     std::optional<Colore> colore;  // none: a circle in the foreground colour
     friend bool operator==(const Chiamata&, const Chiamata&) = default;
 };

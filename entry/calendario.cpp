@@ -60,10 +60,7 @@ void riporta(double& valore, double periodo, double& successivo, void (*incremen
 
 void bisestile(Osservazione& s) { s.anno_bisestile = anno_bisestile(s.anno); }
 
-void scrivi_data_ora(const Osservazione& s, Campi& campi) {
-    scrivi_campi(s, campi, testo_campo(s.secondi));
-}
-
+void scrivi_data_ora(const Osservazione& s, Campi& campi) { scrivi_campi(s, campi, testo_campo(s.secondi)); }
 
 void incremento_sc(Osservazione& s, Campi& campi) {
     // Strictly above 59: a fraction between 59 and 60 is an overflow too.

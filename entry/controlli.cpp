@@ -33,15 +33,13 @@ std::optional<Limiti> limiti_di(Campo campo) {
 bool data_ora(Campo campo) { return campo != Campo::Text8 && campo != Campo::Text9; }
 
 // Longitude and zone let a lone "-" through so that a negative value can be typed.
-bool accettato_durante_scrittura(std::string_view testo) {
-    return testo == "-" || testo_numerico(testo);
-}
+bool accettato_durante_scrittura(std::string_view testo) { return testo == "-" || testo_numerico(testo); }
 
 // Focus loss of longitude and zone: a non-number becomes "0", then the value
 // is clamped to -limite..limite. The text is read again after every
 // assignment, because the nested change check may have altered it.
-void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, double limite,
-                     const char* sotto, const char* sopra) {
+void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, double limite, const char* sotto,
+                     const char* sopra) {
     pulisci();
     if (!testo_numerico(campi.testo(campo))) {
         campi.imposta(campo, "0");
@@ -79,10 +77,8 @@ void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci) {
     }
     const auto limiti = limiti_di(campo);
     if (!limiti) return;
-    if (valore_campo(campi.testo(campo)) < limiti->inferiore)
-        campi.imposta(campo, limiti->sostituto_inferiore);
-    if (valore_campo(campi.testo(campo)) > limiti->superiore)
-        campi.imposta(campo, limiti->sostituto_superiore);
+    if (valore_campo(campi.testo(campo)) < limiti->inferiore) campi.imposta(campo, limiti->sostituto_inferiore);
+    if (valore_campo(campi.testo(campo)) > limiti->superiore) campi.imposta(campo, limiti->sostituto_superiore);
 }
 
 void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci) {

@@ -17,8 +17,8 @@ struct PulsantePasso {
     std::string_view nome;        // Command28 ...
     std::string_view didascalia;  // "<" or ">"
     Unita unita;
-    double quantita;              // signed amount of one press
-    Riporto riporto;              // the carry procedure of the unit
+    double quantita;  // signed amount of one press
+    Riporto riporto;  // the carry procedure of the unit
 };
 
 struct CorsaAutomatica {
@@ -26,7 +26,7 @@ struct CorsaAutomatica {
     std::string_view didascalia;  // ">>" or "<<"
     int timer;                    // 1 to 6: Timer1 ... Timer6
     Unita unita;
-    double quantita;              // signed amount of one tick
+    double quantita;  // signed amount of one tick
     Riporto riporto;
 };
 

@@ -13,9 +13,8 @@
 
 namespace quorvane::prova {
 
-inline constexpr std::array<Campo, 8> tutti_i_campi{Campo::Text1, Campo::Text2, Campo::Text3,
-                                                    Campo::Text4, Campo::Text5, Campo::Text6,
-                                                    Campo::Text8, Campo::Text9};
+inline constexpr std::array<Campo, 8> tutti_i_campi{Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
+                                                    Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};
 
 inline constexpr std::array<Campo, 6> campi_data_ora{Campo::Text1, Campo::Text2, Campo::Text3,
                                                      Campo::Text4, Campo::Text5, Campo::Text6};
@@ -52,7 +51,7 @@ public:
         scritture.clear();
     }
 
-    int ridisegni = 0;  // calls of the bare-reticle redraw
+    int ridisegni = 0;                                     // calls of the bare-reticle redraw
     std::vector<std::pair<Campo, std::string>> scritture;  // every assignment, in order
     const Ridisegno pulisci = [this] { ++ridisegni; };
 

@@ -15,8 +15,8 @@
 namespace quorvane::prova {
 
 struct Esecuzione {
-    int stato = -1;           // the exit status; -1 when ended by a signal
-    bool segnale = false;     // ended by a signal (an abort, a crash)
+    int stato = -1;        // the exit status; -1 when ended by a signal
+    bool segnale = false;  // ended by a signal (an abort, a crash)
     std::string uscita, errori;
 };
 

@@ -11,16 +11,13 @@ namespace quorvane {
 
 struct FormDiProva {
     // The window is not loaded: call avvia() for the start-up.
-    explicit FormDiProva(LetturaOrologio lettura = {"9.05.03", "15/06/2000"})
-        : orologio(std::move(lettura))
-    {
+    explicit FormDiProva(LetturaOrologio lettura = {"9.05.03", "15/06/2000"}) : orologio(std::move(lettura)) {
         vista.collega(form);
     }
     FormDiProva(const FormDiProva&) = delete;
     FormDiProva& operator=(const FormDiProva&) = delete;
 
-    FormDiProva& avvia()
-    {
+    FormDiProva& avvia() {
         form.Form_Load();
         return *this;
     }

@@ -10,8 +10,7 @@ namespace quorvane {
 
 class OrologioFisso : public Orologio {
 public:
-    explicit OrologioFisso(LetturaOrologio lettura = {"9.05.03", "15/06/2000"})
-        : lettura(std::move(lettura)) {}
+    explicit OrologioFisso(LetturaOrologio lettura = {"9.05.03", "15/06/2000"}) : lettura(std::move(lettura)) {}
     OrologioFisso(std::string ora, std::string data) : lettura{std::move(ora), std::move(data)} {}
 
     LetturaOrologio leggi() const override {

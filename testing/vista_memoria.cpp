@@ -3,28 +3,24 @@
 namespace quorvane {
 
 VistaMemoria::VistaMemoria(Superficie& superficie, double larghezza_twips, double altezza_twips)
-    : VistaMemoria(larghezza_twips, altezza_twips)
-{
+    : VistaMemoria(larghezza_twips, altezza_twips) {
     disegno_ = &superficie;
 }
 
 VistaMemoria::VistaMemoria(double larghezza_twips, double altezza_twips)
-    : larghezza_(larghezza_twips), altezza_(altezza_twips)
-{
+    : larghezza_(larghezza_twips), altezza_(altezza_twips) {
     // The captions the window is designed with; the readouts start empty.
     didascalie_[Etichetta::Label21] = "Ora Solare";
     didascalie_[Etichetta::Label10] = "Transito al Meridiano Superiore";
     didascalie_[Etichetta::Label17] = "Transito al Meridiano Inferiore";
 }
 
-std::string VistaMemoria::testo(Campo campo) const
-{
+std::string VistaMemoria::testo(Campo campo) const {
     const auto trovato = campi_.find(campo);
     return trovato == campi_.end() ? std::string() : trovato->second;
 }
 
-void VistaMemoria::imposta(Campo campo, const std::string& testo)
-{
+void VistaMemoria::imposta(Campo campo, const std::string& testo) {
     std::string& attuale = campi_[campo];
     if (attuale == testo) return;
     attuale = testo;
@@ -36,24 +32,18 @@ bool VistaMemoria::timer_attivo(int timer) const { return timer_attivi_.contains
 void VistaMemoria::avvia_timer(int timer) { timer_attivi_.insert(timer); }
 void VistaMemoria::ferma_timer(int timer) { timer_attivi_.erase(timer); }
 
-void VistaMemoria::abilita_pulsante(std::string_view nome, bool abilitato)
-{
+void VistaMemoria::abilita_pulsante(std::string_view nome, bool abilitato) {
     abilitati_.insert_or_assign(std::string(nome), abilitato);
 }
 
-bool VistaMemoria::pulsante_abilitato(std::string_view nome) const
-{
+bool VistaMemoria::pulsante_abilitato(std::string_view nome) const {
     const auto trovato = abilitati_.find(nome);
     return trovato == abilitati_.end() || trovato->second;
 }
 
-void VistaMemoria::imposta_didascalia(Etichetta etichetta, const std::string& testo)
-{
-    didascalie_[etichetta] = testo;
-}
+void VistaMemoria::imposta_didascalia(Etichetta etichetta, const std::string& testo) { didascalie_[etichetta] = testo; }
 
-std::string VistaMemoria::didascalia(Etichetta etichetta) const
-{
+std::string VistaMemoria::didascalia(Etichetta etichetta) const {
     const auto trovato = didascalie_.find(etichetta);
     return trovato == didascalie_.end() ? std::string() : trovato->second;
 }
@@ -61,20 +51,17 @@ std::string VistaMemoria::didascalia(Etichetta etichetta) const
 bool VistaMemoria::opzione_selezionata(Visione opzione) const { return opzione_ == opzione; }
 void VistaMemoria::seleziona_opzione(Visione opzione) { opzione_ = opzione; }
 
-void VistaMemoria::digita(Campo campo, std::string_view testo)
-{
+void VistaMemoria::digita(Campo campo, std::string_view testo) {
     for (char carattere : testo) imposta(campo, this->testo(campo) + carattere);
 }
 
 void VistaMemoria::incolla(Campo campo, const std::string& testo) { imposta(campo, testo); }
 
-void VistaMemoria::lascia(Campo campo)
-{
+void VistaMemoria::lascia(Campo campo) {
     if (form_) form_->perdita_fuoco(campo);
 }
 
-void VistaMemoria::premi(std::string_view controllo)
-{
+void VistaMemoria::premi(std::string_view controllo) {
     if (!pulsante_abilitato(controllo)) return;
     if (controllo == "Option1") seleziona_opzione(Visione::Radrizzata);
     if (controllo == "Option2") seleziona_opzione(Visione::SemiRadrizzata);
@@ -82,13 +69,11 @@ void VistaMemoria::premi(std::string_view controllo)
     if (form_) form_->clic(controllo);
 }
 
-void VistaMemoria::scatta(int timer)
-{
+void VistaMemoria::scatta(int timer) {
     if (timer_attivo(timer) && form_) form_->timer(timer);
 }
 
-void VistaMemoria::doppio_clic()
-{
+void VistaMemoria::doppio_clic() {
     if (form_) form_->Form_DblClick();
 }
 

@@ -64,8 +64,7 @@ public:
     void scatta(int timer);
     void doppio_clic();
     // The client area takes a new size; the form is not told.
-    void ridimensiona(double larghezza_twips, double altezza_twips)
-    {
+    void ridimensiona(double larghezza_twips, double altezza_twips) {
         larghezza_ = larghezza_twips;
         altezza_ = altezza_twips;
     }
@@ -74,9 +73,9 @@ public:
     const SuperficieRegistrata& registrazione() const { return superficie_; }
     std::optional<Visione> opzione() const { return opzione_; }
     bool pulsante_abilitato(std::string_view nome) const;
-    int uscite() const { return uscite_; }  // how many times the program was ended
+    int uscite() const { return uscite_; }                           // how many times the program was ended
     const std::string& descrizione() const { return descrizione_; }  // of the picture, the last given
-    int cambi() const { return cambi_; }    // change notifications raised so far
+    int cambi() const { return cambi_; }                             // change notifications raised so far
 
 private:
     Form1* form_ = nullptr;

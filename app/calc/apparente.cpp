@@ -9,8 +9,7 @@ namespace quorvane {
 std::string fuori_anni_apparenti(const std::string& istante) {
     const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
     return "--apparent covers the local dates of the years " + anno(primo_anno_apparente) + " to " +
-           anno(ultimo_anno_apparente) + ", whose time scales are known well enough: " + istante +
-           " is outside them";
+           anno(ultimo_anno_apparente) + ", whose time scales are known well enough: " + istante + " is outside them";
 }
 
 std::optional<std::string> aggiungi_apparente(Calcolo& c, SerieApparente& serie,
@@ -24,8 +23,8 @@ std::optional<std::string> aggiungi_apparente(Calcolo& c, SerieApparente& serie,
     PostoApparente p;
     p.tempo = *tempo;
     p.luogo = serie.calcola(*tempo, longitudine);
-    p.scarto = scarto_dal_metodo(c.stato.angolo_orario, c.stato.declinazione, p.luogo.angolo_orario,
-                                 p.luogo.declinazione);
+    p.scarto =
+        scarto_dal_metodo(c.stato.angolo_orario, c.stato.declinazione, p.luogo.angolo_orario, p.luogo.declinazione);
     p.osservatore = osservatore;
     if (osservatore)
         p.osservato = luogo_osservato(p.luogo, *tempo, longitudine, osservatore->latitudine, osservatore->aria);

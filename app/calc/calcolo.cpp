@@ -23,7 +23,7 @@ std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura) {
 Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione) {
     Calcolo c;
     c.locale = locale;
-    c.testi_data_ora = {testo_campo(locale.anno), testo_campo(locale.mese),  testo_campo(locale.giorno),
+    c.testi_data_ora = {testo_campo(locale.anno), testo_campo(locale.mese),   testo_campo(locale.giorno),
                         testo_campo(locale.ore),  testo_campo(locale.minuti), testo_campo(locale.secondi)};
     c.longitudine = impostazione.longitudine;
     c.fuso = impostazione.fuso;
@@ -34,14 +34,10 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     c.abbreviazione = impostazione.abbreviazione;
     c.visione = visione;
     const CampiFissi campi{
-        {Campo::Text1, c.testi_data_ora[0]},
-        {Campo::Text2, c.testi_data_ora[1]},
-        {Campo::Text3, c.testi_data_ora[2]},
-        {Campo::Text4, c.testi_data_ora[3]},
-        {Campo::Text5, c.testi_data_ora[4]},
-        {Campo::Text6, c.testi_data_ora[5]},
-        {Campo::Text8, c.longitudine},
-        {Campo::Text9, c.fuso},
+        {Campo::Text1, c.testi_data_ora[0]}, {Campo::Text2, c.testi_data_ora[1]},
+        {Campo::Text3, c.testi_data_ora[2]}, {Campo::Text4, c.testi_data_ora[3]},
+        {Campo::Text5, c.testi_data_ora[4]}, {Campo::Text6, c.testi_data_ora[5]},
+        {Campo::Text8, c.longitudine},       {Campo::Text9, c.fuso},
     };
 
     Osservazione& s = c.stato;

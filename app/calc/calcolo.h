@@ -28,9 +28,9 @@ struct Calcolo {
     std::string longitudine, fuso;               // Text8 and Text9
     double longitudine_gradi = 0, fuso_ore = 0;  // the same, as numbers
     bool legale = false;
-    std::string zona, abbreviazione;             // the time zone that gave fuso and legale, if one did
-    double ut_secondi = std::nan("");            // the instant in Universal Time, seconds from 1970
-    Visione visione = Visione::Radrizzata;       // the view whose dial is read
+    std::string zona, abbreviazione;        // the time zone that gave fuso and legale, if one did
+    double ut_secondi = std::nan("");       // the instant in Universal Time, seconds from 1970
+    Visione visione = Visione::Radrizzata;  // the view whose dial is read
 
     // Taken right after the sidereal time: the mean place reuses the jd field
     // for the Julian Day without zone, longitude and daylight terms.

@@ -137,9 +137,8 @@ const CampoUscita campi_apparenti[] = {
      "with --apparent: the same in hours, minutes and seconds of time"},
     {"apparente_lettura_quadrante", nullptr,
      [](const Calcolo& c) {
-         return di_apparente(c, [&](const PostoApparente& p) {
-             return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione));
-         });
+         return di_apparente(
+             c, [&](const PostoApparente& p) { return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione)); });
      },
      "with --apparent: its clock reading on the reticle of the view"},
     {"scarto_angolo_posizione", nullptr,
@@ -155,15 +154,16 @@ const CampoUscita campi_apparenti[] = {
 };
 
 const CampoUscita campi_osservati[] = {
-    {"latitudine", nullptr, [](const Calcolo& c) {
-         return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); });
-     },
+    {"latitudine", nullptr,
+     [](const Calcolo& c) { return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); }); },
      "with --latitude: the observer's latitude, degrees, north positive"},
-    {"pressione", nullptr, [](const Calcolo& c) {
+    {"pressione", nullptr,
+     [](const Calcolo& c) {
          return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.pressione_hpa); });
      },
      "with --latitude: air pressure, hectopascals"},
-    {"temperatura", nullptr, [](const Calcolo& c) {
+    {"temperatura", nullptr,
+     [](const Calcolo& c) {
          return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.temperatura_c); });
      },
      "with --latitude: air temperature, degrees Celsius"},
@@ -177,9 +177,7 @@ const CampoUscita campi_osservati[] = {
      [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.rifrazione); }); },
      "with --latitude: how far the air lifts the star, arcseconds"},
     {"osservato_angolo_orario", nullptr,
-     [](const Calcolo& c) {
-         return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.angolo_orario); });
-     },
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.angolo_orario); }); },
      "with --latitude: the refracted image's hour angle about the true pole, degrees"},
     {"osservato_distanza_polare", nullptr,
      [](const Calcolo& c) {
@@ -188,7 +186,8 @@ const CampoUscita campi_osservati[] = {
      "with --latitude: the refracted image's distance from the true pole, degrees"},
     {"osservato_lettura_quadrante", nullptr,
      [](const Calcolo& c) {
-         return di_osservato(c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione)); });
+         return di_osservato(
+             c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione)); });
      },
      "with --latitude: the refracted image's clock reading on the reticle"},
 };

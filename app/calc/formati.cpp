@@ -17,7 +17,6 @@
 namespace quorvane {
 namespace {
 
-
 std::string generale(double valore, int cifre) {
     char testo[40];
     const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::general, cifre).ptr;
@@ -93,8 +92,7 @@ std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi
         }
     }
     if (nome_gruppo) oggetto.insert(QLatin1StringView(nome_gruppo), gruppo);
-    const QByteArray testo =
-        QJsonDocument(oggetto).toJson(compatto ? QJsonDocument::Compact : QJsonDocument::Indented);
+    const QByteArray testo = QJsonDocument(oggetto).toJson(compatto ? QJsonDocument::Compact : QJsonDocument::Indented);
     return std::string(testo.constData(), static_cast<std::size_t>(testo.size()));
 }
 
@@ -119,9 +117,9 @@ std::string gradi_e_dms(double gradi, int decimali) {
     char segno = '+';
     int dms[4] = {0, 0, 0, 0};
     eraA2af(2, gradi * ERFA_DD2R, &segno, dms);
-    return con_decimali(gradi, decimali) + " degrees, " + (segno == '-' ? "-" : "") + std::to_string(dms[0]) +
-           "d " + std::to_string(dms[1]) + "' " + std::to_string(dms[2]) + "." +
-           (dms[3] < 10 ? "0" : "") + std::to_string(dms[3]) + "\"";
+    return con_decimali(gradi, decimali) + " degrees, " + (segno == '-' ? "-" : "") + std::to_string(dms[0]) + "d " +
+           std::to_string(dms[1]) + "' " + std::to_string(dms[2]) + "." + (dms[3] < 10 ? "0" : "") +
+           std::to_string(dms[3]) + "\"";
 }
 
 // An angle in degrees, 0..360, as hours, minutes and seconds of time to the millisecond.
@@ -131,8 +129,8 @@ std::string ore_minuti_secondi(double gradi) {
     eraA2tf(3, eraAnp(gradi * ERFA_DD2R), &segno, hms);
     char millesimi[8];
     std::snprintf(millesimi, sizeof millesimi, "%03d", hms[3]);
-    return std::to_string(hms[0]) + "h " + std::to_string(hms[1]) + "m " + std::to_string(hms[2]) + "." +
-           millesimi + "s";
+    return std::to_string(hms[0]) + "h " + std::to_string(hms[1]) + "m " + std::to_string(hms[2]) + "." + millesimi +
+           "s";
 }
 
 // Polaris's apparent place beside the method's, and the observed place.
@@ -141,15 +139,14 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     std::string testo = "\nPolaris, apparent place of date (ERFA, IAU 2006/2000A, Hipparcos)\n";
     testo += riga("Time scales", "TT - UT1 " + con_decimali(p.tempo.delta_t, 3) + " s, " +
                                      (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
-                                                                    : "Delta T of Espenak and Meeus") +
+                                                                     : "Delta T of Espenak and Meeus") +
                                      "; UT1 taken as UTC");
-    testo += riga("Right ascension", con_decimali(l.ascensione_retta, 9) + " degrees, " +
-                                         ore_minuti_secondi(l.ascensione_retta));
+    testo += riga("Right ascension",
+                  con_decimali(l.ascensione_retta, 9) + " degrees, " + ore_minuti_secondi(l.ascensione_retta));
     testo += riga("Distance from pole", gradi_e_dms(l.distanza_polare, 9));
     testo += riga("Declination", gradi_e_dms(l.declinazione, 9));
     testo += riga("Sidereal time", con_decimali(l.tempo_siderale, 9) + " h, local apparent");
-    testo += riga("Hour angle", con_decimali(l.angolo_orario, 9) + " degrees, " +
-                                    ore_minuti_secondi(l.angolo_orario));
+    testo += riga("Hour angle", con_decimali(l.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(l.angolo_orario));
     testo += riga("Clock reading", lettura_quadrante(l.angolo_orario, c.visione) + " on the dial of view " +
                                        std::to_string(static_cast<int>(c.visione)));
     testo += riga("Method's star off by", con_decimali(p.scarto.angolo_posizione_arcmin, 2) +
@@ -166,8 +163,8 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
                                       (o.altezza < 0 ? ", below the horizon: geometric, not a sight" : ""));
         testo += riga("Refraction", con_decimali(o.rifrazione, 2) + "\"");
         testo += riga("From the true pole", gradi_e_dms(o.distanza_polare, 9) + " (the refracted image)");
-        testo += riga("Its hour angle", con_decimali(o.angolo_orario, 9) + " degrees, " +
-                                            ore_minuti_secondi(o.angolo_orario));
+        testo += riga("Its hour angle",
+                      con_decimali(o.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(o.angolo_orario));
         testo += riga("Its clock reading", lettura_quadrante(o.angolo_orario, c.visione));
     }
     return testo;
@@ -203,8 +200,7 @@ std::string Scrittore::intestazione_tabella() const {
     std::string riga = "#";
     for (const CampoUscita& campo : campi_)
         if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
-                         [&](const char* n) { return std::string_view(n) == campo.nome; }) !=
-            std::end(colonne_tabella))
+                         [&](const char* n) { return std::string_view(n) == campo.nome; }) != std::end(colonne_tabella))
             riga.append(" ").append(campo.nome);
     return riga + "\n";
 }
@@ -213,8 +209,7 @@ std::string Scrittore::riga_tabella(const Calcolo& c) const {
     std::string riga;
     for (const CampoUscita& campo : campi_) {
         if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
-                         [&](const char* n) { return std::string_view(n) == campo.nome; }) ==
-            std::end(colonne_tabella))
+                         [&](const char* n) { return std::string_view(n) == campo.nome; }) == std::end(colonne_tabella))
             continue;
         if (!riga.empty()) riga.append(2, ' ');
         const ValoreUscita v = campo.valore(c);
@@ -244,8 +239,7 @@ bool Scrittore::scrivi(const Calcolo& c) {
         case Formato::json:
             if (!serie_) return metti(oggetto_json(c, campi_, false));
             return metti((primo ? "[\n" : ",\n") + oggetto_json(c, campi_, true));
-        case Formato::ndjson:
-            return metti(oggetto_json(c, campi_, true) + "\n");
+        case Formato::ndjson: return metti(oggetto_json(c, campi_, true) + "\n");
         case Formato::csv:
             if (primo) {
                 std::string intestazione;
@@ -279,11 +273,11 @@ std::string testo_leggibile(const Calcolo& c) {
     std::string testo;
     testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
     testo += riga("Longitude", c.longitudine + " degrees (east +)");
-    testo += riga("Zone", c.fuso + " hours (east +)" +
-                              (c.zona.empty() ? std::string(", given by hand")
-                                              : ", from " + c.zona + (c.abbreviazione.empty()
-                                                                          ? std::string()
-                                                                          : " (" + c.abbreviazione + ")")));
+    testo += riga("Zone",
+                  c.fuso + " hours (east +)" +
+                      (c.zona.empty() ? std::string(", given by hand")
+                                      : ", from " + c.zona +
+                                            (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
     const std::string ut = testo_ut(c.ut_secondi);
     testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : ut);
     testo += "\nPolaris, mean place of date\n";

@@ -3,8 +3,8 @@
 
 #include "app/calc/immagine.h"
 
-extern "C" __attribute__((visibility("default"))) bool quorvane_calc_disegna_png(
-    const quorvane::RichiestaImmagine& r, std::string& errore) {
+extern "C" __attribute__((visibility("default"))) bool quorvane_calc_disegna_png(const quorvane::RichiestaImmagine& r,
+                                                                                 std::string& errore) {
     using namespace quorvane;
     const QImage immagine = disegna_immagine(*r.calcolo, r.visione, r.larghezza_px, r.altezza_px,
                                              r.notte ? Tavolozza::notte : Tavolozza::progetto);

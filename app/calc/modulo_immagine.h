@@ -13,7 +13,7 @@ struct RichiestaImmagine {
     const Calcolo* calcolo = nullptr;
     Visione visione = Visione::Radrizzata;
     int larghezza_px = 0, altezza_px = 0;
-    bool notte = false;         // night vision: the picture in red
+    bool notte = false;                 // night vision: the picture in red
     const std::string* file = nullptr;  // the PNG's name, byte for byte; "-" for standard output
 };
 

@@ -50,8 +50,8 @@ Errore leggi_data(std::string_view testo, Data& data) {
     // As in the window, a fractional month is not checked against a month length.
     if (const std::optional<int> lunghezza = giorni_del_mese(*m, anno_bisestile(*a))) {
         if (*g > *lunghezza)
-            return "day " + citato(giorno) + " is past the end of month " + citato(mese) + " of year " +
-                   citato(anno) + " (" + std::to_string(*lunghezza) + " days)";
+            return "day " + citato(giorno) + " is past the end of month " + citato(mese) + " of year " + citato(anno) +
+                   " (" + std::to_string(*lunghezza) + " days)";
     }
     data = {*a, *m, *g};
     return std::nullopt;
@@ -62,8 +62,7 @@ Errore leggi_ora(std::string_view testo, Ora& ora) {
     const std::size_t secondo = primo == std::string_view::npos ? primo : testo.find(':', primo + 1);
     const std::string malformata =
         "malformed time " + citato(testo) + ": expected H:M:S with numbers, e.g. 22:30:15.25";
-    if (secondo == std::string_view::npos || testo.find(':', secondo + 1) != std::string_view::npos)
-        return malformata;
+    if (secondo == std::string_view::npos || testo.find(':', secondo + 1) != std::string_view::npos) return malformata;
 
     const std::string_view ore = testo.substr(0, primo);
     const std::string_view minuti = testo.substr(primo + 1, secondo - primo - 1);
@@ -81,9 +80,7 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
     const std::size_t x = testo.find_first_of("xX");
     const auto l = x == std::string_view::npos ? std::nullopt : intero(testo.substr(0, x));
     const auto a = x == std::string_view::npos ? std::nullopt : intero(testo.substr(x + 1));
-    const auto valido = [](const std::optional<int>& lato) {
-        return lato && *lato >= 1 && *lato <= lato_massimo_px;
-    };
+    const auto valido = [](const std::optional<int>& lato) { return lato && *lato >= 1 && *lato <= lato_massimo_px; };
     if (!valido(l) || !valido(a))
         return "size " + citato(testo) + " must be WxH, whole numbers of pixels from 1 to " +
                std::to_string(lato_massimo_px);
@@ -91,7 +88,6 @@ Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
     altezza = *a;
     return std::nullopt;
 }
-
 
 // "Y-M-D H:M:S", the date and the time parted by one blank or a "T".
 Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante) {
@@ -155,8 +151,8 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
 }
 
 // A number of the window's own form within [minimo, massimo].
-Errore leggi_limitato(const char* nome, std::string_view testo, double minimo, double massimo,
-                      const char* intervallo, double& valore) {
+Errore leggi_limitato(const char* nome, std::string_view testo, double minimo, double massimo, const char* intervallo,
+                      double& valore) {
     const auto numero = numero_intero_testo(testo);
     if (!numero) return std::string(nome) + " " + citato(testo) + " is not a number";
     if (*numero < minimo || *numero > massimo) return fuori_intervallo(nome, testo, intervallo);
@@ -394,7 +390,8 @@ Apparent place (--apparent):
 Output:
   text is a block for a person. json, ndjson and csv carry these fields, in
   this order (csv columns; json keys, the readouts in an object "readouts"):
-)"+ testo_campi() + R"(  Numbers are written in full: the shortest text that reads back as the same
+)" + testo_campi() +
+           R"(  Numbers are written in full: the shortest text that reads back as the same
   double. JSON has no infinity or NaN: a value that is not finite (absurd
   years) is null, and an empty CSV cell.
 

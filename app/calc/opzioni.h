@@ -29,8 +29,8 @@ enum class Formato { testo, json, ndjson, csv };
 // --from with --to or --count, and --step.
 struct OpzioniSerie {
     IstanteOrologio da;
-    std::optional<IstanteOrologio> a;        // the last instant may not pass it
-    std::optional<std::int64_t> conteggio;   // so many instants
+    std::optional<IstanteOrologio> a;       // the last instant may not pass it
+    std::optional<std::int64_t> conteggio;  // so many instants
     Durata passo;
 };
 
@@ -43,8 +43,8 @@ struct Opzioni {
     bool legale = false;                   // the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
     Formato formato = Formato::testo;
-    bool transiti = false;  // --transits: the next upper and lower transit
-    bool apparente = false;  // --apparent: the apparent place beside the method's
+    bool transiti = false;                   // --transits: the next upper and lower transit
+    bool apparente = false;                  // --apparent: the apparent place beside the method's
     std::optional<Osservatore> osservatore;  // --latitude, --pressure, --temperature: the observed place
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into

@@ -87,8 +87,8 @@ std::variant<Impostazione, std::string> OrigineFuso::per(const IstanteOrologio& 
         return istante + " does not exist in " + zona_->nome() +
                ": the clock skipped it for legal time; give --zone and --legal by hand";
     if (letture.size() > 1)
-        return istante + " exists twice in " + zona_->nome() + ": as " + descrizione_regola(letture[0]) +
-               ", and as " + descrizione_regola(letture[1]) + "; give --zone and --legal by hand";
+        return istante + " exists twice in " + zona_->nome() + ": as " + descrizione_regola(letture[0]) + ", and as " +
+               descrizione_regola(letture[1]) + "; give --zone and --legal by hand";
     return da_regola(letture.front());
 }
 

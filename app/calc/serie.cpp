@@ -36,7 +36,7 @@ std::variant<Durata, std::string> leggi_durata(std::string_view testo) {
     if (resto.empty()) return malformata;
     std::int64_t parti[4] = {0, 0, 0, 0};  // days, hours, minutes, seconds
     constexpr std::string_view unita = "dhms";
-    std::size_t prossima = 0;              // the first unit still allowed
+    std::size_t prossima = 0;  // the first unit still allowed
     while (!resto.empty()) {
         std::size_t cifre = 0;
         while (cifre < resto.size() && std::isdigit(static_cast<unsigned char>(resto[cifre]))) ++cifre;

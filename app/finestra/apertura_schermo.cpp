@@ -89,8 +89,8 @@ std::optional<std::string> fattore_scala_rifiutato(const char* valore, std::opti
     if (larghezza * altezza <= massimo) return std::nullopt;
     return "QT_SCALE_FACTOR " + citato(valore) + " makes the " + std::to_string(finestra->larghezza) + "x" +
            std::to_string(finestra->altezza) + " window " + std::to_string(std::lround(larghezza)) + "x" +
-           std::to_string(std::lround(altezza)) + " pixels, more than " + std::to_string(lato_massimo_schermo) +
-           "x" + std::to_string(lato_massimo_schermo) + " in all";
+           std::to_string(std::lround(altezza)) + " pixels, more than " + std::to_string(lato_massimo_schermo) + "x" +
+           std::to_string(lato_massimo_schermo) + " in all";
 }
 
 std::string schermo_descritto(const char* piattaforma, const char* display) {

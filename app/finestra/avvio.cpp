@@ -23,8 +23,8 @@
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
-#include "display/twips.h"
 #include "app/versione/versione.h"
+#include "display/twips.h"
 
 namespace quorvane {
 namespace {

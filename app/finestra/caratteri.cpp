@@ -10,13 +10,10 @@ void registra_sostituzioni_caratteri() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-int pixel_carattere(const Carattere& carattere) {
-    return static_cast<int>(std::lround(carattere.punti * 96 / 72));
-}
+int pixel_carattere(const Carattere& carattere) { return static_cast<int>(std::lround(carattere.punti * 96 / 72)); }
 
 QFont carattere_qt(const Carattere& carattere, const ScalaProgetto& scala) {
-    QFont font(QString::fromUtf8(carattere.famiglia.data(),
-                                 static_cast<qsizetype>(carattere.famiglia.size())));
+    QFont font(QString::fromUtf8(carattere.famiglia.data(), static_cast<qsizetype>(carattere.famiglia.size())));
     font.setPixelSize(scala.pixel(pixel_carattere(carattere)));
     font.setBold(carattere.grassetto);
     return font;

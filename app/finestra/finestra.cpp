@@ -37,18 +37,14 @@ int indice_di(std::string_view nome, int primo = 0) {
     return -1;
 }
 
-QString qt(std::string_view testo) {
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
+QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())); }
 
 QRect in_pixel(const ScalaProgetto& scala, const Controllo& c) {
     const RettangoloPixel r = scala.rettangolo(c.sinistra, c.alto, c.larghezza, c.altezza);
     return {r.x, r.y, r.larghezza, r.altezza};
 }
 
-Proiezione proiezione(const ScalaProgetto& scala) {
-    return {scala.scala, QPointF(scala.margine_x, scala.margine_y)};
-}
+Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF(scala.margine_x, scala.margine_y)}; }
 
 void esci_subito() {
     std::fflush(stdout);
@@ -92,9 +88,8 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
 
     auto* notte = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-    connect(notte, &QShortcut::activated, this, [this] {
-        imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte);
-    });
+    connect(notte, &QShortcut::activated, this,
+            [this] { imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte); });
 }
 
 Finestra::~Finestra() {
@@ -108,15 +103,12 @@ void Finestra::crea_controllo(const Controllo& c) {
     QWidget* widget = nullptr;
 
     switch (c.tipo) {
-        case TipoControllo::linea:
-            linee_.push_back(&c);
-            return;
+        case TipoControllo::linea: linee_.push_back(&c); return;
         case TipoControllo::etichetta: {
             auto* etichetta = new QLabel(qt(c.didascalia), this);
             etichetta->setWordWrap(!c.adatta_al_testo);
-            etichetta->setAlignment(Qt::AlignTop | (c.allineamento == Allineamento::centro
-                                                        ? Qt::AlignHCenter
-                                                        : Qt::AlignLeft));
+            etichetta->setAlignment(Qt::AlignTop |
+                                    (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
             if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             const int i = indice_di<Etichetta, std::tuple_size_v<decltype(etichette_)>>(c.nome);
             if (i >= 0) etichette_[static_cast<std::size_t>(i)] = etichetta;
@@ -171,9 +163,8 @@ void Finestra::crea_controllo(const Controllo& c) {
                 form_.clic(nome);
                 update();
             });
-            opzioni_[static_cast<std::size_t>(
-                indice_di<Visione, std::tuple_size_v<decltype(opzioni_)>>(c.nome, static_cast<int>(Visione::Radrizzata)))] =
-                opzione;
+            opzioni_[static_cast<std::size_t>(indice_di<Visione, std::tuple_size_v<decltype(opzioni_)>>(
+                c.nome, static_cast<int>(Visione::Radrizzata)))] = opzione;
             widget = opzione;
             break;
         }
@@ -182,7 +173,8 @@ void Finestra::crea_controllo(const Controllo& c) {
     widget->setObjectName(qt(c.nome));
     const NomeAccessibile accessibile = nome_accessibile(c);
     if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
-    if (!accessibile.descrizione.empty()) widget->setAccessibleDescription(qt(accessibile.descrizione));
+    if (!accessibile.descrizione.empty())
+        widget->setAccessibleDescription(qt(accessibile.descrizione));
     else if (!accessibile.nome.empty() && c.tipo == TipoControllo::etichetta)
         widget->setAccessibleDescription(qt(c.didascalia));
     // Each kind paints with its own roles: a label Window and WindowText, a
@@ -238,8 +230,7 @@ void Finestra::ordina_tabulazione() {
     for (const Controllo& c : tabella_controlli()) {
         if (c.tab) ordine.emplace_back(*c.tab, findChild<QWidget*>(qt(c.nome)));
     }
-    std::sort(ordine.begin(), ordine.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(ordine.begin(), ordine.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < ordine.size(); ++i) {
         setTabOrder(ordine[i - 1].second, ordine[i].second);
     }
@@ -300,9 +291,7 @@ void Finestra::in_notturna(QWidget* w) {
 
 void Finestra::imposta_uscita(std::function<void()> uscita) { uscita_ = std::move(uscita); }
 
-std::string Finestra::testo(Campo campo) const {
-    return campi_[static_cast<std::size_t>(campo)]->text().toStdString();
-}
+std::string Finestra::testo(Campo campo) const { return campi_[static_cast<std::size_t>(campo)]->text().toStdString(); }
 
 void Finestra::imposta(Campo campo, const std::string& testo) {
     // Qt runs a field's validator on the program's writes too: the comma is
@@ -390,8 +379,7 @@ void Finestra::descrivi_immagine(const std::string& descrizione) {
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();
     const Proiezione attesa = proiezione(scala_);
-    if (superficie_.dimensione() != size() || rapporto != rapporto_pixel_ ||
-        !(superficie_.proiezione() == attesa)) {
+    if (superficie_.dimensione() != size() || rapporto != rapporto_pixel_ || !(superficie_.proiezione() == attesa)) {
         superficie_.ridimensiona(size(), rapporto, attesa);
         rapporto_pixel_ = rapporto;
     }
@@ -410,8 +398,7 @@ void Finestra::paintEvent(QPaintEvent*) {
         penna.setCapStyle(Qt::SquareCap);
         pittore.setPen(penna);
         pittore.drawLine(QLineF(scala_.x(linea->sinistra), scala_.y(linea->alto),
-                                scala_.x(linea->sinistra + linea->larghezza),
-                                scala_.y(linea->alto + linea->altezza)));
+                                scala_.x(linea->sinistra + linea->larghezza), scala_.y(linea->alto + linea->altezza)));
     }
 }
 

@@ -94,16 +94,16 @@ private:
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
 
-    std::array<QLineEdit*, 8> campi_{};     // in the order of Campo
-    std::array<QLabel*, 10> etichette_{};   // in the order of Etichetta; Label25 only with the apparent place
+    std::array<QLineEdit*, 8> campi_{};         // in the order of Campo
+    std::array<QLabel*, 10> etichette_{};       // in the order of Etichetta; Label25 only with the apparent place
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
-    std::array<QTimer*, 6> timer_{};        // Timer1..Timer6
+    std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;
-    std::vector<const Controllo*> linee_;   // drawn over the retained picture
-    QLabel* logo_ = nullptr;                // Image1
+    std::vector<const Controllo*> linee_;  // drawn over the retained picture
+    QLabel* logo_ = nullptr;               // Image1
     Tavolozza tavolozza_ = Tavolozza::progetto;
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
-    std::vector<std::pair<const Controllo*, QWidget*>> widget_;  // every control but the lines
+    std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines
     ScalaProgetto scala_;
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;

@@ -12,8 +12,8 @@ QImage disegna_logo(Tavolozza tavolozza, double pixel_per_punto) {
     const QColor fondo = colore_qt(in_tavolozza(nero, tavolozza));
     const QColor grigio = colore_qt(in_tavolozza(grigio_logo, tavolozza));
     const double k = pixel_per_punto > 0 && pixel_per_punto <= 64 ? pixel_per_punto : 1;
-    QImage logo(std::max(1, static_cast<int>(std::lround(40 * k))),
-                std::max(1, static_cast<int>(std::lround(36 * k))), QImage::Format_RGB32);
+    QImage logo(std::max(1, static_cast<int>(std::lround(40 * k))), std::max(1, static_cast<int>(std::lround(36 * k))),
+                QImage::Format_RGB32);
     logo.fill(fondo);
     QPainter p(&logo);
     // Enlarged, the strokes keep their design proportion and are drawn smooth;

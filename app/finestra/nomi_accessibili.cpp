@@ -10,18 +10,12 @@ namespace {
 
 const char* nome_unita(Unita unita) {
     switch (unita) {
-        case Unita::anno:
-            return "anno";
-        case Unita::mese:
-            return "mese";
-        case Unita::giorno:
-            return "giorno";
-        case Unita::ore:
-            return "ore";
-        case Unita::minuti:
-            return "minuti";
-        case Unita::secondi:
-            break;
+        case Unita::anno: return "anno";
+        case Unita::mese: return "mese";
+        case Unita::giorno: return "giorno";
+        case Unita::ore: return "ore";
+        case Unita::minuti: return "minuti";
+        case Unita::secondi: break;
     }
     return "secondi";
 }
@@ -38,8 +32,7 @@ NomeAccessibile nome_accessibile(const Controllo& controllo) {
     }
     for (const CorsaAutomatica& c : corse_automatiche) {
         if (c.pulsante != controllo.nome) continue;
-        return {std::string(nome_unita(c.unita)) + (c.quantita > 0 ? ", corsa in avanti" : ", corsa all'indietro"),
-                ""};
+        return {std::string(nome_unita(c.unita)) + (c.quantita > 0 ? ", corsa in avanti" : ", corsa all'indietro"), ""};
     }
     return {std::string(controllo.nome_accessibile), std::string(controllo.descrizione)};
 }

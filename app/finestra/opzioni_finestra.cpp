@@ -29,11 +29,13 @@ std::vector<DefinizioneOpzione> tutte_le_opzioni() {
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
 // (one dash); those that take the next argument as their value first.
+// clang-format off
 constexpr std::string_view qt_con_valore[] = {
     "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
     "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry", "-name", "-title",
     "-visual", "-ncols", "-cmap", "-im", "-inputstyle",
 };
+// clang-format on
 constexpr std::string_view qt_senza_valore[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 // Written with their value after "=".
 constexpr std::string_view qt_con_uguale[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
@@ -74,10 +76,10 @@ EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argo
 
     // A screenshot with no file: said in the words of the window's first release.
     for (std::size_t i = 0; i < nostri.size(); ++i) {
-        const bool senza_nome = nostri[i] == "--screenshot=" ||
-                                (nostri[i] == "--screenshot" &&
-                                 (i + 1 == nostri.size() || nostri[i + 1].empty() ||
-                                  (nostri[i + 1].size() > 1 && nostri[i + 1][0] == '-')));
+        const bool senza_nome =
+            nostri[i] == "--screenshot=" ||
+            (nostri[i] == "--screenshot" && (i + 1 == nostri.size() || nostri[i + 1].empty() ||
+                                             (nostri[i + 1].size() > 1 && nostri[i + 1][0] == '-')));
         if (senza_nome) {
             esito.errore = "--screenshot needs a file name";
             return esito;

@@ -18,9 +18,9 @@ namespace quorvane {
 
 struct OpzioniFinestra {
     OpzioniComuni comuni;
-    std::optional<std::string> schermata;  // --screenshot FILE, byte for byte
+    std::optional<std::string> schermata;         // --screenshot FILE, byte for byte
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
-    std::vector<std::string> qt;           // Qt's own options with their values, in order
+    std::vector<std::string> qt;                  // Qt's own options with their values, in order
 };
 
 // Either the options or one line naming what is wrong with the command line.

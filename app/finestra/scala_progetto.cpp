@@ -25,13 +25,10 @@ RettangoloPixel ScalaProgetto::rettangolo(int sinistra, int alto, int larghezza,
     return {x0, y0, arrotonda(x(sinistra + larghezza)) - x0, arrotonda(y(alto + altezza)) - y0};
 }
 
-int ScalaProgetto::pixel(double pixel_progetto) const {
-    return std::max(1, arrotonda(pixel_progetto * scala));
-}
+int ScalaProgetto::pixel(double pixel_progetto) const { return std::max(1, arrotonda(pixel_progetto * scala)); }
 
 ScalaProgetto scala_per(int larghezza, int altezza) {
-    const double scala =
-        std::max(scala_minima, std::min(larghezza / larghezza_pixel, altezza / altezza_pixel));
+    const double scala = std::max(scala_minima, std::min(larghezza / larghezza_pixel, altezza / altezza_pixel));
     return {scala, (larghezza - larghezza_pixel * scala) / 2, (altezza - altezza_pixel * scala) / 2};
 }
 

@@ -13,6 +13,7 @@ constexpr Carattere grande{"Times New Roman", 18, true};
 
 using T = TipoControllo;
 
+// clang-format off
 constexpr Controllo etichetta(std::string_view nome, std::string_view didascalia, int x, int y,
                               int l, int a, std::optional<Colore> testo, Colore sfondo,
                               Carattere c = carattere_finestra,
@@ -175,6 +176,7 @@ const Controllo controlli[] = {
               12360, 10200, 2895, 1215, argento, nero, carattere_finestra,
               Allineamento::sinistra),
 };
+// clang-format on
 
 }  // namespace
 
@@ -227,8 +229,8 @@ std::string_view nome_controllo(Visione visione) {
 const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 
 const Controllo* trova_controllo(std::string_view nome) {
-    const auto it = std::find_if(std::begin(controlli), std::end(controlli),
-                                 [nome](const Controllo& c) { return c.nome == nome; });
+    const auto it =
+        std::find_if(std::begin(controlli), std::end(controlli), [nome](const Controllo& c) { return c.nome == nome; });
     return it == std::end(controlli) ? nullptr : &*it;
 }
 

@@ -54,14 +54,14 @@ struct Controllo {
     // Position and size, twips. A line runs along the top or the left edge of
     // this box: one of its extents is 0.
     int sinistra, alto, larghezza, altezza;
-    std::optional<Colore> testo;  // foreground; none: the platform's default for the kind
+    std::optional<Colore> testo;   // foreground; none: the platform's default for the kind
     std::optional<Colore> sfondo;  // background; none: the platform's default for the kind
     Carattere carattere = carattere_finestra;
     Allineamento allineamento = Allineamento::centro;
-    bool bordo = false;           // fixed single border, sunken like a text field's
+    bool bordo = false;            // fixed single border, sunken like a text field's
     bool adatta_al_testo = false;  // the label sizes itself to its caption, keeping its top-left
-    std::optional<int> tab;       // keyboard tab index; none for controls that take no focus
-    int spessore_px = 0;          // pen width of a line, pixels
+    std::optional<int> tab;        // keyboard tab index; none for controls that take no focus
+    int spessore_px = 0;           // pen width of a line, pixels
     Gestore gestore = Gestore::nessuno;
     // What assistive technology reads, in the window's language: the name
     // (empty: the caption serves; a step or auto-run button's comes from its

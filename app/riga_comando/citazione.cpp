@@ -16,10 +16,14 @@ std::size_t lunghezza_carattere(std::string_view testo, std::size_t i, unsigned&
     unsigned minimo = 0;
     codice = primo;
     if (primo < 0x80) return 1;
-    if (primo >= 0xc2 && primo <= 0xdf) n = 2, minimo = 0x80;
-    else if (primo >= 0xe0 && primo <= 0xef) n = 3, minimo = 0x800;
-    else if (primo >= 0xf0 && primo <= 0xf4) n = 4, minimo = 0x10000;
-    else return 0;
+    if (primo >= 0xc2 && primo <= 0xdf)
+        n = 2, minimo = 0x80;
+    else if (primo >= 0xe0 && primo <= 0xef)
+        n = 3, minimo = 0x800;
+    else if (primo >= 0xf0 && primo <= 0xf4)
+        n = 4, minimo = 0x10000;
+    else
+        return 0;
     if (i + n > testo.size()) return 0;
     codice = primo & (0xff >> (n + 1));
     for (std::size_t k = 1; k < n; ++k) {

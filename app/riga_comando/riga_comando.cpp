@@ -34,8 +34,7 @@ QStringList argomenti_in_byte(int argc, const char* const* argv) {
 
 QStringList argomenti_in_byte(const std::vector<std::string>& argomenti) {
     QStringList lista;
-    for (const std::string& a : argomenti)
-        lista << QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()));
+    for (const std::string& a : argomenti) lista << QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()));
     return lista;
 }
 

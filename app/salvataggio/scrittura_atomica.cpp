@@ -29,8 +29,7 @@ Percorso dividi(const std::string& file) {
 
 // The file that the rename must replace, or why the target is refused. A link
 // is followed to the file it names, so that the link itself survives.
-std::optional<std::string> destinazione(const std::string& file, std::string& reale, struct stat& stato,
-                                        bool& esiste) {
+std::optional<std::string> destinazione(const std::string& file, std::string& reale, struct stat& stato, bool& esiste) {
     reale = file;
     esiste = false;
     struct stat collegamento {};

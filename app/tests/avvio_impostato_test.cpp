@@ -32,8 +32,7 @@ struct Esito {
 Esito esito(const FormDiProva& prova) {
     const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
     EXPECT_TRUE(stella);
-    return {prova.form.stato().angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0,
-            letture(prova.vista)};
+    return {prova.form.stato().angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0, letture(prova.vista)};
 }
 
 // Started with the settings, the first picture is the one that the default

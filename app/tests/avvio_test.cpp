@@ -10,8 +10,7 @@ namespace {
 
 using Testi6 = std::array<std::string, 6>;
 
-TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole)
-{
+TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
     FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     const VistaMemoria& vista = prova.vista;
@@ -50,8 +49,7 @@ TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole)
     EXPECT_NEAR(stella->y, s.centro_y - 0.85 * s.raggio * std::cos(h), 0.01);
 }
 
-TEST(Avvio, StopsEveryAutoRun)
-{
+TEST(Avvio, StopsEveryAutoRun) {
     FormDiProva prova;
     for (int n = 1; n <= 6; ++n) prova.vista.avvia_timer(n);
     prova.avvia();

@@ -7,21 +7,19 @@
 namespace quorvane {
 namespace {
 
-void scrivi_istante(VistaMemoria& vista, const std::array<const char*, 6>& testi)
-{
-    const Campo campi[] = {Campo::Text1, Campo::Text2, Campo::Text3,
-                           Campo::Text4, Campo::Text5, Campo::Text6};
+void scrivi_istante(VistaMemoria& vista, const std::array<const char*, 6>& testi) {
+    const Campo campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
     for (std::size_t i = 0; i < 6; ++i) vista.incolla(campi[i], testi[i]);
 }
 
-TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste)
-{
+TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste) {
     struct Caso {
         const char* fonte;
         std::array<const char*, 6> istante;
         double ar, distanza, declinazione;  // decimal degrees, nine decimals as printed
         const char *ar_hms, *distanza_dms, *declinazione_dms;
     };
+    // clang-format off
     const Caso casi[] = {
         {"epoch 2000-01-01 00:00:00", {"2000", "1", "1", "0", "0", "0"}, 37.952934467,
          .735911117, 89.264088883, "2h    31m    49s", "0\u00b0    44'    9''",
@@ -29,6 +27,7 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste)
         {"2025-06-15 22:30:00", {"2025", "6", "15", "22", "30", "0"}, 46.276808635, .630651829,
          89.369348171, "3h    5m    6s", "0\u00b0    37'    50''", "89\u00b0    22'    10''"},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.fonte);
         FormDiProva prova;
@@ -47,8 +46,7 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste)
     }
 }
 
-TEST(Ciclo, LeavesTheFieldValuesInTheState)
-{
+TEST(Ciclo, LeavesTheFieldValuesInTheState) {
     FormDiProva prova;
     prova.avvia();
     scrivi_istante(prova.vista, {"1987", "3", "29.5", "17", "42", "30.25"});
@@ -63,8 +61,7 @@ TEST(Ciclo, LeavesTheFieldValuesInTheState)
     EXPECT_DOUBLE_EQ(s.ascensione_retta_ore * 15, s.ascensione_retta);
 }
 
-TEST(Ciclo, TwiceGivesTheSamePicture)
-{
+TEST(Ciclo, TwiceGivesTheSamePicture) {
     FormDiProva prova;
     prova.avvia();
     prova.vista.premi("Command34");
@@ -75,8 +72,7 @@ TEST(Ciclo, TwiceGivesTheSamePicture)
     EXPECT_EQ(letture(prova.vista), letture_prima);
 }
 
-TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace)
-{
+TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace) {
     FormDiProva prova;
     prova.avvia();
     prova.vista.ridimensiona(19200, 10800);
@@ -87,8 +83,7 @@ TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace)
     EXPECT_EQ(s.centro_y, 5760);
 }
 
-TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle)
-{
+TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
     struct Caso {
         const char* fonte;
         Campo campo;
@@ -118,8 +113,7 @@ TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle)
     }
 }
 
-TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState)
-{
+TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
     struct Caso {
         const char* fonte;
         Campo campo;

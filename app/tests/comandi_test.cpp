@@ -14,17 +14,24 @@ using Testi6 = std::array<std::string, 6>;
 // One hour of solar time is 1.00273791 hours of sidereal time (Meeus, ch. 12): 15.041 degrees.
 constexpr double ora_in_gradi_orari = 15 * 1.00273791;
 
-TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts)
-{
+TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
     struct Caso {
         const char* fonte;
         std::function<void(VistaMemoria&)> azione;
         double delta_angolo_orario;  // degrees
     };
     const Caso casi[] = {
-        {"15 degrees east", [](VistaMemoria& v) { v.incolla(Campo::Text8, "15"); v.lascia(Campo::Text8); },
+        {"15 degrees east",
+         [](VistaMemoria& v) {
+             v.incolla(Campo::Text8, "15");
+             v.lascia(Campo::Text8);
+         },
          ora_in_gradi_orari},
-        {"zone one hour east", [](VistaMemoria& v) { v.incolla(Campo::Text9, "1"); v.lascia(Campo::Text9); },
+        {"zone one hour east",
+         [](VistaMemoria& v) {
+             v.incolla(Campo::Text9, "1");
+             v.lascia(Campo::Text9);
+         },
          -ora_in_gradi_orari},
         {"legal time", [](VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
     };
@@ -49,8 +56,7 @@ TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts)
     }
 }
 
-TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress)
-{
+TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress) {
     FormDiProva prova;
     prova.avvia();
     struct Passo {
@@ -68,8 +74,7 @@ TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress)
     }
 }
 
-TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun)
-{
+TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun) {
     FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     prova.vista.premi("Command1");
@@ -91,8 +96,7 @@ TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun)
     EXPECT_EQ(prova.vista.testo(Campo::Text3), " 2");
 }
 
-TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero)
-{
+TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
     FormDiProva prova;
     prova.avvia();
     prova.vista.premi("Command57");
@@ -122,8 +126,7 @@ TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero)
     EXPECT_FALSE(letture_vuote(v));
 }
 
-TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything)
-{
+TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything) {
     struct Caso {
         const char* fonte;
         std::function<void(VistaMemoria&)> azione;
@@ -148,16 +151,15 @@ TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything)
     }
 }
 
-TEST(Comandi, UnknownNamesAndTimersDoNothing)
-{
+TEST(Comandi, UnknownNamesAndTimersDoNothing) {
     FormDiProva prova;
     prova.avvia();
     const SuperficieRegistrata disegno = prova.vista.registrazione();
     const Testi6 campi = campi_data_ora(prova.vista);
     const int cambi = prova.vista.cambi();
 
-    for (const char* nome : {"", "Command2", "Command41", "Command61", "Label21", "Text1",
-                             "Option4", "command34", "Command34 "})
+    for (const char* nome :
+         {"", "Command2", "Command41", "Command61", "Label21", "Text1", "Option4", "command34", "Command34 "})
         prova.form.clic(nome);
     for (int n : {0, 7, -1}) prova.form.timer(n);
 

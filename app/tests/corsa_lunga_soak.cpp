@@ -17,22 +17,19 @@ namespace {
 using prova::testo_accettato;
 
 // Resident set size of this process, bytes (the second figure of /proc/self/statm, in pages).
-long residente_byte()
-{
+long residente_byte() {
     std::ifstream statm("/proc/self/statm");
     long totale = 0, residente = 0;
     statm >> totale >> residente;
     return residente * sysconf(_SC_PAGESIZE);
 }
 
-int numero_tick()
-{
+int numero_tick() {
     const char* valore = std::getenv("QUORVANE_SOAK_TICKS");
     return valore ? std::atoi(valore) : 100000;
 }
 
-TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory)
-{
+TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory) {
     const int tick = numero_tick();
     const int tick_riscaldamento = tick / 10;
     ASSERT_GT(tick_riscaldamento, 0);
@@ -47,18 +44,18 @@ TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory)
     long residente_riscaldato = 0;
     for (int n = 1; n <= tick; ++n) {
         vista.scatta(1);
-        for (Campo c : {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5,
-                        Campo::Text6, Campo::Text8, Campo::Text9})
+        for (Campo c : {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6,
+                        Campo::Text8, Campo::Text9})
             ASSERT_TRUE(testo_accettato(c, vista.testo(c))) << "tick " << n << ": " << vista.testo(c);
         if (n == tick_riscaldamento) residente_riscaldato = residente_byte();
     }
     const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio;
     const long residente_finale = residente_byte();
 
-    std::cout << "ticks: " << tick << " in " << durata.count() << " s ("
-              << durata.count() / tick * 1e6 << " us per tick)\n"
-              << "resident: " << residente_riscaldato / 1024 << " KiB after " << tick_riscaldamento
-              << " ticks, " << residente_finale / 1024 << " KiB after " << tick << '\n'
+    std::cout << "ticks: " << tick << " in " << durata.count() << " s (" << durata.count() / tick * 1e6
+              << " us per tick)\n"
+              << "resident: " << residente_riscaldato / 1024 << " KiB after " << tick_riscaldamento << " ticks, "
+              << residente_finale / 1024 << " KiB after " << tick << '\n'
               << "instant reached: " << vista.testo(Campo::Text3) << vista.testo(Campo::Text2)
               << vista.testo(Campo::Text1) << '\n';
 

@@ -22,10 +22,12 @@ TEST(DescrizioneStella, TheClockReadingOfEachView) {
     };
     const Caso casi[] = {
         {"upper transit, upright", 0, Visione::Radrizzata, "stella Polare alle 12:00 del reticolo, visione radrizzata"},
-        {"six hours on, upright: left", 90, Visione::Radrizzata, "stella Polare alle 9:00 del reticolo, visione radrizzata"},
+        {"six hours on, upright: left", 90, Visione::Radrizzata,
+         "stella Polare alle 9:00 del reticolo, visione radrizzata"},
         {"six hours on, mirrored: right", 90, Visione::SemiRadrizzata,
          "stella Polare alle 3:00 del reticolo, visione semi-radrizzata"},
-        {"upper transit, reversed: bottom", 0, Visione::Rovesciata, "stella Polare alle 6:00 del reticolo, visione rovesciata"},
+        {"upper transit, reversed: bottom", 0, Visione::Rovesciata,
+         "stella Polare alle 6:00 del reticolo, visione rovesciata"},
         {"one hour before the transit, upright", -15, Visione::Radrizzata,
          "stella Polare alle 12:30 del reticolo, visione radrizzata"},
     };

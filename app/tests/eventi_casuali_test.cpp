@@ -18,16 +18,13 @@ using prova::testo_accettato;
 constexpr Campo tutti_i_campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
                                    Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};
 
-const char* nome_campo(Campo campo)
-{
-    static const char* const nomi[] = {"Text1", "Text2", "Text3", "Text4",
-                                       "Text5", "Text6", "Text8", "Text9"};
+const char* nome_campo(Campo campo) {
+    static const char* const nomi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"};
     return nomi[static_cast<int>(campo)];
 }
 
 // Every button and option of the window.
-std::vector<std::string> controlli_cliccabili()
-{
+std::vector<std::string> controlli_cliccabili() {
     std::vector<std::string> nomi = {"Command1", "Command3", "Option1", "Option2", "Option3"};
     for (int n = 20; n <= 40; ++n) nomi.push_back("Command" + std::to_string(n));
     for (int n = 55; n <= 60; ++n) nomi.push_back("Command" + std::to_string(n));
@@ -38,23 +35,18 @@ class Caso {
 public:
     explicit Caso(std::uint32_t seme) : generatore_(seme) {}
 
-    int tra(int minimo, int massimo)
-    {
-        return std::uniform_int_distribution<int>(minimo, massimo)(generatore_);
-    }
+    int tra(int minimo, int massimo) { return std::uniform_int_distribution<int>(minimo, massimo)(generatore_); }
 
     // Mostly digits, with every character the checks treat specially, and now
     // and then a whole number at the edges of a double's range.
-    std::string testo()
-    {
-        static const char* const estremi[] = {"1e308", "-1e308", "1e400", "-1e-400", "2147483648",
-                                              "-2147483649.5", "99999999999999999999", "nan",
-                                              "inf", "-0", ".5", "-.", "1e", "0x1A", "59.9999"};
+    std::string testo() {
+        static const char* const estremi[] = {
+            "1e308", "-1e308", "1e400", "-1e-400", "2147483648", "-2147483649.5", "99999999999999999999", "nan", "inf",
+            "-0",    ".5",     "-.",    "1e",      "0x1A",       "59.9999"};
         if (tra(0, 9) == 0) return estremi[tra(0, std::size(estremi) - 1)];
         static const std::string caratteri = "0123456789012345678901234567890123456789.-+eE ,\tx";
         std::string risultato;
-        for (int i = tra(0, 6); i > 0; --i)
-            risultato += caratteri[tra(0, static_cast<int>(caratteri.size()) - 1)];
+        for (int i = tra(0, 6); i > 0; --i) risultato += caratteri[tra(0, static_cast<int>(caratteri.size()) - 1)];
         return risultato;
     }
 
@@ -62,14 +54,12 @@ private:
     std::mt19937 generatore_;
 };
 
-int numero_eventi()
-{
+int numero_eventi() {
     const char* valore = std::getenv("QUORVANE_EVENTI_CASUALI");
     return valore ? std::atoi(valore) : 100000;
 }
 
-TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck)
-{
+TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck) {
     const std::uint32_t seme = 20000615;
     const int eventi = numero_eventi();
     std::cout << "random events: " << eventi << ", seed " << seme << '\n';
@@ -84,13 +74,16 @@ TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck)
         const Campo campo = tutti_i_campi[caso.tra(0, 7)];
         std::string descrizione;
         switch (caso.tra(0, 9)) {
-            case 0: case 1: case 2: {
+            case 0:
+            case 1:
+            case 2: {
                 const std::string testo = caso.testo();
                 descrizione = std::string("type '") + testo + "' into " + nome_campo(campo);
                 vista.digita(campo, testo);
                 break;
             }
-            case 3: case 4: {
+            case 3:
+            case 4: {
                 const std::string testo = caso.testo();
                 descrizione = std::string("paste '") + testo + "' into " + nome_campo(campo);
                 vista.incolla(campo, testo);
@@ -100,7 +93,9 @@ TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck)
                 descrizione = std::string("leave ") + nome_campo(campo);
                 vista.lascia(campo);
                 break;
-            case 6: case 7: case 8: {
+            case 6:
+            case 7:
+            case 8: {
                 const std::string& nome = controlli[caso.tra(0, static_cast<int>(controlli.size()) - 1)];
                 descrizione = "click " + nome;
                 vista.premi(nome);
@@ -123,8 +118,8 @@ TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck)
         if (!valido) {
             std::string campi;
             for (Campo c : tutti_i_campi) campi += " [" + vista.testo(c) + "]";
-            FAIL() << "after event " << evento << " (" << descrizione << "): fields" << campi
-                   << ", running timers " << attivi;
+            FAIL() << "after event " << evento << " (" << descrizione << "): fields" << campi << ", running timers "
+                   << attivi;
         }
     }
 }

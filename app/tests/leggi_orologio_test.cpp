@@ -16,8 +16,8 @@ struct Caso {
     Testi6 campi;  // as the fields show them once their checks have run
 };
 
-TEST(LeggiOrologio, CharactersAtFixedPlaces)
-{
+TEST(LeggiOrologio, CharactersAtFixedPlaces) {
+    // clang-format off
     const Caso casi[] = {
         {"one-digit hour", "9.05.03", "15/06/2000", 2000, 6, 15, 9, 5, 3,
          {" 2000", " 6", " 15", " 9", " 5", " 3"}},
@@ -36,6 +36,7 @@ TEST(LeggiOrologio, CharactersAtFixedPlaces)
         {"empty texts: every piece past the end gives 0", "", "", 2000, 0, 0, 0, 0, 0,
          {" 2000", "1", "1", " 0", " 0", " 0"}},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.fonte);
         FormDiProva prova({c.ora, c.data});
@@ -53,8 +54,7 @@ TEST(LeggiOrologio, CharactersAtFixedPlaces)
     }
 }
 
-TEST(LeggiOrologio, EveryWriteGoesThroughTheCheck)
-{
+TEST(LeggiOrologio, EveryWriteGoesThroughTheCheck) {
     FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     // The clock moves to an instant that leaves no field as it was.

@@ -17,8 +17,7 @@ struct Punto {
 // The centre of the star disk now on the surface, or none when no star is
 // drawn. The disk is a set of chords symmetric about its centre, in light
 // yellow (palette 14), the one colour the reticle never uses.
-inline std::optional<Punto> centro_stella(const SuperficieRegistrata& superficie)
-{
+inline std::optional<Punto> centro_stella(const SuperficieRegistrata& superficie) {
     const Colore giallo = colore_palette(14);
     Punto somma;
     int corde = 0;
@@ -35,23 +34,20 @@ inline std::optional<Punto> centro_stella(const SuperficieRegistrata& superficie
 // Label22, Label6, Label23, Label7, Label24, Label8: top to bottom in the panel.
 using Letture6 = std::array<std::string, 6>;
 
-inline Letture6 letture(const VistaMemoria& vista)
-{
+inline Letture6 letture(const VistaMemoria& vista) {
     return {vista.didascalia(Etichetta::Label22), vista.didascalia(Etichetta::Label6),
             vista.didascalia(Etichetta::Label23), vista.didascalia(Etichetta::Label7),
             vista.didascalia(Etichetta::Label24), vista.didascalia(Etichetta::Label8)};
 }
 
-inline bool letture_vuote(const VistaMemoria& vista)
-{
+inline bool letture_vuote(const VistaMemoria& vista) {
     for (const std::string& testo : letture(vista))
         if (!testo.empty()) return false;
     return true;
 }
 
 // The six date and time fields, Text1 to Text6.
-inline std::array<std::string, 6> campi_data_ora(const VistaMemoria& vista)
-{
+inline std::array<std::string, 6> campi_data_ora(const VistaMemoria& vista) {
     return {vista.testo(Campo::Text1), vista.testo(Campo::Text2), vista.testo(Campo::Text3),
             vista.testo(Campo::Text4), vista.testo(Campo::Text5), vista.testo(Campo::Text6)};
 }

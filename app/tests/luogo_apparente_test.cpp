@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/form_di_prova.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/luogo_apparente.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
 #include "display/letture.h"
+#include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {
@@ -41,11 +41,17 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         LuogoApparente luogo;
     };
     const Caso casi[] = {
-        {"Rome, a summer evening in legal time", {"21.30.00", "15/07/2025"}, apparente("12.5", "1", true),
+        {"Rome, a summer evening in legal time",
+         {"21.30.00", "15/07/2025"},
+         apparente("12.5", "1", true),
          atteso(2025, 7, 15, 21, 30, 1, true, 12.5)},
-        {"New York, a winter night", {"23.05.00", "02/01/1901"}, apparente("-74", "-5", false),
+        {"New York, a winter night",
+         {"23.05.00", "02/01/1901"},
+         apparente("-74", "-5", false),
          atteso(1901, 1, 2, 23, 5, -5, false, -74)},
-        {"Greenwich, 2150", {"0.00.00", "01/01/2150"}, apparente("0", "0", false),
+        {"Greenwich, 2150",
+         {"0.00.00", "01/01/2150"},
+         apparente("0", "0", false),
          atteso(2150, 1, 1, 0, 0, 0, false, 0)},
     };
     for (const Caso& c : casi) {

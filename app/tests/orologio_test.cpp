@@ -8,8 +8,7 @@
 namespace quorvane {
 namespace {
 
-std::tm istante(int anno, int mese, int giorno, int ore, int minuti, int secondi)
-{
+std::tm istante(int anno, int mese, int giorno, int ore, int minuti, int secondi) {
     std::tm t{};
     t.tm_year = anno - 1900;
     t.tm_mon = mese - 1;
@@ -20,8 +19,7 @@ std::tm istante(int anno, int mese, int giorno, int ore, int minuti, int secondi
     return t;
 }
 
-TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields)
-{
+TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields) {
     struct Caso {
         const char* fonte;
         std::tm tempo;
@@ -45,8 +43,7 @@ TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields)
 }
 
 // True when the text has the shape of the model: each "9" a digit, each other character itself.
-bool ha_la_forma(std::string_view testo, std::string_view modello)
-{
+bool ha_la_forma(std::string_view testo, std::string_view modello) {
     if (testo.size() != modello.size()) return false;
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const bool cifra = std::isdigit(static_cast<unsigned char>(testo[i]));
@@ -55,11 +52,9 @@ bool ha_la_forma(std::string_view testo, std::string_view modello)
     return true;
 }
 
-TEST(OrologioSistema, ReadsTextsInTheExpectedForm)
-{
+TEST(OrologioSistema, ReadsTextsInTheExpectedForm) {
     const LetturaOrologio lettura = OrologioSistema{}.leggi();
-    EXPECT_TRUE(ha_la_forma(lettura.ora, "9.99.99") || ha_la_forma(lettura.ora, "99.99.99"))
-        << lettura.ora;
+    EXPECT_TRUE(ha_la_forma(lettura.ora, "9.99.99") || ha_la_forma(lettura.ora, "99.99.99")) << lettura.ora;
     EXPECT_TRUE(ha_la_forma(lettura.data, "99/99/9999")) << lettura.data;
 }
 

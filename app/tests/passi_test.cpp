@@ -13,14 +13,12 @@ using Testi6 = std::array<std::string, 6>;
 Campo campo_di(Unita unita) { return static_cast<Campo>(static_cast<int>(unita)); }
 
 // An instant from which no step of any button carries into another unit.
-void istante_lontano_dai_riporti(VistaMemoria& vista)
-{
+void istante_lontano_dai_riporti(VistaMemoria& vista) {
     const char* testi[] = {"2000", "6", "15", "12", "30", "30"};
     for (int i = 0; i < 6; ++i) vista.incolla(static_cast<Campo>(i), testi[i]);
 }
 
-TEST(Passi, EveryButtonMovesItsUnitAndRecomputes)
-{
+TEST(Passi, EveryButtonMovesItsUnitAndRecomputes) {
     for (const PulsantePasso& pulsante : pulsanti_passo) {
         SCOPED_TRACE(pulsante.nome);
         FormDiProva prova;
@@ -31,8 +29,8 @@ TEST(Passi, EveryButtonMovesItsUnitAndRecomputes)
         prova.vista.premi(pulsante.nome);
         const Testi6 dopo = campi_data_ora(prova.vista);
         for (int i = 0; i < 6; ++i) {
-            const double atteso = valore_campo(prima[i]) +
-                                  (static_cast<Campo>(i) == campo_di(pulsante.unita) ? pulsante.quantita : 0);
+            const double atteso =
+                valore_campo(prima[i]) + (static_cast<Campo>(i) == campo_di(pulsante.unita) ? pulsante.quantita : 0);
             EXPECT_EQ(valore_campo(dopo[i]), atteso) << "Text" << i + 1;
         }
         EXPECT_EQ(prova.form.stato().anno, valore_campo(dopo[0]));
@@ -41,8 +39,7 @@ TEST(Passi, EveryButtonMovesItsUnitAndRecomputes)
     }
 }
 
-TEST(Passi, CarriesUpToTheYearAndFromEmptyFields)
-{
+TEST(Passi, CarriesUpToTheYearAndFromEmptyFields) {
     struct Caso {
         const char* fonte;
         Testi6 prima;
@@ -50,13 +47,16 @@ TEST(Passi, CarriesUpToTheYearAndFromEmptyFields)
         Testi6 dopo;
     };
     const Caso casi[] = {
-        {"minute > at 23:59 on 31 December", {"2023", "12", "31", "23", "59", "20"}, "Command21",
+        {"minute > at 23:59 on 31 December",
+         {"2023", "12", "31", "23", "59", "20"},
+         "Command21",
          {" 2024", " 1", " 1", " 0", " 0", " 20"}},
-        {"second < at 0:00:00 on 1 January", {"2024", "1", "1", "0", "0", "0"}, "Command22",
+        {"second < at 0:00:00 on 1 January",
+         {"2024", "1", "1", "0", "0", "0"},
+         "Command22",
          {" 2023", " 12", " 31", " 23", " 59", " 59"}},
         // The write-back gives " 0" to every field; the month and day checks raise theirs to "1".
-        {"minute > with every field empty", {"", "", "", "", "", ""}, "Command21",
-         {" 0", "1", "1", " 0", " 1", " 0"}},
+        {"minute > with every field empty", {"", "", "", "", "", ""}, "Command21", {" 0", "1", "1", " 0", " 1", " 0"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.fonte);
@@ -69,8 +69,7 @@ TEST(Passi, CarriesUpToTheYearAndFromEmptyFields)
     }
 }
 
-TEST(Passi, AutoRunStartsStepsTickByTickAndStops)
-{
+TEST(Passi, AutoRunStartsStepsTickByTickAndStops) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         SCOPED_TRACE(corsa.pulsante);
         FormDiProva prova;
@@ -86,8 +85,7 @@ TEST(Passi, AutoRunStartsStepsTickByTickAndStops)
         EXPECT_EQ(campi_data_ora(prova.vista), inizio);
         EXPECT_TRUE(prova.vista.registrazione() == disegno);
         for (const CorsaAutomatica& altra : corse_automatiche) {
-            EXPECT_EQ(prova.vista.pulsante_abilitato(altra.pulsante), altra.timer == corsa.timer)
-                << altra.pulsante;
+            EXPECT_EQ(prova.vista.pulsante_abilitato(altra.pulsante), altra.timer == corsa.timer) << altra.pulsante;
             // A disabled button takes no click: no second run can start.
             if (altra.pulsante != corsa.pulsante) prova.vista.premi(altra.pulsante);
         }

@@ -9,8 +9,7 @@ namespace {
 constexpr const char* superiore = "Transito al Meridiano Superiore";
 constexpr const char* inferiore = "Transito al Meridiano Inferiore";
 
-TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions)
-{
+TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) {
     FormDiProva prova;
     prova.avvia();
     const Osservazione& s = prova.form.stato();
@@ -42,8 +41,7 @@ TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions)
     }
 }
 
-TEST(Visione, WithNoOptionChosenThePictureIsUpright)
-{
+TEST(Visione, WithNoOptionChosenThePictureIsUpright) {
     // Only before start-up can no option be selected.
     FormDiProva senza, diritta;
     diritta.vista.seleziona_opzione(Visione::Radrizzata);

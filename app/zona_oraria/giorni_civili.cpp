@@ -17,8 +17,8 @@ std::int64_t diviso_per_difetto(std::int64_t a, std::int64_t b) { return a / b -
 std::int64_t giorni_da_civile(const DataCivile& data) {
     const std::int64_t anno = data.mese <= 2 ? data.anno - 1 : data.anno;
     const std::int64_t era = diviso_per_difetto(anno, 400);
-    const std::int64_t anno_era = anno - era * 400;                       // 0..399
-    const std::int64_t mese_da_marzo = (data.mese + 9) % 12;               // March is 0
+    const std::int64_t anno_era = anno - era * 400;           // 0..399
+    const std::int64_t mese_da_marzo = (data.mese + 9) % 12;  // March is 0
     const std::int64_t giorno_anno = (153 * mese_da_marzo + 2) / 5 + data.giorno - 1;
     const std::int64_t giorno_era = anno_era * 365 + anno_era / 4 - anno_era / 100 + giorno_anno;
     return era * giorni_era + giorno_era - da_era_a_1970;
@@ -28,8 +28,7 @@ DataCivile civile_da_giorni(std::int64_t giorni) {
     const std::int64_t z = giorni + da_era_a_1970;
     const std::int64_t era = diviso_per_difetto(z, giorni_era);
     const std::int64_t giorno_era = z - era * giorni_era;  // 0..146096
-    const std::int64_t anno_era =
-        (giorno_era - giorno_era / 1460 + giorno_era / 36524 - giorno_era / 146096) / 365;
+    const std::int64_t anno_era = (giorno_era - giorno_era / 1460 + giorno_era / 36524 - giorno_era / 146096) / 365;
     const std::int64_t giorno_anno = giorno_era - (365 * anno_era + anno_era / 4 - anno_era / 100);
     const std::int64_t mese_da_marzo = (5 * giorno_anno + 2) / 153;
     DataCivile data;

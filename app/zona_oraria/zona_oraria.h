@@ -23,9 +23,9 @@ struct RegolaZona {
     // standard time (half an hour at Lord Howe; one hour behind in Dublin's
     // winter) gets its whole offset here, and legale false.
     double fuso = 0;
-    bool legale = false;           // legal (daylight) time, one hour ahead of fuso
-    std::string abbreviazione;     // the zone's name for it: "CEST"
-    double ut_secondi = 0;         // the instant, seconds of Universal Time from 1970-01-01 00:00
+    bool legale = false;        // legal (daylight) time, one hour ahead of fuso
+    std::string abbreviazione;  // the zone's name for it: "CEST"
+    double ut_secondi = 0;      // the instant, seconds of Universal Time from 1970-01-01 00:00
 };
 
 class ZonaOraria {

@@ -62,8 +62,8 @@ TEST(LuogoApparente, PolarisAgreesWithErfasReferenceRoutinesFrom1800To2200) {
         const auto tempo = scale_tempo(c.locale);
         ASSERT_TRUE(tempo);
         const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, c.longitudine);
-        const auto r = prova::posto_riferimento(polare_hipparcos(), prova::tempi_riferimento(c.ut),
-                                                c.longitudine * ERFA_DD2R);
+        const auto r =
+            prova::posto_riferimento(polare_hipparcos(), prova::tempi_riferimento(c.ut), c.longitudine * ERFA_DD2R);
 
         const double alfa = p.ascensione_retta * ERFA_DD2R, delta = p.declinazione * ERFA_DD2R;
         EXPECT_LT(eraSeps(alfa, delta, r.ascensione_retta, r.declinazione), 1 * mas);

@@ -46,8 +46,8 @@ TEST(LuogoOsservato, AgreesWithEraAtco13WithinATenthOfAnArcsecond) {
         ASSERT_EQ(eraDtf2d("UTC", c.anno, c.mese, c.giorno, c.ore, c.minuti, 0, &u1, &u2), 0);
         double aob = 0, zob = 0, hob = 0, dob = 0, rob = 0, eo = 0;
         ASSERT_EQ(eraAtco13(p.ascensione_retta, p.declinazione, p.moto_ascensione, p.moto_declinazione, p.parallasse,
-                            p.velocita_radiale, u1, u2, 0, c.longitudine * ERFA_DD2R, c.latitudine * ERFA_DD2R, 0, 0,
-                            0, c.aria.pressione_hpa, c.aria.temperatura_c, c.aria.umidita_relativa,
+                            p.velocita_radiale, u1, u2, 0, c.longitudine * ERFA_DD2R, c.latitudine * ERFA_DD2R, 0, 0, 0,
+                            c.aria.pressione_hpa, c.aria.temperatura_c, c.aria.umidita_relativa,
                             c.aria.lunghezza_onda_um, &aob, &zob, &hob, &dob, &rob, &eo),
                   0);
 

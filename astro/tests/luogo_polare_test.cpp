@@ -101,7 +101,7 @@ TEST(LuogoPolare, QuadrantRuleCoversEveryDirection) {
         const char* source;
         double A, B, q;
     } casi[] = {
-        {"first quadrant", 1, 1, 45},   {"second quadrant", 1, -1, 135}, {"third quadrant", -1, -1, 225},
+        {"first quadrant", 1, 1, 45},    {"second quadrant", 1, -1, 135}, {"third quadrant", -1, -1, 225},
         {"fourth quadrant", -1, 1, -45}, {"B = 0, A > 0", 1, 0, 90},      {"B = 0, A < 0", -1, 0, 270},
         {"A = B = 0", 0, 0, 0},          {"A = 0, B < 0", 0, -1, 180},    {"A = 0, B > 0", 0, 1, 0},
     };

@@ -12,10 +12,10 @@
 namespace quorvane {
 namespace {
 
-CampiFissi campi_data_ora(const char* anno, const char* mese, const char* giorno, const char* ore,
-                          const char* minuti, const char* secondi) {
-    return {{Campo::Text1, anno}, {Campo::Text2, mese},   {Campo::Text3, giorno},  {Campo::Text4, ore},
-            {Campo::Text5, minuti}, {Campo::Text6, secondi}, {Campo::Text8, " 0"}, {Campo::Text9, " 0"}};
+CampiFissi campi_data_ora(const char* anno, const char* mese, const char* giorno, const char* ore, const char* minuti,
+                          const char* secondi) {
+    return {{Campo::Text1, anno},   {Campo::Text2, mese},    {Campo::Text3, giorno}, {Campo::Text4, ore},
+            {Campo::Text5, minuti}, {Campo::Text6, secondi}, {Campo::Text8, " 0"},   {Campo::Text9, " 0"}};
 }
 
 TEST(Ricalcolo, ReadsTheSixFieldsAsNumbers) {
@@ -47,8 +47,8 @@ TEST(Ricalcolo, ComputesTheEnteredInstantAndKeepsItsValues) {
 // What the recompute hands back is what the sidereal time was computed from,
 // before the mean place puts the Julian Day without zone and longitude in jd.
 TEST(Ricalcolo, ReturnsTheValuesOfTheSiderealTimeBeforeTheMeanPlace) {
-    const CampiFissi campi{{Campo::Text1, " 2025"}, {Campo::Text2, " 6"},   {Campo::Text3, " 15"},
-                           {Campo::Text4, " 22"},   {Campo::Text5, " 30"},  {Campo::Text6, " 0"},
+    const CampiFissi campi{{Campo::Text1, " 2025"}, {Campo::Text2, " 6"},  {Campo::Text3, " 15"},
+                           {Campo::Text4, " 22"},   {Campo::Text5, " 30"}, {Campo::Text6, " 0"},
                            {Campo::Text8, " 12.5"}, {Campo::Text9, " 1"}};
     Osservazione passi;
     leggi_data_ora(passi, campi);

@@ -9,8 +9,8 @@
 namespace quorvane {
 namespace {
 
-Osservazione locale(double anno, double mese, double giorno, double ore, double minuti, double secondi,
-                    double fuso = 0, bool legale = false) {
+Osservazione locale(double anno, double mese, double giorno, double ore, double minuti, double secondi, double fuso = 0,
+                    bool legale = false) {
     Osservazione s;
     s.anno = anno, s.mese = mese, s.giorno = giorno;
     s.ore = ore, s.minuti = minuti, s.secondi = secondi;
@@ -27,10 +27,14 @@ TEST(ScaleTempo, YearsFrom1800To2200AreAdmittedAndNoOthers) {
         double anno;
         bool ammesso;
     } casi[] = {
-        {"the year before the range", 1799, false}, {"first year", 1800, true},
-        {"present", 2026, true},                      {"last year", 2200, true},
-        {"late in the last year", 2200.9, true},     {"the year after the range", 2201, false},
-        {"far past", -500, false},                    {"not a number", std::nan(""), false},
+        {"the year before the range", 1799, false},
+        {"first year", 1800, true},
+        {"present", 2026, true},
+        {"last year", 2200, true},
+        {"late in the last year", 2200.9, true},
+        {"the year after the range", 2201, false},
+        {"far past", -500, false},
+        {"not a number", std::nan(""), false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);

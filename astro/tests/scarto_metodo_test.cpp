@@ -17,8 +17,7 @@ TEST(ScartoMetodo, TurnAboutThePoleAndArcOnTheSky) {
     };
     const Caso casi[] = {
         {"the same place", 123.4, 89.3, 123.4, 89.3, 0, 0, 1e-6},
-        {"a turn of one degree at 0.7 degrees from the pole", 10, 89.3, 11, 89.3, 60,
-         3600 * std::sin(0.7 * rad), 0.01},
+        {"a turn of one degree at 0.7 degrees from the pole", 10, 89.3, 11, 89.3, 60, 3600 * std::sin(0.7 * rad), 0.01},
         {"a turn backwards", 11, 89.3, 10, 89.3, -60, 3600 * std::sin(0.7 * rad), 0.01},
         {"across 0 hours, the short way round", 359.5, 89.3, 0.5, 89.3, 60, 3600 * std::sin(0.7 * rad), 0.01},
         {"the method's hour angle is not reduced", -3600.25, 89.3, 359.75, 89.3, 0, 0, 1e-4},

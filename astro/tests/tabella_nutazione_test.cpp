@@ -41,16 +41,14 @@ TEST(TabellaNutazione, MatchesThePublishedTableRowForRow) {
 }
 
 bool uguali(const TermineNutazione& a, const TermineNutazione& b) {
-    return a.D == b.D && a.M == b.M && a.M1 == b.M1 && a.F == b.F && a.Om == b.Om && a.s0 == b.s0 &&
-           a.s1 == b.s1 && a.c0 == b.c0 && a.c1 == b.c1;
+    return a.D == b.D && a.M == b.M && a.M1 == b.M1 && a.F == b.F && a.Om == b.Om && a.s0 == b.s0 && a.s1 == b.s1 &&
+           a.c0 == b.c0 && a.c1 == b.c1;
 }
 
 TEST(TabellaNutazione, HasTheKnownFirstAndLastRows) {
     const TermineNutazione prime[] = {
-        {0, 0, 0, 0, 1, -171996, -174.2, 92025, 8.9},
-        {-2, 0, 0, 2, 2, -13187, -1.6, 5736, -3.1},
-        {0, 0, 0, 2, 2, -2274, -0.2, 977, -0.5},
-        {0, 0, 0, 0, 2, 2062, 0.2, -895, 0.5},
+        {0, 0, 0, 0, 1, -171996, -174.2, 92025, 8.9}, {-2, 0, 0, 2, 2, -13187, -1.6, 5736, -3.1},
+        {0, 0, 0, 2, 2, -2274, -0.2, 977, -0.5},      {0, 0, 0, 0, 2, 2062, 0.2, -895, 0.5},
         {0, 1, 0, 0, 0, 1426, -3.4, 54, -0.1},
     };
     for (std::size_t i = 0; i < std::size(prime); ++i) {

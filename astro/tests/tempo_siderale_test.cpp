@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "astro/campi.h"
 #include "astro/angolo_siderale.h"
+#include "astro/campi.h"
 
 namespace quorvane {
 namespace {
@@ -28,6 +28,7 @@ struct CasoSiderale {
     Valore tempo_siderale;                 // hours
 };
 
+// clang-format off
 const CasoSiderale casi_siderali[] = {
     {"Meeus example 12.a, 1987 April 10 at 0 h", 1987, 4, 10, 0, 0, 0, "0", "0",
      Valore{-1678122.306805, 5e-7}, Valore{197.693195, 5e-7}, Valore{-0.2317, 5e-5}, {13.179481983, 5e-10}},
@@ -38,6 +39,7 @@ const CasoSiderale casi_siderali[] = {
     {"J2000.0 at 15 deg east, zone 1", 2000, 1, 1, 13, 0, 0, "15", "1",
      Valore{295.501687, 5e-7}, std::nullopt, std::nullopt, {19.699875906, 5e-10}},
 };
+// clang-format on
 
 TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
     for (const CasoSiderale& c : casi_siderali) {
@@ -79,8 +81,8 @@ TEST(TempoSiderale, LongitudeCountsOnceInSiderealMeasure) {
     calc_tempo_siderale(greenwich, campi_greenwich);
     calc_tempo_siderale(est, campi_est);
 
-    const double scarto = angolo_siderale_medio(est.jd, est.t_secoli) -
-                          angolo_siderale_medio(greenwich.jd, greenwich.t_secoli);
+    const double scarto =
+        angolo_siderale_medio(est.jd, est.t_secoli) - angolo_siderale_medio(greenwich.jd, greenwich.t_secoli);
     EXPECT_NEAR(scarto, 15.041069, 5e-7);
 }
 

@@ -18,14 +18,12 @@ struct CasoValore {
 
 TEST(ValoreCampo, ReadsTheNumberTheTextBeginsWith) {
     const CasoValore casi[] = {
-        {"2024", 2024},     {" 2024", 2024},   {"-3", -3},         {"+7", 7},
-        {".5", 0.5},        {"-.25", -0.25},   {"12.5", 12.5},     {"12,5", 12},  // comma is no decimal point
-        {"1 2", 12},        {"\t3\n4 ", 34},   {"- 5", -5},        {"1e3", 1000},
-        {"1E-2", 0.01},     {"2.5e+1x", 25},   {"3e", 3},          {"3e+", 3},
-        {"3ex", 3},         {"5.", 5},         {"1.5.3", 1.5},     {"12abc", 12},
-        {"", 0},            {"-", 0},          {".", 0},           {"abc", 0},
-        {"+-3", 0},         {"e5", 0},         {"inf", 0},         {"nan", 0},
-        {"0x10", 0},        {"1e-400", 0},
+        {"2024", 2024}, {" 2024", 2024}, {"-3", -3},  {"+7", 7},     {".5", 0.5},    {"-.25", -0.25},
+        {"12.5", 12.5}, {"12,5", 12},  // comma is no decimal point
+        {"1 2", 12},    {"\t3\n4 ", 34}, {"- 5", -5}, {"1e3", 1000}, {"1E-2", 0.01}, {"2.5e+1x", 25},
+        {"3e", 3},      {"3e+", 3},      {"3ex", 3},  {"5.", 5},     {"1.5.3", 1.5}, {"12abc", 12},
+        {"", 0},        {"-", 0},        {".", 0},    {"abc", 0},    {"+-3", 0},     {"e5", 0},
+        {"inf", 0},     {"nan", 0},      {"0x10", 0}, {"1e-400", 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -46,12 +44,11 @@ struct CasoNumerico {
 
 TEST(TestoNumerico, AcceptsOneNumberBetweenBlanks) {
     const CasoNumerico casi[] = {
-        {"12", true},   {" 12 ", true},  {"-1.5", true}, {"+3", true},   {".5", true},
-        {"5.", true},   {"1e5", true},   {"1E-5", true}, {"2.5e+10", true}, {" 2024", true},
-        {"", false},    {" ", false},    {"-", false},   {"+", false},   {".", false},
-        {"-.", false},  {"1e", false},   {"1e+", false}, {"e5", false},  {"1a", false},
-        {"1 2", false}, {"1..2", false}, {"1.2.3", false}, {"12,5", false}, {"--1", false},
-        {"inf", false}, {"nan", false},  {"0x1A", false}, {"1e5.5", false},
+        {"12", true},   {" 12 ", true}, {"-1.5", true},    {"+3", true},    {".5", true},     {"5.", true},
+        {"1e5", true},  {"1E-5", true}, {"2.5e+10", true}, {" 2024", true}, {"", false},      {" ", false},
+        {"-", false},   {"+", false},   {".", false},      {"-.", false},   {"1e", false},    {"1e+", false},
+        {"e5", false},  {"1a", false},  {"1 2", false},    {"1..2", false}, {"1.2.3", false}, {"12,5", false},
+        {"--1", false}, {"inf", false}, {"nan", false},    {"0x1A", false}, {"1e5.5", false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -61,12 +58,22 @@ TEST(TestoNumerico, AcceptsOneNumberBetweenBlanks) {
 
 TEST(TestoCampo, WritesTheShortestTextWithABlankForTheSign) {
     const CasoValore casi[] = {
-        {" 2024", 2024},       {" .5", 0.5},          {"-3", -3},
-        {" 0", 0},             {" 0", -0.0},          {"-.25", -0.25},
-        {" 30.123", 30.123},   {" 59", 59},           {" .3", 0.1 + 0.2},
-        {" 123456789012345", 123456789012345.0},       {" 1e+15", 1e15},
-        {" .0001", 0.0001},    {" 1.5e-05", 1.5e-5},  {"-1e+308", -1e308},
-        {" .333333333333333", 1.0 / 3},                {" 37.952934467", 37.952934467},
+        {" 2024", 2024},
+        {" .5", 0.5},
+        {"-3", -3},
+        {" 0", 0},
+        {" 0", -0.0},
+        {"-.25", -0.25},
+        {" 30.123", 30.123},
+        {" 59", 59},
+        {" .3", 0.1 + 0.2},
+        {" 123456789012345", 123456789012345.0},
+        {" 1e+15", 1e15},
+        {" .0001", 0.0001},
+        {" 1.5e-05", 1.5e-5},
+        {"-1e+308", -1e308},
+        {" .333333333333333", 1.0 / 3},
+        {" 37.952934467", 37.952934467},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);

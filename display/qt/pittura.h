@@ -61,9 +61,7 @@ public:
     QPointF in_pixel(float x, float y) const {
         return {origine_.x() + x * pixel_per_twip_, origine_.y() + y * pixel_per_twip_};
     }
-    QLineF in_pixel(float x1, float y1, float x2, float y2) const {
-        return {in_pixel(x1, y1), in_pixel(x2, y2)};
-    }
+    QLineF in_pixel(float x1, float y1, float x2, float y2) const { return {in_pixel(x1, y1), in_pixel(x2, y2)}; }
 
     void colore(Colore colore);  // the pen's colour from here on
     QPainter& qt() { return pittore_; }

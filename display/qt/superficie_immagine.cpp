@@ -129,7 +129,9 @@ namespace {
 struct Riquadro {
     double x0, y0, x1, y1;
     explicit Riquadro(const QLineF& l)
-        : x0(std::min(l.x1(), l.x2())), y0(std::min(l.y1(), l.y2())), x1(std::max(l.x1(), l.x2())),
+        : x0(std::min(l.x1(), l.x2())),
+          y0(std::min(l.y1(), l.y2())),
+          x1(std::max(l.x1(), l.x2())),
           y1(std::max(l.y1(), l.y2())) {}
     void includi(const Riquadro& r) {
         x0 = std::min(x0, r.x0);

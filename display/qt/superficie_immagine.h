@@ -107,10 +107,10 @@ private:
     Proiezione proiezione_;
     QImage immagine_;
     ZoneSporche zone_sporche_;
-    bool per_zone_ = false;       // clears refill only the tiles drawn on, for large pictures
-    std::vector<Voce> voci_;      // since the last clear
-    std::size_t dipinte_ = 0;     // how many of voci_ are on immagine_
-    bool da_cancellare_ = false;  // a clear not yet applied to immagine_
+    bool per_zone_ = false;                     // clears refill only the tiles drawn on, for large pictures
+    std::vector<Voce> voci_;                    // since the last clear
+    std::size_t dipinte_ = 0;                   // how many of voci_ are on immagine_
+    bool da_cancellare_ = false;                // a clear not yet applied to immagine_
     std::array<std::vector<QLineF>, 4> lotti_;  // device pixels, by sense along x and y: one drawLines call each
 };
 

@@ -26,9 +26,7 @@ void ZoneSporche::ridimensiona(int larghezza, int altezza, int spessore) {
 
 // Coordinates are clamped to the picture in double before they become
 // integers, so far-off points stay well defined.
-int ZoneSporche::colonna(double x) const {
-    return static_cast<int>(std::clamp(x, 0.0, larghezza_ - 1.0)) / lato;
-}
+int ZoneSporche::colonna(double x) const { return static_cast<int>(std::clamp(x, 0.0, larghezza_ - 1.0)) / lato; }
 
 int ZoneSporche::riga(double y) const { return static_cast<int>(std::clamp(y, 0.0, altezza_ - 1.0)) / lato; }
 

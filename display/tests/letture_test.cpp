@@ -26,6 +26,7 @@ TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
         double ascensione_retta, declinazione, distanza_polare;
         Letture attese;
     };
+    // clang-format off
     const Caso casi[] = {
         {"2000-01-01 00:00:00",
          2000, 1, 1, 0, 0, 0,
@@ -38,6 +39,7 @@ TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
          {"3h    5m    6s", " 46.276808635°", "0°    37'    50''", " .630651829°", "89°    22'    10''",
           " 89.369348171°"}},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         Osservazione s;

@@ -29,7 +29,7 @@ TEST(Notte, EveryColourTurnsDimRedAndOnlyTheStarReachesTheTop) {
 
 TEST(Notte, TheNamedNightColoursAreDimRed) {
     const std::pair<const char*, Colore> nominati[] = {
-        {"star", notte_stella},         {"caption", notte_scritta}, {"border", notte_bordo},
+        {"star", notte_stella},        {"caption", notte_scritta}, {"border", notte_bordo},
         {"highlight", notte_evidenza}, {"face", notte_faccia},     {"background", notte_fondo},
     };
     for (const auto& [nome, colore] : nominati) {

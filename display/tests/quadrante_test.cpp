@@ -76,14 +76,9 @@ TEST(Quadrante, ReadingFromAnOffset) {
         const char* lettura;
     };
     const Caso casi[] = {
-        {"straight up", 0, -1, "12:00"},
-        {"to the right", 250, 0, "3:00"},
-        {"straight down", 0, 3, "6:00"},
-        {"to the left", -1, 0, "9:00"},
-        {"up and to the right", 1, -1, "1:30"},
-        {"no offset", 0, 0, ""},
-        {"not finite", infinito, 0, ""},
-        {"not a number", std::nan(""), 1, ""},
+        {"straight up", 0, -1, "12:00"}, {"to the right", 250, 0, "3:00"},       {"straight down", 0, 3, "6:00"},
+        {"to the left", -1, 0, "9:00"},  {"up and to the right", 1, -1, "1:30"}, {"no offset", 0, 0, ""},
+        {"not finite", infinito, 0, ""}, {"not a number", std::nan(""), 1, ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);

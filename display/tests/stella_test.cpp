@@ -36,8 +36,7 @@ TEST(PosizioneStella, StandsWhereTheHourAngleAndTheViewPutIt) {
         {"upper transit, left and right exchanged", 0, Visione::SemiRadrizzata, 7680, 912.96, superiore, inferiore},
         {"upper transit, reversed", 0, Visione::Rovesciata, 7680, 10607.04, inferiore, superiore},
         {"six hours west, upright", 90, Visione::Radrizzata, 2832.96, 5760, superiore, inferiore},
-        {"six hours west, left and right exchanged", 90, Visione::SemiRadrizzata, 12527.04, 5760, superiore,
-         inferiore},
+        {"six hours west, left and right exchanged", 90, Visione::SemiRadrizzata, 12527.04, 5760, superiore, inferiore},
         {"six hours west, reversed", 90, Visione::Rovesciata, 12527.04, 5760, inferiore, superiore},
     };
     for (const Caso& c : casi) {
@@ -110,12 +109,9 @@ TEST(DisegnaStella, DrawsNothingForAPositionOrRadiusThatCannotBeDrawn) {
         double x, y, raggio;
     };
     const Caso casi[] = {
-        {"x not a number", nan, 912.96, 5702.4},
-        {"y infinite", 7680, -inf, 5702.4},
-        {"radius not a number", 7680, 912.96, nan},
-        {"radius infinite", 7680, 912.96, inf},
-        {"radius past any window", 7680, 912.96, 1e300},
-        {"negative radius", 7680, 912.96, -5702.4},
+        {"x not a number", nan, 912.96, 5702.4},         {"y infinite", 7680, -inf, 5702.4},
+        {"radius not a number", 7680, 912.96, nan},      {"radius infinite", 7680, 912.96, inf},
+        {"radius past any window", 7680, 912.96, 1e300}, {"negative radius", 7680, 912.96, -5702.4},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);

@@ -77,9 +77,12 @@ TEST(GiorniDelMese, EveryMonthInCommonAndLeapYearsAndNoLengthForWhatIsNoMonth) {
         double mese;
     };
     const Caso nessuno[] = {
-        {"month 0 (an empty field)", 0},    {"month 13", 13},
-        {"a fraction", 2.5},                {"just below January", 0.999},
-        {"negative", -1},                   {"not a number", std::nan("")},
+        {"month 0 (an empty field)", 0},
+        {"month 13", 13},
+        {"a fraction", 2.5},
+        {"just below January", 0.999},
+        {"negative", -1},
+        {"not a number", std::nan("")},
         {"infinity", std::numeric_limits<double>::infinity()},
     };
     for (const Caso& c : nessuno) {

@@ -38,11 +38,13 @@ public:
     }
 
     std::string incollato() {
+        // clang-format off
         static const char* const fissi[] = {
             "1e308", "1e400", "-1e400", "1e-400", "-1e-320", "9999999999999999999999", "-0", "+5",
             "nan", "inf", "-inf", "0x1p3", " 12 ", "2.5", "59.9999", "-", "", "1.", ".5", "1e", "1e+",
             "31", "29", "2", "4294967298", "-2147483649", "  -180.0000001", "5.5e0",
         };
+        // clang-format on
         switch (tra(0, 3)) {
             case 0: return fissi[tra(0, static_cast<int>(std::size(fissi)) - 1)];
             case 1: {

@@ -17,10 +17,10 @@ using prova::testo_accettato;
 struct CasoCambio {
     const char* fonte;
     Campo campo;
-    const char* prima;   // the field's text before the keystroke or paste
-    const char* scritto; // the text the keystroke or paste leaves
-    const char* dopo;    // the text once the checks have run
-    int ridisegni;       // one per check run, nested ones included
+    const char* prima;    // the field's text before the keystroke or paste
+    const char* scritto;  // the text the keystroke or paste leaves
+    const char* dopo;     // the text once the checks have run
+    int ridisegni;        // one per check run, nested ones included
 };
 
 // A failing case is named by its source.

@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
-#include <ostream>
 #include <string>
 
 #include "entry/calendario.h"
@@ -78,9 +78,12 @@ TEST(Tabelle, AutoRunsAreTheSixTimers) {
         Riporto riporto;
     };
     const Atteso attesi[] = {
-        {"Command55", ">>", 1, Unita::giorno, 1, incremento_gg},    {"Command58", "<<", 2, Unita::giorno, -1, incremento_gg},
-        {"Command56", ">>", 3, Unita::minuti, 3, incremento_mn},    {"Command59", "<<", 4, Unita::minuti, -3, incremento_mn},
-        {"Command57", ">>", 5, Unita::secondi, 60, incremento_sc},  {"Command60", "<<", 6, Unita::secondi, -60, incremento_sc},
+        {"Command55", ">>", 1, Unita::giorno, 1, incremento_gg},
+        {"Command58", "<<", 2, Unita::giorno, -1, incremento_gg},
+        {"Command56", ">>", 3, Unita::minuti, 3, incremento_mn},
+        {"Command59", "<<", 4, Unita::minuti, -3, incremento_mn},
+        {"Command57", ">>", 5, Unita::secondi, 60, incremento_sc},
+        {"Command60", "<<", 6, Unita::secondi, -60, incremento_sc},
     };
     ASSERT_EQ(std::size(attesi), corse_automatiche.size());
     for (const Atteso& a : attesi) {
@@ -225,9 +228,9 @@ TEST(Passi, RedrawsOncePerChangedField) {
 // together give back the fields as they were.
 TEST(Passi, StepAndOppositeStepRestoreTheFields) {
     const Testi istanti[] = {
-        {" 2023", " 12", " 31", " 23", " 59", " 59"}, {" 2024", " 1", " 1", " 0", " 0", " 0"},
+        {" 2023", " 12", " 31", " 23", " 59", " 59"},   {" 2024", " 1", " 1", " 0", " 0", " 0"},
         {" 2024", " 2", " 29", " 23", " 58", " 30.25"}, {" 1900", " 3", " 1", " 0", " 3", " 3.25"},
-        {" 2000", " 2", " 28", " 12", " 0", " 59"},  {"-1", " 12", " 30", " 0", " 57", " 0"},
+        {" 2000", " 2", " 28", " 12", " 0", " 59"},     {"-1", " 12", " 30", " 0", " 57", " 0"},
     };
     for (const auto& p : pulsanti_passo) {
         if (p.unita == Unita::anno || p.unita == Unita::mese) continue;  // month ends are clipped
@@ -249,9 +252,7 @@ public:
     bool timer_attivo(int timer) const override { return attivi.count(timer) != 0; }
     void avvia_timer(int timer) override { attivi.insert(timer); }
     void ferma_timer(int timer) override { attivi.erase(timer); }
-    void abilita_pulsante(std::string_view nome, bool abilitato) override {
-        abilitati[std::string(nome)] = abilitato;
-    }
+    void abilita_pulsante(std::string_view nome, bool abilitato) override { abilitati[std::string(nome)] = abilitato; }
 
     std::set<int> attivi;
     std::map<std::string, bool> abilitati;

@@ -42,8 +42,7 @@ void guasto(const std::string& testo) {
 struct Scala {
     double s, mx, my;
     QRectF rettangolo(const Controllo& c) const {
-        return {mx + c.sinistra / 15.0 * s, my + c.alto / 15.0 * s, c.larghezza / 15.0 * s,
-                c.altezza / 15.0 * s};
+        return {mx + c.sinistra / 15.0 * s, my + c.alto / 15.0 * s, c.larghezza / 15.0 * s, c.altezza / 15.0 * s};
     }
     QPointF punto(double x, double y) const { return {mx + x / 15 * s, my + y / 15 * s}; }
 };
@@ -72,7 +71,8 @@ bool bordo(const Controllo& c, QRgb px) {
     return px != ciano_pallido;
 }
 bool faccia(const Controllo& c, QRgb px) {
-    if (c.tipo == TipoControllo::pulsante) return qRed(px) == qGreen(px) && qGreen(px) == qBlue(px) && massimo(px) >= 0xe0;
+    if (c.tipo == TipoControllo::pulsante)
+        return qRed(px) == qGreen(px) && qGreen(px) == qBlue(px) && massimo(px) >= 0xe0;
     return px == ciano_pallido;
 }
 
@@ -87,7 +87,8 @@ void controlla_cornice(const QImage& img, const Scala& sc, const Controllo& c) {
         const char* nome;
         int x, y, dx, dy;  // the edge's pixel at the side's middle, and the way inward
     };
-    const Lato lati[] = {{"left", x0, ym, 1, 0}, {"right", x1, ym, -1, 0}, {"top", xm, y0, 0, 1}, {"bottom", xm, y1, 0, -1}};
+    const Lato lati[] = {
+        {"left", x0, ym, 1, 0}, {"right", x1, ym, -1, 0}, {"top", xm, y0, 0, 1}, {"bottom", xm, y1, 0, -1}};
     for (const Lato& l : lati) {
         if (coperto(sc, c, QPointF(l.x + 0.5, l.y + 0.5))) continue;
         // Bordered labels: Qt lights their bottom and right edges, which can be white.
@@ -95,7 +96,8 @@ void controlla_cornice(const QImage& img, const Scala& sc, const Controllo& c) {
         bool trovato = false;
         for (int d = -1; d <= 1; ++d) trovato |= bordo(c, rgb(img, l.x + d * l.dx, l.y + d * l.dy));
         if (!trovato)
-            guasto(std::string(c.nome) + ": no " + l.nome + " edge within a pixel of " + std::to_string(l.dx ? l.x : l.y));
+            guasto(std::string(c.nome) + ": no " + l.nome + " edge within a pixel of " +
+                   std::to_string(l.dx ? l.x : l.y));
         const QRgb dentro = rgb(img, l.x + 2 * l.dx, l.y + 2 * l.dy);
         if (!faccia(c, dentro))
             guasto(std::string(c.nome) + ": not its face two pixels inside its " + l.nome + " edge");
@@ -168,8 +170,8 @@ int main(int argc, char** argv) {
         int mancanti = 0;
         for (int a = 0; a < 360; ++a) {
             // Any light cyan pixel whose centre lies within 1.5 pixels of the circle, near this angle.
-            const QPointF p = sc.punto(7680 + frazione * raggio * std::cos(a * rad),
-                                       5760 + frazione * raggio * std::sin(a * rad));
+            const QPointF p =
+                sc.punto(7680 + frazione * raggio * std::cos(a * rad), 5760 + frazione * raggio * std::sin(a * rad));
             const QPointF centro = sc.punto(7680, 5760);
             const double r = frazione * raggio / 15 * s;
             bool trovato = false;
@@ -182,11 +184,14 @@ int main(int argc, char** argv) {
             if (!trovato && mancanti < 8) std::printf("  %g R: nothing light cyan at %d degrees\n", frazione, a);
             mancanti += !trovato;
         }
-        if (mancanti) guasto("the ring circle at " + std::to_string(frazione) + " R is broken at " + std::to_string(mancanti) + " degrees");
+        if (mancanti)
+            guasto("the ring circle at " + std::to_string(frazione) + " R is broken at " + std::to_string(mancanti) +
+                   " degrees");
     }
 
     // The star: the centre of the yellow pixels.
-    const QPointF stella = sc.punto(7680 - 0.85 * raggio * std::sin(angolo * rad), 5760 - 0.85 * raggio * std::cos(angolo * rad));
+    const QPointF stella =
+        sc.punto(7680 - 0.85 * raggio * std::sin(angolo * rad), 5760 - 0.85 * raggio * std::cos(angolo * rad));
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = 0; y < img.height(); ++y)

@@ -17,8 +17,8 @@
 #include "app/calc/tests/esecuzione_prova.h"
 #include "app/calc/tests/json_letto.h"
 #include "app/calc/tests/stella_attesa.h"
-#include "testing/orologio_fisso.h"
 #include "astro/polare_hipparcos.h"
+#include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
@@ -32,20 +32,25 @@ TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
     const Caso casi[] = {
         {"a year before the range", {"--apparent", "--date", "1799-12-31"}, "1799"},
         {"a year after it", {"--apparent", "--date", "2201-01-01"}, "2201"},
-        {"a series from before it", {"--apparent", "--from", "1750-01-01 00:00:00", "--count", "2", "--step", "1h"},
+        {"a series from before it",
+         {"--apparent", "--from", "1750-01-01 00:00:00", "--count", "2", "--step", "1h"},
          "1750"},
-        {"a series to after it", {"--apparent", "--from", "2200-01-01 00:00:00", "--to", "2300-01-01 00:00:00",
-                                  "--step", "1d"}, "2300"},
+        {"a series to after it",
+         {"--apparent", "--from", "2200-01-01 00:00:00", "--to", "2300-01-01 00:00:00", "--step", "1d"},
+         "2300"},
         {"latitude beyond the north pole", {"--apparent", "--latitude", "90.5"}, "latitude '90.5'"},
         {"latitude beyond the south pole", {"--apparent", "--latitude", "-91"}, "latitude '-91'"},
         {"latitude that is no number", {"--apparent", "--latitude", "45N"}, "latitude '45N'"},
         {"latitude without --apparent", {"--latitude", "45"}, "--latitude needs --apparent"},
         {"negative pressure", {"--apparent", "--latitude", "45", "--pressure", "-1"}, "pressure '-1'"},
-        {"pressure above any on Earth", {"--apparent", "--latitude", "45", "--pressure", "1100.5"},
+        {"pressure above any on Earth",
+         {"--apparent", "--latitude", "45", "--pressure", "1100.5"},
          "pressure '1100.5'"},
-        {"temperature below any recorded", {"--apparent", "--latitude", "45", "--temperature", "-90.5"},
+        {"temperature below any recorded",
+         {"--apparent", "--latitude", "45", "--temperature", "-90.5"},
          "temperature '-90.5'"},
-        {"temperature above any recorded", {"--apparent", "--latitude", "45", "--temperature", "60.5"},
+        {"temperature above any recorded",
+         {"--apparent", "--latitude", "45", "--temperature", "60.5"},
          "temperature '60.5'"},
         {"pressure without --latitude", {"--apparent", "--pressure", "1000"}, "--pressure is only used"},
         {"temperature without --latitude", {"--apparent", "--temperature", "10"}, "--temperature is only used"},
@@ -81,9 +86,9 @@ TEST(OpzioniApparente, TheBoundsThemselvesAndTheStandardAtmosphere) {
 // The apparent place of the instant as the method read it: the local
 // instant, the zone and legal setting to UT, the longitude to the hour angle.
 TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
-    const EsitoOpzioni esito = analizza_opzioni({"--apparent", "--date", "2025-06-15", "--time", "22:30:00",
-                                                 "--zone", "1", "--legal", "--longitude", "12.5", "--latitude",
-                                                 "41.9", "--pressure", "990", "--temperature", "25"});
+    const EsitoOpzioni esito =
+        analizza_opzioni({"--apparent", "--date", "2025-06-15", "--time", "22:30:00", "--zone", "1", "--legal",
+                          "--longitude", "12.5", "--latitude", "41.9", "--pressure", "990", "--temperature", "25"});
     ASSERT_FALSE(esito.errore) << *esito.errore;
     OrologioFisso orologio;
     auto calcolato = calcola_istante(esito.opzioni, orologio, 0);
@@ -117,8 +122,8 @@ TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
 // Every format carries the apparent place, the method's beside it and the
 // differences; a series that would leave the years writes nothing.
 TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
-    const std::vector<std::string> istante = {"--apparent", "--date", "2025-06-15", "--time", "22:30:00", "--zone",
-                                              "1", "--legal", "--longitude", "12.5", "--latitude", "41.9"};
+    const std::vector<std::string> istante = {"--apparent", "--date",  "2025-06-15",  "--time", "22:30:00",   "--zone",
+                                              "1",          "--legal", "--longitude", "12.5",   "--latitude", "41.9"};
     const auto con = [&](std::vector<std::string> altro) {
         std::vector<std::string> a = istante;
         a.insert(a.end(), altro.begin(), altro.end());
@@ -136,25 +141,25 @@ TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
     ASSERT_EQ(csv.stato, 0) << csv.errori;
     const prova::Esecuzione ndjson = prova::esegui(con({"--format", "ndjson"}));
     ASSERT_EQ(ndjson.stato, 0) << ndjson.errori;
-    for (const char* campo : {"apparente_ascensione_retta", "apparente_declinazione", "apparente_distanza_polare",
-                              "apparente_angolo_orario", "apparente_lettura_quadrante", "ascensione_retta",
-                              "scarto_angolo_posizione", "scarto_cielo", "osservato_distanza_polare",
-                              "osservato_angolo_orario", "rifrazione"}) {
+    for (const char* campo :
+         {"apparente_ascensione_retta", "apparente_declinazione", "apparente_distanza_polare",
+          "apparente_angolo_orario", "apparente_lettura_quadrante", "ascensione_retta", "scarto_angolo_posizione",
+          "scarto_cielo", "osservato_distanza_polare", "osservato_angolo_orario", "rifrazione"}) {
         SCOPED_TRACE(campo);
         EXPECT_NE(json.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
         EXPECT_NE(ndjson.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
         EXPECT_NE(csv.uscita.substr(0, csv.uscita.find('\n')).find(campo), std::string::npos);
     }
 
-    const prova::Esecuzione oltre = prova::esegui(
-        {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"});
+    const prova::Esecuzione oltre =
+        prova::esegui({"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"});
     EXPECT_EQ(oltre.stato, 2);
     EXPECT_EQ(oltre.uscita, "");
     EXPECT_EQ(std::count(oltre.errori.begin(), oltre.errori.end(), '\n'), 1) << oltre.errori;
     EXPECT_NE(oltre.errori.find("2201-01-01 00:00:00"), std::string::npos) << oltre.errori;
 
-    const prova::Esecuzione senza = prova::esegui({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "1",
-                                                   "--format", "csv"});
+    const prova::Esecuzione senza =
+        prova::esegui({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "1", "--format", "csv"});
     ASSERT_EQ(senza.stato, 0);
     EXPECT_EQ(senza.uscita.find("apparente"), std::string::npos) << "without --apparent, the method alone";
 }
@@ -172,18 +177,24 @@ TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
         const char* campo_altro;      // the other one, not drawn
     };
     const Caso casi[] = {
-        {"apparent, mirrored", {"--apparent", "--view", "2"}, Visione::SemiRadrizzata, "apparente_angolo_orario",
+        {"apparent, mirrored",
+         {"--apparent", "--view", "2"},
+         Visione::SemiRadrizzata,
+         "apparente_angolo_orario",
          "angolo_orario"},
-        {"apparent, reversed", {"--apparent", "--view", "3"}, Visione::Rovesciata, "apparente_angolo_orario",
+        {"apparent, reversed",
+         {"--apparent", "--view", "3"},
+         Visione::Rovesciata,
+         "apparente_angolo_orario",
          "angolo_orario"},
         {"method, reversed", {"--view", "3"}, Visione::Rovesciata, "angolo_orario", nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         std::filesystem::remove(file);
-        std::vector<std::string> argomenti = {"--date", "2024-04-30", "--time", "22:00:00", "--zone", "0",
-                                              "--longitude", "12.5", "--json", "--size", "2048x2048",
-                                              "--png", file.string()};
+        std::vector<std::string> argomenti = {"--date",    "2024-04-30",  "--time",     "22:00:00", "--zone",
+                                              "0",         "--longitude", "12.5",       "--json",   "--size",
+                                              "2048x2048", "--png",       file.string()};
         argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
         const prova::Esecuzione e = prova::esegui(argomenti);
         ASSERT_EQ(e.stato, 0) << e.errori;

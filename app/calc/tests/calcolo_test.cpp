@@ -111,15 +111,9 @@ TEST(Calcolo, JsonCarriesTheWindowsValues) {
 TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
     const std::string json = testo_json(c);
-    const double attesi[] = {c.intermedi.jd,
-                             c.intermedi.t_secoli,
-                             c.intermedi.delta_psi,
-                             c.intermedi.epsilon,
-                             c.intermedi.tempo_siderale,
-                             c.stato.ascensione_retta,
-                             c.stato.declinazione,
-                             c.stato.distanza_polare,
-                             c.stato.angolo_orario};
+    const double attesi[] = {c.intermedi.jd,       c.intermedi.t_secoli,       c.intermedi.delta_psi,
+                             c.intermedi.epsilon,  c.intermedi.tempo_siderale, c.stato.ascensione_retta,
+                             c.stato.declinazione, c.stato.distanza_polare,    c.stato.angolo_orario};
     for (std::size_t i = 0; i < std::size(attesi); ++i) {
         const std::string chiave = prova::chiavi_numeriche[i];
         SCOPED_TRACE(chiave);
@@ -232,8 +226,11 @@ TEST(Calcolo, NowOnAZonesClockIsTheInstantInThatZone) {
     const Caso casi[] = {
         {"Rome", {"--tz", "Europe/Rome"}, {" 2000", " 6", " 15", " 11", " 5", " 3"}, "1", true},
         {"New York", {"--tz", "America/New_York"}, {" 2000", " 6", " 15", " 5", " 5", " 3"}, "-5", true},
-        {"a date given, the time now", {"--tz", "Europe/Rome", "--date", "2000-01-10"},
-         {" 2000", " 1", " 10", " 11", " 5", " 3"}, "1", false},
+        {"a date given, the time now",
+         {"--tz", "Europe/Rome", "--date", "2000-01-10"},
+         {" 2000", " 1", " 10", " 11", " 5", " 3"},
+         "1",
+         false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);

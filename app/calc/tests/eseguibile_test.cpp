@@ -83,8 +83,8 @@ TEST(Eseguibile, VersionIsTheBuildsVersion) {
 // The values of one JSON run that the zone's setting decides; the zone's name aside.
 std::vector<std::optional<QJsonValue>> valori_decisi(const std::string& json) {
     std::vector<std::optional<QJsonValue>> valori;
-    for (const char* chiave : {"jd", "tempo_siderale", "angolo_orario", "fuso", "legale", "ut", "lettura_quadrante",
-                               "readouts"})
+    for (const char* chiave :
+         {"jd", "tempo_siderale", "angolo_orario", "fuso", "legale", "ut", "lettura_quadrante", "readouts"})
         valori.push_back(prova::valore(json, chiave));
     return valori;
 }
@@ -96,14 +96,21 @@ TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
         std::vector<std::string> da_regole, a_mano;
     };
     const Caso casi[] = {
-        {"the system's zone in Rome in July", "TZ=Europe/Rome", {"--date", "2025-07-15", "--time", "22:30:00"},
+        {"the system's zone in Rome in July",
+         "TZ=Europe/Rome",
+         {"--date", "2025-07-15", "--time", "22:30:00"},
          {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal"}},
-        {"the system's zone named", "TZ=Europe/Rome", {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "system"},
+        {"the system's zone named",
+         "TZ=Europe/Rome",
+         {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "system"},
          {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal"}},
-        {"New York in July", "TZ=Europe/Rome",
+        {"New York in July",
+         "TZ=Europe/Rome",
          {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "America/New_York"},
          {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "-5", "--legal"}},
-        {"New York in January", "TZ=UTC", {"--date", "2025-01-15", "--time", "22:30:00", "--tz", "America/New_York"},
+        {"New York in January",
+         "TZ=UTC",
+         {"--date", "2025-01-15", "--time", "22:30:00", "--tz", "America/New_York"},
          {"--date", "2025-01-15", "--time", "22:30:00", "--zone", "-5"}},
     };
     for (const Caso& c : casi) {
@@ -135,9 +142,11 @@ TEST(Eseguibile, ClockTimesTheZoneCannotReadAreRefused) {
         std::vector<const char*> nominati;
     };
     const Caso casi[] = {
-        {"the hour skipped in March", {"--date", "2025-03-30", "--time", "02:30:00", "--tz", "Europe/Rome"},
+        {"the hour skipped in March",
+         {"--date", "2025-03-30", "--time", "02:30:00", "--tz", "Europe/Rome"},
          {"2025-03-30 02:30:00", "does not exist", "--zone"}},
-        {"the hour repeated in October", {"--date", "2025-10-26", "--time", "02:30:00", "--tz", "Europe/Rome"},
+        {"the hour repeated in October",
+         {"--date", "2025-10-26", "--time", "02:30:00", "--tz", "Europe/Rome"},
          {"exists twice", "legal time, zone 1, UT 2025-10-26 00:30:00", "solar time, zone 1, UT 2025-10-26 01:30:00"}},
         {"an unknown zone", {"--tz", "Mars/Olympus_Mons"}, {"unknown time zone 'Mars/Olympus_Mons'"}},
         {"--tz with --zone", {"--tz", "Europe/Rome", "--zone", "1"}, {"--tz cannot be combined with --zone"}},

@@ -44,8 +44,7 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
         SCOPED_TRACE(caso.larghezza);
         const QImage immagine = disegna_immagine(c, caso.visione, caso.larghezza, caso.altezza);
         ASSERT_EQ(immagine.size(), QSize(caso.larghezza, caso.altezza));
-        const QPoint stella =
-            prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
+        const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
         EXPECT_EQ(immagine.pixelColor(stella), giallo);
         EXPECT_EQ(immagine.pixelColor(0, 0), nero);
         // The mirror image of the star's place, about the vertical through the centre, is not the star.
@@ -64,8 +63,8 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
 TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
     // An instant where the method is 40' off in position angle: 4 pixels at
     // 1024 x 768, 10 at 2048 x 2048.
-    const std::vector<std::string_view> argomenti = {"--date", "2024-04-30", "--time", "22:00:00", "--zone", "0",
-                                                     "--longitude", "12.5"};
+    const std::vector<std::string_view> argomenti = {"--date", "2024-04-30", "--time",      "22:00:00",
+                                                     "--zone", "0",          "--longitude", "12.5"};
     const Calcolo metodo = calcola(argomenti);
     Calcolo apparente = metodo;
     SerieApparente serie(polare_hipparcos());

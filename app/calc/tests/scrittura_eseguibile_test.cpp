@@ -12,8 +12,8 @@
 namespace quorvane {
 namespace {
 
-using prova::esegui_shell;
 using prova::Esecuzione;
+using prova::esegui_shell;
 using prova::tra_apici;
 namespace fs = std::filesystem;
 
@@ -80,8 +80,8 @@ TEST_F(ScritturaPng, AFailedWriteExitsOneAndLeavesTheOldFileAndNoOther) {
 // A real small file system, full or read-only, mounted in a mount namespace of
 // the test's own, so that it needs no privilege where user namespaces are open.
 TEST_F(ScritturaPng, AFullDiskAndAReadOnlyFolderFailAndKeepTheOldFile) {
-    const std::string prova_montaggio = "unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs " +
-                                        tra_apici(cartella_.string()) + "' 2>/dev/null";
+    const std::string prova_montaggio =
+        "unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs " + tra_apici(cartella_.string()) + "' 2>/dev/null";
     if (std::system(prova_montaggio.c_str()) != 0) GTEST_SKIP() << "no mount namespace here (unshare -rm)";
 
     struct Caso {
@@ -117,8 +117,7 @@ TEST_F(ScritturaPng, ParallelWritersOfOnePathAllLeaveADecodablePicture) {
     const fs::path file = cartella_ / "stesso.png";
     std::string comando;
     for (int i = 0; i < 6; ++i) {
-        comando += "( " + calc + " --size 2048x2048 --png " + tra_apici(file.string()) +
-                   " >/dev/null; echo $? ) & ";
+        comando += "( " + calc + " --size 2048x2048 --png " + tra_apici(file.string()) + " >/dev/null; echo $? ) & ";
     }
     const Esecuzione e = esegui_shell(comando + "wait");
     EXPECT_EQ(e.uscita, "0\n0\n0\n0\n0\n0\n") << e.errori;

@@ -47,9 +47,8 @@ TEST(SerieEseguibile, ADayAtTenMinutesEqualsOneInstantRunsValueForValue) {
         const QJsonObject dalla_serie = documento(riga).object();
         const std::string istante = dalla_serie.value("istante").toString().toStdString();
         SCOPED_TRACE(istante);
-        const Esecuzione una = esegui(con({"--date", istante.substr(0, 10), "--time", istante.substr(11), "--json",
-                                           "--transits"},
-                                          luogo));
+        const Esecuzione una =
+            esegui(con({"--date", istante.substr(0, 10), "--time", istante.substr(11), "--json", "--transits"}, luogo));
         ASSERT_EQ(una.stato, 0) << una.errori;
         EXPECT_EQ(documento(una.uscita).object(), dalla_serie);
     }
@@ -63,6 +62,7 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
         double passo_giorni;
         std::vector<const char*> istanti;
     };
+    // clang-format off
     const Caso casi[] = {
         {"month end", "2025-04-30 23:30:00", "15m", 15.0 / 1440,
          {"2025-04-30 23:30:00", "2025-04-30 23:45:00", "2025-05-01 00:00:00", "2025-05-01 00:15:00"}},
@@ -73,9 +73,11 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
         {"leap day backward", "2024-03-01 00:00:00", "-1d", -1,
          {"2024-03-01 00:00:00", "2024-02-29 00:00:00", "2024-02-28 00:00:00", "2024-02-27 00:00:00"}},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        const Esecuzione e = esegui(con({"--from", c.da, "--count", "4", "--step=" + std::string(c.passo), "--json"}, luogo));
+        const Esecuzione e =
+            esegui(con({"--from", c.da, "--count", "4", "--step=" + std::string(c.passo), "--json"}, luogo));
         ASSERT_EQ(e.stato, 0) << e.errori;
         const QJsonArray serie = documento(e.uscita).array();
         ASSERT_EQ(serie.size(), 4);
@@ -90,8 +92,8 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
 }
 
 TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDecidesEachInstant) {
-    const Esecuzione e = esegui({"--from", "2025-03-29 22:00:00", "--count", "3", "--step", "1d", "--tz",
-                                 "Europe/Rome", "--json"});
+    const Esecuzione e =
+        esegui({"--from", "2025-03-29 22:00:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome", "--json"});
     ASSERT_EQ(e.stato, 0) << e.errori;
     const QJsonArray serie = documento(e.uscita).array();
     ASSERT_EQ(serie.size(), 3);
@@ -116,8 +118,8 @@ TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDec
 }
 
 TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
-    const Esecuzione e =
-        esegui(con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo));
+    const Esecuzione e = esegui(
+        con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo));
     ASSERT_EQ(e.stato, 0) << e.errori;
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
@@ -126,8 +128,7 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
               "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
               "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
               "transito_inferiore");
-    const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,",
-                                 "2025-06-16 00:00:00,12.5,"};
+    const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,", "2025-06-16 00:00:00,12.5,"};
     for (std::size_t i = 1; i < r.size(); ++i) {
         EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
         EXPECT_EQ(r[i].substr(0, inizi[i - 1].size()), inizi[i - 1]);
@@ -148,16 +149,16 @@ TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
     EXPECT_TRUE(o.value("zona").isNull());
     EXPECT_FALSE(o.contains("transito_superiore")) << "only with --transits";
 
-    const Esecuzione serie = esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--json"}, luogo));
+    const Esecuzione serie =
+        esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--json"}, luogo));
     ASSERT_EQ(serie.stato, 0) << serie.errori;
     const QJsonDocument s = documento(serie.uscita);
     ASSERT_TRUE(s.isArray());
     ASSERT_EQ(s.array().size(), 2);
     EXPECT_EQ(s.array()[0].toObject().keys(), o.keys());
 
-    const Esecuzione nd = esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--format",
-                                      "ndjson"},
-                                     luogo));
+    const Esecuzione nd =
+        esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--format", "ndjson"}, luogo));
     ASSERT_EQ(nd.stato, 0) << nd.errori;
     const std::vector<std::string> r = righe(nd.uscita);
     ASSERT_EQ(r.size(), 2u);

@@ -25,10 +25,9 @@ TEST(Serie, DurationsReadAsDaysHoursMinutesSeconds) {
         int ore, minuti, secondi;
     };
     const Caso casi[] = {
-        {"30s", 1, 0, 0, 0, 30},   {"10m", 1, 0, 0, 10, 0},    {"1h", 1, 0, 1, 0, 0},
-        {"1d", 1, 1, 0, 0, 0},     {"1h30m", 1, 0, 1, 30, 0},  {"90m", 1, 0, 1, 30, 0},
-        {"-2h", -1, 0, 2, 0, 0},   {"+1d12h", 1, 1, 12, 0, 0}, {"86400s", 1, 1, 0, 0, 0},
-        {"1d2h3m4s", 1, 1, 2, 3, 4}, {"36h", 1, 1, 12, 0, 0},
+        {"30s", 1, 0, 0, 0, 30},   {"10m", 1, 0, 0, 10, 0},     {"1h", 1, 0, 1, 0, 0},   {"1d", 1, 1, 0, 0, 0},
+        {"1h30m", 1, 0, 1, 30, 0}, {"90m", 1, 0, 1, 30, 0},     {"-2h", -1, 0, 2, 0, 0}, {"+1d12h", 1, 1, 12, 0, 0},
+        {"86400s", 1, 1, 0, 0, 0}, {"1d2h3m4s", 1, 1, 2, 3, 4}, {"36h", 1, 1, 12, 0, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -95,7 +94,10 @@ TEST(Serie, StepsCarryAsTheWindowsCalendarDoes) {
         {"none in 1900", {1900, 2, 28, 23, 0, 0}, "2h", 1, "1900-03-01 01:00:00"},
         {"one in 2000, backward", {2000, 3, 1, 0, 30, 0}, "-1h", 1, "2000-02-29 23:30:00"},
         {"1h30m over midnight", {2025, 6, 15, 23, 45, 0}, "1h30m", 1, "2025-06-16 01:15:00"},
-        {"a day keeps the clock time over the change to legal time", {2025, 3, 29, 22, 0, 0}, "1d", 2,
+        {"a day keeps the clock time over the change to legal time",
+         {2025, 3, 29, 22, 0, 0},
+         "1d",
+         2,
          "2025-03-31 22:00:00"},
         {"forty days across two month ends", {2025, 1, 25, 6, 0, 0}, "40d", 1, "2025-03-06 06:00:00"},
         {"a year of days across a leap day", {2023, 6, 1, 0, 0, 0}, "366d", 1, "2024-06-01 00:00:00"},
@@ -138,15 +140,15 @@ TEST(Serie, EndsAfterTheCountOrAtTheLastInstantNotPastTo) {
 
     OpzioniSerie corta = giorno;
     corta.a = IstanteOrologio{2025, 6, 15, 22, 25, 0};
-    EXPECT_EQ(istanti(corta), (std::vector<std::string>{"2025-06-15 22:00:00", "2025-06-15 22:10:00",
-                                                        "2025-06-15 22:20:00"}));
+    EXPECT_EQ(istanti(corta),
+              (std::vector<std::string>{"2025-06-15 22:00:00", "2025-06-15 22:10:00", "2025-06-15 22:20:00"}));
 
     OpzioniSerie indietro;
     indietro.da = {2025, 1, 1, 0, 10, 0};
     indietro.conteggio = 3;
     indietro.passo = durata("-10m");
-    EXPECT_EQ(istanti(indietro), (std::vector<std::string>{"2025-01-01 00:10:00", "2025-01-01 00:00:00",
-                                                           "2024-12-31 23:50:00"}));
+    EXPECT_EQ(istanti(indietro),
+              (std::vector<std::string>{"2025-01-01 00:10:00", "2025-01-01 00:00:00", "2024-12-31 23:50:00"}));
 
     OpzioniSerie una = giorno;
     una.a = giorno.da;

@@ -40,10 +40,10 @@ TEST(Transiti, NextTransitsAreWhereAFineSearchFindsThem) {
     };
     const Caso casi[] = {
         {"Rome's rules in July", {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "Europe/Rome"}},
-        {"by hand, 12.5 east, legal time", {"--date", "2025-07-15", "--time", "22:30:00", "--longitude", "12.5",
-                                            "--zone", "1", "--legal"}},
-        {"New York in January", {"--date", "2025-01-15", "--time", "06:00:00", "--longitude", "-74",
-                                 "--tz", "America/New_York"}},
+        {"by hand, 12.5 east, legal time",
+         {"--date", "2025-07-15", "--time", "22:30:00", "--longitude", "12.5", "--zone", "1", "--legal"}},
+        {"New York in January",
+         {"--date", "2025-01-15", "--time", "06:00:00", "--longitude", "-74", "--tz", "America/New_York"}},
         {"the night legal time begins", {"--date", "2025-03-29", "--time", "23:00:00", "--tz", "Europe/Rome"}},
         {"J2000.0", {"--date", "2000-01-01", "--time", "12:00:00", "--zone", "0"}},
         {"a fraction of a second", {"--date", "2025-06-15", "--time", "22:30:15.25", "--zone", "5.5"}},
@@ -105,13 +105,16 @@ TEST(Transiti, OneSecondAfterATransitTheNextIsASiderealDayLater) {
     EXPECT_NEAR(secondi_del_testo(*secondo.superiore) - t1, 86164.09, 1.0);
     // At the upper transit the dial reads 12:00 upright, 6:00 reversed; at the lower one the other way.
     const auto [al_superiore, i1] = o.al_ut(t1, true);
-    EXPECT_EQ(lettura_quadrante(calcola(al_superiore, i1, Visione::Radrizzata).stato.angolo_orario,
-                                Visione::Radrizzata), "12:00");
-    EXPECT_EQ(lettura_quadrante(calcola(al_superiore, i1, Visione::Rovesciata).stato.angolo_orario,
-                                Visione::Rovesciata), "6:00");
+    EXPECT_EQ(
+        lettura_quadrante(calcola(al_superiore, i1, Visione::Radrizzata).stato.angolo_orario, Visione::Radrizzata),
+        "12:00");
+    EXPECT_EQ(
+        lettura_quadrante(calcola(al_superiore, i1, Visione::Rovesciata).stato.angolo_orario, Visione::Rovesciata),
+        "6:00");
     const auto [al_inferiore, i2] = o.al_ut(secondi_del_testo(*primo.inferiore), true);
     EXPECT_EQ(lettura_quadrante(calcola(al_inferiore, i2, Visione::SemiRadrizzata).stato.angolo_orario,
-                                Visione::SemiRadrizzata), "6:00");
+                                Visione::SemiRadrizzata),
+              "6:00");
     // The lower transit lies half a sidereal day from the upper one.
     EXPECT_NEAR(std::fabs(secondi_del_testo(*primo.inferiore) - t1), 86164.09 / 2, 1.5);
 }

@@ -139,9 +139,12 @@ private slots:
     void descrizione_data() {
         QTest::addColumn<QString>("opzione");
         QTest::addColumn<QString>("visione");
-        QTest::newRow("upright") << "Option1" << "visione radrizzata";
-        QTest::newRow("left and right exchanged") << "Option2" << "visione semi-radrizzata";
-        QTest::newRow("turned half round") << "Option3" << "visione rovesciata";
+        QTest::newRow("upright") << "Option1"
+                                 << "visione radrizzata";
+        QTest::newRow("left and right exchanged") << "Option2"
+                                                  << "visione semi-radrizzata";
+        QTest::newRow("turned half round") << "Option3"
+                                           << "visione rovesciata";
     }
 
     // The picture's description gives the clock reading of the star where the

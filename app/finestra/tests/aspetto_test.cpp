@@ -86,13 +86,11 @@ private slots:
     void ordine_tabulazione() {
         Banco banco;
         const QStringList attesi = {
-            "Command3",  "Command25", "Command23", "Command22", "Command21", "Command20",
-            "Command24", "Command26", "Command27", "Command28", "Command29", "Command30",
-            "Command31", "Command32", "Command33", "Text6",     "Text5",     "Text4",
-            "Text3",     "Text2",     "Text1",     "Command34", "Command35", "Command36",
-            "Command37", "Command38", "Command39", "Command40", "Text8",     "Text9",
-            "Command55", "Command56", "Command57", "Command58", "Command59", "Command60",
-            "Option1",   "Command1",  "Command3",
+            "Command3",  "Command25", "Command23", "Command22", "Command21", "Command20", "Command24", "Command26",
+            "Command27", "Command28", "Command29", "Command30", "Command31", "Command32", "Command33", "Text6",
+            "Text5",     "Text4",     "Text3",     "Text2",     "Text1",     "Command34", "Command35", "Command36",
+            "Command37", "Command38", "Command39", "Command40", "Text8",     "Text9",     "Command55", "Command56",
+            "Command57", "Command58", "Command59", "Command60", "Option1",   "Command1",  "Command3",
         };
         QStringList visti = {QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < attesi.size(); ++i) {
@@ -111,8 +109,8 @@ private slots:
 
         // Underneath, the focus chain holds all three options in their order.
         QStringList catena;
-        for (QWidget* w = banco.controllo("Command60")->nextInFocusChain();
-             w != banco.controllo("Command1"); w = w->nextInFocusChain()) {
+        for (QWidget* w = banco.controllo("Command60")->nextInFocusChain(); w != banco.controllo("Command1");
+             w = w->nextInFocusChain()) {
             if (w->focusPolicy() != Qt::NoFocus) catena << w->objectName();
         }
         QCOMPARE(catena, (QStringList{"Option1", "Option2", "Option3"}));
@@ -145,8 +143,7 @@ private slots:
         }
 
         const QFont f = w->font();
-        const QString famiglia = c.carattere.famiglia == "MS Sans Serif" ? "Liberation Sans"
-                                                                          : "Liberation Serif";
+        const QString famiglia = c.carattere.famiglia == "MS Sans Serif" ? "Liberation Sans" : "Liberation Serif";
         QCOMPARE(QFontInfo(f).family(), famiglia);
         // The design's size; a pixel smaller only for a caption on one line
         // whose glyphs the design's size makes wider than its box.
@@ -180,8 +177,7 @@ private slots:
                          qPrintable(e->objectName()));
                 QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask,
                          c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft);
-                QCOMPARE(e->frameShadow() == QFrame::Sunken && e->frameShape() != QFrame::NoFrame,
-                         c.bordo);
+                QCOMPARE(e->frameShadow() == QFrame::Sunken && e->frameShape() != QFrame::NoFrame, c.bordo);
                 break;
             }
             case TipoControllo::campo: {
@@ -209,11 +205,8 @@ private slots:
                 QCOMPARE(o->palette().color(o->backgroundRole()), colore_qt(nero));
                 break;
             }
-            case TipoControllo::immagine:
-                QVERIFY(qobject_cast<QLabel*>(w));
-                break;
-            case TipoControllo::linea:
-                break;
+            case TipoControllo::immagine: QVERIFY(qobject_cast<QLabel*>(w)); break;
+            case TipoControllo::linea: break;
         }
     }
 
@@ -222,11 +215,11 @@ private slots:
     void sovrapposizioni() {
         Banco banco;
         const std::pair<QPoint, const char*> casi[] = {
-            {{800 / 15, 4950 / 15}, "Text1"},       // "mese" under the year field
-            {{725 / 15, 6800 / 15}, "Command35"},   // " 5 min 5" under its "<"
-            {{700 / 15, 7600 / 15}, "Command37"},   // " 5 sec 5" under its "<"
-            {{1200 / 15, 5100 / 15}, "Label15"},    // "mese" itself, clear of the field
-            {{14000 / 15, 4805 / 15}, "Label22"},   // the readout over its heading
+            {{800 / 15, 4950 / 15}, "Text1"},      // "mese" under the year field
+            {{725 / 15, 6800 / 15}, "Command35"},  // " 5 min 5" under its "<"
+            {{700 / 15, 7600 / 15}, "Command37"},  // " 5 sec 5" under its "<"
+            {{1200 / 15, 5100 / 15}, "Label15"},   // "mese" itself, clear of the field
+            {{14000 / 15, 4805 / 15}, "Label22"},  // the readout over its heading
         };
         for (const auto& [punto, nome] : casi) {
             const QWidget* sopra = banco.finestra().childAt(punto);

@@ -11,8 +11,8 @@
 namespace quorvane {
 namespace {
 
-using prova::esegui_shell;
 using prova::Esecuzione;
+using prova::esegui_shell;
 using prova::tra_apici;
 namespace fs = std::filesystem;
 
@@ -75,8 +75,8 @@ TEST(AvvioFinestra, AScreenshotNeedsNoDisplayAndKeepsTheNameByteForByte) {
     EXPECT_EQ(e.uscita, "screenshot: " + (cartella / nome).string() + "\n");
     const std::string letto = prova::leggi_file(cartella / nome);
     QImage decodificata;
-    EXPECT_TRUE(decodificata.loadFromData(reinterpret_cast<const uchar*>(letto.data()),
-                                          static_cast<int>(letto.size()), "PNG"));
+    EXPECT_TRUE(
+        decodificata.loadFromData(reinterpret_cast<const uchar*>(letto.data()), static_cast<int>(letto.size()), "PNG"));
     EXPECT_EQ(decodificata.size(), QSize(1024, 768));
     fs::remove_all(cartella);
 }
@@ -146,10 +146,10 @@ TEST(AvvioFinestra, AScaleFactorQtCannotDrawWithIsRefusedInOneLine) {
     };
     // Each side of the window times the factor: the picture Qt must paint.
     const Caso casi[] = {
-        {"0", false},   {"-1", false},  {"abc", false}, {"inf", false}, {"nan", false},
-        {"100", false}, {"1.5", true},  {"", true},
-        {"3", false, "8192x8192"},      // 24576 x 24576 pixels
-        {"9.5", false},                 // the design size, 9728 x 7296 pixels
+        {"0", false},           {"-1", false},  {"abc", false},
+        {"inf", false},         {"nan", false}, {"100", false},
+        {"1.5", true},          {"", true},     {"3", false, "8192x8192"},  // 24576 x 24576 pixels
+        {"9.5", false},                                                     // the design size, 9728 x 7296 pixels
         {"2", true, "640x480"},
     };
     for (const Caso& caso : casi) {

@@ -20,6 +20,7 @@ struct Caso {
     Tavolozza tavolozza;
 };
 
+// clang-format off
 const Caso casi[] = {
     {"no options", {}, "0", "0", "Ora Solare", Visione::Radrizzata, "Transito al Meridiano Superiore",
      Tavolozza::progetto},
@@ -33,6 +34,7 @@ const Caso casi[] = {
      {"-style", "Fusion", "--view", "2", "--zone", "5.5"},
      "0", "5.5", "Ora Solare", Visione::SemiRadrizzata, "Transito al Meridiano Superiore", Tavolozza::progetto},
 };
+// clang-format on
 
 }  // namespace
 
@@ -73,8 +75,8 @@ private slots:
         const QImage schermata = banco.schermata();
         const ScalaProgetto& scala = banco.finestra().scala();
         const double dpr = schermata.devicePixelRatio();
-        const QColor stella = schermata.pixelColor(
-            QPoint(static_cast<int>(scala.x(p.x) * dpr), static_cast<int>(scala.y(p.y) * dpr)));
+        const QColor stella =
+            schermata.pixelColor(QPoint(static_cast<int>(scala.x(p.x) * dpr), static_cast<int>(scala.y(p.y) * dpr)));
         const Colore atteso = in_tavolozza(colore_stella(), c.tavolozza);
         QCOMPARE(stella, colore_qt(atteso));
     }

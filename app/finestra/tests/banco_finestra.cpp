@@ -22,9 +22,7 @@ QWidget* Banco::controllo(const char* nome) const {
 }
 
 QLineEdit* Banco::campo(const char* nome) const { return qobject_cast<QLineEdit*>(controllo(nome)); }
-QPushButton* Banco::pulsante(const char* nome) const {
-    return qobject_cast<QPushButton*>(controllo(nome));
-}
+QPushButton* Banco::pulsante(const char* nome) const { return qobject_cast<QPushButton*>(controllo(nome)); }
 QLabel* Banco::etichetta(const char* nome) const { return qobject_cast<QLabel*>(controllo(nome)); }
 
 QString Banco::testo(const char* nome) const {
@@ -39,8 +37,8 @@ void Banco::digita(const char* nome, const QString& testo) {
     QTest::keyClicks(c, testo);
 }
 
-void Banco::digita_istante(const QString& anno, const QString& mese, const QString& giorno,
-                           const QString& ore, const QString& minuti, const QString& secondi) {
+void Banco::digita_istante(const QString& anno, const QString& mese, const QString& giorno, const QString& ore,
+                           const QString& minuti, const QString& secondi) {
     digita("Text1", anno);
     digita("Text2", mese);
     digita("Text3", giorno);

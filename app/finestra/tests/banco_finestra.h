@@ -40,8 +40,8 @@ public:
     // Clicks into the field, selects its text and types over it, key by key.
     void digita(const char* campo, const QString& testo);
     // Types the six date and time fields, year first.
-    void digita_istante(const QString& anno, const QString& mese, const QString& giorno,
-                        const QString& ore, const QString& minuti, const QString& secondi);
+    void digita_istante(const QString& anno, const QString& mese, const QString& giorno, const QString& ore,
+                        const QString& minuti, const QString& secondi);
     void clic(const char* nome);  // a left click at the control's centre
     void tasto(Qt::Key tasto);    // a key press on the widget that has the focus
 
@@ -57,14 +57,14 @@ private:
 
 // The Qt Test main of the widget tests: the same style and fonts as the
 // program, on Qt's offscreen platform unless another one is asked for.
-#define QUORVANE_TEST_FINESTRA(Classe)                                                  \
-    int main(int argc, char** argv) {                                                   \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                           \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
-        }                                                                               \
-        QApplication applicazione(argc, argv);                                          \
-        QApplication::setStyle(QStringLiteral("Fusion"));                               \
-        quorvane::registra_sostituzioni_caratteri();                                    \
-        Classe prova;                                                                   \
-        return QTest::qExec(&prova, argc, argv);                                        \
+#define QUORVANE_TEST_FINESTRA(Classe)                        \
+    int main(int argc, char** argv) {                         \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        QApplication applicazione(argc, argv);                \
+        QApplication::setStyle(QStringLiteral("Fusion"));     \
+        quorvane::registra_sostituzioni_caratteri();          \
+        Classe prova;                                         \
+        return QTest::qExec(&prova, argc, argv);              \
     }

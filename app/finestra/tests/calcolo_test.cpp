@@ -48,12 +48,12 @@ private slots:
         QTest::addColumn<QStringList>("letture");  // Label6, Label7, Label8, Label22, Label23, Label24
         QTest::newRow("2000-01-01 00:00:00")
             << QStringList{"2000", "1", "1", "0", "0", "0"}
-            << QStringList{" 37.952934467°", " .735911117°", " 89.264088883°", "2h    31m    49s",
-                           "0°    44'    9''", "89°    15'    51''"};
+            << QStringList{" 37.952934467°",   " .735911117°",     " 89.264088883°",
+                           "2h    31m    49s", "0°    44'    9''", "89°    15'    51''"};
         QTest::newRow("2025-06-15 22:30:00")
             << QStringList{"2025", "6", "15", "22", "30", "0"}
-            << QStringList{" 46.276808635°", " .630651829°", " 89.369348171°", "3h    5m    6s",
-                           "0°    37'    50''", "89°    22'    10''"};
+            << QStringList{" 46.276808635°", " .630651829°",      " 89.369348171°",
+                           "3h    5m    6s", "0°    37'    50''", "89°    22'    10''"};
     }
 
     // Typed key by key, then "calcola" clicked with the mouse.
@@ -78,8 +78,7 @@ private slots:
         const QString superiore = "Transito al Meridiano Superiore";
         const QString inferiore = "Transito al Meridiano Inferiore";
         QTest::newRow("upright") << "Option1" << Visione::Radrizzata << superiore << inferiore;
-        QTest::newRow("left and right exchanged")
-            << "Option2" << Visione::SemiRadrizzata << superiore << inferiore;
+        QTest::newRow("left and right exchanged") << "Option2" << Visione::SemiRadrizzata << superiore << inferiore;
         QTest::newRow("reversed") << "Option3" << Visione::Rovesciata << inferiore << superiore;
     }
 

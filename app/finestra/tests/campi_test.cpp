@@ -58,13 +58,27 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("longitude 200") << "Text8" << "200" << "180";
-        QTest::newRow("longitude -200") << "Text8" << "-200" << "-180";
-        QTest::newRow("longitude -75.5") << "Text8" << "-75.5" << "-75.5";
-        QTest::newRow("zone 13") << "Text9" << "13" << "12";
-        QTest::newRow("zone -13") << "Text9" << "-13" << "-12";
-        QTest::newRow("zone 5.5") << "Text9" << "5.5" << "5.5";
-        QTest::newRow("zone emptied") << "Text9" << "x" << "0";
+        QTest::newRow("longitude 200") << "Text8"
+                                       << "200"
+                                       << "180";
+        QTest::newRow("longitude -200") << "Text8"
+                                        << "-200"
+                                        << "-180";
+        QTest::newRow("longitude -75.5") << "Text8"
+                                         << "-75.5"
+                                         << "-75.5";
+        QTest::newRow("zone 13") << "Text9"
+                                 << "13"
+                                 << "12";
+        QTest::newRow("zone -13") << "Text9"
+                                  << "-13"
+                                  << "-12";
+        QTest::newRow("zone 5.5") << "Text9"
+                                  << "5.5"
+                                  << "5.5";
+        QTest::newRow("zone emptied") << "Text9"
+                                      << "x"
+                                      << "0";
     }
 
     // Longitude and zone are clamped when the field is left: typed whole first, then Tab.
@@ -280,14 +294,22 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("testo");  // with commas; the same with points is the reference
         QTest::addColumn<bool>("incollato");
-        QTest::newRow("longitude typed") << "Text8" << "12,5" << false;
-        QTest::newRow("longitude pasted, negative") << "Text8" << "-75,25" << true;
-        QTest::newRow("zone typed") << "Text9" << "-3,5" << false;
-        QTest::newRow("seconds pasted") << "Text6" << "1,5" << true;
-        QTest::newRow("minutes typed, comma first") << "Text5" << ",5" << false;
-        QTest::newRow("year typed") << "Text1" << "2025,5" << false;
-        QTest::newRow("day pasted, two commas") << "Text3" << "1,2,3" << true;
-        QTest::newRow("hours typed, comma alone") << "Text4" << "," << false;
+        QTest::newRow("longitude typed") << "Text8"
+                                         << "12,5" << false;
+        QTest::newRow("longitude pasted, negative") << "Text8"
+                                                    << "-75,25" << true;
+        QTest::newRow("zone typed") << "Text9"
+                                    << "-3,5" << false;
+        QTest::newRow("seconds pasted") << "Text6"
+                                        << "1,5" << true;
+        QTest::newRow("minutes typed, comma first") << "Text5"
+                                                    << ",5" << false;
+        QTest::newRow("year typed") << "Text1"
+                                    << "2025,5" << false;
+        QTest::newRow("day pasted, two commas") << "Text3"
+                                                << "1,2,3" << true;
+        QTest::newRow("hours typed, comma alone") << "Text4"
+                                                  << "," << false;
     }
 
     // Whatever the field, a text with commas typed or pasted leaves exactly

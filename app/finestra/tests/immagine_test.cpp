@@ -61,8 +61,7 @@ private slots:
         const QByteArray cartella = qgetenv("QUORVANE_SCRIVI_CAMPIONI");
         if (!cartella.isEmpty()) {
             const QString scritto = QDir(QString::fromLocal8Bit(cartella)).filePath(opzione + ".png");
-            QVERIFY2(ottenuta.convertToFormat(QImage::Format_Indexed8).save(scritto, "PNG"),
-                     qPrintable(scritto));
+            QVERIFY2(ottenuta.convertToFormat(QImage::Format_Indexed8).save(scritto, "PNG"), qPrintable(scritto));
             return;
         }
 

@@ -55,7 +55,6 @@ QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione 
 
 void ctrl_n() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier); }
 
-
 // A state of the window that night vision must show red, and keep.
 struct Situazione {
     const char* nome;
@@ -67,7 +66,9 @@ struct Situazione {
 
 const Situazione casi[] = {
     {"after start-up", Visione::Radrizzata, {1024, 768}, [](Banco&) {}, true},
-    {"a field focused, its text selected", Visione::Radrizzata, {1024, 768},
+    {"a field focused, its text selected",
+     Visione::Radrizzata,
+     {1024, 768},
      [](Banco& banco) {
          // A cursor that does not blink, so that two looks at the field agree.
          QApplication::setCursorFlashTime(0);
@@ -78,7 +79,9 @@ const Situazione casi[] = {
          banco.campo("Text9")->selectAll();
      },
      true},
-    {"an auto-run running", Visione::Radrizzata, {1024, 768},
+    {"an auto-run running",
+     Visione::Radrizzata,
+     {1024, 768},
      [](Banco& banco) {
          const QString minuti = banco.testo("Text5");
          banco.clic("Command57");  // ">>" of the seconds: a minute a tick
@@ -88,9 +91,14 @@ const Situazione casi[] = {
     {"view Option2", Visione::SemiRadrizzata, {1024, 768}, [](Banco& banco) { banco.clic("Option2"); }, true},
     {"view Option3", Visione::Rovesciata, {1024, 768}, [](Banco& banco) { banco.clic("Option3"); }, true},
     {"a screen of 1920 x 1080, scaled", Visione::Radrizzata, {1920, 1080}, [](Banco&) {}, true},
-    {"a screen of 800 x 600, scaled", Visione::SemiRadrizzata, {800, 600}, [](Banco& banco) { banco.clic("Option2"); },
+    {"a screen of 800 x 600, scaled",
+     Visione::SemiRadrizzata,
+     {800, 600},
+     [](Banco& banco) { banco.clic("Option2"); },
      true},
-    {"view Option1 after Option3", Visione::Radrizzata, {1024, 768},
+    {"view Option1 after Option3",
+     Visione::Radrizzata,
+     {1024, 768},
      [](Banco& banco) {
          banco.clic("Option3");
          banco.clic("Option1");
@@ -121,8 +129,7 @@ private slots:
 
     void situazioni_data() {
         QTest::addColumn<int>("indice");
-        for (std::size_t i = 0; i < std::size(casi); ++i)
-            QTest::newRow(casi[i].nome) << static_cast<int>(i);
+        for (std::size_t i = 0; i < std::size(casi); ++i) QTest::newRow(casi[i].nome) << static_cast<int>(i);
     }
 
     // Ctrl+N: every lit pixel red and dim, the star brightest, nothing else

@@ -10,8 +10,8 @@ using Argomenti = std::vector<std::string>;
 
 TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
-                                              "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
-                                              "--screenshot", "a b.png", "--size", "800x600", "--apparent"});
+                                               "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
+                                               "--screenshot", "a b.png", "--size", "800x600", "--apparent"});
     ASSERT_FALSE(esito.errore) << *esito.errore;
     const OpzioniFinestra& o = esito.opzioni;
     EXPECT_EQ(o.comuni.longitudine, "12.5");
@@ -72,8 +72,9 @@ TEST(OpzioniFinestra, HelpAndVersion) {
     EXPECT_TRUE(esito.opzioni.comuni.aiuto);
 
     const std::string aiuto = testo_aiuto_finestra();
-    for (const char* opzione : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
-                                "--night", "--version", "--help", "--screenshot FILE", "--size WxH", "Ctrl+N", "-platform"}) {
+    for (const char* opzione :
+         {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3", "--night", "--version",
+          "--help", "--screenshot FILE", "--size WxH", "Ctrl+N", "-platform"}) {
         EXPECT_NE(aiuto.find(opzione), std::string::npos) << opzione;
     }
 }

@@ -51,7 +51,7 @@ TEST(ScalaProgetto, BoxesThatMeetInTheDesignMeetOnTheScreen) {
         const RettangoloPixel sopra = s.rettangolo(480, 4680, 255, 255);  // Command28
         const RettangoloPixel sotto = s.rettangolo(480, 4935, 255, 225);  // a box right below it
         EXPECT_EQ(sopra.y + sopra.altezza, sotto.y);
-        const RettangoloPixel r = s.rettangolo(720, 2640, 975, 285);     // Text8
+        const RettangoloPixel r = s.rettangolo(720, 2640, 975, 285);  // Text8
         EXPECT_NEAR(r.x, s.margine_x + 48 * s.scala, 0.5);
         EXPECT_NEAR(r.x + r.larghezza, s.margine_x + 113 * s.scala, 0.5);
         EXPECT_NEAR(r.y + r.altezza, s.margine_y + 195 * s.scala, 0.5);

@@ -23,12 +23,9 @@ struct Atteso {
           mx((area.width() - 1024 * s) / 2),
           my((area.height() - 768 * s) / 2) {}
     QRectF rettangolo(const Controllo& c) const {
-        return {mx + c.sinistra / 15.0 * s, my + c.alto / 15.0 * s, c.larghezza / 15.0 * s,
-                c.altezza / 15.0 * s};
+        return {mx + c.sinistra / 15.0 * s, my + c.alto / 15.0 * s, c.larghezza / 15.0 * s, c.altezza / 15.0 * s};
     }
-    QPointF punto(double x_twips, double y_twips) const {
-        return {mx + x_twips / 15 * s, my + y_twips / 15 * s};
-    }
+    QPointF punto(double x_twips, double y_twips) const { return {mx + x_twips / 15 * s, my + y_twips / 15 * s}; }
 };
 
 void schermi() {
@@ -144,13 +141,14 @@ private slots:
         QCOMPARE(schermata.size(), area);
 
         const double h = s.angolo_orario * s.rad;
-        const QPointF stella =
-            atteso.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const QPointF stella = atteso.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
         const auto [centro, pixel] = centro_giallo(schermata);
         QVERIFY(pixel > 0);
-        QVERIFY2(QLineF(centro, stella).length() <= 1.5,
-                 qPrintable(QString("star at %1,%2, expected %3,%4")
-                                .arg(centro.x()).arg(centro.y()).arg(stella.x()).arg(stella.y())));
+        QVERIFY2(QLineF(centro, stella).length() <= 1.5, qPrintable(QString("star at %1,%2, expected %3,%4")
+                                                                        .arg(centro.x())
+                                                                        .arg(centro.y())
+                                                                        .arg(stella.x())
+                                                                        .arg(stella.y())));
 
         // The outer ring circle, left of the centre, is light cyan within a pixel.
         const QPointF anello = atteso.punto(7680 - 0.9 * s.raggio, 5760);
@@ -159,11 +157,10 @@ private slots:
             ciano |= schermata.pixelColor(qFloor(anello.x()) + dx, qFloor(anello.y())) == QColor(0, 255, 255);
         QVERIFY(ciano);
 
-        for (const QPoint p : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1),
-                               QPoint(qFloor(atteso.mx) - 1, area.height() / 2),
-                               QPoint(area.width() / 2, qFloor(atteso.my) - 1)}) {
-            if (QRect(QPoint(0, 0), area).contains(p))
-                QCOMPARE(schermata.pixelColor(p), QColor(Qt::black));
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1),
+              QPoint(qFloor(atteso.mx) - 1, area.height() / 2), QPoint(area.width() / 2, qFloor(atteso.my) - 1)}) {
+            if (QRect(QPoint(0, 0), area).contains(p)) QCOMPARE(schermata.pixelColor(p), QColor(Qt::black));
         }
     }
 
@@ -183,13 +180,18 @@ private slots:
             const QRect base = indicatore_visibile(qobject_cast<QRadioButton*>(progetto.controllo(nome)));
             const QRect visto = indicatore_visibile(opzione);
             const QByteArray caso = QString("%1: indicator %2x%3 at %4,%5, %6x%7 at scale 1")
-                                        .arg(nome).arg(visto.width()).arg(visto.height()).arg(visto.x())
-                                        .arg(visto.y()).arg(base.width()).arg(base.height())
+                                        .arg(nome)
+                                        .arg(visto.width())
+                                        .arg(visto.height())
+                                        .arg(visto.x())
+                                        .arg(visto.y())
+                                        .arg(base.width())
+                                        .arg(base.height())
                                         .toUtf8();
             QVERIFY2(!base.isEmpty(), caso.constData());
-            QVERIFY2(std::abs(visto.width() - base.width() * s) <= 2 &&
-                         std::abs(visto.height() - base.height() * s) <= 2,
-                     caso.constData());
+            QVERIFY2(
+                std::abs(visto.width() - base.width() * s) <= 2 && std::abs(visto.height() - base.height() * s) <= 2,
+                caso.constData());
             QVERIFY2(visto.left() <= std::ceil(base.left() * s) + 1, caso.constData());
             QVERIFY2(std::abs(visto.center().y() - opzione->height() / 2.0) <= 1.5, caso.constData());
         }
@@ -212,17 +214,16 @@ private slots:
                 const auto riquadro = [](QRect r) {
                     return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
                 };
-                const QByteArray nome = QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
-                                            .arg(e->objectName(), e->text(), riquadro(inchiostro),
-                                                 riquadro(dentro), riquadro(glifi))
-                                            .toUtf8();
+                const QByteArray nome =
+                    QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
+                        .arg(e->objectName(), e->text(), riquadro(inchiostro), riquadro(dentro), riquadro(glifi))
+                        .toUtf8();
                 QVERIFY2(dentro.contains(inchiostro), nome.constData());
                 if (!e->wordWrap()) {
                     // On one line, nothing of the glyphs cut off at either side or
                     // below; the font's measure of its glyphs may exceed what
                     // its smoothed pixels show by a pixel or two.
-                    QVERIFY2(inchiostro.height() >= glifi.height() - 1 &&
-                                 inchiostro.width() >= glifi.width() - 2,
+                    QVERIFY2(inchiostro.height() >= glifi.height() - 1 && inchiostro.width() >= glifi.width() - 2,
                              nome.constData());
                 } else {
                     const QRect serve =
@@ -246,12 +247,10 @@ private slots:
 
         banco.finestra().resize(1920, 1080);
         const Atteso grande(QSize(1920, 1080));
-        QCOMPARE(banco.controllo("Command3")->geometry().topLeft(),
-                 grande.rettangolo(esci).topLeft().toPoint());
+        QCOMPARE(banco.controllo("Command3")->geometry().topLeft(), grande.rettangolo(esci).topLeft().toPoint());
         const Osservazione& s = banco.finestra().form().stato();
         const double h = s.angolo_orario * s.rad;
-        const QPointF stella =
-            grande.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const QPointF stella = grande.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
         const QImage schermata = banco.schermata().convertToFormat(QImage::Format_RGB32);
         QVERIFY(QLineF(centro_giallo(schermata).first, stella).length() <= 1.5);
 

@@ -29,8 +29,7 @@ TEST(TabellaControlli, HoldsEveryControlOfTheWindowByKind) {
     std::map<TipoControllo, std::set<std::string>> per_tipo;
     for (const Controllo& c : tabella_controlli()) per_tipo[c.tipo].insert(std::string(c.nome));
 
-    std::set<std::string> etichette, campi{"Text1", "Text2", "Text3", "Text4",
-                                           "Text5", "Text6", "Text8", "Text9"};
+    std::set<std::string> etichette, campi{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"};
     for (int i = 1; i <= 24; ++i) etichette.insert("Label" + std::to_string(i));
     std::set<std::string> pulsanti{"Command1", "Command3", "Command25", "Command33", "Command34"};
     for (const PulsantePasso& p : pulsanti_passo) pulsanti.insert(std::string(p.nome));
@@ -40,10 +39,8 @@ TEST(TabellaControlli, HoldsEveryControlOfTheWindowByKind) {
     EXPECT_EQ(per_tipo[TipoControllo::campo], campi);
     EXPECT_EQ(per_tipo[TipoControllo::pulsante], pulsanti);
     EXPECT_EQ(pulsanti.size(), 29u);
-    EXPECT_EQ(per_tipo[TipoControllo::opzione],
-              (std::set<std::string>{"Option1", "Option2", "Option3"}));
-    EXPECT_EQ(per_tipo[TipoControllo::linea],
-              (std::set<std::string>{"Line1", "Line2", "Line3", "Line4"}));
+    EXPECT_EQ(per_tipo[TipoControllo::opzione], (std::set<std::string>{"Option1", "Option2", "Option3"}));
+    EXPECT_EQ(per_tipo[TipoControllo::linea], (std::set<std::string>{"Line1", "Line2", "Line3", "Line4"}));
     EXPECT_EQ(per_tipo[TipoControllo::immagine], (std::set<std::string>{"Image1"}));
 }
 
@@ -51,9 +48,8 @@ TEST(TabellaControlli, HoldsEveryControlOfTheWindowByKind) {
 TEST(TabellaControlli, OnlyFocusableKindsHaveATabIndex) {
     for (const Controllo& c : tabella_controlli()) {
         SCOPED_TRACE(std::string(c.nome));
-        const bool prende_fuoco = c.tipo == TipoControllo::campo ||
-                                  c.tipo == TipoControllo::pulsante ||
-                                  c.tipo == TipoControllo::opzione;
+        const bool prende_fuoco =
+            c.tipo == TipoControllo::campo || c.tipo == TipoControllo::pulsante || c.tipo == TipoControllo::opzione;
         EXPECT_EQ(c.tab.has_value(), prende_fuoco);
     }
 }
@@ -64,16 +60,14 @@ TEST(TabellaControlli, OnlyFocusableKindsHaveATabIndex) {
 // zone, the auto-run buttons, the view options and last the time-base button.
 TEST(TabellaControlli, TabOrderFollowsTheLayoutAndIndexesAreUnique) {
     const std::vector<std::pair<int, std::string_view>> attesi = {
-        {0, "Command3"},   {1, "Command25"},  {2, "Command23"},  {3, "Command22"},
-        {4, "Command21"},  {5, "Command20"},  {6, "Command24"},  {7, "Command26"},
-        {8, "Command27"},  {9, "Command28"},  {10, "Command29"}, {11, "Command30"},
-        {12, "Command31"}, {13, "Command32"}, {14, "Command33"}, {15, "Text6"},
-        {16, "Text5"},     {17, "Text4"},     {18, "Text3"},     {19, "Text2"},
-        {20, "Text1"},     {27, "Command34"}, {28, "Command35"}, {29, "Command36"},
-        {30, "Command37"}, {31, "Command38"}, {32, "Command39"}, {33, "Command40"},
-        {34, "Text8"},     {35, "Text9"},     {36, "Command55"}, {37, "Command56"},
-        {38, "Command57"}, {39, "Command58"}, {40, "Command59"}, {41, "Command60"},
-        {54, "Option1"},   {55, "Option2"},   {56, "Option3"},   {59, "Command1"},
+        {0, "Command3"},   {1, "Command25"},  {2, "Command23"},  {3, "Command22"},  {4, "Command21"},
+        {5, "Command20"},  {6, "Command24"},  {7, "Command26"},  {8, "Command27"},  {9, "Command28"},
+        {10, "Command29"}, {11, "Command30"}, {12, "Command31"}, {13, "Command32"}, {14, "Command33"},
+        {15, "Text6"},     {16, "Text5"},     {17, "Text4"},     {18, "Text3"},     {19, "Text2"},
+        {20, "Text1"},     {27, "Command34"}, {28, "Command35"}, {29, "Command36"}, {30, "Command37"},
+        {31, "Command38"}, {32, "Command39"}, {33, "Command40"}, {34, "Text8"},     {35, "Text9"},
+        {36, "Command55"}, {37, "Command56"}, {38, "Command57"}, {39, "Command58"}, {40, "Command59"},
+        {41, "Command60"}, {54, "Option1"},   {55, "Option2"},   {56, "Option3"},   {59, "Command1"},
     };
     std::vector<std::pair<int, std::string_view>> ordine;
     for (const Controllo& c : tabella_controlli()) {
@@ -81,8 +75,7 @@ TEST(TabellaControlli, TabOrderFollowsTheLayoutAndIndexesAreUnique) {
     }
     std::sort(ordine.begin(), ordine.end());
     EXPECT_EQ(ordine, attesi);
-    EXPECT_EQ(std::adjacent_find(ordine.begin(), ordine.end(),
-                                 [](auto& a, auto& b) { return a.first == b.first; }),
+    EXPECT_EQ(std::adjacent_find(ordine.begin(), ordine.end(), [](auto& a, auto& b) { return a.first == b.first; }),
               ordine.end());
 }
 
@@ -162,7 +155,7 @@ TEST(TabellaControlli, EveryClickableControlHasItsHandlerAndTheStepTablesAgree) 
     EXPECT_EQ(righe_passo, passi);
     EXPECT_EQ(righe_corsa, corse);
     const std::pair<const char*, Gestore> comandi[] = {
-        {"Command34", Gestore::ricalcola}, {"Command3", Gestore::esci},     {"Command33", Gestore::adesso},
+        {"Command34", Gestore::ricalcola},  {"Command3", Gestore::esci},     {"Command33", Gestore::adesso},
         {"Command1", Gestore::base_oraria}, {"Command25", Gestore::imposta},
     };
     for (const auto& [nome, gestore] : comandi) {
@@ -234,8 +227,8 @@ TEST(TabellaControlli, CaptionsKeepTheirBlanks) {
 TEST(TabellaControlli, ContactBlockIsShortAndLeftAligned) {
     const Controllo* c = trova_controllo("Label19");
     ASSERT_NE(c, nullptr);
-    const auto caratteri = std::count_if(c->didascalia.begin(), c->didascalia.end(),
-                                         [](char b) { return (b & 0xC0) != 0x80; });
+    const auto caratteri =
+        std::count_if(c->didascalia.begin(), c->didascalia.end(), [](char b) { return (b & 0xC0) != 0x80; });
     EXPECT_GT(caratteri, 0);
     EXPECT_LE(caratteri, 200);
     EXPECT_EQ(c->allineamento, Allineamento::sinistra);
@@ -256,8 +249,8 @@ constexpr Carattere passo{"MS Sans Serif", 8.25, true};
 constexpr Carattere comando{"Times New Roman", 12, true};
 constexpr Carattere grande{"Times New Roman", 18, true};
 namespace rgb {
-constexpr Colore nero{0, 0, 0}, bianco{255, 255, 255}, grigio_chiaro{224, 224, 224},
-    argento{192, 192, 192}, ciano_pallido{192, 255, 255}, grigio_logo{128, 128, 128};
+constexpr Colore nero{0, 0, 0}, bianco{255, 255, 255}, grigio_chiaro{224, 224, 224}, argento{192, 192, 192},
+    ciano_pallido{192, 255, 255}, grigio_logo{128, 128, 128};
 }  // namespace rgb
 constexpr auto centro = Allineamento::centro;
 
@@ -341,12 +334,10 @@ TEST(TabellaControlli, EveryControlStandsAndLooksAsTheLayoutGives) {
         {"Label9", T::etichetta, "Polo Nord Vero", 7080, 4680, 1335, 255, &scritta},
         {"Label18", T::etichetta, "Polo Nord Vero", 7080, 6600, 1335, 255, &scritta},
         {"Label17", T::etichetta, "Transito al Meridiano Inferiore", 6240, 9600, 3015, 255, &scritta},
-        {"Option1", T::opzione, "Visione Radrizzata (Sopra-Sopra , Destra-Destra)", 13320, 720, 1695,
-         855, &opzione},
-        {"Option2", T::opzione, "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)", 13320, 1800,
-         1695, 855, &opzione},
-        {"Option3", T::opzione, "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)", 13320, 2880,
-         1695, 855, &opzione},
+        {"Option1", T::opzione, "Visione Radrizzata (Sopra-Sopra , Destra-Destra)", 13320, 720, 1695, 855, &opzione},
+        {"Option2", T::opzione, "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)", 13320, 1800, 1695, 855,
+         &opzione},
+        {"Option3", T::opzione, "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)", 13320, 2880, 1695, 855, &opzione},
         {"Line1", T::linea, "", 13200, 4440, 15240, 4440, nullptr},
         {"Line4", T::linea, "", 15240, 4440, 15240, 7200, nullptr},
         {"Line3", T::linea, "", 15240, 7200, 13200, 7200, nullptr},

@@ -17,11 +17,16 @@ TEST(Citazione, QuotesAndKeepsTheLineShortAndWhole) {
         {"empty", "", "''"},
         {"UTF-8 kept", "Zürich°", "'Zürich°'"},
         {"line feed and tab shown as ?", "a\nb\tc\r", "'a?b?c?'"},
-        {"DEL and a C1 control", "a\x7f" "b\xc2\x85", "'a?b?'"},
+        {"DEL and a C1 control",
+         "a\x7f"
+         "b\xc2\x85",
+         "'a?b?'"},
         {"line separator U+2028", "a\xe2\x80\xa8", "'a?'"},
         {"a byte that is not UTF-8", "\xe9.png", "'?.png'"},
         {"a cut UTF-8 sequence", "ab\xc3", "'ab?'"},
-        {"an overlong encoding", "\xc0\xaf", "'?" "?'"},
+        {"an overlong encoding", "\xc0\xaf",
+         "'?"
+         "?'"},
         {"sixty characters stay whole", sessanta, "'" + sessanta + "'"},
         {"sixty-one are cut with an ellipsis", sessanta + "b", "'" + sessanta + "…'"},
         {"cut between characters, not inside one", std::string(59, 'a') + "°°", "'" + std::string(59, 'a') + "°…'"},

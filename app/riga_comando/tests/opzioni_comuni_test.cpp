@@ -43,8 +43,7 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
 }
 
 TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
-    const auto esito =
-        leggi({"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--night", "--apparent"});
+    const auto esito = leggi({"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--night", "--apparent"});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(esito)) << std::get<std::string>(esito);
     const OpzioniComuni& o = std::get<OpzioniComuni>(esito);
     EXPECT_EQ(o.longitudine, "-180");

@@ -28,9 +28,7 @@ std::string leggi(const fs::path& file) {
     return testo.str();
 }
 
-void scrivi(const fs::path& file, const std::string& testo) {
-    std::ofstream(file, std::ios::binary) << testo;
-}
+void scrivi(const fs::path& file, const std::string& testo) { std::ofstream(file, std::ios::binary) << testo; }
 
 std::set<std::string> nomi_in(const fs::path& cartella) {
     std::set<std::string> nomi;
@@ -49,8 +47,7 @@ class ScritturaAtomica : public testing::Test {
 protected:
     void SetUp() override {
         const auto* prova = testing::UnitTest::GetInstance()->current_test_info();
-        cartella_ = fs::path(testing::TempDir()) /
-                    ("scrittura_" + std::to_string(::getpid()) + "_" + prova->name());
+        cartella_ = fs::path(testing::TempDir()) / ("scrittura_" + std::to_string(::getpid()) + "_" + prova->name());
         fs::remove_all(cartella_);
         fs::create_directories(cartella_);
     }
@@ -116,22 +113,32 @@ TEST_F(ScritturaAtomica, AFailedWriteLeavesTheTargetAsItWasAndNothingBehind) {
     struct Caso {
         const char* nome;
         std::function<std::string(const fs::path&)> prepara;  // gives the target
-        std::string atteso;                                    // part of the reason
+        std::string atteso;                                   // part of the reason
         bool vale_per_root = true;
     };
     const Caso casi[] = {
         {"missing folder", [](const fs::path& c) { return (c / "manca" / "x.png").string(); },
          "No such file or directory"},
-        {"a folder", [](const fs::path& c) { fs::create_directory(c / "sotto"); return (c / "sotto").string(); },
+        {"a folder",
+         [](const fs::path& c) {
+             fs::create_directory(c / "sotto");
+             return (c / "sotto").string();
+         },
          "folder"},
         {"a FIFO, which would block a writer",
-         [](const fs::path& c) { ::mkfifo((c / "fifo").c_str(), 0600); return (c / "fifo").string(); },
+         [](const fs::path& c) {
+             ::mkfifo((c / "fifo").c_str(), 0600);
+             return (c / "fifo").string();
+         },
          "not a regular file"},
         {"a device", [](const fs::path&) { return std::string("/dev/full"); }, "not a regular file"},
         // Refused as read-only, or, for root, when no file can be made beside it.
         {"a file of /proc", [](const fs::path&) { return std::string("/proc/version"); }, ": "},
         {"a link to nothing",
-         [](const fs::path& c) { fs::create_symlink("manca.png", c / "rotto.png"); return (c / "rotto.png").string(); },
+         [](const fs::path& c) {
+             fs::create_symlink("manca.png", c / "rotto.png");
+             return (c / "rotto.png").string();
+         },
          "link"},
         {"a read-only folder",
          [](const fs::path& c) {

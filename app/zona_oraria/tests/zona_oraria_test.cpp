@@ -29,6 +29,7 @@ TEST(ZonaOraria, ZoneAndLegalTimeFromTheRules) {
         bool legale;
         const char* ut;
     };
+    // clang-format off
     const Caso casi[] = {
         {"Rome in July: legal time", "Europe/Rome", {2025, 7, 15, 22, 30, 0}, 1, true, "2025-07-15 20:30:00"},
         {"Rome in January: solar time", "Europe/Rome", {2025, 1, 15, 22, 30, 0}, 1, false, "2025-01-15 21:30:00"},
@@ -47,6 +48,7 @@ TEST(ZonaOraria, ZoneAndLegalTimeFromTheRules) {
          "2025-03-30 01:00:00"},
         {"the hour after the repeated one", "Europe/Rome", {2025, 10, 26, 3, 0, 0}, 1, false, "2025-10-26 02:00:00"},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         const std::vector<RegolaZona> l = letture(zona(c.zona), c.locale);
@@ -64,6 +66,7 @@ TEST(ZonaOraria, SkippedAndRepeatedClockTimes) {
         IstanteOrologio locale;
         std::vector<const char*> letture;  // descrizione_regola of each, earlier first
     };
+    // clang-format off
     const Caso casi[] = {
         {"Rome skips 2:00 to 3:00 in March", "Europe/Rome", {2025, 3, 30, 2, 30, 0}, {}},
         {"New York skips 2:00 to 3:00 in March", "America/New_York", {2025, 3, 9, 2, 0, 0}, {}},
@@ -72,6 +75,7 @@ TEST(ZonaOraria, SkippedAndRepeatedClockTimes) {
         {"New York shows 1:00 to 2:00 twice in November", "America/New_York", {2025, 11, 2, 1, 15, 0},
          {"legal time, zone -5, UT 2025-11-02 05:15:00", "solar time, zone -5, UT 2025-11-02 06:15:00"}},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         const std::vector<RegolaZona> l = letture(zona(c.zona), c.locale);

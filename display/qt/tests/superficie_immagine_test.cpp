@@ -10,8 +10,8 @@
 #include "display/qt/superficie_immagine.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
-#include "testing/superficie_immediata.h"
 #include "testing/disegno.h"
+#include "testing/superficie_immediata.h"
 
 namespace quorvane {
 namespace {
@@ -195,8 +195,8 @@ TEST(SuperficieImmagine, HighDensityPictureHasMorePixelsAtTheSameLogicalSize) {
 }
 
 TEST(SuperficieImmagine, PixelRatioThatNoScreenHasCountsAsOne) {
-    for (qreal dpr : {0.0, -2.0, 1e300, std::numeric_limits<qreal>::quiet_NaN(),
-                      std::numeric_limits<qreal>::infinity()}) {
+    for (qreal dpr :
+         {0.0, -2.0, 1e300, std::numeric_limits<qreal>::quiet_NaN(), std::numeric_limits<qreal>::infinity()}) {
         SCOPED_TRACE(dpr);
         SuperficieImmagine superficie({100, 80}, dpr);
         superficie.linea(0, 0, 1500, 1200, {255, 255, 255});
@@ -224,8 +224,8 @@ QImage di_notte(const QImage& progetto) {
     for (int y = 0; y < notte.height(); ++y) {
         for (int x = 0; x < notte.width(); ++x) {
             const QRgb p = notte.pixel(x, y);
-            const Colore c = colore_di_notte(
-                {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))});
+            const Colore c = colore_di_notte({static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+                                              static_cast<std::uint8_t>(qBlue(p))});
             notte.setPixel(x, y, rgb_qt(c));
         }
     }
@@ -241,7 +241,8 @@ TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
         Osservazione s = finestra(37.5);
         SuperficieImmagine progetto({1024, 768}, dpr);
         SuperficieImmagine commutata({1024, 768}, dpr);
-        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_ciclo(*superficie, s, Visione::Radrizzata);
+        for (SuperficieImmagine* superficie : {&progetto, &commutata})
+            disegna_ciclo(*superficie, s, Visione::Radrizzata);
         const QImage di_giorno = progetto.immagine();
         ASSERT_TRUE(stesse_immagini(commutata.immagine(), di_giorno));
 
@@ -253,7 +254,8 @@ TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
         const PosizioneStella p = posizione_stella(geometria(finestra(0)), 200, Visione::Rovesciata);
         for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_stella(*superficie, s.raggio, p.x, p.y);
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "drawn on at night";
-        for (SuperficieImmagine* superficie : {&progetto, &commutata}) disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
+        for (SuperficieImmagine* superficie : {&progetto, &commutata})
+            disegna_ciclo(*superficie, s, Visione::SemiRadrizzata);
         EXPECT_TRUE(stesse_immagini(commutata.immagine(), di_notte(progetto.immagine()))) << "a cycle at night";
 
         commutata.imposta_tavolozza(Tavolozza::progetto);
