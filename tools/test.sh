@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds Quorvane twice, as released and with AddressSanitizer and
+# Checks that the C++ sources are formatted as .clang-format says, then builds
+# Quorvane twice, as released and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test of both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/dipendenze.sh
+bash tools/formato.sh
 lavori=$(nproc)
 for preset in release asan; do
   echo "== $preset build"
