@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/descrizione_immagine.h"
 
 #include "display/quadrante.h"

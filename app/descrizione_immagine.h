@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the picture shows, in words, for a screen reader: where the star stands
 // on the reticle as a clock reading, in the chosen view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form1: the one window's state and behaviour, free of any toolkit. It owns the
 // observation state and every handler; it talks to the window only through Vista.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The time zone of the window's clock, as the form asks it: for a clock
 // reading, the zone's offset and whether legal time is in force. No toolkit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/lettura_orologio.h"
 
 #include <cstddef>

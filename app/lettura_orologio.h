@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The instant of a clock reading, as the window fills its six date and time
 // fields from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/orologio.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the form needs of its window: a humble view. The Qt window implements
 // it and forwards its signals to the form; tests use an in-memory twin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The steps of calc_tempo_siderale, each on its own so that the worked values
 // between them can be checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The eight entry fields, as the computation reads them. The fields hold the
 // instant as text; every procedure that needs a value reads the text afresh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/luogo_apparente.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "astro/scale_tempo.h"
 #include "astro/stella_catalogo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The step of luogo_apparente after ERFA's star-independent parameters, shared
 // with the series that reuses them. Includes ERFA: only astro's own sources use it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/luogo_apparente_polare.h"
 
 #include "astro/luogo_apparente.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/luogo_osservato.h"
 
 #include <erfa.h>

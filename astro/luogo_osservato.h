@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "astro/luogo_apparente.h"
 #include "astro/scale_tempo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/nutazione.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The observation state: every value the window keeps for the life of the
 // program, under the names the rest of the code uses. All numbers are doubles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/polare_hipparcos.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working steps of luogo_medio_polare between the two Julian Days and the
 // results: proper motion, precession and the direction of date.

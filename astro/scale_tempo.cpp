@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/scale_tempo.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/scarto_metodo.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two halves of calcolo_lambda_beta_eps_rid, kept apart so that the
 // nutation in obliquity and the mean obliquity, which the state does not keep,

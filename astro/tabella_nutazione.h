@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 63 periodic terms of the IAU 1980 theory of nutation, as printed in
 // Meeus, Astronomical Algorithms, 2nd ed., Table 22.A (the series with the

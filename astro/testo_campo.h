@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number <-> text conversions of the entry fields and readouts. All three are
 // independent of the C and C++ locales: "." is the decimal point everywhere.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window on a real display; run under Xvfb (see bench/avvio.sh, which also
 # measures the program's start-up and memory).
 add_executable(app_bench ${CMAKE_CURRENT_LIST_DIR}/app_bench.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at work on a real display (run it under Xvfb at 1024 x 768):
 // the rate of a running auto-run over ten seconds, and what one tick costs,
 // the frame on the screen included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One recompute of the astronomy (the six fields read, Julian Day, nutation,
 // sidereal time, mean place and hour angle of Polaris) against ERFA's rigorous
 // routines for the same instants: eraNut80, eraGmst82, eraEqeq94, eraPmat76,

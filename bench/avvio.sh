@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program's start-up on a virtual X server with no window manager, at
 # 1024 x 768 or the size given: the time from its start to its first painted
 # frame (warm: one run to warm the caches, then the median of ten) and its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quorvane-calc's series against the bare recompute of the same instants; run
 # with its whole-process measures by bench/calc.sh.
 add_executable(calc_bench ${CMAKE_CURRENT_LIST_DIR}/calc_bench.cpp)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # quorvane-calc's speed, all measures of one run:
 #   - a CSV series of 1,000,000 instants to a null stream against the bare
 #     recompute of the same instants (calc_bench, in process): bar 1.5 times;

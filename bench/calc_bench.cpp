@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvane-calc's series: a million instants written as CSV to a null
 // stream, beside the bare recompute of the same instants (stepped the same
 // way, computed as the window computes them, nothing written). bench/calc.sh

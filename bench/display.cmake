@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The display's speed bars: one cycle into the Qt image surface against the
 # floor of filling the picture and drawing the same lines in one call, and a
 # date step (seven bare redraws, then a cycle) against a lone cycle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display's cost at three screen sizes, in pixels, on the Qt image surface,
 // with the design scaled to the screen as the window shows it: s = 1 at
 // 1024 x 768, 1.40625 at 1920 x 1080 (lines still one pixel wide), 2.8125 at

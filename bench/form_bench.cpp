@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A step button press costs the six field writes of the carry procedure, each
 // running its field's check and so a bare-reticle redraw, and then a whole
 // recompute; only the last picture is ever shown. The bar: a step at

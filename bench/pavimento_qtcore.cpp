@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor of quorvane-calc's start: a program that loads Qt's core library,
 // as quorvane-calc does for its command line and time zones, and does nothing.
 #include <QString>

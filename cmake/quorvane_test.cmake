@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # quorvane_test(<name> GTEST|QTEST SOURCES <file>... [LIBRARIES <target>...]
 #               [LABELS <label>...] [ENVIRONMENT <VAR=value>...]
 #               [DEFINITIONS <NAME=value>...] [DEPENDS <target>...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the reticle stands in the window: all that the drawing of the reticle
 // and of the star reads of the observation state.

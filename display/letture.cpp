@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display/letture.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display/notte.h"
 
 #include <cmath>

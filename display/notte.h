@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Night vision: the window in dim red only, for an observer whose eyes have
 // adapted to the dark beside the mount. The rods that see at night are

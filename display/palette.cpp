@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display/superficie.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a polar scope's dial reads for the plotted star: the hour angle brought
 // into one turn, in degrees and in hours, minutes and seconds, and the star's

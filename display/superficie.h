@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawing surface of the window, as the display needs it. Coordinates are
 // twips from the top-left corner of the client area, x to the right, y down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display/superficie_registrata.h"
 
 #include <algorithm>

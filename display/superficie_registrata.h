@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawing surface that only remembers what it is asked to draw: the twin of
 // the window's surface for tests, and the call list that a rasterizing surface

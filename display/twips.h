@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's units. The display draws in twips; a screen shows pixels.
 

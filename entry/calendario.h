@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Calendar stepping with carry. Each procedure brings the six date and time
 // values back into the calendar after its own unit was changed, hands an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/calendario_gregoriano.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Gregorian calendar's facts, for every year: also before 1582, and for
 // years no integer type holds. The stepping procedures and the field checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/controlli.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The checks that keep the entry fields usable. A wrong entry is corrected in
 // place; nothing is ever reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/passi.h"
 
 #include "astro/ricalcolo.h"

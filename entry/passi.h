@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The eighteen step buttons and the six auto-run buttons with their timers.
 

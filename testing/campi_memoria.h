@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The eight entry fields in memory, behaving as the window's fields do: an
 // assignment that changes the text runs the field's change check before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bare reticle as the window's redraw draws it, for tests and benchmarks
 // that hold a whole observation state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A real program run through the shell, as a user runs it: its status and
 // what it wrote to standard output and standard error.

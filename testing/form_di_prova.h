@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form wired to the in-memory window and a fixed clock, ready for a test.
 

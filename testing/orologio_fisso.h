@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A clock that always shows the texts it was given: tests never read the wall clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testing/superficie_immediata.h"
 
 #include <QColor>

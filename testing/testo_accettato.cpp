@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testing/testo_accettato.h"
 
 #include <string>

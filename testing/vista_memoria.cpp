@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testing/vista_memoria.h"
 
 namespace quorvane {

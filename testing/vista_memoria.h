@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An in-memory twin of the window, to run every handler of Form1 without a
 // display. It behaves as the toolkit's controls do where the form relies on it:

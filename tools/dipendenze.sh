@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, running and testing Quorvane
 # need, and only those that are missing. Runs apt-get through sudo unless root.
 set -euo pipefail

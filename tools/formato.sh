@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that every tracked C++ file (*.cpp, *.h) is as clang-format writes it
 # with the tree's .clang-format, and names each one that is not.
 #

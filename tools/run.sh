@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Quorvane and opens its window. Without a display it renders the
 # window as it would open now into quorvane.png and says where the file is.
 set -euo pipefail

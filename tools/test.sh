@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that the C++ sources are formatted as .clang-format says, then builds
 # Quorvane twice, as released and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test of both builds.

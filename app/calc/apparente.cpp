@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/apparente.h"
 
 #include "app/calc/calcolo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // quorvane-calc --apparent: Polaris's apparent place of date beside the
 // method's place of each instant, and with --latitude the observed place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One instant computed exactly as the window's recompute computes it. No
 // toolkit here.

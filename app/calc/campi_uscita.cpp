@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/campi_uscita.h"
 
 #include "app/zona_oraria/zona_oraria.h"

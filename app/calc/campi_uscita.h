@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What quorvane-calc prints of each instant, as a list of named fields: the
 // JSON keys and the CSV columns, in order, and the text of --help that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/carica_immagine.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of quorvane-calc after its command line was read: the instant or
 // the series computed and written as it goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/formati.h"
 
 #include <erfa.h>

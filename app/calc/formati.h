@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four ways quorvane-calc prints its instants: text for a person, JSON
 // (one object, or an array for a series), NDJSON (one object a line) and CSV

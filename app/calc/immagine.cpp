@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/immagine.h"
 
 #include "app/salvataggio/png.h"

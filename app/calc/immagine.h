@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reticle and the star of one computed instant, drawn by the window's own
 // display code into a picture, and saved as PNG.

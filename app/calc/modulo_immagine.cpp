@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point of the picture module (see modulo_immagine.h).
 #include "app/calc/modulo_immagine.h"
 

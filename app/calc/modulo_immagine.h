@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture of quorvane-calc lives in a module of its own, loaded only when
 // --png asks for a picture, so that a computation never loads Qt's GUI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of quorvane-calc, parsed and checked. No toolkit here: the
 // checks are the bounds that the window's entry fields keep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/origine_fuso.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where quorvane-calc takes the zone offset and the solar/legal setting from:
 // --zone and --legal by hand, or the rules of a time zone (--tz NAME, or the

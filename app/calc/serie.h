@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A series of local clock instants, stepped as the window's step buttons step
 // its six date and time fields: each unit of the step added to its value and

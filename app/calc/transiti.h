@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The next meridian transits of Polaris after an instant: when the hour
 // angle, as the window computes it, comes to 0 (upper transit) and to 180

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/apertura_schermo.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Opening the display, with a clear word when it cannot be opened: Qt itself
 // floods the terminal and aborts with a core dump when it finds no display.

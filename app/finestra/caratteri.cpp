@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/caratteri.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fonts of the window. The designs name "Times New Roman" and "MS Sans Serif";
 // Debian ships their metric-compatible Liberation twins instead.

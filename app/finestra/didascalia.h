@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label's caption shown whole within its box at every scale of the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/dimensione_schermo.h"
 
 namespace quorvane {

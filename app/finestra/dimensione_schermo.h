@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The size of a screen as written on the command line: "WIDTHxHEIGHT".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form1 as a Qt window: builds its controls from the control table, shows
 // what the form writes and forwards every event to it. The form holds the

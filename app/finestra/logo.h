@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The small picture of the bottom-right corner (Image1): a polar-scope
 // reticle with Polaris on its ring, grey on black.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/nomi_accessibili.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names that assistive technology reads for the window's controls, in the
 // window's own language: each field by the quantity its caption names, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/opzione_avvolta.h"
 
 #include <QStyleOptionButton>

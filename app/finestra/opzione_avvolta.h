@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An option button whose caption wraps over several lines within its box, as
 // the view options need: QRadioButton draws its text on one line only.

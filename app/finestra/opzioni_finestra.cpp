@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/opzioni_finestra.h"
 
 #include <algorithm>

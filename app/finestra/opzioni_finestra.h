@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's command line: the options it shares with quorvane-calc, its
 // own --screenshot and --size, and Qt's own options (-platform, -style, -display ...),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/scala_progetto.h"
 
 #include <algorithm>

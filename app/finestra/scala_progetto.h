@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the window's design fills a client area of any size: the whole design,
 // controls and picture alike, enlarged or reduced by one scale the same both

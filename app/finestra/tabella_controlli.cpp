@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/tabella_controlli.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every control of the window, as data: what it is, where it stands (twips
 // from the top-left corner of the client area), how it looks and where it

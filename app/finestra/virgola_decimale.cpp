@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/virgola_decimale.h"
 
 namespace quorvane {

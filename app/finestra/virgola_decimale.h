@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decimal comma that many keyboards and number settings give, taken in the
 // entry fields as the decimal point the program reads: every "," typed or

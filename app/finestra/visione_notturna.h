@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Night vision for the window's widgets: a palette of dim reds for every role
 // a widget paints with, and an effect that keeps whatever the style adds

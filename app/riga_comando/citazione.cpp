@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/riga_comando/citazione.h"
 
 #include <cstddef>

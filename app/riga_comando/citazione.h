@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text of the user's quoted in a message that must stay one short line.
 

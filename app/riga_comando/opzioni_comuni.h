@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The options that the window and quorvane-calc share, their definitions for
 // the parser and the help, and the checks of their values: the bounds that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A command line parsed with Qt's QCommandLineParser from a table of option
 // definitions, with the rules both programs keep on top of it: one line naming

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/riga_comando/uscita.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures saved as PNG: the one way both programs write a picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/salvataggio/scrittura_atomica.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files replaced whole or not at all. No toolkit here: plain POSIX calls.
 

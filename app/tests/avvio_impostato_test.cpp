@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up with what the command line gives: the longitude, the zone, the
 // time base and the view before the first recompute, and the zone of the
 // clock's time zone at each clock reading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a test reads off the window: the plotted star and the six readouts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window with the apparent place: the star and the six readouts from
 // Polaris's apparent place of date, a caption under the reticle saying so,
 // and nothing guessed for a year outside the place's range.

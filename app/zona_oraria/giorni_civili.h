@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Days and seconds of the proleptic Gregorian calendar, with astronomical
 // year numbering (year 0 is 1 BC), the calendar the date fields step in.

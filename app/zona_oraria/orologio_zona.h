@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock of a time zone, for the window's --tz: the local date and time in
 // that zone, as the window reads its clock, and the zone's rules at the very

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zona_oraria/zona_oraria.h"
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The zone offset and the legal-time setting of a local clock, from the rules
 // of an IANA time zone (Qt's QTimeZone): the system's own or a named one.

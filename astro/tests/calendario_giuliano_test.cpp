@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/calendario_giuliano.h"
 #include "astro/campi.h"
 

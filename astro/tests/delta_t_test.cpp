@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/delta_t.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/luogo_polare.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/ricalcolo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ERFA's own reference routines for the apparent place, as the tests compare
 // with them: the time scales of a UT written by hand, and the all-in-one

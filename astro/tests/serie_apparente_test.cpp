@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/serie_apparente.h"
 
 #include <erfa.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/tabella_nutazione.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/tempo_siderale.h"
 
 #include <gtest/gtest.h>

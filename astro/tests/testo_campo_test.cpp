@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "astro/testo_campo.h"
 
 #include <gtest/gtest.h>

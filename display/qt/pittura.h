@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the display's Qt surfaces paint, shared so that their pictures agree
 // pixel for pixel.

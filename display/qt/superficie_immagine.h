@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's drawing surface: a retained QImage painted with QPainter.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display/qt/zone_sporche.h"
 
 #include <algorithm>

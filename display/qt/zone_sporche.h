@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The parts of a picture that drawing may have changed since it was last all
 // background, so that a clear refills only those and not the whole picture.

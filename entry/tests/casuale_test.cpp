@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random typing, pasting, focus losses and steps on the eight fields: whatever
 // arrives, nothing crashes and every field is left holding a text that its own
 // change check accepts.

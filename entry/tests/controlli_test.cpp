@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/controlli.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry/passi.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A megabyte pasted into the year field of the real program on a bare X
 # server, then the focus left in the field for ten seconds. Run under
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" campo_incollato_x11.sh QUORVANE

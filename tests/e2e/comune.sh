@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the checks of the real program: ImageMagick's convert, a scratch
 # folder and the program's process, both gone at the end, a failure that names
 # its check, the waits for the X server, the window and the program's end, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looks at a picture of the whole screen with the window on it, as the
 // end-to-end checks take it, and says whether the window shows its design
 // scaled by s = min(width / 1024, height / 768) and centred:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a bare X server, as a user meets it. Run under
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" finestra_x11.sh MODE QUORVANE QUORVANE_CALC
 # There is no window manager: the window must cover the screen by itself.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Night vision on a bare X server, at a clock held by faketime. Run under
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" notte_x11.sh QUORVANE QUORVANE_CALC
 # Starts "quorvane --night --longitude 12.5 --zone 1 --legal" with the clock

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program on a bare X server of some size, with no window manager:
 # the window covers the screen and shows its design scaled to fit and centred
 # (controlla_schermata says what that means, pixel by pixel), with the star

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # quorvane --screenshot FILE --size WxH on the offscreen platform: the picture
 # is the window as a screen of that size shows it, the design scaled to fit
 # and centred with black margins; a size that is not one is refused with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvane-calc --apparent: the options and their checks, the apparent and
 // observed places of an instant beside the method's, and the real program's
 // output in every format.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/calcolo.h"
 #include "app/calc/formati.h"
 #include "display/quadrante.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real quorvane-calc run as a user runs it, through the shell: its exit
 // status, its standard output and its standard error.

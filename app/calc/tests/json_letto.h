@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's JSON read back with the library that writes it: a value by
 // key, at the top of the object or among its "readouts".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures written by the real program: whole or not at all, and never a
 // false success.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Series of instants from the real program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the star must stand on a picture of w x h pixels, worked out from the
 // hour angle H alone: at 0.85 R from the centre, R = 0.99 x height / 2;

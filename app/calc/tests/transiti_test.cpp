@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/calc/transiti.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology reads of the window, through QAccessible: every
 // control named in the window's language (the fields by their quantity, the
 // step and auto-run buttons by what they do, the readouts by their quantity

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the
 // picture drawn at device resolution, its lines and circles as wide as a
 // design pixel comes out (s x 2 device pixels, rounded), the readout frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: the start-up state, every control where the layout
 // puts it and dressed as it says, and the keyboard tab order.
 

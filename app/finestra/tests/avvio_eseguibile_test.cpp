@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's program started as a user starts it, with and without a display:
 // it either runs or ends with one line that says why, never with an abort.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window started with the command line's options, as the program starts
 // it: the fields, the time base, the view and the colours of the first picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/finestra/tests/banco_finestra.h"
 
 #include <QImage>

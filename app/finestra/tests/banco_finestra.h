@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A started window for the widget tests: a fixed clock, the esci() calls
 // counted instead of ending the process, and small helpers that act as a user

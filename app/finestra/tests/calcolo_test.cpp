@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An instant typed and computed through the widgets: the readouts, the star
 // on the picture in the three views, the transit captions, and which
 // double-clicks end the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry fields on the real widgets: the checks run as the user types,
 // pastes and leaves a field, and the notifications they rely on arrive as the
 // form needs them: at once, nested, and not at all for an unchanged text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The auto-run buttons on the real window: which buttons a run leaves
 // enabled, and a real 200 ms timer stepping the instant.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's picture at 1024 x 768 for one fixed instant, in each of the
 // three views, pixel for pixel against the pictures kept in tests/data. Any
 // change to the astronomy, the display or the image surface that moves a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window started with --apparent: the star and the readouts from the
 // apparent place, and the small caption under the reticle, in the colours
 // shown; without the option there is no such caption at all. quorvane-calc's

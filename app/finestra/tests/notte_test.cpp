@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Night vision on the real window: every lit pixel of the grabbed window red
 // and dim, the star the brightest mark, whatever the window is doing; and the
 // design's colours back, exactly, after a second Ctrl+N.

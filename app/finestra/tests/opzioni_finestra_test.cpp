@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's command line, read before Qt starts.
 #include "app/finestra/opzioni_finestra.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on screens of other sizes: the whole design scaled by one factor,
 // s = min(width / 1024, height / 768), and centred with black margins; every
 // control, font and the picture scaled alike; the layout following a resize;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/riga_comando/opzioni_comuni.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/salvataggio/png.h"
 
 #include <gtest/gtest.h>

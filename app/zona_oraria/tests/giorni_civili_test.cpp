@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zona_oraria/giorni_civili.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zona_oraria/orologio_zona.h"
 
 #include <gtest/gtest.h>
