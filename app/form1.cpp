@@ -122,12 +122,7 @@ void Form1::leggi_orologio() {
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
     const IstanteOrologio istante = interpreta_orologio(lettura);
-    s_.anno = istante.anno;
-    s_.mese = istante.mese;
-    s_.giorno = istante.giorno;
-    s_.ore = istante.ore;
-    s_.minuti = istante.minuti;
-    s_.secondi = istante.secondi;
+    imposta_istante(s_, istante);
 
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)

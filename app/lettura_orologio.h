@@ -4,6 +4,7 @@
 // fields from it.
 
 #include "app/orologio.h"
+#include "astro/osservazione.h"
 
 namespace quorvane {
 
@@ -18,5 +19,9 @@ struct IstanteOrologio {
 // text without a "." is read as if its full stop stood just past its end: the
 // whole text gives the hours, and minutes and seconds are 0.
 IstanteOrologio interpreta_orologio(const LetturaOrologio& lettura);
+
+// Puts the instant into the state's six date and time values. Writes anno,
+// mese, giorno, ore, minuti, secondi; nothing else.
+void imposta_istante(Osservazione& s, const IstanteOrologio& istante);
 
 }  // namespace quorvane

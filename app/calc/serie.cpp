@@ -74,12 +74,7 @@ int confronta(const IstanteOrologio& a, const IstanteOrologio& b) {
 std::string PassiSerie::CampiSerie::testo(Campo campo) const { return testi_[static_cast<int>(campo)]; }
 
 PassiSerie::PassiSerie(const IstanteOrologio& inizio, const Durata& passo) : passo_(passo) {
-    s_.anno = inizio.anno;
-    s_.mese = inizio.mese;
-    s_.giorno = inizio.giorno;
-    s_.ore = inizio.ore;
-    s_.minuti = inizio.minuti;
-    s_.secondi = inizio.secondi;
+    imposta_istante(s_, inizio);
     scrivi_data_ora(s_, campi_);
     leggi_campi();
 }
