@@ -182,16 +182,14 @@ void Form1::Command1_Click() {
 
 void Form1::imposta_base_oraria(bool legale) {
     vista_.imposta_didascalia(Etichetta::Label21, legale ? "Ora Legale" : "Ora Solare");
-    s_.correzione_legale = legale ? -1 : 0;
+    s_.correzione_legale = correzione_legale_per(legale);
 }
 
 void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
     if (!avvio_.fuso_orologio) return;
     const FusoOrario fuso = avvio_.fuso_orologio->al_momento(lettura);
     // Written as a user types it: "1", "-5", "5.5", "5.75".
-    char testo[32];
-    const auto fine = std::to_chars(std::begin(testo), std::end(testo), fuso.ore).ptr;
-    vista_.imposta(Campo::Text9, std::string(testo, fine));
+    vista_.imposta(Campo::Text9, testo_breve(fuso.ore));
     imposta_base_oraria(fuso.legale);
 }
 

@@ -56,4 +56,14 @@ struct Osservazione {
     double ascensione_retta_ore = 0;
 };
 
+// The clock runs one hour ahead of the zone's time in legal (daylight) time:
+// correzione_legale is the hours that take the clock back to the zone's time.
+constexpr double correzione_legale_per(bool legale) { return legale ? -1 : 0; }
+
+// Hours by which the clock runs ahead of Universal Time: the zone, and one
+// hour more in legal time.
+constexpr double anticipo_orologio_ore(double fuso_ore, bool legale) {
+    return fuso_ore - correzione_legale_per(legale);
+}
+
 }  // namespace quorvane

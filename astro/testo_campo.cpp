@@ -107,4 +107,9 @@ std::string testo_campo(double valore) {
     return negativo ? testo : " " + testo;
 }
 
+std::string testo_breve(double valore) {
+    char testo[32];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
 }  // namespace quorvane

@@ -29,4 +29,9 @@ bool testo_numerico(std::string_view testo);
 // "-inf" and " nan".
 std::string testo_campo(double valore);
 
+// The shortest text that reads back as the same double, "." as the decimal
+// point: 1 -> "1", 5.5 -> "5.5", -3.5 -> "-3.5", 0.1 -> "0.1". Non-finite
+// values give "inf", "-inf" and "nan".
+std::string testo_breve(double valore);
+
 }  // namespace quorvane

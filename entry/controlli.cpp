@@ -7,6 +7,7 @@
 #include "astro/testo_campo.h"
 #include "entry/calendario.h"
 #include "entry/calendario_gregoriano.h"
+#include "entry/limiti.h"
 
 namespace quorvane {
 namespace {
@@ -39,15 +40,14 @@ bool accettato_durante_scrittura(std::string_view testo) { return testo == "-" |
 // Focus loss of longitude and zone: a non-number becomes "0", then the value
 // is clamped to -limite..limite. The text is read again after every
 // assignment, because the nested change check may have altered it.
-void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, double limite, const char* sotto,
-                     const char* sopra) {
+void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, const Limite& limite) {
     pulisci();
     if (!testo_numerico(campi.testo(campo))) {
         campi.imposta(campo, "0");
         return;
     }
-    if (valore_campo(campi.testo(campo)) < -limite) campi.imposta(campo, sotto);
-    if (valore_campo(campi.testo(campo)) > limite) campi.imposta(campo, sopra);
+    if (valore_campo(campi.testo(campo)) < limite.minimo) campi.imposta(campo, testo_breve(limite.minimo));
+    if (valore_campo(campi.testo(campo)) > limite.massimo) campi.imposta(campo, testo_breve(limite.massimo));
 }
 
 void uscita_giorno(Osservazione& s, Campi& campi) {
@@ -88,8 +88,8 @@ void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegn
             if (!testo_numerico(campi.testo(campo))) campi.imposta(campo, "");
             break;
         case Campo::Text3: uscita_giorno(s, campi); break;
-        case Campo::Text8: uscita_limitata(campo, campi, pulisci, 180, "-180", "180"); break;
-        case Campo::Text9: uscita_limitata(campo, campi, pulisci, 12, "-12", "12"); break;
+        case Campo::Text8: uscita_limitata(campo, campi, pulisci, limiti::longitudine); break;
+        case Campo::Text9: uscita_limitata(campo, campi, pulisci, limiti::fuso); break;
         default: break;  // month, hours, minutes and seconds have no focus-loss check
     }
 }

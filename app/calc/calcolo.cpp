@@ -42,13 +42,12 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     };
 
     Osservazione& s = c.stato;
-    s.correzione_legale = c.legale ? -1 : 0;
+    s.correzione_legale = correzione_legale_per(c.legale);
     c.intermedi = calcola_astronomia(s, campi);
     c.letture = calcola_letture(s);
 
-    // The clock shows Universal Time plus the zone, and one hour more in legal time.
     if (const std::optional<double> secondi = secondi_locali(locale))
-        c.ut_secondi = *secondi - (c.fuso_ore + (c.legale ? 1 : 0)) * 3600;
+        c.ut_secondi = *secondi - anticipo_orologio_ore(c.fuso_ore, c.legale) * 3600;
     return c;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/zona_oraria/zona_oraria.h"
+#include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
 namespace quorvane {
@@ -34,9 +35,7 @@ std::string con_decimali(double valore, int decimali) {
 }
 
 void aggiungi_numero(std::string& uscita, double valore) {
-    if (!std::isfinite(valore)) return;
-    char testo[32];
-    uscita.append(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+    if (std::isfinite(valore)) uscita += testo_breve(valore);
 }
 
 std::string riga(const std::string& etichetta, const std::string& valore) {

@@ -8,20 +8,15 @@
 
 #include "app/calc/campi_uscita.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/dimensione_schermo.h"
 #include "astro/luogo_osservato.h"
 #include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
 #include "entry/calendario_gregoriano.h"
+#include "entry/limiti.h"
 
 namespace quorvane {
 namespace {
-
-std::optional<int> intero(std::string_view testo) {
-    int valore = 0;
-    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-    if (testo.empty() || errore != std::errc{} || fine != testo.data() + testo.size()) return std::nullopt;
-    return valore;
-}
 
 using Errore = std::optional<std::string>;
 
@@ -39,7 +34,7 @@ Errore leggi_data(std::string_view testo, Data& data) {
     const std::string_view anno = testo.substr(0, fine_anno);
     const std::string_view mese = testo.substr(fine_anno + 1, fine_mese - fine_anno - 1);
     const std::string_view giorno = testo.substr(fine_mese + 1);
-    const auto a = numero_intero_testo(anno), m = numero_intero_testo(mese), g = numero_intero_testo(giorno);
+    const auto a = numero_da_testo(anno), m = numero_da_testo(mese), g = numero_da_testo(giorno);
     if (!m || !g) return malformata;
     if (!a) {
         if (testo_numerico(anno) && !std::isfinite(valore_campo(anno)))
@@ -68,25 +63,12 @@ Errore leggi_ora(std::string_view testo, Ora& ora) {
     const std::string_view ore = testo.substr(0, primo);
     const std::string_view minuti = testo.substr(primo + 1, secondo - primo - 1);
     const std::string_view secondi = testo.substr(secondo + 1);
-    const auto h = numero_intero_testo(ore), m = numero_intero_testo(minuti), s = numero_intero_testo(secondi);
+    const auto h = numero_da_testo(ore), m = numero_da_testo(minuti), s = numero_da_testo(secondi);
     if (!h || !m || !s) return malformata;
     if (*h < 0 || *h > 23) return fuori_intervallo("hours", ore, "0..23");
     if (*m < 0 || *m > 59) return fuori_intervallo("minutes", minuti, "0..59");
     if (*s < 0 || *s > 59) return fuori_intervallo("seconds", secondi, "0..59");
     ora = {*h, *m, *s};
-    return std::nullopt;
-}
-
-Errore leggi_dimensioni(std::string_view testo, int& larghezza, int& altezza) {
-    const std::size_t x = testo.find_first_of("xX");
-    const auto l = x == std::string_view::npos ? std::nullopt : intero(testo.substr(0, x));
-    const auto a = x == std::string_view::npos ? std::nullopt : intero(testo.substr(x + 1));
-    const auto valido = [](const std::optional<int>& lato) { return lato && *lato >= 1 && *lato <= lato_massimo_px; };
-    if (!valido(l) || !valido(a))
-        return "size " + citato(testo) + " must be WxH, whole numbers of pixels from 1 to " +
-               std::to_string(lato_massimo_px);
-    larghezza = *l;
-    altezza = *a;
     return std::nullopt;
 }
 
@@ -151,13 +133,11 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
     return std::nullopt;
 }
 
-// A number of the window's own form within [minimo, massimo].
-Errore leggi_limitato(const char* nome, std::string_view testo, double minimo, double massimo, const char* intervallo,
-                      double& valore) {
-    const auto numero = numero_intero_testo(testo);
-    if (!numero) return std::string(nome) + " " + citato(testo) + " is not a number";
-    if (*numero < minimo || *numero > massimo) return fuori_intervallo(nome, testo, intervallo);
-    valore = *numero;
+// A number of the window's own form within the limit's bounds, into valore.
+Errore leggi_limitato(const Limite& limite, std::string_view testo, double& valore) {
+    auto numero = numero_entro(limite, testo);
+    if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
+    valore = std::get<double>(numero);
     return std::nullopt;
 }
 
@@ -170,15 +150,11 @@ Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
         if (riga.presente(nome) && !latitudine) return std::string("--") + nome + " is only used with --latitude";
     if (latitudine) {
         Osservatore osservatore;
-        if (auto errore = leggi_limitato("latitude", *latitudine, -90, 90, "-90..90", osservatore.latitudine))
-            return errore;
+        if (auto errore = leggi_limitato(limiti::latitudine, *latitudine, osservatore.latitudine)) return errore;
         if (const auto testo = riga.valore("pressure"))
-            if (auto errore = leggi_limitato("pressure", *testo, pressione_minima_hpa, pressione_massima_hpa,
-                                             "0..1100 hPa", osservatore.aria.pressione_hpa))
-                return errore;
+            if (auto errore = leggi_limitato(limiti::pressione, *testo, osservatore.aria.pressione_hpa)) return errore;
         if (const auto testo = riga.valore("temperature"))
-            if (auto errore = leggi_limitato("temperature", *testo, temperatura_minima_c, temperatura_massima_c,
-                                             "-90..60 degrees Celsius", osservatore.aria.temperatura_c))
+            if (auto errore = leggi_limitato(limiti::temperatura, *testo, osservatore.aria.temperatura_c))
                 return errore;
         o.osservatore = osservatore;
     }
@@ -239,22 +215,26 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Also the local clock times of the next upper and lower transit\n"
      "after each instant, to the second.\n"},
     {"latitude", "DEG",
-     "With --apparent: the observer's geodetic latitude, -90..90,\n"
+     "With --apparent: the observer's geodetic latitude, {},\n"
      "north positive. Adds the observed place: refracted altitude and\n"
      "azimuth, and the refracted image's hour angle and distance from\n"
-     "the true pole, for a polar scope aligned on the refracted pole.\n"},
+     "the true pole, for a polar scope aligned on the refracted pole.\n",
+     &limiti::latitudine},
     {"pressure", "HPA",
-     "With --latitude: air pressure at the observer, hectopascals,\n"
-     "0..1100; default 1013.25 (standard atmosphere). 0: no air.\n"},
+     "With --latitude: air pressure at the observer, {};\n"
+     "default 1013.25 (standard atmosphere). 0: no air.\n",
+     &limiti::pressione},
     {"temperature", "C",
-     "With --latitude: air temperature at the observer, degrees\n"
-     "Celsius, -90..60; default 15 (standard atmosphere).\n"},
+     "With --latitude: air temperature at the observer, {};\n"
+     "default 15 (standard atmosphere).\n",
+     &limiti::temperatura},
     {"png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG; with\n"
      "--apparent the star stands at the apparent place, as in the window.\n"},
     {"size", "WxH",
-     "With --png: picture size in pixels, 1 to 8192 each;\n"
-     "default 1024x768.\n"},
+     "With --png: picture size, width and height each {};\n"
+     "default 1024x768.\n",
+     &limiti::lato_immagine},
 };
 
 // The output fields for --help, one a line.
@@ -277,11 +257,7 @@ std::string testo_campi() {
     return testo;
 }
 
-std::vector<DefinizioneOpzione> tutte_le_opzioni() {
-    std::vector<DefinizioneOpzione> tutte(std::begin(opzioni_proprie), std::end(opzioni_proprie));
-    for (const DefinizioneOpzione& d : opzioni_comuni()) tutte.push_back(d);
-    return tutte;
-}
+std::vector<DefinizioneOpzione> tutte_le_opzioni() { return con_opzioni_comuni(opzioni_proprie); }
 
 Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     RigaComando riga(tutte_le_opzioni());
@@ -326,7 +302,10 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
     if (const auto testo = riga.valore("size")) {
         if (!o.png) return std::string("--size is only used with --png FILE");
-        if (auto errore = leggi_dimensioni(*testo, o.larghezza_px, o.altezza_px)) return errore;
+        auto dimensione = opzione_dimensione(*testo);
+        if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
+        o.larghezza_px = std::get<DimensioneSchermo>(dimensione).larghezza;
+        o.altezza_px = std::get<DimensioneSchermo>(dimensione).altezza;
     }
     return std::nullopt;
 }

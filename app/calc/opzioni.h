@@ -14,6 +14,7 @@
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
+#include "display/twips.h"
 
 namespace quorvane {
 
@@ -50,13 +51,12 @@ struct Opzioni {
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
     Visione visione = Visione::Radrizzata;
-    int larghezza_px = 1024, altezza_px = 768;
+    // --size: the picture's size, by default the window's design size.
+    int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
     bool notte = false;  // --night: the picture in red
     bool aiuto = false;
     bool versione = false;
 };
-
-inline constexpr int lato_massimo_px = 8192;
 
 // Either the options or one line naming what is wrong with the command line.
 struct EsitoOpzioni {

@@ -7,17 +7,11 @@
 #include <string_view>
 
 #include "app/zona_oraria/giorni_civili.h"
+#include "astro/osservazione.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {
 namespace {
-
-// The shortest text that reads back as the same number: Text9 holds the
-// zone's offset exactly ("1", "5.5", "-3.5").
-std::string testo_esatto(double valore) {
-    char testo[32];
-    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
-}
 
 // A field's text without the blank kept for the sign, at least two digits
 // before the point when it is not negative and has no exponent: " 6" as "06".
@@ -70,7 +64,7 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& o)
 
 Impostazione OrigineFuso::da_regola(const RegolaZona& r) const {
     Impostazione i = a_mano_;
-    i.fuso = testo_esatto(r.fuso);
+    i.fuso = testo_breve(r.fuso);
     i.fuso_ore = r.fuso;
     i.legale = r.legale;
     i.zona = zona_->nome();
@@ -110,7 +104,7 @@ std::pair<IstanteOrologio, Impostazione> OrigineFuso::al_ut(double ut, bool seco
         locale.secondi += tempo - intero;
         return {locale, da_regola(regola)};
     }
-    double secondi = ut + (a_mano_.fuso_ore + (a_mano_.legale ? 1 : 0)) * 3600;
+    double secondi = ut + anticipo_orologio_ore(a_mano_.fuso_ore, a_mano_.legale) * 3600;
     if (secondo_intero) secondi = std::round(secondi);
     const double giorni = std::floor(secondi / 86400);
     const double resto = secondi - giorni * 86400;

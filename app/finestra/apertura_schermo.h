@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/finestra/dimensione_schermo.h"
+#include "app/riga_comando/dimensione_schermo.h"
 
 namespace quorvane {
 

@@ -17,11 +17,11 @@
 
 #include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
-#include "app/finestra/dimensione_schermo.h"
 #include "app/finestra/finestra.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/dimensione_schermo.h"
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
 #include "app/versione/versione.h"
@@ -45,7 +45,7 @@ void mostra_massimizzata(Finestra& finestra, const std::optional<DimensioneScher
         return;
     }
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        finestra.setGeometry(QRect(0, 0, 1024, 768));
+        finestra.setGeometry(QRect(0, 0, larghezza_progetto_px, altezza_progetto_px));
     } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         finestra.setGeometry(schermo->availableGeometry());
     }
@@ -114,7 +114,7 @@ const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome
 std::optional<DimensioneSchermo> dimensione_nota(const OpzioniFinestra& opzioni) {
     if (opzioni.dimensione) return opzioni.dimensione;
     if (opzioni.schermata) {
-        return DimensioneSchermo{larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel};
+        return DimensioneSchermo{larghezza_progetto_px, altezza_progetto_px};
     }
     return std::nullopt;
 }

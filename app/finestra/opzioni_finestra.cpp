@@ -2,12 +2,13 @@
 #include "app/finestra/opzioni_finestra.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <string_view>
 
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/riga_comando.h"
+#include "astro/testo_campo.h"
+#include "entry/limiti.h"
 
 namespace quorvane {
 namespace {
@@ -19,14 +20,11 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "picture to standard output. Needs no display.\n"},
     {"size", "WxH",
      "Open the window W x H pixels large, as a screen of that\n"
-     "size shows it, in place of the whole screen (1 to 8192 each).\n"},
+     "size shows it, in place of the whole screen (each {}).\n",
+     &limiti::lato_immagine},
 };
 
-std::vector<DefinizioneOpzione> tutte_le_opzioni() {
-    std::vector<DefinizioneOpzione> tutte(std::begin(opzioni_proprie), std::end(opzioni_proprie));
-    for (const DefinizioneOpzione& d : opzioni_comuni()) tutte.push_back(d);
-    return tutte;
-}
+std::vector<DefinizioneOpzione> tutte_le_opzioni() { return con_opzioni_comuni(opzioni_proprie); }
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
 // (one dash); those that take the next argument as their value first.
@@ -100,12 +98,12 @@ EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argo
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
     if (const auto testo = riga.valore("size")) {
-        o.dimensione = leggi_dimensione_schermo(*testo);
-        if (!o.dimensione) {
-            esito.errore = "--size " + citato(*testo) + " is not WIDTHxHEIGHT, each a whole number from 1 to " +
-                           std::to_string(lato_massimo_schermo);
+        auto dimensione = opzione_dimensione(*testo);
+        if (auto* errore = std::get_if<std::string>(&dimensione)) {
+            esito.errore = std::move(*errore);
             return esito;
         }
+        o.dimensione = std::get<DimensioneSchermo>(dimensione);
     }
     return esito;
 }
@@ -125,12 +123,10 @@ std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& no
     if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
     OrologioZona orologio(std::get<ZonaOraria>(std::move(zona)));
     const FusoOrario fuso = orologio.al_momento(orologio.leggi());
-    if (fuso.ore < -12 || fuso.ore > 12) {
-        char ore[32];
-        const auto fine = std::to_chars(std::begin(ore), std::end(ore), fuso.ore).ptr;
-        return "the time zone " + citato(orologio.zona().nome()) + " is " + std::string(ore, fine) +
-               " hours from Universal Time, beyond the zone field's -12..12";
-    }
+    // The zone field cannot hold it: said as quorvane-calc refuses such a --zone.
+    if (!limiti::fuso.entro(fuso.ore))
+        return "--tz " + citato(orologio.zona().nome()) + ": " +
+               fuori_intervallo(limiti::fuso.nome, testo_breve(fuso.ore), testo_intervallo(limiti::fuso));
     return orologio;
 }
 

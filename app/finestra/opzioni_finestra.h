@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/finestra/dimensione_schermo.h"
 #include "app/form1.h"
+#include "app/riga_comando/dimensione_schermo.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "app/zona_oraria/orologio_zona.h"
 

@@ -11,10 +11,11 @@ namespace quorvane {
 
 std::vector<DefinizioneOpzione> opzioni_comuni() {
     return {
-        {"longitude", "DEG", "Observer's longitude in degrees, east positive, -180..180.\n"},
+        {"longitude", "DEG", "Observer's longitude in degrees, east positive, {}.\n", &limiti::longitudine},
         {"zone", "HOURS",
          "Time-zone offset of the clock from Universal Time in hours,\n"
-         "east positive, -12..12 (5.5 for half an hour). Not with --tz.\n"},
+         "east positive, {} (5.5 for half an hour). Not with --tz.\n",
+         &limiti::fuso},
         {"legal", nullptr,
          "The clock shows legal (daylight-saving) time, one hour ahead\n"
          "of the zone's time; without it, solar (standard) time.\n"
@@ -39,7 +40,13 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
     };
 }
 
-std::optional<double> numero_intero_testo(std::string_view testo) {
+std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOpzione> proprie) {
+    std::vector<DefinizioneOpzione> tutte(proprie.begin(), proprie.end());
+    for (const DefinizioneOpzione& d : opzioni_comuni()) tutte.push_back(d);
+    return tutte;
+}
+
+std::optional<double> numero_da_testo(std::string_view testo) {
     if (testo.empty() || testo.find_first_of(" \t\n\r") != std::string_view::npos) return std::nullopt;
     if (!testo_numerico(testo)) return std::nullopt;
     const double valore = valore_campo(testo);
@@ -51,25 +58,23 @@ std::string fuori_intervallo(std::string_view nome, std::string_view testo, std:
     return std::string(nome) + " " + citato(testo) + " is out of range " + std::string(intervallo);
 }
 
+std::variant<double, std::string> numero_entro(const Limite& limite, std::string_view testo) {
+    const auto valore = numero_da_testo(testo);
+    if (!valore) return std::string(limite.nome) + " " + citato(testo) + " is not a number";
+    if (!limite.entro(*valore)) return fuori_intervallo(limite.nome, testo, testo_intervallo(limite));
+    return *valore;
+}
+
 namespace {
 
-std::optional<std::string> controlla_gradi(std::string_view nome, std::string_view testo, double limite,
-                                           std::string_view intervallo) {
-    const auto valore = numero_intero_testo(testo);
-    if (!valore) return std::string(nome) + " " + citato(testo) + " is not a number";
-    if (*valore < -limite || *valore > limite) return fuori_intervallo(nome, testo, intervallo);
+// None, or the line that refuses the text.
+std::optional<std::string> controlla(const Limite& limite, std::string_view testo) {
+    auto esito = numero_entro(limite, testo);
+    if (auto* errore = std::get_if<std::string>(&esito)) return std::move(*errore);
     return std::nullopt;
 }
 
 }  // namespace
-
-std::optional<std::string> controlla_longitudine(std::string_view testo) {
-    return controlla_gradi("longitude", testo, 180, "-180..180");
-}
-
-std::optional<std::string> controlla_fuso(std::string_view testo) {
-    return controlla_gradi("zone", testo, 12, "-12..12");
-}
 
 std::optional<Visione> visione_da_testo(std::string_view testo) {
     if (testo == "1") return Visione::Radrizzata;
@@ -86,10 +91,10 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
 
     o.longitudine = riga.valore("longitude");
     if (o.longitudine)
-        if (auto errore = controlla_longitudine(*o.longitudine)) return *errore;
+        if (auto errore = controlla(limiti::longitudine, *o.longitudine)) return *errore;
     o.fuso = riga.valore("zone");
     if (o.fuso)
-        if (auto errore = controlla_fuso(*o.fuso)) return *errore;
+        if (auto errore = controlla(limiti::fuso, *o.fuso)) return *errore;
     o.legale = riga.presente("legal");
     o.fuso_iana = riga.valore("tz");
     if (o.fuso_iana) {

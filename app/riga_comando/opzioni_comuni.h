@@ -5,6 +5,7 @@
 // window's entry fields keep.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,9 @@ namespace quorvane {
 
 // --longitude, --zone, --legal, --tz, --view, --night, --apparent, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
+
+// A program's own options, then the shared ones: the whole table of its command line.
+std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOpzione> proprie);
 
 struct OpzioniComuni {
     std::optional<std::string> longitudine;  // the text for Text8, -180..180, as given
@@ -33,16 +37,17 @@ struct OpzioniComuni {
 // The shared options of a parsed line, checked; or one line naming what is wrong.
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga);
 
-// The whole text is one number in the window's own form ([sign] digits
-// [. digits] [exponent]), with no blanks around it, and finite.
-std::optional<double> numero_intero_testo(std::string_view testo);
+// The number that the whole text is, in the window's own form ([sign] digits
+// [. digits] [exponent], a fraction allowed), with no blanks around it, and
+// finite; none for any other text.
+std::optional<double> numero_da_testo(std::string_view testo);
 
 // "NAME 'TEXT' is out of range INTERVAL".
 std::string fuori_intervallo(std::string_view nome, std::string_view testo, std::string_view intervallo);
 
-// The checks of --longitude and --zone: none, or the line that refuses the text.
-std::optional<std::string> controlla_longitudine(std::string_view testo);
-std::optional<std::string> controlla_fuso(std::string_view testo);
+// The number that the whole text is, within the limit's bounds; or the line
+// that refuses it: "NAME 'TEXT' is not a number", or fuori_intervallo's.
+std::variant<double, std::string> numero_entro(const Limite& limite, std::string_view testo);
 
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);

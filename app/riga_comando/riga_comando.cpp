@@ -134,7 +134,10 @@ std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni) {
             testo += testa + "\n";
             prima = false;
         }
-        for (const std::string& riga_aiuto : a_capo(d.aiuto, larghezza_aiuto - colonna_aiuto)) {
+        std::string aiuto = d.aiuto;
+        if (const std::size_t segnaposto = aiuto.find("{}"); d.limite && segnaposto != std::string::npos)
+            aiuto.replace(segnaposto, 2, testo_intervallo(*d.limite));
+        for (const std::string& riga_aiuto : a_capo(aiuto, larghezza_aiuto - colonna_aiuto)) {
             std::string riga = prima ? testa : std::string();
             riga.resize(colonna_aiuto, ' ');
             testo += riga + riga_aiuto + "\n";

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/limiti.h"
+
 namespace quorvane {
 
 // One option: "--nome VALORE", or a switch "--nome" when valore is null.
@@ -18,6 +20,8 @@ struct DefinizioneOpzione {
     const char* nome;    // without the leading "--"
     const char* valore;  // the value's name in the help ("DEG"), or nullptr for a switch
     const char* aiuto;   // the help text; testo_opzioni fills it to the help's width
+    // The bounds of the value, written in the help text where it has "{}".
+    const Limite* limite = nullptr;
 };
 
 // The arguments after the program's name, byte for byte, in the form that

@@ -10,6 +10,7 @@
 
 #include "app/riga_comando/citazione.h"
 #include "app/zona_oraria/giorni_civili.h"
+#include "astro/testo_campo.h"
 
 namespace quorvane {
 namespace {
@@ -29,11 +30,6 @@ bool disponibile(const QByteArray& id) {
         if (QFileInfo(QString::fromLocal8Bit(cartella + '/' + id)).isFile()) return true;
     }
     return QTimeZone::isTimeZoneIdAvailable(id);
-}
-
-std::string numero_breve(double valore) {
-    char testo[32];
-    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
 }
 
 }  // namespace
@@ -167,7 +163,7 @@ std::string testo_ut(double ut_secondi) {
 }
 
 std::string descrizione_regola(const RegolaZona& r) {
-    return std::string(r.legale ? "legal time" : "solar time") + ", zone " + numero_breve(r.fuso) + ", UT " +
+    return std::string(r.legale ? "legal time" : "solar time") + ", zone " + testo_breve(r.fuso) + ", UT " +
            testo_ut(r.ut_secondi);
 }
 

@@ -128,7 +128,8 @@ TEST(OpzioniFinestra, TheZoneOfTzIsOpenedOrRefused) {
     };
     const Caso casi[] = {
         {"an unknown name", "Europe/Atlantis", "unknown time zone 'Europe/Atlantis'"},
-        {"fourteen hours east", "Pacific/Kiritimati", "'Pacific/Kiritimati' is 14 hours from Universal Time"},
+        // In the words that refuse --zone 14.
+        {"fourteen hours east", "Pacific/Kiritimati", "--tz 'Pacific/Kiritimati': zone '14' is out of range -12..12"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

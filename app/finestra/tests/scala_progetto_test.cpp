@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/finestra/dimensione_schermo.h"
-
 namespace quorvane {
 namespace {
 
@@ -65,37 +63,6 @@ TEST(ScalaProgetto, FontPixelsAtTheScaleRoundedAndAtLeastOne) {
     EXPECT_EQ(scala_per(1920, 1080).pixel(13), 18);  // 18.28
     EXPECT_EQ(scala_per(3840, 2160).pixel(24), 68);  // 67.5, half up
     EXPECT_EQ(scala_per(20, 15).pixel(11), 1);
-}
-
-TEST(LeggiDimensioneSchermo, TakesWidthByHeightAndNothingElse) {
-    struct Caso {
-        const char* testo;
-        std::optional<DimensioneSchermo> attesa;
-    };
-    const Caso casi[] = {
-        {"1920x1080", DimensioneSchermo{1920, 1080}},
-        {"800X600", DimensioneSchermo{800, 600}},
-        {"1x1", DimensioneSchermo{1, 1}},
-        {"8192x8192", DimensioneSchermo{8192, 8192}},
-        {"8193x100", std::nullopt},
-        {"0x768", std::nullopt},
-        {"1024x", std::nullopt},
-        {"x768", std::nullopt},
-        {"1024", std::nullopt},
-        {"", std::nullopt},
-        {"-1024x768", std::nullopt},
-        {"+1024x768", std::nullopt},
-        {" 1024x768", std::nullopt},
-        {"1024x768 ", std::nullopt},
-        {"1024.5x768", std::nullopt},
-        {"1024x768x2", std::nullopt},
-        {"1024*768", std::nullopt},
-        {"99999999999x1", std::nullopt},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.testo);
-        EXPECT_EQ(leggi_dimensione_schermo(c.testo), c.attesa);
-    }
 }
 
 }  // namespace

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
-#include "app/finestra/dimensione_schermo.h"
+#include "app/riga_comando/dimensione_schermo.h"
+
+#include "app/riga_comando/citazione.h"
 
 namespace quorvane {
 
 namespace {
 
-// Decimal digits only, no sign, no blanks, 1..lato_massimo_schermo.
+// Decimal digits only, no sign, no blanks, within limiti::lato_immagine.
 std::optional<int> lato(std::string_view cifre) {
-    if (cifre.empty() || cifre.size() > 5) return std::nullopt;
+    if (cifre.empty()) return std::nullopt;
     int valore = 0;
     for (char c : cifre) {
         if (c < '0' || c > '9') return std::nullopt;
         valore = valore * 10 + (c - '0');
+        if (valore > lato_massimo_schermo) return std::nullopt;  // also keeps the sum from overflowing
     }
-    if (valore < 1 || valore > lato_massimo_schermo) return std::nullopt;
+    if (!limiti::lato_immagine.entro(valore)) return std::nullopt;
     return valore;
 }
 
@@ -26,6 +29,12 @@ std::optional<DimensioneSchermo> leggi_dimensione_schermo(std::string_view testo
     const auto altezza = lato(testo.substr(per + 1));
     if (!larghezza || !altezza) return std::nullopt;
     return DimensioneSchermo{*larghezza, *altezza};
+}
+
+std::variant<DimensioneSchermo, std::string> opzione_dimensione(std::string_view testo) {
+    if (const auto dimensione = leggi_dimensione_schermo(testo)) return *dimensione;
+    return "--size " + citato(testo) + " is not WIDTHxHEIGHT, each a whole number of " +
+           testo_intervallo(limiti::lato_immagine);
 }
 
 }  // namespace quorvane
