@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "testing/vista_memoria.h"
 
+#include "app/finestra/tabella_controlli.h"
+
 namespace quorvane {
 
 VistaMemoria::VistaMemoria(Superficie& superficie, double larghezza_twips, double altezza_twips)
@@ -10,10 +12,10 @@ VistaMemoria::VistaMemoria(Superficie& superficie, double larghezza_twips, doubl
 
 VistaMemoria::VistaMemoria(double larghezza_twips, double altezza_twips)
     : larghezza_(larghezza_twips), altezza_(altezza_twips) {
-    // The captions the window is designed with; the readouts start empty.
-    didascalie_[Etichetta::Label21] = "Ora Solare";
-    didascalie_[Etichetta::Label10] = "Transito al Meridiano Superiore";
-    didascalie_[Etichetta::Label17] = "Transito al Meridiano Inferiore";
+    // The captions the window is built with, from its control table; the readouts start empty.
+    for (Etichetta etichetta : tutte_le_etichette)
+        if (const Controllo* controllo = trova_controllo(nome_controllo(etichetta)))
+            if (!controllo->didascalia.empty()) didascalie_[etichetta] = std::string(controllo->didascalia);
 }
 
 std::string VistaMemoria::testo(Campo campo) const {
