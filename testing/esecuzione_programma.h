@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace quorvane::prova {
 
@@ -58,6 +59,16 @@ inline Esecuzione esegui_shell(const std::string& comando, const std::string& us
     std::filesystem::remove(file_uscita);
     std::filesystem::remove(file_errori);
     return e;
+}
+
+// The program with the arguments, each one word for the shell, after the
+// shell's assignments in `ambiente` ("TZ=UTC"); its output captured.
+inline Esecuzione esegui_programma(const std::string& programma, const std::vector<std::string>& argomenti,
+                                   const std::string& ambiente = "") {
+    std::string comando = ambiente;
+    comando.append(" ").append(tra_apici(programma));
+    for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
+    return esegui_shell(comando);
 }
 
 }  // namespace quorvane::prova

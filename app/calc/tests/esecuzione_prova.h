@@ -1,55 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The real quorvane-calc run as a user runs it, through the shell: its exit
-// status, its standard output and its standard error.
+// The real quorvane-calc run as a user runs it, through the shell.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/esecuzione_programma.h"
+
 namespace quorvane::prova {
 
-struct Esecuzione {
-    int stato = -1;
-    std::string uscita, errori;
-};
-
-inline std::string tra_apici(const std::string& testo) {
-    std::string risultato = "'";
-    for (const char c : testo) risultato += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return risultato + "'";
-}
-
-inline std::string leggi(const std::filesystem::path& file) {
-    std::ifstream ingresso(file, std::ios::binary);
-    std::ostringstream testo;
-    testo << ingresso.rdbuf();
-    return testo.str();
-}
-
-// Names of this process only: ctest may run the tests of several builds at once.
-inline std::filesystem::path temporaneo(const std::string& nome) {
-    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + nome);
-}
-
+// quorvane-calc with the arguments, each one word for the shell, after the
+// shell's assignments in `ambiente` ("TZ=UTC").
 inline Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
-    const auto uscita = temporaneo("calc_uscita.txt"), errori = temporaneo("calc_errori.txt");
-    std::string comando = ambiente;
-    comando.append(" ").append(tra_apici(QUORVANE_CALC));
-    for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
-    comando.append(" >").append(tra_apici(uscita.string())).append(" 2>").append(tra_apici(errori.string()));
-    const int stato = std::system(comando.c_str());
-    Esecuzione e{WIFEXITED(stato) ? WEXITSTATUS(stato) : -1, leggi(uscita), leggi(errori)};
-    std::filesystem::remove(uscita);
-    std::filesystem::remove(errori);
-    return e;
+    return esegui_programma(QUORVANE_CALC, argomenti, ambiente);
 }
 
 }  // namespace quorvane::prova

@@ -22,7 +22,7 @@ namespace {
 
 using prova::Esecuzione;
 using prova::esegui;
-using prova::leggi;
+using prova::leggi_file;
 using prova::temporaneo;
 using prova::tra_apici;
 
@@ -65,7 +65,7 @@ TEST(Eseguibile, HelpAndVersionReportAFailedWrite) {
         const int stato = std::system((tra_apici(QUORVANE_CALC) + " " + opzione + " >/dev/full 2>" +
                                        tra_apici(temporaneo("calc_pieno.txt").string()))
                                           .c_str());
-        const std::string errori = leggi(temporaneo("calc_pieno.txt"));
+        const std::string errori = leggi_file(temporaneo("calc_pieno.txt"));
         std::filesystem::remove(temporaneo("calc_pieno.txt"));
         EXPECT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), 1);

@@ -177,7 +177,7 @@ TEST(SerieEseguibile, AReaderThatStopsEndsTheSeriesQuietlyWithSuccess) {
         const int stato = std::system(comando.c_str());
         EXPECT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), 0);
-        EXPECT_EQ(prova::leggi(prova::temporaneo("errori_testa.txt")), "");
+        EXPECT_EQ(prova::leggi_file(prova::temporaneo("errori_testa.txt")), "");
         std::filesystem::remove(prova::temporaneo("errori_testa.txt"));
     }
 }
