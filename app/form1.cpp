@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/descrizione_immagine.h"
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 #include "app/lettura_orologio.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testing/vista_memoria.h"
 
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 
 namespace quorvane {
 

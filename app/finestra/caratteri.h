@@ -6,7 +6,7 @@
 #include <QFont>
 
 #include "app/finestra/scala_progetto.h"
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 #include "display/qt/colore_qt.h"
 
 namespace quorvane {

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 
 using namespace quorvane;
 

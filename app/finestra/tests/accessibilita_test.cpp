@@ -12,7 +12,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/finestra/opzione_avvolta.h"
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
 #include "display/qt/colore_qt.h"
 #include "entry/passi.h"

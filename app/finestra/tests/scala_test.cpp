@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
 
 using namespace quorvane;

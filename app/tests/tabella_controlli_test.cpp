@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/finestra/tabella_controlli.h"
+#include "app/tabella_controlli.h"
 
 namespace quorvane {
 

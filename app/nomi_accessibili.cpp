@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/finestra/nomi_accessibili.h"
+#include "app/nomi_accessibili.h"
 
 #include <cmath>
 
