@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/descrizione_immagine.h"
-#include "app/tabella_controlli.h"
 #include "app/lettura_orologio.h"
+#include "app/tabella_controlli.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"

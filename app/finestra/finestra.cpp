@@ -18,11 +18,11 @@
 #include "app/finestra/caratteri.h"
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
-#include "app/nomi_accessibili.h"
 #include "app/finestra/opzione_avvolta.h"
-#include "app/tabella_controlli.h"
 #include "app/finestra/virgola_decimale.h"
 #include "app/finestra/visione_notturna.h"
+#include "app/nomi_accessibili.h"
+#include "app/tabella_controlli.h"
 #include "display/twips.h"
 #include "entry/passi.h"
 

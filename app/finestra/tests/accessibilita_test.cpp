@@ -12,8 +12,8 @@
 #include <cmath>
 #include <set>
 
-#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/tabella_controlli.h"
 
 using namespace quorvane;
 

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "app/finestra/opzione_avvolta.h"
-#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/tabella_controlli.h"
 #include "display/qt/colore_qt.h"
 #include "entry/passi.h"
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/tabella_controlli.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/tabella_controlli.h"
 
 using namespace quorvane;
 
