@@ -18,9 +18,9 @@ constexpr std::int64_t istanti = 1'000'000;
 // Rome's longitude and summer time by hand, one second a step from a summer evening.
 Opzioni opzioni_serie(Formato formato) {
     Opzioni o;
-    o.longitudine = "12.5";
-    o.fuso.emplace("1");
-    o.legale = true;
+    o.comuni.longitudine = "12.5";
+    o.comuni.fuso.emplace("1");
+    o.comuni.legale = true;
     o.formato = formato;
     OpzioniSerie serie;
     serie.da = {2025, 6, 15, 22, 0, 0};
@@ -43,7 +43,7 @@ void BM_RicalcoloNudo(benchmark::State& stato) {
         double somma = 0;
         while (const auto istante = serie.prossimo()) {
             const Impostazione impostazione = std::get<Impostazione>(origine.per(*istante));
-            somma += calcola(*istante, impostazione, o.visione).stato.angolo_orario;
+            somma += calcola(*istante, impostazione, o.comuni.visione).stato.angolo_orario;
         }
         benchmark::DoNotOptimize(somma);
     }

@@ -76,7 +76,7 @@ std::variant<Calcolo, std::string> calcola_istante(const Opzioni& opzioni, const
         if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
         impostazione = std::get<Impostazione>(esito);
     }
-    return calcola(locale, impostazione, opzioni.visione);
+    return calcola(locale, impostazione, opzioni.comuni.visione);
 }
 
 }  // namespace quorvane

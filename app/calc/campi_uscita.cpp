@@ -214,7 +214,7 @@ const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& a
 std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
     if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
-    if (opzioni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
+    if (opzioni.comuni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
     if (opzioni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
     return campi;
 }

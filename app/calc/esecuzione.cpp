@@ -59,7 +59,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         auto esito = calcola_istante(opzioni, orologio, adesso_ut);
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
-        if (opzioni.apparente)
+        if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
         if (disegno) {
             std::string errore;
@@ -82,7 +82,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (prova.errore()) return {2, *prova.errore()};
     }
     // So is an instant outside the apparent place's years.
-    if (opzioni.apparente) {
+    if (opzioni.comuni.apparente) {
         IstantiSerie prova(*opzioni.serie);
         while (const auto istante = prova.prossimo())
             if (!anno_apparente_ammesso(istante->anno)) return {2, fuori_anni_apparenti(testo_istante(*istante))};
@@ -92,8 +92,8 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     while (const auto istante = serie.prossimo()) {
         const auto impostazione = origine.per(*istante);
         if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
-        Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.visione);
-        if (opzioni.apparente)
+        Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
+        if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();

@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
     // A closed pipe shows as EPIPE from the write, not as a signal.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
-    const EsitoOpzioni esito = analizza_opzioni(argomenti);
-    if (esito.errore) return errore_riga_comando(*esito.errore);
-    const Opzioni& opzioni = esito.opzioni;
-    if (opzioni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
-    if (opzioni.versione) return stampa_e_termina(testo_versione(programma), programma);
+    const auto esito = analizza_opzioni(argomenti);
+    if (const auto* errore = std::get_if<std::string>(&esito)) return errore_riga_comando(*errore);
+    const Opzioni& opzioni = std::get<Opzioni>(esito);
+    if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
+    if (opzioni.comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
         disegno = [&opzioni](const Calcolo& calcolo, std::string& errore) {
             RichiestaImmagine richiesta;
             richiesta.calcolo = &calcolo;
-            richiesta.visione = opzioni.visione;
+            richiesta.visione = opzioni.comuni.visione;
             richiesta.larghezza_px = opzioni.larghezza_px;
             richiesta.altezza_px = opzioni.altezza_px;
-            richiesta.notte = opzioni.notte;
+            richiesta.notte = opzioni.comuni.notte;
             richiesta.file = &*opzioni.png;
             return disegna_png_con_modulo(richiesta, errore);
         };

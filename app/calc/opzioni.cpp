@@ -144,7 +144,7 @@ Errore leggi_limitato(const Limite& limite, std::string_view testo, double& valo
 // --apparent, and the observer of --latitude with its air.
 Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
     const auto latitudine = riga.valore("latitude");
-    if (latitudine && !o.apparente)
+    if (latitudine && !o.comuni.apparente)
         return std::string("--latitude needs --apparent: the observed place starts from the apparent place");
     for (const char* nome : {"pressure", "temperature"})
         if (riga.presente(nome) && !latitudine) return std::string("--") + nome + " is only used with --latitude";
@@ -160,7 +160,7 @@ Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
     }
     // The years of the instants given; those taken from the clock, or reached
     // by counting steps, are checked as they are computed.
-    if (!o.apparente) return std::nullopt;
+    if (!o.comuni.apparente) return std::nullopt;
     const auto fuori = [](double anno) { return !anno_apparente_ammesso(anno); };
     const auto anno = [](double a) { return "year " + testo_campo(a).substr(a < 0 ? 0 : 1); };
     if (o.data && fuori(o.data->anno)) return fuori_anni_apparenti(anno(o.data->anno));
@@ -264,17 +264,9 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (auto errore = riga.analizza(argomenti_in_byte(std::vector<std::string>(argomenti.begin(), argomenti.end()))))
         return errore;
     auto comuni = leggi_opzioni_comuni(riga);
-    if (const auto* errore = std::get_if<std::string>(&comuni)) return *errore;
-    const OpzioniComuni& c = std::get<OpzioniComuni>(comuni);
-    o.aiuto = c.aiuto;
-    o.versione = c.versione;
-    if (o.aiuto || o.versione) return std::nullopt;
-    if (c.longitudine) o.longitudine = *c.longitudine;
-    o.fuso = c.fuso;
-    o.legale = c.legale;
-    o.fuso_iana = c.fuso_iana;
-    if (c.visione) o.visione = *c.visione;
-    o.notte = c.notte;
+    if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
+    o.comuni = std::get<OpzioniComuni>(std::move(comuni));
+    if (o.comuni.aiuto || o.comuni.versione) return std::nullopt;
 
     if (const auto testo = riga.valore("date")) {
         Data data;
@@ -295,7 +287,6 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     }
     o.transiti = riga.presente("transits");
     if (auto errore = leggi_serie(riga, o)) return errore;
-    o.apparente = c.apparente;
     if (auto errore = leggi_apparente(riga, o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
@@ -312,10 +303,10 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
 
 }  // namespace
 
-EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti) {
-    EsitoOpzioni esito;
-    esito.errore = analizza_in(argomenti, esito.opzioni);
-    return esito;
+std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti) {
+    Opzioni opzioni;
+    if (auto errore = analizza_in(argomenti, opzioni)) return std::move(*errore);
+    return opzioni;
 }
 
 std::string testo_aiuto() {

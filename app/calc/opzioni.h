@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/calc/apparente.h"
@@ -37,37 +38,25 @@ struct OpzioniSerie {
 };
 
 struct Opzioni {
-    std::optional<Data> data;       // none: today, from the local clock
-    std::optional<Ora> ora;         // none: now, from the local clock
-    std::string longitudine = "0";  // the text for Text8, as given
-    // The text for Text9, as given; none: from the time zone's rules (--tz, or the system's).
-    std::optional<std::string> fuso;
-    bool legale = false;                   // the clock shows legal (daylight) time
-    std::optional<std::string> fuso_iana;  // --tz: an IANA zone name, or "system"
+    // The options shared with the window. Without --zone or --tz the zone
+    // comes from the system's time zone's rules; without --longitude it is 0.
+    OpzioniComuni comuni;
+    std::optional<Data> data;  // none: today, from the local clock
+    std::optional<Ora> ora;    // none: now, from the local clock
     Formato formato = Formato::testo;
     bool transiti = false;                   // --transits: the next upper and lower transit
-    bool apparente = false;                  // --apparent: the apparent place beside the method's
     std::optional<Osservatore> osservatore;  // --latitude, --pressure, --temperature: the observed place
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
-    Visione visione = Visione::Radrizzata;
     // --size: the picture's size, by default the window's design size.
     int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
-    bool notte = false;  // --night: the picture in red
-    bool aiuto = false;
-    bool versione = false;
 };
 
-// Either the options or one line naming what is wrong with the command line.
-struct EsitoOpzioni {
-    Opzioni opzioni;
-    std::optional<std::string> errore;
-};
-
-// The arguments after the program name, byte for byte. "--name value" and
+// The arguments after the program name, byte for byte: the options, or one
+// line naming what is wrong with the command line. "--name value" and
 // "--name=value" are both accepted; a later option overrides an earlier one;
 // with --help or --version nothing else is checked.
-EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti);
+std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti);
 
 // The text of --help.
 std::string testo_aiuto();

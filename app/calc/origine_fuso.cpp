@@ -44,10 +44,11 @@ std::string testo_istante(const IstanteOrologio& l) {
                           testo_campo(l.minuti), testo_campo(l.secondi)});
 }
 
-std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& o) {
+std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& opzioni) {
+    const OpzioniComuni& o = opzioni.comuni;
     OrigineFuso origine;
-    origine.a_mano_.longitudine = o.longitudine;
-    origine.a_mano_.longitudine_gradi = valore_campo(o.longitudine);
+    origine.a_mano_.longitudine = o.longitudine.value_or("0");
+    origine.a_mano_.longitudine_gradi = valore_campo(origine.a_mano_.longitudine);
     if (o.fuso) {
         origine.a_mano_.fuso = *o.fuso;
         origine.a_mano_.fuso_ore = valore_campo(*o.fuso);

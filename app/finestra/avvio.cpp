@@ -122,12 +122,12 @@ std::optional<DimensioneSchermo> dimensione_nota(const OpzioniFinestra& opzioni)
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
-    const EsitoOpzioniFinestra esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
-    if (esito.errore) {
-        std::fprintf(stderr, "quorvane: %s (see --help)\n", esito.errore->c_str());
+    const auto esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* errore = std::get_if<std::string>(&esito)) {
+        std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
         return 2;
     }
-    const OpzioniFinestra& opzioni = esito.opzioni;
+    const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(esito);
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
     // With --tz, the window's clock is that zone's, and so are the zone and the time base.

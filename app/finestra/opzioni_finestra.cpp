@@ -51,19 +51,15 @@ bool con_uguale(std::string_view a) {
 
 }  // namespace
 
-EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argomenti) {
-    EsitoOpzioniFinestra esito;
-    OpzioniFinestra& o = esito.opzioni;
+std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti) {
+    OpzioniFinestra o;
 
     // Qt's options go to Qt; the rest is ours.
     std::vector<std::string> nostri;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& a = argomenti[i];
         if (tra(qt_con_valore, a)) {
-            if (i + 1 == argomenti.size()) {
-                esito.errore = "Qt's option " + a + " needs a value";
-                return esito;
-            }
+            if (i + 1 == argomenti.size()) return "Qt's option " + a + " needs a value";
             o.qt.push_back(a);
             o.qt.push_back(argomenti[++i]);
         } else if (tra(qt_senza_valore, a) || con_uguale(a)) {
@@ -79,33 +75,21 @@ EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argo
             nostri[i] == "--screenshot=" ||
             (nostri[i] == "--screenshot" && (i + 1 == nostri.size() || nostri[i + 1].empty() ||
                                              (nostri[i + 1].size() > 1 && nostri[i + 1][0] == '-')));
-        if (senza_nome) {
-            esito.errore = "--screenshot needs a file name";
-            return esito;
-        }
+        if (senza_nome) return std::string("--screenshot needs a file name");
     }
 
     RigaComando riga(tutte_le_opzioni());
-    if (auto errore = riga.analizza(argomenti_in_byte(nostri))) {
-        esito.errore = std::move(errore);
-        return esito;
-    }
+    if (auto errore = riga.analizza(argomenti_in_byte(nostri))) return std::move(*errore);
     auto comuni = leggi_opzioni_comuni(riga);
-    if (auto* errore = std::get_if<std::string>(&comuni)) {
-        esito.errore = std::move(*errore);
-        return esito;
-    }
+    if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
-        if (auto* errore = std::get_if<std::string>(&dimensione)) {
-            esito.errore = std::move(*errore);
-            return esito;
-        }
+        if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
         o.dimensione = std::get<DimensioneSchermo>(dimensione);
     }
-    return esito;
+    return o;
 }
 
 ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
@@ -113,7 +97,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     if (comuni.longitudine) avvio.longitudine = *comuni.longitudine;
     if (comuni.fuso) avvio.fuso = *comuni.fuso;
     avvio.legale = comuni.legale;
-    if (comuni.visione) avvio.visione = *comuni.visione;
+    avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
     return avvio;
 }

@@ -24,14 +24,9 @@ struct OpzioniFinestra {
     std::vector<std::string> qt;                  // Qt's own options with their values, in order
 };
 
-// Either the options or one line naming what is wrong with the command line.
-struct EsitoOpzioniFinestra {
-    OpzioniFinestra opzioni;
-    std::optional<std::string> errore;
-};
-
-// The arguments after the program's name.
-EsitoOpzioniFinestra leggi_opzioni_finestra(const std::vector<std::string>& argomenti);
+// The arguments after the program's name: the options, or one line naming
+// what is wrong with the command line.
+std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti);
 
 // What the options put into the window before its first recompute; the
 // defaults are the window's own. The clock's zone for --tz is the caller's to set.

@@ -103,8 +103,9 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         if (o.fuso_iana->empty()) return std::string("option --tz needs a zone name, or \"system\"");
     }
     if (const auto testo = riga.valore("view")) {
-        o.visione = visione_da_testo(*testo);
-        if (!o.visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
+        const auto visione = visione_da_testo(*testo);
+        if (!visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
+        o.visione = *visione;
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");

@@ -27,7 +27,7 @@ struct OpzioniComuni {
     std::optional<std::string> fuso;         // the text for Text9, -12..12, as given
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
-    std::optional<Visione> visione;
+    Visione visione = Visione::Radrizzata;
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     bool versione = false;

@@ -19,6 +19,7 @@
 #include "app/calc/tests/json_letto.h"
 #include "app/calc/tests/stella_attesa.h"
 #include "astro/polare_hipparcos.h"
+#include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
 namespace quorvane {
@@ -58,45 +59,45 @@ TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        const EsitoOpzioni esito = analizza_opzioni(c.argomenti);
-        ASSERT_TRUE(esito.errore);
-        EXPECT_NE(esito.errore->find(c.nominato), std::string::npos) << *esito.errore;
-        EXPECT_EQ(esito.errore->find_first_of("\n\r"), std::string::npos);
+        const auto esito = analizza_opzioni(c.argomenti);
+        ASSERT_TRUE(prova::errore_di(esito));
+        EXPECT_NE(prova::errore_di(esito)->find(c.nominato), std::string::npos) << *prova::errore_di(esito);
+        EXPECT_EQ(prova::errore_di(esito)->find_first_of("\n\r"), std::string::npos);
     }
 }
 
 TEST(OpzioniApparente, TheBoundsThemselvesAndTheStandardAtmosphere) {
-    const EsitoOpzioni limiti = analizza_opzioni(
+    const auto limiti = analizza_opzioni(
         {"--apparent", "--date", "2200-12-31", "--latitude", "-90", "--pressure", "0", "--temperature", "60"});
-    ASSERT_FALSE(limiti.errore) << *limiti.errore;
-    ASSERT_TRUE(limiti.opzioni.osservatore);
-    EXPECT_EQ(limiti.opzioni.osservatore->latitudine, -90);
-    EXPECT_EQ(limiti.opzioni.osservatore->aria.pressione_hpa, 0);
-    EXPECT_EQ(limiti.opzioni.osservatore->aria.temperatura_c, 60);
+    ASSERT_FALSE(prova::errore_di(limiti)) << *prova::errore_di(limiti);
+    ASSERT_TRUE(prova::valore_di(limiti).osservatore);
+    EXPECT_EQ(prova::valore_di(limiti).osservatore->latitudine, -90);
+    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.pressione_hpa, 0);
+    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.temperatura_c, 60);
 
-    const EsitoOpzioni tipo = analizza_opzioni({"--apparent", "--date", "1800-01-01", "--latitude", "90"});
-    ASSERT_FALSE(tipo.errore) << *tipo.errore;
-    EXPECT_EQ(tipo.opzioni.osservatore->aria.pressione_hpa, 1013.25);
-    EXPECT_EQ(tipo.opzioni.osservatore->aria.temperatura_c, 15);
+    const auto tipo = analizza_opzioni({"--apparent", "--date", "1800-01-01", "--latitude", "90"});
+    ASSERT_FALSE(prova::errore_di(tipo)) << *prova::errore_di(tipo);
+    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.pressione_hpa, 1013.25);
+    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.temperatura_c, 15);
 
-    const EsitoOpzioni senza = analizza_opzioni({"--date", "1750-01-01"});
-    ASSERT_FALSE(senza.errore) << "the method itself takes any year";
-    EXPECT_FALSE(senza.opzioni.apparente || senza.opzioni.osservatore);
+    const auto senza = analizza_opzioni({"--date", "1750-01-01"});
+    ASSERT_FALSE(prova::errore_di(senza)) << "the method itself takes any year";
+    EXPECT_FALSE(prova::valore_di(senza).comuni.apparente || prova::valore_di(senza).osservatore);
 }
 
 // The apparent place of the instant as the method read it: the local
 // instant, the zone and legal setting to UT, the longitude to the hour angle.
 TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
-    const EsitoOpzioni esito =
+    const auto esito =
         analizza_opzioni({"--apparent", "--date", "2025-06-15", "--time", "22:30:00", "--zone", "1", "--legal",
                           "--longitude", "12.5", "--latitude", "41.9", "--pressure", "990", "--temperature", "25"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
     OrologioFisso orologio;
-    auto calcolato = calcola_istante(esito.opzioni, orologio, 0);
+    auto calcolato = calcola_istante(prova::valore_di(esito), orologio, 0);
     ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato));
     Calcolo& c = std::get<Calcolo>(calcolato);
     SerieApparente serie(polare_hipparcos());
-    ASSERT_FALSE(aggiungi_apparente(c, serie, esito.opzioni.osservatore));
+    ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).osservatore));
     ASSERT_TRUE(c.apparente && c.apparente->osservato);
 
     Osservazione roma;  // 20:30 UT

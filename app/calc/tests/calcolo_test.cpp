@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/calc/tests/json_letto.h"
+#include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
 namespace quorvane {
@@ -20,9 +21,9 @@ namespace {
 const OrologioFisso orologio_giugno_2000("9.05.03", "15/06/2000");
 
 Opzioni opzioni_per(const std::vector<std::string_view>& argomenti) {
-    const EsitoOpzioni esito = analizza_opzioni(argomenti);
-    EXPECT_FALSE(esito.errore) << *esito.errore;
-    return esito.opzioni;
+    const auto esito = analizza_opzioni(argomenti);
+    EXPECT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    return prova::valore_di(esito);
 }
 
 // 2000-06-15 09:05:03 UT, for a zone's clock.

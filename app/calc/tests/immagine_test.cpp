@@ -13,15 +13,16 @@
 #include "astro/polare_hipparcos.h"
 #include "astro/testo_campo.h"
 #include "display/qt/colore_qt.h"
+#include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
 namespace quorvane {
 namespace {
 
 Calcolo calcola(const std::vector<std::string_view>& argomenti) {
-    const EsitoOpzioni esito = analizza_opzioni(argomenti);
-    EXPECT_FALSE(esito.errore);
-    auto c = calcola_istante(esito.opzioni, OrologioFisso{}, 0);
+    const auto esito = analizza_opzioni(argomenti);
+    EXPECT_FALSE(prova::errore_di(esito));
+    auto c = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
     if (const auto* errore = std::get_if<std::string>(&c)) ADD_FAILURE() << *errore;
     return std::get<Calcolo>(std::move(c));
 }

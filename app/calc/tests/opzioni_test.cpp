@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/opzioni.h"
+#include "testing/esito.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 namespace quorvane {
 namespace {
 
-EsitoOpzioni analizza(std::initializer_list<std::string_view> argomenti) { return analizza_opzioni(argomenti); }
+std::variant<Opzioni, std::string> analizza(std::initializer_list<std::string_view> argomenti) {
+    return analizza_opzioni(argomenti);
+}
 
 struct Sbagliato {
     const char* source;
@@ -24,10 +27,10 @@ class OpzioniSbagliate : public testing::TestWithParam<Sbagliato> {};
 
 TEST_P(OpzioniSbagliate, OneLineNamingTheProblem) {
     const Sbagliato& c = GetParam();
-    const EsitoOpzioni esito = analizza_opzioni(c.argomenti);
-    ASSERT_TRUE(esito.errore.has_value());
-    EXPECT_NE(esito.errore->find(c.nominato), std::string::npos) << *esito.errore;
-    EXPECT_EQ(esito.errore->find_first_of("\n\r"), std::string::npos) << *esito.errore;
+    const auto esito = analizza_opzioni(c.argomenti);
+    ASSERT_TRUE(prova::errore_di(esito).has_value());
+    EXPECT_NE(prova::errore_di(esito)->find(c.nominato), std::string::npos) << *prova::errore_di(esito);
+    EXPECT_EQ(prova::errore_di(esito)->find_first_of("\n\r"), std::string::npos) << *prova::errore_di(esito);
 }
 
 const Sbagliato sbagliati[] = {
@@ -99,18 +102,18 @@ std::string nome_del_caso(const testing::TestParamInfo<Sbagliato>& info) {
 INSTANTIATE_TEST_SUITE_P(Calc, OpzioniSbagliate, testing::ValuesIn(sbagliati), nome_del_caso);
 
 TEST(Opzioni, DefaultsAreClockInstantLongitudeZoneZeroSolarUprightPicture) {
-    const EsitoOpzioni esito = analizza({});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    const Opzioni& o = esito.opzioni;
+    const auto esito = analizza({});
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    const Opzioni& o = prova::valore_di(esito);
     EXPECT_FALSE(o.data);
     EXPECT_FALSE(o.ora);
-    EXPECT_EQ(o.longitudine, "0");
-    EXPECT_FALSE(o.fuso) << "the zone comes from the time zone's rules";
-    EXPECT_FALSE(o.legale);
+    EXPECT_FALSE(o.comuni.longitudine) << "the longitude is then 0";
+    EXPECT_FALSE(o.comuni.fuso) << "the zone comes from the time zone's rules";
+    EXPECT_FALSE(o.comuni.legale);
     EXPECT_EQ(o.formato, Formato::testo);
     EXPECT_FALSE(o.png);
-    EXPECT_FALSE(o.aiuto);
-    EXPECT_EQ(o.visione, Visione::Radrizzata);
+    EXPECT_FALSE(o.comuni.aiuto);
+    EXPECT_EQ(o.comuni.visione, Visione::Radrizzata);
     EXPECT_EQ(o.larghezza_px, 1024);
     EXPECT_EQ(o.altezza_px, 768);
 }
@@ -133,12 +136,12 @@ TEST(Opzioni, DatesAtTheEdgesOfTheWindowsChecks) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        const EsitoOpzioni esito = analizza({"--date", c.testo});
-        ASSERT_FALSE(esito.errore) << *esito.errore;
-        ASSERT_TRUE(esito.opzioni.data);
-        EXPECT_EQ(esito.opzioni.data->anno, c.attesa.anno);
-        EXPECT_EQ(esito.opzioni.data->mese, c.attesa.mese);
-        EXPECT_EQ(esito.opzioni.data->giorno, c.attesa.giorno);
+        const auto esito = analizza({"--date", c.testo});
+        ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+        ASSERT_TRUE(prova::valore_di(esito).data);
+        EXPECT_EQ(prova::valore_di(esito).data->anno, c.attesa.anno);
+        EXPECT_EQ(prova::valore_di(esito).data->mese, c.attesa.mese);
+        EXPECT_EQ(prova::valore_di(esito).data->giorno, c.attesa.giorno);
     }
 }
 
@@ -155,51 +158,51 @@ TEST(Opzioni, TimesAtTheEdgesOfTheWindowsChecks) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
-        const EsitoOpzioni esito = analizza({"--time", c.testo});
-        ASSERT_FALSE(esito.errore) << *esito.errore;
-        ASSERT_TRUE(esito.opzioni.ora);
-        EXPECT_EQ(esito.opzioni.ora->ore, c.attesa.ore);
-        EXPECT_EQ(esito.opzioni.ora->minuti, c.attesa.minuti);
-        EXPECT_EQ(esito.opzioni.ora->secondi, c.attesa.secondi);
+        const auto esito = analizza({"--time", c.testo});
+        ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+        ASSERT_TRUE(prova::valore_di(esito).ora);
+        EXPECT_EQ(prova::valore_di(esito).ora->ore, c.attesa.ore);
+        EXPECT_EQ(prova::valore_di(esito).ora->minuti, c.attesa.minuti);
+        EXPECT_EQ(prova::valore_di(esito).ora->secondi, c.attesa.secondi);
     }
 }
 
 TEST(Opzioni, LongitudeAndZoneKeepTheirTextsUpToTheBounds) {
-    const EsitoOpzioni esito = analizza({"--longitude=-180", "--zone", "+12", "--legal"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    EXPECT_EQ(esito.opzioni.longitudine, "-180");
-    EXPECT_EQ(esito.opzioni.fuso, "+12");
-    EXPECT_TRUE(esito.opzioni.legale);
+    const auto esito = analizza({"--longitude=-180", "--zone", "+12", "--legal"});
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    EXPECT_EQ(prova::valore_di(esito).comuni.longitudine, "-180");
+    EXPECT_EQ(prova::valore_di(esito).comuni.fuso, "+12");
+    EXPECT_TRUE(prova::valore_di(esito).comuni.legale);
 }
 
 TEST(Opzioni, PictureOptionsAndLaterOptionsOverride) {
-    const EsitoOpzioni esito =
+    const auto esito =
         analizza({"--png", "a.png", "--view", "2", "--size=640x480", "--view=3", "--json", "--png", "b.png"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    EXPECT_EQ(esito.opzioni.png, "b.png");
-    EXPECT_EQ(esito.opzioni.visione, Visione::Rovesciata);
-    EXPECT_EQ(esito.opzioni.larghezza_px, 640);
-    EXPECT_EQ(esito.opzioni.altezza_px, 480);
-    EXPECT_EQ(esito.opzioni.formato, Formato::json);
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    EXPECT_EQ(prova::valore_di(esito).png, "b.png");
+    EXPECT_EQ(prova::valore_di(esito).comuni.visione, Visione::Rovesciata);
+    EXPECT_EQ(prova::valore_di(esito).larghezza_px, 640);
+    EXPECT_EQ(prova::valore_di(esito).altezza_px, 480);
+    EXPECT_EQ(prova::valore_di(esito).formato, Formato::json);
 }
 
 TEST(Opzioni, ViewChoosesTheDialReadingAlsoWithoutAPicture) {
-    const EsitoOpzioni esito = analizza({"--view", "2"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    EXPECT_EQ(esito.opzioni.visione, Visione::SemiRadrizzata);
+    const auto esito = analizza({"--view", "2"});
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    EXPECT_EQ(prova::valore_di(esito).comuni.visione, Visione::SemiRadrizzata);
 }
 
 TEST(Opzioni, FileNameThatBeginsWithADashNeedsTheEqualsSign) {
-    const EsitoOpzioni esito = analizza({"--png=--json"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    EXPECT_EQ(esito.opzioni.png, "--json");
-    EXPECT_EQ(esito.opzioni.formato, Formato::testo);
+    const auto esito = analizza({"--png=--json"});
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    EXPECT_EQ(prova::valore_di(esito).png, "--json");
+    EXPECT_EQ(prova::valore_di(esito).formato, Formato::testo);
 }
 
 TEST(Opzioni, HelpEndsTheParse) {
-    const EsitoOpzioni esito = analizza({"--json", "--help", "--bogus"});
-    EXPECT_FALSE(esito.errore);
-    EXPECT_TRUE(esito.opzioni.aiuto);
+    const auto esito = analizza({"--json", "--help", "--bogus"});
+    EXPECT_FALSE(prova::errore_di(esito));
+    EXPECT_TRUE(prova::valore_di(esito).comuni.aiuto);
 }
 
 TEST(Opzioni, HelpNamesEveryOption) {

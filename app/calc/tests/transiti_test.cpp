@@ -8,6 +8,7 @@
 
 #include "app/zona_oraria/zona_oraria.h"
 #include "display/quadrante.h"
+#include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
 namespace quorvane {
@@ -51,11 +52,11 @@ TEST(Transiti, NextTransitsAreWhereAFineSearchFindsThem) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        const EsitoOpzioni opzioni = analizza_opzioni(c.argomenti);
-        ASSERT_FALSE(opzioni.errore) << *opzioni.errore;
-        auto origine = OrigineFuso::da_opzioni(opzioni.opzioni);
+        const auto opzioni = analizza_opzioni(c.argomenti);
+        ASSERT_FALSE(prova::errore_di(opzioni)) << *prova::errore_di(opzioni);
+        auto origine = OrigineFuso::da_opzioni(prova::valore_di(opzioni));
         ASSERT_TRUE(std::holds_alternative<OrigineFuso>(origine));
-        auto calcolato = calcola_istante(opzioni.opzioni, OrologioFisso{}, 0);
+        auto calcolato = calcola_istante(prova::valore_di(opzioni), OrologioFisso{}, 0);
         ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato)) << std::get<std::string>(calcolato);
         const Calcolo& calcolo = std::get<Calcolo>(calcolato);
         const OrigineFuso& o = std::get<OrigineFuso>(origine);
@@ -89,10 +90,10 @@ double secondi_del_testo(const std::string& testo) {
 }
 
 TEST(Transiti, OneSecondAfterATransitTheNextIsASiderealDayLater) {
-    const EsitoOpzioni opzioni = analizza_opzioni({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
-    ASSERT_FALSE(opzioni.errore);
-    const OrigineFuso o = std::get<OrigineFuso>(OrigineFuso::da_opzioni(opzioni.opzioni));
-    const Calcolo c = std::get<Calcolo>(calcola_istante(opzioni.opzioni, OrologioFisso{}, 0));
+    const auto opzioni = analizza_opzioni({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
+    ASSERT_FALSE(prova::errore_di(opzioni));
+    const OrigineFuso o = std::get<OrigineFuso>(OrigineFuso::da_opzioni(prova::valore_di(opzioni)));
+    const Calcolo c = std::get<Calcolo>(calcola_istante(prova::valore_di(opzioni), OrologioFisso{}, 0));
     const Transiti primo = prossimi_transiti(c, o);
     ASSERT_TRUE(primo.superiore && primo.inferiore);
 

@@ -7,6 +7,7 @@
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/tests/banco_finestra.h"
 #include "display/qt/colore_qt.h"
+#include "testing/esito.h"
 
 using namespace quorvane;
 
@@ -51,11 +52,11 @@ private slots:
     void opzioni() {
         QFETCH(int, indice);
         const Caso& c = casi[indice];
-        const EsitoOpzioniFinestra esito = leggi_opzioni_finestra(c.argomenti);
-        QVERIFY(!esito.errore);
+        const auto esito = leggi_opzioni_finestra(c.argomenti);
+        QVERIFY(!prova::errore_di(esito));
         Banco banco({"21.30.00", "15/07/2025"}, {1024, 768}, [&](Finestra& f) {
-            f.form().imposta_avvio(impostazioni_avvio(esito.opzioni.comuni));
-            if (esito.opzioni.comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
+            f.form().imposta_avvio(impostazioni_avvio(prova::valore_di(esito).comuni));
+            if (prova::valore_di(esito).comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
         });
         QCOMPARE(banco.testo("Text8"), QString(c.longitudine));
         QCOMPARE(banco.testo("Text9"), QString(c.fuso));

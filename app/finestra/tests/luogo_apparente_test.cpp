@@ -12,6 +12,7 @@
 #include "astro/polare_hipparcos.h"
 #include "display/letture.h"
 #include "display/qt/colore_qt.h"
+#include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
 using namespace quorvane;
@@ -21,10 +22,10 @@ namespace {
 // The window as the program starts it with these arguments.
 std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
     return [argomenti = std::move(argomenti)](Finestra& f) {
-        const EsitoOpzioniFinestra esito = leggi_opzioni_finestra(argomenti);
-        QVERIFY(!esito.errore);
-        f.form().imposta_avvio(impostazioni_avvio(esito.opzioni.comuni));
-        if (esito.opzioni.comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
+        const auto esito = leggi_opzioni_finestra(argomenti);
+        QVERIFY(!prova::errore_di(esito));
+        f.form().imposta_avvio(impostazioni_avvio(prova::valore_di(esito).comuni));
+        if (prova::valore_di(esito).comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
     };
 }
 
@@ -88,13 +89,14 @@ private slots:
 
             std::vector<std::string_view> calc = {"--date", "2024-04-30", "--time", "22:00:00"};
             calc.insert(calc.end(), finestra.begin(), finestra.end());
-            const EsitoOpzioni esito = analizza_opzioni(calc);
-            QVERIFY2(!esito.errore, caso.nome);
-            auto istante = calcola_istante(esito.opzioni, OrologioFisso{}, 0);
+            const auto esito = analizza_opzioni(calc);
+            QVERIFY2(!prova::errore_di(esito), caso.nome);
+            auto istante = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
             QVERIFY2(std::holds_alternative<Calcolo>(istante), caso.nome);
             Calcolo& c = std::get<Calcolo>(istante);
             SerieApparente serie(polare_hipparcos());
-            if (esito.opzioni.apparente) QVERIFY2(!aggiungi_apparente(c, serie, std::nullopt), caso.nome);
+            if (prova::valore_di(esito).comuni.apparente)
+                QVERIFY2(!aggiungi_apparente(c, serie, std::nullopt), caso.nome);
             const QImage immagine = disegna_immagine(c, caso.visione, 1024, 768);
 
             // The star disk, pixel by pixel, around where the window drew it,

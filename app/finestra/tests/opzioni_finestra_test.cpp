@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's command line, read before Qt starts.
 #include "app/finestra/opzioni_finestra.h"
+#include "testing/esito.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
                                                "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
                                                "--screenshot", "a b.png", "--size", "800x600", "--apparent"});
-    ASSERT_FALSE(esito.errore) << *esito.errore;
-    const OpzioniFinestra& o = esito.opzioni;
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    const OpzioniFinestra& o = prova::valore_di(esito);
     EXPECT_EQ(o.comuni.longitudine, "12.5");
     EXPECT_EQ(o.comuni.fuso, "1");
     EXPECT_TRUE(o.comuni.legale);
@@ -30,9 +31,10 @@ TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
 
 TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
     const auto esito = leggi_opzioni_finestra({});
-    ASSERT_FALSE(esito.errore);
-    const OpzioniFinestra& o = esito.opzioni;
-    EXPECT_FALSE(o.comuni.longitudine || o.comuni.fuso || o.comuni.fuso_iana || o.comuni.visione);
+    ASSERT_FALSE(prova::errore_di(esito));
+    const OpzioniFinestra& o = prova::valore_di(esito);
+    EXPECT_FALSE(o.comuni.longitudine || o.comuni.fuso || o.comuni.fuso_iana);
+    EXPECT_EQ(o.comuni.visione, Visione::Radrizzata);
     EXPECT_FALSE(o.comuni.legale || o.comuni.notte || o.comuni.apparente || o.comuni.aiuto || o.comuni.versione);
     EXPECT_FALSE(impostazioni_avvio(o.comuni).luogo_apparente);
     EXPECT_FALSE(o.schermata);
@@ -55,22 +57,22 @@ TEST(OpzioniFinestra, ValuesThatLookLikeOptionsOrQtsOwn) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const auto esito = leggi_opzioni_finestra(c.argomenti);
-        ASSERT_FALSE(esito.errore) << *esito.errore;
-        EXPECT_EQ(esito.opzioni.comuni.longitudine, c.longitudine);
-        EXPECT_EQ(esito.opzioni.comuni.fuso, c.fuso);
-        EXPECT_EQ(esito.opzioni.schermata, c.schermata);
-        EXPECT_TRUE(esito.opzioni.qt.empty());
+        ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+        EXPECT_EQ(prova::valore_di(esito).comuni.longitudine, c.longitudine);
+        EXPECT_EQ(prova::valore_di(esito).comuni.fuso, c.fuso);
+        EXPECT_EQ(prova::valore_di(esito).schermata, c.schermata);
+        EXPECT_TRUE(prova::valore_di(esito).qt.empty());
     }
 }
 
 TEST(OpzioniFinestra, HelpAndVersion) {
-    EXPECT_TRUE(leggi_opzioni_finestra({"--help"}).opzioni.comuni.aiuto);
-    EXPECT_TRUE(leggi_opzioni_finestra({"-h"}).opzioni.comuni.aiuto);
-    EXPECT_TRUE(leggi_opzioni_finestra({"--version"}).opzioni.comuni.versione);
+    EXPECT_TRUE(prova::valore_di(leggi_opzioni_finestra({"--help"})).comuni.aiuto);
+    EXPECT_TRUE(prova::valore_di(leggi_opzioni_finestra({"-h"})).comuni.aiuto);
+    EXPECT_TRUE(prova::valore_di(leggi_opzioni_finestra({"--version"})).comuni.versione);
     // --help is honoured whatever else the line holds.
     const auto esito = leggi_opzioni_finestra({"--view", "4", "--help"});
-    EXPECT_FALSE(esito.errore);
-    EXPECT_TRUE(esito.opzioni.comuni.aiuto);
+    EXPECT_FALSE(prova::errore_di(esito));
+    EXPECT_TRUE(prova::valore_di(esito).comuni.aiuto);
 
     const std::string aiuto = testo_aiuto_finestra();
     for (const char* opzione :
@@ -108,9 +110,9 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const auto esito = leggi_opzioni_finestra(c.argomenti);
-        ASSERT_TRUE(esito.errore);
-        EXPECT_NE(esito.errore->find(c.errore), std::string::npos) << *esito.errore;
-        EXPECT_EQ(esito.errore->find('\n'), std::string::npos) << *esito.errore;
+        ASSERT_TRUE(prova::errore_di(esito));
+        EXPECT_NE(prova::errore_di(esito)->find(c.errore), std::string::npos) << *prova::errore_di(esito);
+        EXPECT_EQ(prova::errore_di(esito)->find('\n'), std::string::npos) << *prova::errore_di(esito);
     }
 }
 

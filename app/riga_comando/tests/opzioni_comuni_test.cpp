@@ -58,7 +58,8 @@ TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
     const auto nulla = leggi({});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(nulla));
     const OpzioniComuni& n = std::get<OpzioniComuni>(nulla);
-    EXPECT_FALSE(n.longitudine || n.fuso || n.fuso_iana || n.visione);
+    EXPECT_FALSE(n.longitudine || n.fuso || n.fuso_iana);
+    EXPECT_EQ(n.visione, Visione::Radrizzata);
     EXPECT_FALSE(n.legale || n.notte || n.apparente || n.aiuto || n.versione);
 
     const auto zona = leggi({"--tz", "America/New_York"});
