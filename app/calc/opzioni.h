@@ -69,6 +69,10 @@ struct EsitoOpzioni {
 // with --help or --version nothing else is checked.
 EsitoOpzioni analizza_opzioni(const std::vector<std::string_view>& argomenti);
 
+// Whether the run reads what TZ sets: the system's zone rules, or its local
+// clock for the date or the time not given with a zone given by hand.
+bool legge_fuso_sistema(const Opzioni& opzioni);
+
 // The text of --help.
 std::string testo_aiuto();
 
