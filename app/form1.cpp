@@ -18,7 +18,6 @@
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "entry/controlli.h"
-#include "entry/passi.h"
 
 namespace quorvane {
 
@@ -86,9 +85,7 @@ void Form1::clic(std::string_view controllo) {
         case Gestore::imposta: Command25_Click(); return;
         case Gestore::passo:
             for (const PulsantePasso& pulsante : pulsanti_passo) {
-                if (pulsante.nome != controllo) continue;
-                esegui_passo(pulsante.unita, pulsante.quantita, pulsante.riporto, s_, vista_);
-                calcola_posizione();
+                if (pulsante.nome == controllo) passo(pulsante.unita, pulsante.quantita, pulsante.riporto);
             }
             return;
         case Gestore::corsa:
@@ -101,8 +98,7 @@ void Form1::clic(std::string_view controllo) {
 void Form1::timer(int n) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         if (corsa.timer == n) {
-            esegui_passo(corsa.unita, corsa.quantita, corsa.riporto, s_, vista_);
-            calcola_posizione();
+            passo(corsa.unita, corsa.quantita, corsa.riporto);
             return;
         }
     }
@@ -121,13 +117,36 @@ void Form1::leggi_orologio() {
     const LetturaOrologio lettura = orologio_.leggi();
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
-    const IstanteOrologio istante = interpreta_orologio(lettura);
-    imposta_istante(s_, istante);
+    mostra_istante(interpreta_orologio(lettura));
+    fuso_dall_orologio(lettura);
+}
 
+void Form1::mostra_istante(const IstanteOrologio& istante) {
+    imposta_istante(s_, istante);
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
         vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
-    fuso_dall_orologio(lettura);
+}
+
+void Form1::passo(Unita unita, double quantita, Riporto riporto) {
+    if (!avvio_.fuso_orologio) {
+        esegui_passo(unita, quantita, riporto, s_, vista_);
+        calcola_posizione();
+        return;
+    }
+    // With a zone's rules in force, the fields' zone and time base would
+    // otherwise stay those of the instant before the step, also across a
+    // change of legal time: the zone reads the instant reached.
+    leggi_data_ora(s_, vista_);
+    const IstanteOrologio prima = istante_di(s_);
+    const FusoOrario fuso_prima{valore_campo(vista_.testo(Campo::Text9)), s_.correzione_legale != 0};
+    esegui_passo(unita, quantita, riporto, s_, vista_);
+    leggi_data_ora(s_, vista_);
+    if (const auto approdo = avvio_.fuso_orologio->dopo_passo(prima, fuso_prima, istante_di(s_), misura_tempo(unita))) {
+        if (approdo->orologio) mostra_istante(*approdo->orologio);
+        mostra_fuso(approdo->fuso);
+    }
+    calcola_posizione();
 }
 
 void Form1::calcola_posizione() {
@@ -187,7 +206,10 @@ void Form1::imposta_base_oraria(bool legale) {
 
 void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
     if (!avvio_.fuso_orologio) return;
-    const FusoOrario fuso = avvio_.fuso_orologio->al_momento(lettura);
+    mostra_fuso(avvio_.fuso_orologio->al_momento(lettura));
+}
+
+void Form1::mostra_fuso(const FusoOrario& fuso) {
     // Written as a user types it: "1", "-5", "5.5", "5.75".
     vista_.imposta(Campo::Text9, testo_breve(fuso.ore));
     imposta_base_oraria(fuso.legale);

@@ -11,6 +11,7 @@
 #include "app/orologio.h"
 #include "app/vista.h"
 #include "astro/osservazione.h"
+#include "entry/passi.h"
 
 namespace quorvane {
 
@@ -23,7 +24,9 @@ struct ImpostazioniAvvio {
     Visione visione = Visione::Radrizzata;
     // When set, the zone and the legal setting come from the clock's time
     // zone each time the clock is read, at start-up and on "adesso", in place
-    // of fuso and legale.
+    // of fuso and legale; and after each step and auto-run tick, for the
+    // instant the step reaches. A date or time typed by hand keeps the zone
+    // and the time base shown until then.
     const FusoOrologio* fuso_orologio = nullptr;
     // Polaris's apparent place of date (ERFA) in place of the method's mean
     // place, for the star and the six readouts; Label25 under the reticle says
@@ -73,6 +76,12 @@ private:
     bool applica_luogo_apparente();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
+    // One step of a button or a tick, and the recompute.
+    void passo(Unita unita, double quantita, Riporto riporto);
+    // Text9 and the time base as the zone's rules give them.
+    void mostra_fuso(const FusoOrario& fuso);
+    // The instant into the state's date and time values and the six fields.
+    void mostra_istante(const IstanteOrologio& istante);
 
     Vista& vista_;
     const Orologio& orologio_;

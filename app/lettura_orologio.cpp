@@ -48,4 +48,6 @@ void imposta_istante(Osservazione& s, const IstanteOrologio& istante) {
     s.secondi = istante.secondi;
 }
 
+IstanteOrologio istante_di(const Osservazione& s) { return {s.anno, s.mese, s.giorno, s.ore, s.minuti, s.secondi}; }
+
 }  // namespace quorvane

@@ -23,5 +23,7 @@ IstanteOrologio interpreta_orologio(const LetturaOrologio& lettura);
 // Puts the instant into the state's six date and time values. Writes anno,
 // mese, giorno, ore, minuti, secondi; nothing else.
 void imposta_istante(Osservazione& s, const IstanteOrologio& istante);
+// The state's six date and time values as an instant.
+IstanteOrologio istante_di(const Osservazione& s);
 
 }  // namespace quorvane

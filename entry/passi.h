@@ -12,6 +12,11 @@ namespace quorvane {
 
 enum class Unita { anno, mese, giorno, ore, minuti, secondi };
 
+// Hours, minutes and seconds measure time itself; days, months and years the calendar.
+constexpr bool misura_tempo(Unita unita) {
+    return unita == Unita::ore || unita == Unita::minuti || unita == Unita::secondi;
+}
+
 using Riporto = void (*)(Osservazione&, Campi&);
 
 struct PulsantePasso {

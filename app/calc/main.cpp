@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
 #include "app/riga_comando/uscita.h"
+#include "app/zona_oraria/tz_sistema.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
     const Opzioni& opzioni = std::get<Opzioni>(esito);
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
+
+    if (legge_fuso_sistema(opzioni))
+        if (const auto avviso = avviso_tz(std::getenv("TZ")))
+            std::fprintf(stderr, "%s: warning: %s\n", programma, avviso->c_str());
 
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);

@@ -372,4 +372,9 @@ Exit status:
 )";
 }
 
+bool legge_fuso_sistema(const Opzioni& o) {
+    if (!o.fuso) return !o.fuso_iana || *o.fuso_iana == "system";
+    return !o.serie && (!o.data || !o.ora);
+}
+
 }  // namespace quorvane

@@ -58,6 +58,10 @@ struct Opzioni {
 // with --help or --version nothing else is checked.
 std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti);
 
+// Whether the run reads what TZ sets: the system's zone rules, or its local
+// clock for the date or the time not given with a zone given by hand.
+bool legge_fuso_sistema(const Opzioni& opzioni);
+
 // The text of --help.
 std::string testo_aiuto();
 

@@ -25,6 +25,7 @@
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
 #include "app/versione/versione.h"
+#include "app/zona_oraria/tz_sistema.h"
 #include "display/twips.h"
 
 namespace quorvane {
@@ -130,6 +131,10 @@ int avvia_finestra(int argc, char** argv) {
     const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(esito);
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
+    // The system's clock and zone follow TZ, unless --tz names a zone of its own.
+    if (!opzioni.comuni.fuso_iana || *opzioni.comuni.fuso_iana == "system")
+        if (const auto avviso = avviso_tz(std::getenv("TZ")))
+            std::fprintf(stderr, "quorvane: warning: %s\n", avviso->c_str());
     // With --tz, the window's clock is that zone's, and so are the zone and the time base.
     std::optional<OrologioZona> orologio_zona;
     if (opzioni.comuni.fuso_iana) {

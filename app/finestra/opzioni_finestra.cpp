@@ -127,8 +127,15 @@ Options:
 "Ora Solare"/"Ora Legale" setting before the first picture. With --tz, the
 window's clock is that zone's: the date and time fields, the zone field and the
 legal-time setting all come from it at start-up and each time "adesso" reads
-the clock. Without any of them the window starts as always: longitude and zone
-0, solar time, the local clock.
+the clock, and the zone's rules set the zone field and the legal-time setting
+again after each step and auto-run tick, for the instant reached. A day, month
+or year step keeps the clock time; a time the clock skipped moves on by the
+skip, one it shows twice takes the earlier reading. An hour, minute or second
+step moves the instant itself. A date or time typed by hand keeps the zone and
+legal time shown until the next step or "adesso". Without any of them the
+window starts as always: longitude and zone 0, solar time, the local clock.
+A TZ that names no zone and is no POSIX rule ("CEST") gets a warning: the
+clock then shows Universal Time.
 
 Ctrl+N switches night vision on and off at any time: the whole window in dim
 red, the star the brightest mark. Nothing is recomputed.

@@ -20,6 +20,10 @@ public:
         chieste.push_back(lettura);
         return lettura.data.substr(3, 2) == "01" ? inverno : estate;
     }
+    std::optional<ApprodoPasso> dopo_passo(const IstanteOrologio&, const FusoOrario&, const IstanteOrologio&,
+                                           bool) const override {
+        return std::nullopt;
+    }
     FusoOrario estate{1, true}, inverno{1, false};
     mutable std::vector<LetturaOrologio> chieste;
 };

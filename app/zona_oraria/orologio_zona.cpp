@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lettura_orologio.h"
+#include "app/zona_oraria/passo_zona.h"
 
 namespace quorvane {
 
@@ -36,6 +37,11 @@ FusoOrario OrologioZona::al_momento(const LetturaOrologio& lettura) const {
     if (const auto* letture = std::get_if<std::vector<RegolaZona>>(&esito); letture && !letture->empty())
         return {letture->front().fuso, letture->front().legale};
     return fuso_ultima_;
+}
+
+std::optional<ApprodoPasso> OrologioZona::dopo_passo(const IstanteOrologio& prima, const FusoOrario& fuso_prima,
+                                                     const IstanteOrologio& dopo, bool tempo) const {
+    return approdo_passo(zona_, prima, fuso_prima, dopo, tempo);
 }
 
 }  // namespace quorvane

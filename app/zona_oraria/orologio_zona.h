@@ -25,6 +25,8 @@ public:
     // its local time (the earlier reading of a repeated one; for a skipped
     // one, those of the last reading).
     FusoOrario al_momento(const LetturaOrologio& lettura) const override;
+    std::optional<ApprodoPasso> dopo_passo(const IstanteOrologio& prima, const FusoOrario& fuso_prima,
+                                           const IstanteOrologio& dopo, bool tempo) const override;
 
     const ZonaOraria& zona() const { return zona_; }
 

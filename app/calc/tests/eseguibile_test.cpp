@@ -163,6 +163,46 @@ TEST(Eseguibile, ClockTimesTheZoneCannotReadAreRefused) {
     }
 }
 
+// A TZ that names no zone is Universal Time to the C library and to Qt: a
+// warning says so whenever the run reads the system's zone or clock.
+TEST(Eseguibile, ATzThatNamesNoZoneGetsOneWarningLine) {
+    const std::string avviso = "quorvane-calc: warning: TZ 'CEST' names no time zone";
+    const std::vector<std::string> data = {"--date", "2025-07-15"}, ora = {"--time", "21:30:00"};
+    const auto con = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> istante = con(data, ora);
+    struct Caso {
+        const char* source;
+        const char* ambiente;
+        std::vector<std::string> argomenti;
+        bool avvertito;
+    };
+    const Caso casi[] = {
+        {"the system's zone", "TZ=CEST", istante, true},
+        {"--tz system", "TZ=CEST", con(istante, {"--tz", "system"}), true},
+        {"the zone by hand and the clock's date", "TZ=CEST", con(ora, {"--zone", "1"}), true},
+        {"a zone of its own", "TZ=CEST", con(istante, {"--tz", "Europe/Rome"}), false},
+        {"the zone by hand and the whole instant", "TZ=CEST", con(istante, {"--zone", "1"}), false},
+        {"a POSIX rule", "TZ=CET-1CEST,M3.5.0,M10.5.0/3", istante, false},
+        {"a file of the database", "TZ=:Europe/Rome", istante, false},
+        {"unset: /etc/localtime", "env -u TZ", istante, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(con(c.argomenti, {"--json"}), c.ambiente);
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_NE(e.uscita.find("\"angolo_orario\""), std::string::npos);
+        if (c.avvertito) {
+            EXPECT_EQ(e.errori.rfind(avviso, 0), 0u) << e.errori;
+            EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+        } else {
+            EXPECT_EQ(e.errori, "");
+        }
+    }
+}
+
 // The dynamic loader names every library it opens (LD_DEBUG=libs): Qt's GUI
 // library is opened for a picture and for nothing else.
 TEST(Eseguibile, QtsGuiLibraryIsLoadedOnlyForAPicture) {

@@ -82,6 +82,33 @@ TEST(AvvioFinestra, AScreenshotNeedsNoDisplayAndKeepsTheNameByteForByte) {
     fs::remove_all(cartella);
 }
 
+// A TZ that names no zone is Universal Time to the C library and to Qt: one
+// warning, unless --tz gives the window a zone of its own; the window still runs.
+TEST(AvvioFinestra, ATzThatNamesNoZoneGetsOneWarningLine) {
+    const std::string file = tra_apici(prova::temporaneo("tz.png").string());
+    struct Caso {
+        const char* nome;
+        std::string ambiente, argomenti;
+        bool avvertito;
+    };
+    const Caso casi[] = {
+        {"the system's clock", "TZ=CEST ", "", true},
+        {"--tz system", "TZ=CEST ", "--tz system ", true},
+        {"a zone of its own", "TZ=CEST ", "--tz Europe/Rome ", false},
+        {"a POSIX rule", "TZ=CET-1CEST,M3.5.0,M10.5.0/3 ", "", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Esecuzione e = esegui_shell(senza_schermo + c.ambiente + quorvane(c.argomenti + "--screenshot " + file));
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(e.errori, c.avvertito ? "quorvane: warning: TZ 'CEST' names no time zone and is no POSIX rule: its "
+                                          "clock is taken as Universal Time; set TZ to a zone such as Europe/Rome, "
+                                          "or give --tz\n"
+                                        : "");
+    }
+    fs::remove(prova::temporaneo("tz.png"));
+}
+
 TEST(AvvioFinestra, AScreenshotToDashIsThePictureAloneDownAPipe) {
     const Esecuzione e = esegui_shell(senza_schermo + quorvane("--screenshot -") + " | cat");
     EXPECT_EQ(e.errori, "");

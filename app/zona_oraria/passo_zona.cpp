@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "app/zona_oraria/passo_zona.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+constexpr double secondi_giorno = 86400;
+
+FusoOrario fuso_di(const RegolaZona& r) { return {r.fuso, r.legale}; }
+
+// Seconds east of Universal Time that the clock shows.
+double scarto(const FusoOrario& f) { return (f.ore + (f.legale ? 1 : 0)) * 3600; }
+
+// The zone's clock at an instant of Universal Time with a fraction of a second.
+IstanteOrologio orologio_al(const ZonaOraria& zona, double ut, RegolaZona& regola) {
+    const double intero = std::floor(ut);
+    IstanteOrologio locale = zona.orologio(static_cast<std::int64_t>(intero), regola);
+    locale.secondi += ut - intero;
+    return locale;
+}
+
+// The instant stays where the fields' own reading takes it: the fields with
+// the offset they were shown with, on the zone's clock. The clock is rewritten
+// only where its offset differs, through a change of legal time.
+ApprodoPasso istante_spostato(const ZonaOraria& zona, const FusoOrario& fuso_prima, double locale) {
+    RegolaZona regola;
+    const IstanteOrologio orologio = orologio_al(zona, locale - scarto(fuso_prima), regola);
+    ApprodoPasso approdo{fuso_di(regola), std::nullopt};
+    if (scarto(approdo.fuso) != scarto(fuso_prima)) approdo.orologio = orologio;
+    return approdo;
+}
+
+}  // namespace
+
+std::optional<ApprodoPasso> approdo_passo(const ZonaOraria& zona, const IstanteOrologio& prima,
+                                          const FusoOrario& fuso_prima, const IstanteOrologio& dopo, bool tempo) {
+    const std::optional<double> locale = secondi_locali(dopo);
+    const auto esito = zona.letture(dopo);
+    if (!locale || std::holds_alternative<std::string>(esito)) return std::nullopt;
+
+    if (tempo) {
+        // Only from a reading of the zone's own: a zone or time base set by
+        // hand says nothing about where the instant stood.
+        const auto letture_prima = zona.letture(prima);
+        if (const auto* l = std::get_if<std::vector<RegolaZona>>(&letture_prima))
+            if (std::any_of(l->begin(), l->end(), [&](const RegolaZona& r) { return fuso_di(r) == fuso_prima; }))
+                return istante_spostato(zona, fuso_prima, *locale);
+    }
+
+    const auto& letture = std::get<std::vector<RegolaZona>>(esito);
+    if (!letture.empty()) return ApprodoPasso{fuso_di(letture.front()), std::nullopt};
+    // Skipped: taken with the offset in force a day before, the time the zone's
+    // clock shows for it lies later by the length of the skip.
+    RegolaZona prima_del_salto;
+    zona.orologio(static_cast<std::int64_t>(std::floor(*locale - secondi_giorno)), prima_del_salto);
+    RegolaZona regola;
+    const IstanteOrologio orologio = orologio_al(zona, *locale - scarto(fuso_di(prima_del_salto)), regola);
+    return ApprodoPasso{fuso_di(regola), orologio};
+}
+
+}  // namespace quorvane
