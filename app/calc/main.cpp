@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
+#include "app/riga_comando/flussi_standard.h"
 #include "app/riga_comando/uscita.h"
 
 namespace {
@@ -26,8 +26,7 @@ int errore_riga_comando(const std::string& errore) {
 // or an instant the time zone cannot read.
 int main(int argc, char** argv) {
     using namespace quorvane;
-    // A closed pipe shows as EPIPE from the write, not as a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    prepara_flussi_standard();
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
     const EsitoOpzioni esito = analizza_opzioni(argomenti);
     if (esito.errore) return errore_riga_comando(*esito.errore);
