@@ -7,6 +7,7 @@
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
 #include "app/calc/transiti.h"
+#include "app/riga_comando/flussi_standard.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
 
@@ -14,7 +15,7 @@ namespace quorvane {
 namespace {
 
 EsitoEsecuzione scrittura_fallita() {
-    if (errno == EPIPE) return {};
+    if (lettore_fermato(errno)) return {};
     return {1, std::string("cannot write to standard output: ") + std::strerror(errno ? errno : EIO)};
 }
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +9,7 @@
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
+#include "app/riga_comando/flussi_standard.h"
 #include "app/riga_comando/uscita.h"
 #include "app/zona_oraria/tz_sistema.h"
 
@@ -28,8 +28,7 @@ int errore_riga_comando(const std::string& errore) {
 // or an instant the time zone cannot read.
 int main(int argc, char** argv) {
     using namespace quorvane;
-    // A closed pipe shows as EPIPE from the write, not as a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    prepara_flussi_standard();
     const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
     const auto esito = analizza_opzioni(argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) return errore_riga_comando(*errore);

@@ -373,7 +373,7 @@ Exit status:
 }
 
 bool legge_fuso_sistema(const Opzioni& o) {
-    if (!o.fuso) return !o.fuso_iana || *o.fuso_iana == "system";
+    if (!o.comuni.fuso) return !o.comuni.fuso_iana || *o.comuni.fuso_iana == "system";
     return !o.serie && (!o.data || !o.ora);
 }
 

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +15,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr double fattore_massimo = 10;
 
 struct Trattenuto {
     QtMsgType tipo;
@@ -74,24 +71,6 @@ bool piattaforma_richiesta(int argc_qt, char** argv_qt) {
         if (std::strcmp(argv_qt[i], "-platform") == 0 || std::strcmp(argv_qt[i], "--platform") == 0) return true;
     }
     return false;
-}
-
-std::optional<std::string> fattore_scala_rifiutato(const char* valore, std::optional<DimensioneSchermo> finestra) {
-    if (valore == nullptr || *valore == '\0') return std::nullopt;
-    // Read as Qt reads it, blanks around the number included.
-    bool numero = false;
-    const double fattore = QString::fromLocal8Bit(valore).toDouble(&numero);
-    if (!numero || !std::isfinite(fattore) || fattore <= 0 || fattore > fattore_massimo) {
-        return "QT_SCALE_FACTOR " + citato(valore) + " must be a number above 0 and at most 10";
-    }
-    if (!finestra) return std::nullopt;
-    const double larghezza = finestra->larghezza * fattore, altezza = finestra->altezza * fattore;
-    const double massimo = static_cast<double>(lato_massimo_schermo) * lato_massimo_schermo;
-    if (larghezza * altezza <= massimo) return std::nullopt;
-    return "QT_SCALE_FACTOR " + citato(valore) + " makes the " + std::to_string(finestra->larghezza) + "x" +
-           std::to_string(finestra->altezza) + " window " + std::to_string(std::lround(larghezza)) + "x" +
-           std::to_string(std::lround(altezza)) + " pixels, more than " + std::to_string(lato_massimo_schermo) + "x" +
-           std::to_string(lato_massimo_schermo) + " in all";
 }
 
 std::string schermo_descritto(const char* piattaforma, const char* display) {

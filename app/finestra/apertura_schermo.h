@@ -3,7 +3,6 @@
 // Opening the display, with a clear word when it cannot be opened: Qt itself
 // floods the terminal and aborts with a core dump when it finds no display.
 
-#include <optional>
 #include <string>
 
 #include "app/riga_comando/dimensione_schermo.h"
@@ -13,16 +12,6 @@ namespace quorvane {
 // A platform named by the user: QT_QPA_PLATFORM set and not empty, or a
 // "-platform" among the arguments that Qt is given.
 bool piattaforma_richiesta(int argc_qt, char** argv_qt);
-
-// The value of QT_SCALE_FACTOR that Qt would take (nullptr: unset), or why it
-// is refused: Qt takes 0, a negative number or infinity and then fails to draw
-// in hundreds of warnings, ignores a text that is not a number without a word,
-// and cannot hold the window's picture far beyond ten times its size. When the
-// window's size is known before it opens (--size, or the design size of a
-// screenshot), the scaled picture may hold no more pixels than one of
-// lato_massimo_schermo a side: beyond that Qt cannot paint it either.
-std::optional<std::string> fattore_scala_rifiutato(const char* valore,
-                                                   std::optional<DimensioneSchermo> finestra = std::nullopt);
 
 // The display Qt will try, for the message that says it cannot: from the
 // platform asked for and DISPLAY ("':0'", "(DISPLAY is not set)", "on platform 'eglfs'").

@@ -18,10 +18,12 @@
 #include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
+#include "app/finestra/impostazioni_qt.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
+#include "app/riga_comando/flussi_standard.h"
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
 #include "app/versione/versione.h"
@@ -31,26 +33,30 @@
 namespace quorvane {
 namespace {
 
+// The window's size where the program sets it rather than the screen: the
+// size given, else on the offscreen platform, whose screen is only a stand-in
+// (800 x 800 pixels), the design size, so that a screenshot shows all of it.
+std::optional<DimensioneSchermo> dimensione_propria(const std::optional<DimensioneSchermo>& dimensione) {
+    if (dimensione) return dimensione;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        return DimensioneSchermo{larghezza_progetto_px, altezza_progetto_px};
+    }
+    return std::nullopt;
+}
+
 // Plain Xvfb has no window manager, which would ignore a request to maximise:
 // the window takes the screen's available area itself and still says it is
-// maximised, for a window manager that honours the state. The offscreen
-// platform's screen is only a stand-in (800 x 800 pixels): there the window
-// takes its design size, 1024 x 768, so that a screenshot shows all of it.
-// With a size given, the window takes that size at the screen's top-left
-// corner, as a screen of that size would show it maximised.
+// maximised, for a window manager that honours the state; on the offscreen
+// platform it takes the design size. With a size given, the window takes that
+// size at the screen's top-left corner, as a screen of that size would show it maximised.
 void mostra_massimizzata(Finestra& finestra, const std::optional<DimensioneSchermo>& dimensione) {
-    if (dimensione) {
-        finestra.setGeometry(QRect(0, 0, dimensione->larghezza, dimensione->altezza));
-        finestra.show();
-        finestra.activateWindow();
-        return;
-    }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        finestra.setGeometry(QRect(0, 0, larghezza_progetto_px, altezza_progetto_px));
+    const auto propria = dimensione_propria(dimensione);
+    if (propria) {
+        finestra.setGeometry(QRect(0, 0, propria->larghezza, propria->altezza));
     } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         finestra.setGeometry(schermo->availableGeometry());
     }
-    finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);
+    if (!dimensione) finestra.setWindowState(finestra.windowState() | Qt::WindowMaximized);
     finestra.show();
     finestra.activateWindow();
 }
@@ -110,19 +116,10 @@ const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome
     return std::getenv(variabile);
 }
 
-// The window's size before it opens, where it does not come from the screen:
-// --size, or a screenshot's design size.
-std::optional<DimensioneSchermo> dimensione_nota(const OpzioniFinestra& opzioni) {
-    if (opzioni.dimensione) return opzioni.dimensione;
-    if (opzioni.schermata) {
-        return DimensioneSchermo{larghezza_progetto_px, altezza_progetto_px};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
+    prepara_flussi_standard();
     const auto esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* errore = std::get_if<std::string>(&esito)) {
         std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
@@ -145,9 +142,9 @@ int avvia_finestra(int argc, char** argv) {
         }
         orologio_zona.emplace(std::get<OrologioZona>(std::move(aperto)));
     }
-    if (const auto rifiuto = fattore_scala_rifiutato(std::getenv("QT_SCALE_FACTOR"), dimensione_nota(opzioni))) {
+    if (const auto rifiuto = impostazione_qt_rifiutata()) {
         std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
-        return 1;
+        return 2;
     }
 
     // Qt sees the program's name and its own options, nothing else.
@@ -163,6 +160,14 @@ int avvia_finestra(int argc, char** argv) {
     QApplication applicazione(qt_argc, argv_qt.data());
     apertura.aperto();
     tace_note_offscreen();
+    // The screen's device pixel ratio is known only now, and nothing is drawn yet.
+    if (const auto propria = dimensione_propria(opzioni.dimensione)) {
+        const QScreen* schermo = QGuiApplication::primaryScreen();
+        if (const auto rifiuto = immagine_rifiutata(*propria, schermo ? schermo->devicePixelRatio() : 1.0)) {
+            std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
+            return 2;
+        }
+    }
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();

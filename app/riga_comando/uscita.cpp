@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/riga_comando/flussi_standard.h"
+
 namespace quorvane {
 
 int stampa_e_termina(std::string_view testo, std::string_view programma) {
@@ -13,6 +15,7 @@ int stampa_e_termina(std::string_view testo, std::string_view programma) {
     const bool svuotato = std::fflush(stdout) == 0;
     if (scritto && svuotato && !std::ferror(stdout)) return 0;
     const int motivo = errno;
+    if (lettore_fermato(motivo)) return 0;
     std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n", static_cast<int>(programma.size()),
                  programma.data(), motivo ? std::strerror(motivo) : "write failed");
     return 1;

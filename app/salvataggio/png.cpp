@@ -6,11 +6,14 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include "app/riga_comando/flussi_standard.h"
 #include "app/salvataggio/scrittura_atomica.h"
 
 namespace quorvane {
 
 std::optional<std::string> scrivi_png(const QImage& immagine, const std::string& file) {
+    // The callers keep a picture's sides within 1..8192 pixels: one that is
+    // null beyond that found no memory for its pixels.
     if (immagine.isNull()) return std::string("no memory for a picture of that size");
     const bool uscita_standard = file == "-";
     if (uscita_standard && ::isatty(STDOUT_FILENO)) {
@@ -26,7 +29,11 @@ std::optional<std::string> scrivi_png(const QImage& immagine, const std::string&
     if (!codificatore.write(immagine)) return std::string("the picture cannot be encoded as PNG");
     const std::string_view dati(png.constData(), static_cast<std::size_t>(png.size()));
 
-    return uscita_standard ? scrivi_tutto(STDOUT_FILENO, dati) : scrivi_atomicamente(file, dati);
+    if (!uscita_standard) return scrivi_atomicamente(file, dati);
+    int codice = 0;
+    auto errore = scrivi_tutto(STDOUT_FILENO, dati, &codice);
+    if (errore && lettore_fermato(codice)) return std::nullopt;
+    return errore;
 }
 
 }  // namespace quorvane

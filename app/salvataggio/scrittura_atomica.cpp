@@ -85,15 +85,19 @@ void sincronizza_cartella(const std::string& cartella) {
 
 }  // namespace
 
-std::optional<std::string> scrivi_tutto(int descrittore, std::string_view dati) {
+std::optional<std::string> scrivi_tutto(int descrittore, std::string_view dati, int* codice) {
+    const auto fallito = [codice](int errore) {
+        if (codice) *codice = errore;
+        return perche("writing failed", errore);
+    };
     while (!dati.empty()) {
         const ssize_t scritti = ::write(descrittore, dati.data(), dati.size());
         if (scritti < 0) {
             if (errno == EINTR) continue;
-            return perche("writing failed", errno);
+            return fallito(errno);
         }
         // Nothing taken and no error: a descriptor that will never take more.
-        if (scritti == 0) return perche("writing failed", EIO);
+        if (scritti == 0) return fallito(EIO);
         dati.remove_prefix(static_cast<std::size_t>(scritti));
     }
     return std::nullopt;

@@ -25,7 +25,8 @@ namespace quorvane {
 std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati);
 
 // Writes all the bytes to an open descriptor (standard output, say), going on
-// after short and interrupted writes; the error as above.
-std::optional<std::string> scrivi_tutto(int descrittore, std::string_view dati);
+// after short and interrupted writes; the error as above, and its errno in
+// *codice when one is given, for a caller to whom some errors are no failure.
+std::optional<std::string> scrivi_tutto(int descrittore, std::string_view dati, int* codice = nullptr);
 
 }  // namespace quorvane

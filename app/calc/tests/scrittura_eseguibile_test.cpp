@@ -149,5 +149,36 @@ TEST_F(ScritturaPng, AFileNameThatIsNotUtf8IsKeptByteForByte) {
     EXPECT_EQ(dimensione_png(prova::leggi_file(cartella_ / nome)), QSize(1024, 768));
 }
 
+// Closed by the caller, standard input, output and error still hold their
+// numbers: the picture being written cannot take one, and a closed output
+// fails as a write, as the window's does.
+TEST_F(ScritturaPng, ClosedStandardDescriptorsAreNoOtherFilesStandIns) {
+    for (const char* argomenti : {" --png -", ""}) {
+        SCOPED_TRACE(argomenti);
+        const Esecuzione e = esegui_shell(calc + argomenti + " >&-");
+        EXPECT_EQ(e.stato, 1);
+        EXPECT_EQ(prova::righe(e.errori), 1) << e.errori;
+        EXPECT_NE(e.errori.find("standard output: "), std::string::npos) << e.errori;
+        EXPECT_NE(e.errori.find("Bad file descriptor"), std::string::npos) << e.errori;
+    }
+    const fs::path file = cartella_ / "chiusi.png";
+    const Esecuzione e = esegui_shell(calc + " --png " + tra_apici(file.string()) + " <&- 2>&-");
+    EXPECT_EQ(e.stato, 0);
+    EXPECT_NE(e.uscita.find("Hour angle"), std::string::npos) << e.uscita;
+    EXPECT_EQ(dimensione_png(prova::leggi_file(file)), QSize(1024, 768));
+}
+
+// The picture is larger than a pipe holds: the reader stops while the program
+// still writes, and that ends it as it ends a series.
+TEST_F(ScritturaPng, AReaderThatStopsEndsTheProgramWithSuccess) {
+    for (const std::string comando : {calc + " --size 4096x4096 --png - | head -c 100", calc + " --help | true"}) {
+        SCOPED_TRACE(comando);
+        const Esecuzione e = esegui_shell("bash -c " + tra_apici(comando + " >/dev/null; exit ${PIPESTATUS[0]}"));
+        EXPECT_FALSE(e.segnale);
+        EXPECT_EQ(e.stato, 0);
+        EXPECT_EQ(e.errori, "");
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -24,7 +24,9 @@ std::string senza_schermo_() {
         fs::path(::testing::TempDir()) / ("quorvane_avvio_runtime_" + std::to_string(::getuid()));
     fs::create_directories(esecuzione);
     fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
-    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_RUNTIME_DIR=" +
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u "
+           "QT_FONT_DPI "
+           "-u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY XDG_RUNTIME_DIR=" +
            tra_apici(esecuzione.string()) + " ";
 }
 const std::string senza_schermo = senza_schermo_();
@@ -165,35 +167,120 @@ TEST(AvvioFinestra, AScreenshotThatCannotBeWrittenLeavesTheOldFileAndSaysWhy) {
     fs::remove_all(cartella);
 }
 
-TEST(AvvioFinestra, AScaleFactorQtCannotDrawWithIsRefusedInOneLine) {
-    const fs::path file = prova::temporaneo("scala.png");
+QSize dimensione_png(const std::string& dati) {
+    QImage immagine;
+    if (!immagine.loadFromData(reinterpret_cast<const uchar*>(dati.data()), static_cast<int>(dati.size()), "PNG"))
+        return {};
+    return immagine.size();
+}
+
+// Qt's settings that change the picture's size or its text's: a bad value, or
+// a picture they would make of more than 8192 pixels a side or of none, is
+// refused before anything is drawn; a good one gives the picture it asks for.
+TEST(AvvioFinestra, QtsSizeAndFontSettingsAreCheckedBeforeAnythingIsDrawn) {
+    const fs::path file = prova::temporaneo("impostazioni_qt.png");
     struct Caso {
-        const char* fattore;
-        bool accettato;
-        std::string dimensione = "";  // --size, when given
+        std::string ambiente;
+        std::string dimensione;  // --size, when given
+        std::string detto;       // a part of the refusal; empty: accepted
+        QSize immagine = {};     // the picture of an accepted one
     };
-    // Each side of the window times the factor: the picture Qt must paint.
+    const std::string fattore = "must be a number above 0 and at most 10";
+    const std::string non_fattore = "is not a factor above 0 and at most 10";
+    const std::string dpi = "must be a whole number of dots per inch from 1 to 960";
     const Caso casi[] = {
-        {"0", false},           {"-1", false},  {"abc", false},
-        {"inf", false},         {"nan", false}, {"100", false},
-        {"1.5", true},          {"", true},     {"3", false, "8192x8192"},  // 24576 x 24576 pixels
-        {"9.5", false},                                                     // the design size, 9728 x 7296 pixels
-        {"2", true, "640x480"},
+        {"QT_SCALE_FACTOR=0", "", "QT_SCALE_FACTOR '0' " + fattore},
+        {"QT_SCALE_FACTOR=-1", "", "QT_SCALE_FACTOR '-1' " + fattore},
+        {"QT_SCALE_FACTOR=abc", "", "QT_SCALE_FACTOR 'abc' " + fattore},
+        {"QT_SCALE_FACTOR=inf", "", "QT_SCALE_FACTOR 'inf' " + fattore},
+        {"QT_SCALE_FACTOR=nan", "", "QT_SCALE_FACTOR 'nan' " + fattore},
+        {"QT_SCALE_FACTOR=100", "", "QT_SCALE_FACTOR '100' " + fattore},
+        {"QT_SCALE_FACTOR=3", "8192x8192", "window 24576x24576 pixels, more than 8192 a side"},
+        {"QT_SCALE_FACTOR=9.5", "", "the 1024x768 window 9728x7296 pixels, more than 8192 a side"},
+        {"QT_SCALE_FACTOR=8.001", "1024x1", "window 8193x8 pixels, more than 8192 a side"},
+        {"QT_SCALE_FACTOR=0.0001", "",
+         "(from QT_SCALE_FACTOR '0.0001') makes the 1024x768 window 0x0 pixels, less "
+         "than 1 a side"},
+        {"QT_SCREEN_SCALE_FACTORS=4", "4096x4096",
+         "ratio 4 (from QT_SCREEN_SCALE_FACTORS '4') makes the 4096x4096 window 16384x16384 pixels"},
+        {"QT_SCREEN_SCALE_FACTORS='3;2'", "4096x4096", "window 12288x12288 pixels"},  // the first screen's
+        {"QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=4", "2048x2048",
+         "ratio 8 (from QT_SCALE_FACTOR '2', QT_SCREEN_SCALE_FACTORS '4') makes the 2048x2048 window 16384x16384"},
+        {"QT_SCREEN_SCALE_FACTORS=abc", "", "QT_SCREEN_SCALE_FACTORS 'abc': 'abc' " + non_fattore},
+        // Qt would skip the 0 and give the 2 to the first screen.
+        {"QT_SCREEN_SCALE_FACTORS='0;2'", "", "QT_SCREEN_SCALE_FACTORS '0;2': '0' " + non_fattore},
+        {"QT_SCREEN_SCALE_FACTORS=inf", "", "'inf' " + non_fattore},
+        {"QT_SCREEN_SCALE_FACTORS='2;'", "", "QT_SCREEN_SCALE_FACTORS '2;': '' " + non_fattore},
+        {"QT_SCREEN_SCALE_FACTORS='=2'", "", "'=2' " + non_fattore},
+        {"QT_SCREEN_SCALE_FACTORS='HDMI-1=20'", "", "'HDMI-1=20' " + non_fattore},
+        {"QT_FONT_DPI=100000", "", "QT_FONT_DPI '100000' " + dpi},
+        {"QT_FONT_DPI=0", "", "QT_FONT_DPI '0' " + dpi},
+        {"QT_FONT_DPI=abc", "", "QT_FONT_DPI 'abc' " + dpi},
+        {"QT_FONT_DPI=96.5", "", "QT_FONT_DPI '96.5' " + dpi},
+        // Ten times 96 dots per inch is a device pixel ratio of 10.
+        {"QT_FONT_DPI=960", "", "ratio 10 (from QT_FONT_DPI '960') makes the 1024x768 window 10240x7680 pixels"},
+        {"QT_ENABLE_HIGHDPI_SCALING=yes", "", "QT_ENABLE_HIGHDPI_SCALING 'yes' must be a whole number"},
+        {"QT_SCALE_FACTOR_ROUNDING_POLICY=Nearest", "",
+         "QT_SCALE_FACTOR_ROUNDING_POLICY 'Nearest' must be one of Round, Ceil, Floor, RoundPreferFloor, PassThrough"},
+
+        {"", "", "", {1024, 768}},
+        {"QT_SCALE_FACTOR=1.5", "", "", {1536, 1152}},
+        {"QT_SCALE_FACTOR=2", "640x480", "", {1280, 960}},
+        {"QT_SCALE_FACTOR=8", "1024x1", "", {8192, 8}},
+        {"QT_SCREEN_SCALE_FACTORS=2", "640x480", "", {1280, 960}},
+        {"QT_SCREEN_SCALE_FACTORS='NoSuchScreen=4'", "640x480", "", {640, 480}},
+        {"QT_FONT_DPI=192", "", "", {2048, 1536}},
+        {"QT_FONT_DPI=0x60", "640x480", "", {640, 480}},  // read as Qt reads it: 96
+        {"QT_FONT_DPI=140 QT_SCALE_FACTOR_ROUNDING_POLICY=round", "640x480", "", {640, 480}},
+        {"QT_FONT_DPI=192 QT_ENABLE_HIGHDPI_SCALING=0", "640x480", "", {640, 480}},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(std::string(caso.fattore) + " " + caso.dimensione);
+        SCOPED_TRACE(caso.ambiente + " " + caso.dimensione);
+        fs::remove(file);
         const std::string dimensione = caso.dimensione.empty() ? "" : "--size " + caso.dimensione + " ";
-        const Esecuzione e = esegui_shell(senza_schermo + "QT_SCALE_FACTOR=" + tra_apici(caso.fattore) + " " +
+        const Esecuzione e = esegui_shell(senza_schermo + caso.ambiente + " " +
                                           quorvane(dimensione + "--screenshot " + tra_apici(file.string())));
-        if (caso.accettato) {
+        if (caso.detto.empty()) {
             EXPECT_EQ(e.stato, 0) << e.errori;
+            EXPECT_EQ(dimensione_png(prova::leggi_file(file)), caso.immagine);
             continue;
         }
-        EXPECT_EQ(e.stato, 1);
+        EXPECT_EQ(e.stato, 2);
         una_riga(e);
-        EXPECT_EQ(e.errori.rfind("quorvane: QT_SCALE_FACTOR", 0), 0u) << e.errori;
+        EXPECT_EQ(e.errori.rfind("quorvane: ", 0), 0u) << e.errori;
+        EXPECT_NE(e.errori.find(caso.detto), std::string::npos) << e.errori;
+        EXPECT_EQ(e.uscita, "");
+        EXPECT_FALSE(fs::exists(file));
     }
     fs::remove(file);
+}
+
+// Closed by the caller, standard input, output and error still hold their
+// numbers: no file the program opens takes one and receives the picture.
+TEST(AvvioFinestra, ClosedStandardDescriptorsAreNoOtherFilesStandIns) {
+    const Esecuzione senza_uscita = esegui_shell(senza_schermo + quorvane("--screenshot - >&-"));
+    EXPECT_EQ(senza_uscita.stato, 1);
+    una_riga(senza_uscita);
+    EXPECT_EQ(senza_uscita.errori,
+              "quorvane: cannot write the screenshot to standard output: writing failed: Bad file descriptor\n");
+
+    const Esecuzione senza_altri = esegui_shell(senza_schermo + quorvane("--screenshot - <&- 2>&-") + " | cat");
+    EXPECT_EQ(senza_altri.stato, 0);
+    EXPECT_EQ(dimensione_png(senza_altri.uscita), QSize(1024, 768));
+}
+
+// The picture is larger than a pipe holds: the reader stops while the program
+// still writes, as a reader of a series stops quorvane-calc.
+TEST(AvvioFinestra, AReaderThatStopsEndsTheProgramWithSuccess) {
+    for (const std::string argomenti : {"--size 2048x1536 --screenshot -", "--help"}) {
+        SCOPED_TRACE(argomenti);
+        const std::string lettore = argomenti == "--help" ? "true" : "head -c 100";
+        const Esecuzione e = esegui_shell("bash -c " + tra_apici(senza_schermo + quorvane(argomenti) + " | " + lettore +
+                                                                 " >/dev/null; exit ${PIPESTATUS[0]}"));
+        EXPECT_FALSE(e.segnale) << "ended by SIGPIPE";
+        EXPECT_EQ(e.stato, 0);
+        EXPECT_EQ(e.errori, "");
+    }
 }
 
 // Help and version need no display.
