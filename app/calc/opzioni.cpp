@@ -182,15 +182,24 @@ Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
                 return errore;
         o.osservatore = osservatore;
     }
-    // The years of the instants given; those taken from the clock, or reached
-    // by counting steps, are checked as they are computed.
+    // The years of the days given, as the method counts them; those taken from
+    // the clock, or reached by counting steps, are checked as they are computed.
     if (!o.apparente) return std::nullopt;
-    const auto fuori = [](double anno) { return !anno_apparente_ammesso(anno); };
-    const auto anno = [](double a) { return "year " + testo_campo(a).substr(a < 0 ? 0 : 1); };
-    if (o.data && fuori(o.data->anno)) return fuori_anni_apparenti(anno(o.data->anno));
-    if (o.serie && fuori(o.serie->da.anno)) return fuori_anni_apparenti("--from's " + anno(o.serie->da.anno));
-    if (o.serie && o.serie->a && fuori(o.serie->a->anno))
-        return fuori_anni_apparenti("--to's " + anno(o.serie->a->anno));
+    const auto fuori = [](double a, double m, double g) { return !data_apparente_ammessa(a, m, g); };
+    const auto anno = [](double a, double m, double g) {
+        std::string testo = "year " + testo_campo(a).substr(a < 0 ? 0 : 1);
+        const double del_giorno = anno_del_giorno(a, m, g);
+        if (std::isfinite(del_giorno) && del_giorno != a)
+            testo += " (its month " + testo_campo(m).substr(1) + " day " + testo_campo(g).substr(1) + " falls in " +
+                     std::to_string(static_cast<long long>(del_giorno)) + ")";
+        return testo;
+    };
+    if (o.data && fuori(o.data->anno, o.data->mese, o.data->giorno))
+        return fuori_anni_apparenti(anno(o.data->anno, o.data->mese, o.data->giorno));
+    for (const auto& [nome, istante] : {std::pair{"--from's ", o.serie ? &o.serie->da : nullptr},
+                                        std::pair{"--to's ", o.serie && o.serie->a ? &*o.serie->a : nullptr}})
+        if (istante && fuori(istante->anno, istante->mese, istante->giorno))
+            return fuori_anni_apparenti(nome + anno(istante->anno, istante->mese, istante->giorno));
     return std::nullopt;
 }
 
