@@ -243,7 +243,8 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {"count", "N", "With --from: the series has N instants (1 or more).\n"},
     {"step", "D",
      "With --from: the step, such as 30s, 10m, 1h, 1d or 1h30m;\n"
-     "a step that begins with \"-\" goes backward (--step=-1h).\n"},
+     "a step that begins with \"-\" goes backward (--step=-1h); at\n"
+     "most 100000 years.\n"},
     {"transits", nullptr,
      "Also the local clock times of the next upper and lower transit\n"
      "after each instant, to the second.\n"},
@@ -388,7 +389,9 @@ Apparent place (--apparent):
   1960, or after the years the library's table vouches for) UT plus the Delta
   T of Espenak and Meeus. UT1 is taken as UTC: at most 0.9 s apart, up to
   13.5" of hour angle, some 0.15" on the sky at Polaris. Local dates in the
-  years 1800..2200 only; any other is refused. Beside it the method's mean
+  years 1800..2200 only, the year being that of the day the date counts to (a
+  fraction of the year moves the day: 2200.999-12-31 is a day of 2201); any
+  other is refused. Beside it the method's mean
   place, and how far the method's star lies from it: in position angle about
   the pole (arcminutes) and on the sky (arcseconds); over 1990..2060 the
   method is off by some 19' in position angle at the median, 50' at worst.
@@ -407,7 +410,11 @@ Output:
 
 Exit status:
   0 done; 1 the output or the picture could not be written; 2 a bad command
-  line, named in one line on standard error.
+  line, named in one line on standard error. A series is written as it is
+  computed and each instant checked as it comes: one that fails (a clock time
+  that the zone skips, a date outside --apparent's years) ends it there with
+  status 2, what was written whole (a JSON array closed); a first instant that
+  fails leaves nothing written.
 )";
 }
 
