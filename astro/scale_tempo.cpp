@@ -4,6 +4,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cmath>
+
 #include "astro/calendario_giuliano.h"
 #include "astro/delta_t.h"
 
@@ -32,8 +34,21 @@ bool anno_apparente_ammesso(double anno) {
     return anno >= primo_anno_apparente && anno < ultimo_anno_apparente + 1;
 }
 
+double anno_del_giorno(double anno, double mese, double giorno) {
+    Osservazione lavoro;
+    const double jd0 = jd_data_civile(lavoro, anno, mese, giorno);
+    int a = 0, m = 0, g = 0;
+    double frazione = 0;
+    if (!std::isfinite(jd0) || eraJd2cal(jd0, 0, &a, &m, &g, &frazione) != 0) return std::nan("");
+    return a;
+}
+
+bool data_apparente_ammessa(double anno, double mese, double giorno) {
+    return anno_apparente_ammesso(anno_del_giorno(anno, mese, giorno));
+}
+
 std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
-    if (!anno_apparente_ammesso(s.anno)) return std::nullopt;
+    if (!data_apparente_ammessa(s.anno, s.mese, s.giorno)) return std::nullopt;
 
     // The day count of the method's own calendar conversion, on a scratch state
     // so that its working values stay where they are.

@@ -12,6 +12,14 @@ inline constexpr double primo_anno_apparente = 1800;
 inline constexpr double ultimo_anno_apparente = 2200;
 bool anno_apparente_ammesso(double anno);
 
+// The calendar year of the day that a local date names, as the method counts
+// its Julian Day (Meeus, ch. 7): a fraction of the year or of the month moves
+// the day, into another year perhaps ("2200.999-12-31" is a day of 2201).
+// NaN when the day has no calendar date.
+double anno_del_giorno(double anno, double mese, double giorno);
+// The local date's day falls in an admitted year.
+bool data_apparente_ammessa(double anno, double mese, double giorno);
+
 // The entered instant on the time scales that the apparent place needs, as
 // two-part Julian Days (ERFA's convention: the sum is the date).
 struct ScaleTempo {
@@ -30,7 +38,7 @@ struct ScaleTempo {
 // UTC, which UT1 - UTC keeps within 0.9 s: some 13.5" of hour angle at worst.
 // Reads anno..secondi, fuso_orario, correzione_legale; writes nothing.
 // The calendar date goes through the Julian Day of Meeus, ch. 7 (Gregorian for
-// every admitted year). No value for a year outside anno_apparente_ammesso.
+// every admitted year). No value for a date outside data_apparente_ammessa.
 std::optional<ScaleTempo> scale_tempo(const Osservazione& s);
 
 }  // namespace quorvane

@@ -6,7 +6,11 @@
 #   - the whole-process one-instant run without --png against /bin/true, in
 #     paired runs by hyperfine: bar 5 ms, with the zone by hand and with a
 #     zone's rules, beside a program that only loads Qt's core library;
-#   - the peak resident memory of a 10,000,000-instant series: bar 20 MB.
+#   - the peak resident memory of a 10,000,000-instant series: bar 20 MB;
+#   - a 1,000,000,000-instant series in each way of finding the zone, and
+#     with --apparent, in each format: its first line within 50 ms of the
+#     start (median of 30 runs), and `| head -n 2` ended within 100 ms
+#     (hyperfine, median, beside `true | head -n 2`).
 #
 #   bash bench/calc.sh [QUORVANE_CALC [CALC_BENCH]]
 #
@@ -66,4 +70,42 @@ durata=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$lavoro/tempo")
 echo "10,000,000-instant CSV series: peak memory $(awk -v k="$memoria_kb" 'BEGIN {printf "%.1f", k / 1024}') MB" \
     "(bar 20 MB), in ${durata}"
 [ "$memoria_kb" -le $((20 * 1024)) ] || manca "peak memory of the long series"
+
+# 4. An endless series starts at once and ends with its reader. The system's
+#    zone is Europe/Rome for every run, so that the second way reads its rules.
+export TZ=Europe/Rome LC_ALL=C
+serie="--from '2025-07-15 21:00:00' --count 1000000000 --step 1s"
+modi=("--zone 1 --legal" "" "--tz America/New_York" "--apparent --zone 1" "--apparent --tz Europe/Rome")
+nomi_modi=("zone by hand" "system zone's rules" "--tz's rules" "--apparent, zone by hand" "--apparent, --tz")
+formati=(csv json ndjson text)
+# Milliseconds from the start to the first line read, the median of 30 runs.
+prima_riga() {
+    local i inizio fine
+    for i in $(seq 30); do
+        inizio=$EPOCHREALTIME
+        { read -r _ && fine=$EPOCHREALTIME; } < <(eval "$calc $serie $1 --format $2" 2>/dev/null)
+        wait $! 2>/dev/null || true
+        awk -v a="$inizio" -v b="$fine" 'BEGIN {printf "%.3f\n", (b - a) * 1000}'
+    done | sort -n | awk '{v[NR] = $1} END {printf "%.2f", (v[15] + v[16]) / 2}'
+}
+comandi=("true | head -n 2 >/dev/null")
+for m in "${!modi[@]}"; do
+    for f in "${formati[@]}"; do comandi+=("$calc $serie ${modi[$m]} --format $f | head -n 2 >/dev/null"); done
+done
+hyperfine -S bash --warmup 3 --runs 30 --export-json "$lavoro/testa.json" "${comandi[@]}" >"$lavoro/hyperfine_testa" 2>&1 ||
+    { cat "$lavoro/hyperfine_testa" >&2; exit 1; }
+mediane_testa=($(grep -o '"median": [0-9.e-]*' "$lavoro/testa.json" | awk '{printf "%.2f\n", $2 * 1000}'))
+echo "true | head -n 2: median ${mediane_testa[0]} ms (the shell's floor)"
+k=1
+for m in "${!modi[@]}"; do
+    for f in "${formati[@]}"; do
+        primo=$(prima_riga "${modi[$m]}" "$f")
+        echo "10^9-instant series, ${nomi_modi[$m]}, $f: first line ${primo} ms (bar 50)," \
+            "| head -n 2 ended in ${mediane_testa[$k]} ms (bar 100)"
+        awk -v t="$primo" 'BEGIN {exit !(t <= 50)}' || manca "first line within 50 ms (${nomi_modi[$m]}, $f)"
+        awk -v t="${mediane_testa[$k]}" 'BEGIN {exit !(t <= 100)}' ||
+            manca "| head -n 2 within 100 ms (${nomi_modi[$m]}, $f)"
+        k=$((k + 1))
+    done
+done
 exit "$esito"

@@ -72,35 +72,28 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         return {};
     }
 
-    // A zone's clock may have skipped or repeated an instant of the series:
-    // that is found before anything is written, so that nothing is lost.
-    if (origine.da_regole()) {
-        IstantiSerie prova(*opzioni.serie);
-        while (const auto istante = prova.prossimo()) {
-            const auto impostazione = origine.per(*istante);
-            if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
-        }
-        if (prova.errore()) return {2, *prova.errore()};
-    }
-    // So is an instant outside the apparent place's years.
-    if (opzioni.comuni.apparente) {
-        IstantiSerie prova(*opzioni.serie);
-        while (const auto istante = prova.prossimo())
-            if (!anno_apparente_ammesso(istante->anno)) return {2, fuori_anni_apparenti(testo_istante(*istante))};
-        if (prova.errore()) return {2, *prova.errore()};
-    }
+    // Each instant is checked as it comes, so that the first is written at
+    // once however long the series. One that fails ends the series there with
+    // the output closed, valid as far as it goes; one that fails first leaves
+    // nothing written, as any other refusal.
     IstantiSerie serie(*opzioni.serie);
+    std::optional<std::string> fallita;
     while (const auto istante = serie.prossimo()) {
         const auto impostazione = origine.per(*istante);
-        if (const auto* errore = std::get_if<std::string>(&impostazione)) return {2, *errore};
+        if (const auto* errore = std::get_if<std::string>(&impostazione)) {
+            fallita = *errore;
+            break;
+        }
         Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
         if (opzioni.comuni.apparente)
-            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
+            if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.osservatore))) break;
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();
     }
-    if (serie.errore()) return {2, *serie.errore()};
+    if (!fallita) fallita = serie.errore();
+    if (fallita && scrittore.scritti() == 0) return {2, *fallita};
     if (!scrittore.chiudi()) return scrittura_fallita();
+    if (fallita) return {2, *fallita};
     return {};
 }
 

@@ -231,6 +231,11 @@ std::string Scrittore::riga_tabella(const Calcolo& c) const {
 
 bool Scrittore::scrivi(const Calcolo& c) {
     const bool primo = scritti_++ == 0;
+    if (!scrivi_istante(c, primo)) return false;
+    return !(primo && serie_) || std::fflush(uscita_) == 0;
+}
+
+bool Scrittore::scrivi_istante(const Calcolo& c, bool primo) {
     switch (formato_) {
         case Formato::testo:
             if (!serie_) return metti(testo_leggibile(c));

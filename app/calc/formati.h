@@ -21,10 +21,15 @@ public:
     Scrittore(Formato formato, std::vector<CampoUscita> campi, bool serie, std::FILE* uscita);
 
     // Each returns false when the output could not be written (errno says why).
+    // The first instant of a series is sent on at once: a reader sees it
+    // without waiting for the buffer to fill.
     bool scrivi(const Calcolo& calcolo);
     bool chiudi();  // the end of the output: the closing "]" of a JSON array
 
+    long scritti() const { return scritti_; }  // the instants written so far
+
 private:
+    bool scrivi_istante(const Calcolo& calcolo, bool primo);
     bool metti(std::string_view testo);
     const std::string& riga_csv(const Calcolo& calcolo);
     std::string riga_tabella(const Calcolo& calcolo) const;

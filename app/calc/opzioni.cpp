@@ -158,15 +158,24 @@ Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
                 return errore;
         o.osservatore = osservatore;
     }
-    // The years of the instants given; those taken from the clock, or reached
-    // by counting steps, are checked as they are computed.
+    // The years of the days given, as the method counts them; those taken from
+    // the clock, or reached by counting steps, are checked as they are computed.
     if (!o.comuni.apparente) return std::nullopt;
-    const auto fuori = [](double anno) { return !anno_apparente_ammesso(anno); };
-    const auto anno = [](double a) { return "year " + testo_campo(a).substr(a < 0 ? 0 : 1); };
-    if (o.data && fuori(o.data->anno)) return fuori_anni_apparenti(anno(o.data->anno));
-    if (o.serie && fuori(o.serie->da.anno)) return fuori_anni_apparenti("--from's " + anno(o.serie->da.anno));
-    if (o.serie && o.serie->a && fuori(o.serie->a->anno))
-        return fuori_anni_apparenti("--to's " + anno(o.serie->a->anno));
+    const auto fuori = [](double a, double m, double g) { return !data_apparente_ammessa(a, m, g); };
+    const auto anno = [](double a, double m, double g) {
+        std::string testo = "year " + testo_campo(a).substr(a < 0 ? 0 : 1);
+        const double del_giorno = anno_del_giorno(a, m, g);
+        if (std::isfinite(del_giorno) && del_giorno != a)
+            testo += " (its month " + testo_campo(m).substr(1) + " day " + testo_campo(g).substr(1) + " falls in " +
+                     std::to_string(static_cast<long long>(del_giorno)) + ")";
+        return testo;
+    };
+    if (o.data && fuori(o.data->anno, o.data->mese, o.data->giorno))
+        return fuori_anni_apparenti(anno(o.data->anno, o.data->mese, o.data->giorno));
+    for (const auto& [nome, istante] : {std::pair{"--from's ", o.serie ? &o.serie->da : nullptr},
+                                        std::pair{"--to's ", o.serie && o.serie->a ? &*o.serie->a : nullptr}})
+        if (istante && fuori(istante->anno, istante->mese, istante->giorno))
+            return fuori_anni_apparenti(nome + anno(istante->anno, istante->mese, istante->giorno));
     return std::nullopt;
 }
 
@@ -210,7 +219,8 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {"count", "N", "With --from: the series has N instants (1 or more).\n"},
     {"step", "D",
      "With --from: the step, such as 30s, 10m, 1h, 1d or 1h30m;\n"
-     "a step that begins with \"-\" goes backward (--step=-1h).\n"},
+     "a step that begins with \"-\" goes backward (--step=-1h); at\n"
+     "most 100000 years.\n"},
     {"transits", nullptr,
      "Also the local clock times of the next upper and lower transit\n"
      "after each instant, to the second.\n"},
@@ -349,7 +359,9 @@ Apparent place (--apparent):
   1960, or after the years the library's table vouches for) UT plus the Delta
   T of Espenak and Meeus. UT1 is taken as UTC: at most 0.9 s apart, up to
   13.5" of hour angle, some 0.15" on the sky at Polaris. Local dates in the
-  years 1800..2200 only; any other is refused. Beside it the method's mean
+  years 1800..2200 only, the year being that of the day the date counts to (a
+  fraction of the year moves the day: 2200.999-12-31 is a day of 2201); any
+  other is refused. Beside it the method's mean
   place, and how far the method's star lies from it: in position angle about
   the pole (arcminutes) and on the sky (arcseconds); over 1990..2060 the
   method is off by some 19' in position angle at the median, 50' at worst.
@@ -368,7 +380,11 @@ Output:
 
 Exit status:
   0 done; 1 the output or the picture could not be written; 2 a bad command
-  line, named in one line on standard error.
+  line, named in one line on standard error. A series is written as it is
+  computed and each instant checked as it comes: one that fails (a clock time
+  that the zone skips, a date outside --apparent's years) ends it there with
+  status 2, what was written whole (a JSON array closed); a first instant that
+  fails leaves nothing written.
 )";
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "app/riga_comando/citazione.h"
 #include "astro/ricalcolo.h"
@@ -22,12 +23,14 @@ constexpr std::int64_t giorni_per_pressione = 28;
 // Beyond this a step would take longer than any series is worth: a hundred
 // thousand years.
 constexpr std::int64_t giorni_massimi = 36'525'000;
+constexpr std::int64_t secondi_massimi = (giorni_massimi + 1) * 86'400;
 
 }  // namespace
 
 std::variant<Durata, std::string> leggi_durata(std::string_view testo) {
     const std::string malformata =
         "malformed step " + citato(testo) + ": expected a duration such as 30s, 10m, 1h, 1d or 1h30m";
+    const std::string troppo_lunga = "step " + citato(testo) + " is longer than 100000 years";
     Durata d;
     std::string_view resto = testo;
     if (!resto.empty() && (resto.front() == '-' || resto.front() == '+')) {
@@ -41,10 +44,15 @@ std::variant<Durata, std::string> leggi_durata(std::string_view testo) {
     while (!resto.empty()) {
         std::size_t cifre = 0;
         while (cifre < resto.size() && std::isdigit(static_cast<unsigned char>(resto[cifre]))) ++cifre;
-        if (cifre == 0 || cifre == resto.size() || cifre > 9) return malformata;
+        if (cifre == 0 || cifre == resto.size()) return malformata;
         const std::size_t u = unita.find(resto[cifre], prossima);
         if (u == std::string_view::npos) return malformata;
-        parti[u] = std::stoll(std::string(resto.substr(0, cifre)));
+        // However many digits: a number of even the smallest unit past the
+        // longest step is too long, and the sums below stay far from overflow.
+        std::int64_t valore = 0;
+        const auto letto = std::from_chars(resto.data(), resto.data() + cifre, valore);
+        if (letto.ec == std::errc::result_out_of_range || valore > secondi_massimi) return troppo_lunga;
+        parti[u] = valore;
         prossima = u + 1;
         resto.remove_prefix(cifre + 1);
     }
@@ -52,7 +60,7 @@ std::variant<Durata, std::string> leggi_durata(std::string_view testo) {
     parti[2] += parti[3] / 60, parti[3] %= 60;
     parti[1] += parti[2] / 60, parti[2] %= 60;
     parti[0] += parti[1] / 24, parti[1] %= 24;
-    if (parti[0] > giorni_massimi) return "step " + citato(testo) + " is longer than 100000 years";
+    if (parti[0] > giorni_massimi) return troppo_lunga;
     d.giorni = parti[0];
     d.ore = static_cast<int>(parti[1]);
     d.minuti = static_cast<int>(parti[2]);

@@ -40,8 +40,33 @@ TEST(ScaleTempo, YearsFrom1800To2200AreAdmittedAndNoOthers) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(anno_apparente_ammesso(c.anno), c.ammesso);
-        EXPECT_EQ(scale_tempo(locale(c.anno, 6, 1, 12, 0, 0)).has_value(), c.ammesso);
+        EXPECT_EQ(scale_tempo(locale(c.anno, 1, 1, 12, 0, 0)).has_value(), c.ammesso);
     }
+}
+
+// The year is that of the day the method counts: a fraction of the year or of
+// the month moves the day, and the day decides.
+TEST(ScaleTempo, TheDayTheDateCountsToDecidesItsYear) {
+    const struct {
+        const char* source;
+        double anno, mese, giorno;
+        double anno_del_giorno;
+        bool ammesso;
+    } casi[] = {
+        {"the last day", 2200, 12, 31, 2200, true},
+        {"a fraction of the last year that reaches the next", 2200.999, 12, 31, 2201, false},
+        {"half of the last year past its middle", 2200.5, 12, 31, 2201, false},
+        {"a fraction of the year before that reaches the first", 1799.5, 12, 31, 1800, true},
+        {"a fractional month past the year's end", 2200, 12.99, 31, 2201, false},
+        {"the day before the first", 1799, 12, 31, 1799, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(anno_del_giorno(c.anno, c.mese, c.giorno), c.anno_del_giorno);
+        EXPECT_EQ(data_apparente_ammessa(c.anno, c.mese, c.giorno), c.ammesso);
+        EXPECT_EQ(scale_tempo(locale(c.anno, c.mese, c.giorno, 12, 0, 0)).has_value(), c.ammesso);
+    }
+    EXPECT_TRUE(std::isnan(anno_del_giorno(1e300, 1, 1))) << "a day past any calendar";
 }
 
 // The Universal Time of the clock: its zone taken off, and an hour more in

@@ -34,6 +34,13 @@ TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
     const Caso casi[] = {
         {"a year before the range", {"--apparent", "--date", "1799-12-31"}, "1799"},
         {"a year after it", {"--apparent", "--date", "2201-01-01"}, "2201"},
+        // The method counts the fraction of the year as days: this is a day of 2201.
+        {"a fraction of the last year that reaches past it",
+         {"--apparent", "--date", "2200.999-12-31"},
+         "year 2200.999 (its month 12 day 31 falls in 2201)"},
+        {"a series from such a day",
+         {"--apparent", "--from", "2200.5-12-31 00:00:00", "--count", "2", "--step", "1h"},
+         "--from's year 2200.5"},
         {"a series from before it",
          {"--apparent", "--from", "1750-01-01 00:00:00", "--count", "2", "--step", "1h"},
          "1750"},
@@ -152,13 +159,6 @@ TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
         EXPECT_NE(ndjson.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
         EXPECT_NE(csv.uscita.substr(0, csv.uscita.find('\n')).find(campo), std::string::npos);
     }
-
-    const prova::Esecuzione oltre =
-        prova::esegui({"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"});
-    EXPECT_EQ(oltre.stato, 2);
-    EXPECT_EQ(oltre.uscita, "");
-    EXPECT_EQ(std::count(oltre.errori.begin(), oltre.errori.end(), '\n'), 1) << oltre.errori;
-    EXPECT_NE(oltre.errori.find("2201-01-01 00:00:00"), std::string::npos) << oltre.errori;
 
     const prova::Esecuzione senza =
         prova::esegui({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "1", "--format", "csv"});

@@ -166,19 +166,105 @@ TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
     for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(documento(r[i]).object(), s.array()[qsizetype(i)].toObject());
 }
 
-TEST(SerieEseguibile, AReaderThatStopsEndsTheSeriesQuietlyWithSuccess) {
-    for (const char* formato : {"csv", "json", "ndjson", "text"}) {
-        SCOPED_TRACE(formato);
-        // Ten million instants would take minutes: the closed pipe must end it at once.
-        const std::string comando = "bash -c '" + std::string(QUORVANE_CALC) +
-                                    " --from \"2025-06-15 22:00:00\" --count 10000000 --step 1s --zone 0 --format " +
-                                    formato + " 2>" + prova::temporaneo("errori_testa.txt").string() +
-                                    " | head -n 3 >/dev/null; exit ${PIPESTATUS[0]}'";
-        const int stato = std::system(comando.c_str());
-        EXPECT_TRUE(WIFEXITED(stato));
-        EXPECT_EQ(WEXITSTATUS(stato), 0);
-        EXPECT_EQ(prova::leggi_file(prova::temporaneo("errori_testa.txt")), "");
-        std::filesystem::remove(prova::temporaneo("errori_testa.txt"));
+// The series is bounded only by its count: each instant is checked as it is
+// written, so the first comes at once whichever way the zone is found, and a
+// reader that stops ends it at once, quietly and with success.
+TEST(SerieEseguibile, AnEndlessSeriesStartsAtOnceAndEndsWhenTheReaderStops) {
+    struct Modo {
+        const char* source;
+        const char* ambiente;
+        const char* opzioni;
+    };
+    const Modo modi[] = {
+        {"a zone by hand", "", "--zone 1 --legal"},
+        {"the system's zone", "TZ=Europe/Rome", ""},
+        {"a named zone", "", "--tz America/New_York"},
+        {"the apparent place, a zone by hand", "", "--apparent --zone 1"},
+        {"the apparent place, a named zone", "", "--apparent --tz Europe/Rome"},
+    };
+    struct Inizio {
+        const char* formato;
+        const char* prima;    // how the first line begins
+        const char* seconda;  // what the second line holds
+    };
+    const Inizio inizi[] = {
+        {"csv", "istante,", "2025-07-15 21:00:00,"},
+        {"json", "[", "\"istante\":\"2025-07-15 21:00:00\""},
+        {"ndjson", "{", "\"istante\":\"2025-07-15 21:00:01\""},
+        {"text", "# istante ", "2025-07-15 21:00:00  "},
+    };
+    const std::string uscita = prova::temporaneo("testa_uscita.txt").string(),
+                      errori = prova::temporaneo("testa_errori.txt").string();
+    for (const Modo& m : modi) {
+        for (const Inizio& f : inizi) {
+            SCOPED_TRACE(std::string(m.source) + ", " + f.formato);
+            // A billion instants would take hours; the bound only tells a stall from an end.
+            const std::string calc = std::string(m.ambiente) + " timeout 10 " + prova::tra_apici(QUORVANE_CALC) +
+                                     " --from \"2025-07-15 21:00:00\" --count 1000000000 --step 1s " + m.opzioni +
+                                     " --format " + f.formato;
+            const std::string comando = "bash -c " + prova::tra_apici(calc + " 2>" + errori + " | head -n 2 >" +
+                                                                      uscita + "; exit ${PIPESTATUS[0]}");
+            const int stato = std::system(comando.c_str());
+            EXPECT_TRUE(WIFEXITED(stato));
+            EXPECT_EQ(WEXITSTATUS(stato), 0) << "124: still running after 10 s";
+            EXPECT_EQ(prova::leggi_file(errori), "");
+            const std::vector<std::string> r = righe(prova::leggi_file(uscita));
+            ASSERT_EQ(r.size(), 2u);
+            EXPECT_EQ(r[0].rfind(f.prima, 0), 0u) << r[0];
+            EXPECT_NE(r[1].find(f.seconda), std::string::npos) << r[1];
+        }
+    }
+    std::filesystem::remove(uscita);
+    std::filesystem::remove(errori);
+}
+
+// An instant that fails its check ends the series there: what was written
+// stays whole in its format, and one line says why.
+TEST(SerieEseguibile, ASeriesThatFailsPartWayLeavesValidOutputOneLineAndExitTwo) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        qsizetype scritti;  // the instants before the one that fails
+        const char* nominato;
+    };
+    const Caso casi[] = {
+        {"a clock time the zone skips",
+         {"--from", "2025-03-29 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
+         1,
+         "2025-03-30 02:30:00 does not exist"},
+        {"past the apparent place's years",
+         {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"},
+         2,
+         "2201-01-01 00:00:00 is outside"},
+        {"steps too small for the year to move the clock",
+         {"--from", "1e15-12-31 23:59:58", "--count", "4", "--step", "1s", "--zone", "0"},
+         2,
+         "does not move on"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        for (const char* formato : {"json", "ndjson", "csv", "text"}) {
+            SCOPED_TRACE(formato);
+            const Esecuzione e = esegui(con(c.argomenti, {"--format", formato}));
+            EXPECT_EQ(e.stato, 2);
+            EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+            EXPECT_NE(e.errori.find(c.nominato), std::string::npos) << e.errori;
+            ASSERT_FALSE(e.uscita.empty());
+            EXPECT_EQ(e.uscita.back(), '\n') << "no row is cut";
+            const std::vector<std::string> r = righe(e.uscita);
+            if (std::string_view(formato) == "json") {
+                EXPECT_EQ(documento(e.uscita).array().size(), c.scritti);
+            } else if (std::string_view(formato) == "ndjson") {
+                ASSERT_EQ(qsizetype(r.size()), c.scritti);
+                for (const std::string& riga : r) EXPECT_TRUE(documento(riga).isObject()) << riga;
+            } else {
+                ASSERT_EQ(qsizetype(r.size()), c.scritti + 1) << "the header, then one row an instant";
+                if (std::string_view(formato) == "csv") {
+                    for (const std::string& riga : r)
+                        EXPECT_EQ(std::count(riga.begin(), riga.end(), ','), std::count(r[0].begin(), r[0].end(), ','));
+                }
+            }
+        }
     }
 }
 
@@ -216,8 +302,8 @@ TEST(SerieEseguibile, BadSeriesAreRefusedWithOneLineAndExitTwo) {
         {"a bad day in --to", con(da, {"--to", "2025-06-31 00:00:00", "--step", "10m"}), "--to: day '31'"},
         {"a picture of a series", con(da, {"--count", "3", "--step", "10m", "--png", "x.png"}),
          "--png draws one instant"},
-        {"a skipped clock time inside a series",
-         {"--from", "2025-03-29 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
+        {"a first instant that the zone's clock skips",
+         {"--from", "2025-03-30 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
          "2025-03-30 02:30:00 does not exist"},
     };
     for (const Caso& c : casi) {

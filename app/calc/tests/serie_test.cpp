@@ -26,9 +26,21 @@ TEST(Serie, DurationsReadAsDaysHoursMinutesSeconds) {
         int ore, minuti, secondi;
     };
     const Caso casi[] = {
-        {"30s", 1, 0, 0, 0, 30},   {"10m", 1, 0, 0, 10, 0},     {"1h", 1, 0, 1, 0, 0},   {"1d", 1, 1, 0, 0, 0},
-        {"1h30m", 1, 0, 1, 30, 0}, {"90m", 1, 0, 1, 30, 0},     {"-2h", -1, 0, 2, 0, 0}, {"+1d12h", 1, 1, 12, 0, 0},
-        {"86400s", 1, 1, 0, 0, 0}, {"1d2h3m4s", 1, 1, 2, 3, 4}, {"36h", 1, 1, 12, 0, 0},
+        {"30s", 1, 0, 0, 0, 30},
+        {"10m", 1, 0, 0, 10, 0},
+        {"1h", 1, 0, 1, 0, 0},
+        {"1d", 1, 1, 0, 0, 0},
+        {"1h30m", 1, 0, 1, 30, 0},
+        {"90m", 1, 0, 1, 30, 0},
+        {"-2h", -1, 0, 2, 0, 0},
+        {"+1d12h", 1, 1, 12, 0, 0},
+        {"86400s", 1, 1, 0, 0, 0},
+        {"1d2h3m4s", 1, 1, 2, 3, 4},
+        {"36h", 1, 1, 12, 0, 0},
+        // Any number of digits, within the longest step; leading zeros count for nothing.
+        {"9999999999s", 1, 115740, 17, 46, 39},
+        {"00000000000001m", 1, 0, 0, 1, 0},
+        {"3155760000000s", 1, 36525000, 0, 0, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -58,10 +70,13 @@ TEST(Serie, MalformedDurationsSayWhy) {
         {"units out of order", "1h1d", "malformed step '1h1d'"},
         {"a unit twice", "1m1m", "malformed step '1m1m'"},
         {"blanks", "1h 30m", "malformed step '1h 30m'"},
-        {"too many digits", "1234567890s", "malformed step"},
+        {"digits and a wrong unit", "99999999999999999999999x", "malformed step"},
         {"zero", "0s", "step '0s' is zero"},
         {"zero in every unit", "0d0h0m0s", "is zero"},
         {"past a hundred thousand years", "999999999d", "longer than"},
+        {"past them by a day", "3155760086400s", "step '3155760086400s' is longer than 100000 years"},
+        {"more seconds than a number holds", "99999999999999999999999s", "longer than"},
+        {"too long in one unit, short in the sum", "1d99999999999999m", "longer than"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
