@@ -20,6 +20,7 @@
 #include "app/finestra/dimensione_schermo.h"
 #include "app/finestra/finestra.h"
 #include "app/finestra/opzioni_finestra.h"
+#include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/uscita.h"
@@ -158,7 +159,7 @@ int avvia_finestra(int argc, char** argv) {
     QApplication applicazione(qt_argc, argv_qt.data());
     apertura.aperto();
     tace_note_offscreen();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new StileFinestra);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();
 
