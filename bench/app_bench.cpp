@@ -17,6 +17,7 @@
 
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
+#include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "testing/orologio_fisso.h"
 
@@ -200,7 +201,7 @@ BENCHMARK(BM_Ridimensiona1920x1080)
 int main(int argc, char** argv) {
     int qt_argc = 1;
     QApplication applicazione(qt_argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new StileFinestra);
     registra_sostituzioni_caratteri();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -20,6 +20,7 @@
 #include "app/finestra/finestra.h"
 #include "app/finestra/impostazioni_qt.h"
 #include "app/finestra/opzioni_finestra.h"
+#include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
@@ -168,7 +169,7 @@ int avvia_finestra(int argc, char** argv) {
             return 2;
         }
     }
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new StileFinestra);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();
 

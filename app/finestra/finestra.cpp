@@ -211,7 +211,10 @@ void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
     widget->setFont(carattere_qt(c.carattere, scala_));
     widget->setGeometry(in_pixel(scala_, c));
     if (c.tipo == TipoControllo::immagine) aggiorna_logo();
-    if (auto* opzione = dynamic_cast<OpzioneAvvolta*>(widget)) opzione->imposta_scala(scala_.scala);
+    if (auto* opzione = dynamic_cast<OpzioneAvvolta*>(widget)) {
+        opzione->imposta_scala(scala_.scala);
+        opzione->adatta_carattere(widget->font());
+    }
     auto* etichetta = qobject_cast<QLabel*>(widget);
     if (!etichetta || c.tipo != TipoControllo::etichetta) return;
     etichetta->setWordWrap(!c.adatta_al_testo);

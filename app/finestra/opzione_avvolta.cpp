@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "app/finestra/didascalia.h"
+
 namespace quorvane {
 
 void OpzioneAvvolta::imposta_scala(double scala) {
@@ -14,29 +16,50 @@ void OpzioneAvvolta::imposta_scala(double scala) {
     update();
 }
 
+namespace {
+
+constexpr int allineamento = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+}  // namespace
+
+std::pair<QRect, int> OpzioneAvvolta::indicatore(const QStyleOptionButton& opzione) const {
+    if (scala_ == 1)
+        return {style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opzione, this),
+                style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opzione, this)};
+    // Where the style puts its own indicator, at the left and centred on
+    // the height, at its size times the scale.
+    auto scalato = [this, &opzione](QStyle::PixelMetric misura) {
+        return static_cast<int>(std::lround(style()->pixelMetric(misura, &opzione, this) * scala_));
+    };
+    const QSize lato(scalato(QStyle::PM_ExclusiveIndicatorWidth), scalato(QStyle::PM_ExclusiveIndicatorHeight));
+    return {QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, lato, rect()),
+            scalato(QStyle::PM_RadioButtonLabelSpacing)};
+}
+
+QRect OpzioneAvvolta::area_didascalia() const {
+    QStyleOptionButton opzione;
+    initStyleOption(&opzione);
+    const auto [riquadro, spazio] = indicatore(opzione);
+    return rect().adjusted(riquadro.right() + 1 + spazio, 0, 0, 0);
+}
+
+void OpzioneAvvolta::adatta_carattere(const QFont& carattere) {
+    // By its ink: the design's four lines of "Visione Semi-Radrizzata" fill
+    // its box to the leading above the first and the descent below the last.
+    setFont(carattere_avvolto(carattere, area_didascalia(), allineamento, text(), Misura::inchiostro));
+}
+
 void OpzioneAvvolta::paintEvent(QPaintEvent*) {
     QStylePainter pittore(this);
     QStyleOptionButton opzione;
     initStyleOption(&opzione);
 
-    QStyleOptionButton indicatore = opzione;
-    int spazio = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opzione, this);
-    if (scala_ == 1) {
-        indicatore.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opzione, this);
-    } else {
-        // Where the style puts its own indicator, at the left and centred on
-        // the height, at its size times the scale.
-        auto scalato = [this, &opzione](QStyle::PixelMetric misura) {
-            return static_cast<int>(std::lround(style()->pixelMetric(misura, &opzione, this) * scala_));
-        };
-        const QSize lato(scalato(QStyle::PM_ExclusiveIndicatorWidth), scalato(QStyle::PM_ExclusiveIndicatorHeight));
-        indicatore.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, lato, rect());
-        spazio = scalato(QStyle::PM_RadioButtonLabelSpacing);
-    }
-    pittore.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatore);
+    QStyleOptionButton indicatore_opzione = opzione;
+    const auto [riquadro, spazio] = indicatore(opzione);
+    indicatore_opzione.rect = riquadro;
+    pittore.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatore_opzione);
 
-    const QRect area = rect().adjusted(indicatore.rect.right() + 1 + spazio, 0, 0, 0);
-    constexpr int allineamento = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const QRect area = rect().adjusted(riquadro.right() + 1 + spazio, 0, 0, 0);
     pittore.setPen(palette().color(foregroundRole()));
     pittore.drawText(area, allineamento, text());
 

@@ -4,6 +4,9 @@
 // the view options need: QRadioButton draws its text on one line only.
 
 #include <QRadioButton>
+#include <utility>
+
+class QStyleOptionButton;
 
 namespace quorvane {
 
@@ -16,6 +19,11 @@ public:
     // option looks like the design enlarged. At 1 the style draws them as it
     // does anywhere else.
     void imposta_scala(double scala);
+    // The font given, or the largest smaller size of it at which the caption
+    // wraps whole within its area. Call once the box and the scale are set.
+    void adatta_carattere(const QFont& carattere);
+    // Where the caption wraps: the box right of the indicator and its gap.
+    QRect area_didascalia() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -23,6 +31,9 @@ protected:
     bool hitButton(const QPoint& punto) const override;
 
 private:
+    // The indicator's box and the gap from it to the caption.
+    std::pair<QRect, int> indicatore(const QStyleOptionButton& opzione) const;
+
     double scala_ = 1;
 };
 

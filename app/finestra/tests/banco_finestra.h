@@ -16,6 +16,7 @@
 
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
+#include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "testing/orologio_fisso.h"
 
@@ -64,7 +65,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");          \
         }                                                     \
         QApplication applicazione(argc, argv);                \
-        QApplication::setStyle(QStringLiteral("Fusion"));     \
+        QApplication::setStyle(new quorvane::StileFinestra);  \
         quorvane::registra_sostituzioni_caratteri();          \
         Classe prova;                                         \
         return QTest::qExec(&prova, argc, argv);              \

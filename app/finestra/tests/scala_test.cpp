@@ -2,13 +2,15 @@
 // The window on screens of other sizes: the whole design scaled by one factor,
 // s = min(width / 1024, height / 768), and centred with black margins; every
 // control, font and the picture scaled alike; the layout following a resize;
-// and every caption whole inside its box at every scale.
+// and every caption whole inside its box at every scale and shape.
 
 #include <QImage>
 #include <QRadioButton>
 #include <QtTest>
 #include <cmath>
 
+#include "app/finestra/didascalia.h"
+#include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tests/banco_finestra.h"
 #include "app/tabella_controlli.h"
 
@@ -39,6 +41,8 @@ void schermi() {
     QTest::newRow("2560 x 1440") << QSize(2560, 1440);
     QTest::newRow("3840 x 2160") << QSize(3840, 2160);
     QTest::newRow("portrait 768 x 1024, margins above and below") << QSize(768, 1024);
+    QTest::newRow("wide 1350 x 450, scale 0.59") << QSize(1350, 450);
+    QTest::newRow("wide 1280 x 800, scale 1.04") << QSize(1280, 800);
 }
 
 // The centre of the yellow pixels of a picture, and how many there are.
@@ -119,9 +123,15 @@ private slots:
                 QVERIFY2(std::abs(g.width() - r.width()) <= 1 && std::abs(g.height() - r.height()) <= 1,
                          nome.constData());
             }
+            // A caption wrapped over three or four lines loses a line's worth
+            // of rounding at each: on a short, wide screen (1350 x 450, 6 px of
+            // 7.6) it needs a smaller share of its size to stay whole.
+            const auto* etichetta = qobject_cast<QLabel*>(w);
+            const bool avvolta = c.tipo == TipoControllo::opzione || (etichetta && etichetta->wordWrap());
             const double pixel = std::lround(c.carattere.punti * 96 / 72) * atteso.s;
-            QVERIFY2(w->font().pixelSize() <= std::lround(pixel) && w->font().pixelSize() >= pixel * 0.85,
-                     nome.constData());
+            QVERIFY2(
+                w->font().pixelSize() <= std::lround(pixel) && w->font().pixelSize() >= pixel * (avvolta ? 0.75 : 0.85),
+                nome.constData());
         }
     }
 
@@ -231,6 +241,26 @@ private slots:
                         e->fontMetrics().boundingRect(dentro, Qt::TextWordWrap | e->alignment(), e->text());
                     QVERIFY2(serve.height() <= dentro.height(), nome.constData());
                 }
+            }
+            // The view options' captions, wrapped beside the indicator: the
+            // ink the window shows is all the ink the caption has, but for the
+            // smoothed pixel at each edge.
+            for (OpzioneAvvolta* o : banco.finestra().findChildren<OpzioneAvvolta*>()) {
+                const QRect tutto =
+                    inchiostro_avvolto(o->font(), o->area_didascalia(), Qt::AlignLeft | Qt::AlignVCenter, o->text());
+                const QImage con = o->grab().toImage();
+                const QString testo = o->text();
+                o->setText(QString());
+                const QRect visto = differenze(con, o->grab().toImage());
+                o->setText(testo);
+                const QByteArray nome = QString("%1: %2 px of ink tall shown of %3, %4 of %5 wide")
+                                            .arg(o->objectName())
+                                            .arg(visto.height())
+                                            .arg(tutto.height())
+                                            .arg(visto.width())
+                                            .arg(tutto.width())
+                                            .toUtf8();
+                QVERIFY2(visto.height() >= tutto.height() - 2 && visto.width() >= tutto.width() - 2, nome.constData());
             }
             banco.clic("Command1");  // "Ora Legale"
             banco.clic("Option3");   // the transit captions exchanged
