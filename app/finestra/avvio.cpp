@@ -20,6 +20,7 @@
 #include "app/finestra/finestra.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/orologio.h"
+#include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
 #include "app/riga_comando/uscita.h"
@@ -122,7 +123,15 @@ std::optional<DimensioneSchermo> dimensione_nota(const OpzioniFinestra& opzioni)
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
-    const auto esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
+    // The preferences stand before the command line, which overrides them;
+    // a bad file is said before anything of Qt starts.
+    const auto riga =
+        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_finestra(), ambiente_del_processo());
+    if (const auto* errore = std::get_if<std::string>(&riga)) {
+        std::fprintf(stderr, "quorvane: %s\n", errore->c_str());
+        return 2;
+    }
+    const auto esito = leggi_opzioni_finestra(std::get<RigaConPreferenze>(riga).argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) {
         std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
         return 2;
