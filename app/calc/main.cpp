@@ -9,6 +9,7 @@
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
 #include "app/orologio.h"
+#include "app/preferenze/preferenze.h"
 #include "app/riga_comando/flussi_standard.h"
 #include "app/riga_comando/uscita.h"
 #include "app/zona_oraria/tz_sistema.h"
@@ -29,7 +30,15 @@ int errore_riga_comando(const std::string& errore) {
 int main(int argc, char** argv) {
     using namespace quorvane;
     prepara_flussi_standard();
-    const std::vector<std::string_view> argomenti(argv + 1, argv + argc);
+    // The preferences stand before the command line, which overrides them.
+    const auto riga =
+        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_calc(), ambiente_del_processo());
+    if (const auto* errore = std::get_if<std::string>(&riga)) {
+        std::fprintf(stderr, "%s: %s\n", programma, errore->c_str());
+        return 2;
+    }
+    const std::vector<std::string>& testi = std::get<RigaConPreferenze>(riga).argomenti;
+    const std::vector<std::string_view> argomenti(testi.begin(), testi.end());
     const auto esito = analizza_opzioni(argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) return errore_riga_comando(*errore);
     const Opzioni& opzioni = std::get<Opzioni>(esito);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/calc/campi_uscita.h"
+#include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
 #include "astro/luogo_osservato.h"
@@ -267,10 +268,8 @@ std::string testo_campi() {
     return testo;
 }
 
-std::vector<DefinizioneOpzione> tutte_le_opzioni() { return con_opzioni_comuni(opzioni_proprie); }
-
 Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
-    RigaComando riga(tutte_le_opzioni());
+    RigaComando riga(opzioni_calc());
     if (auto errore = riga.analizza(argomenti_in_byte(std::vector<std::string>(argomenti.begin(), argomenti.end()))))
         return errore;
     auto comuni = leggi_opzioni_comuni(riga);
@@ -313,6 +312,8 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
 
 }  // namespace
 
+std::vector<DefinizioneOpzione> opzioni_calc() { return con_opzioni_comuni(opzioni_proprie); }
+
 std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti) {
     Opzioni opzioni;
     if (auto errore = analizza_in(argomenti, opzioni)) return std::move(*errore);
@@ -331,7 +332,7 @@ needs: the hour angle in one turn, the star's clock reading on the reticle of
 the view, and with --transits the next upper and lower transit.
 
 Options:
-)") + testo_opzioni(tutte_le_opzioni()) +
+)") + testo_opzioni(opzioni_calc()) +
            R"(
 Options may also be written --name=value; a later option overrides an earlier
 one. A value that begins with "-" and a letter must be written with "="
@@ -378,13 +379,14 @@ Output:
   double. JSON has no infinity or NaN: a value that is not finite (absurd
   years) is null, and an empty CSV cell.
 
-Exit status:
+)" + std::string(testo_aiuto_preferenze()) +
+           R"(Exit status:
   0 done; 1 the output or the picture could not be written; 2 a bad command
-  line, named in one line on standard error. A series is written as it is
-  computed and each instant checked as it comes: one that fails (a clock time
-  that the zone skips, a date outside --apparent's years) ends it there with
-  status 2, what was written whole (a JSON array closed); a first instant that
-  fails leaves nothing written.
+  line or preferences file, named in one line on standard error. A series is
+  written as it is computed and each instant checked as it comes: one that
+  fails (a clock time that the zone skips, a date outside --apparent's years)
+  ends it there with status 2, what was written whole (a JSON array closed);
+  a first instant that fails leaves nothing written.
 )";
 }
 

@@ -52,6 +52,9 @@ struct Opzioni {
     int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
 };
 
+// Every option of quorvane-calc: its own, then those it shares with the window.
+std::vector<DefinizioneOpzione> opzioni_calc();
+
 // The arguments after the program name, byte for byte: the options, or one
 // line naming what is wrong with the command line. "--name value" and
 // "--name=value" are both accepted; a later option overrides an earlier one;

@@ -22,6 +22,7 @@
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
+#include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
 #include "app/riga_comando/flussi_standard.h"
@@ -121,7 +122,15 @@ const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome
 
 int avvia_finestra(int argc, char** argv) {
     prepara_flussi_standard();
-    const auto esito = leggi_opzioni_finestra(std::vector<std::string>(argv + 1, argv + argc));
+    // The preferences stand before the command line, which overrides them;
+    // a bad file is said before anything of Qt starts.
+    const auto riga =
+        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_finestra(), ambiente_del_processo());
+    if (const auto* errore = std::get_if<std::string>(&riga)) {
+        std::fprintf(stderr, "quorvane: %s\n", errore->c_str());
+        return 2;
+    }
+    const auto esito = leggi_opzioni_finestra(std::get<RigaConPreferenze>(riga).argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) {
         std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
         return 2;

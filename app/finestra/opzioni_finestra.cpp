@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/riga_comando.h"
 #include "astro/testo_campo.h"
@@ -23,8 +24,6 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
 };
-
-std::vector<DefinizioneOpzione> tutte_le_opzioni() { return con_opzioni_comuni(opzioni_proprie); }
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
 // (one dash); those that take the next argument as their value first.
@@ -50,6 +49,8 @@ bool con_uguale(std::string_view a) {
 }
 
 }  // namespace
+
+std::vector<DefinizioneOpzione> opzioni_finestra() { return con_opzioni_comuni(opzioni_proprie); }
 
 std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti) {
     OpzioniFinestra o;
@@ -78,7 +79,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
         if (senza_nome) return std::string("--screenshot needs a file name");
     }
 
-    RigaComando riga(tutte_le_opzioni());
+    RigaComando riga(opzioni_finestra());
     if (auto errore = riga.analizza(argomenti_in_byte(nostri))) return std::move(*errore);
     auto comuni = leggi_opzioni_comuni(riga);
     if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
@@ -121,7 +122,7 @@ Shows where Polaris stands around the true north celestial pole, on a polar
 scope's reticle, for the date and time in the window's fields.
 
 Options:
-)") + testo_opzioni(tutte_le_opzioni()) +
+)") + testo_opzioni(opzioni_finestra()) +
            R"(
 --longitude, --zone and --legal fill the longitude and zone fields and the
 "Ora Solare"/"Ora Legale" setting before the first picture. With --tz, the
@@ -150,10 +151,11 @@ caption says so and no star is drawn.
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.
 
-Exit status:
+)" + std::string(testo_aiuto_preferenze()) +
+           R"(Exit status:
   0 ended by "ESCI" or a double-click, or a screenshot written; 1 no display,
-  or the screenshot or this text could not be written; 2 a bad command line,
-  named in one line on standard error.
+  or the screenshot or this text could not be written; 2 a bad command line
+  or preferences file, named in one line on standard error.
 )";
 }
 

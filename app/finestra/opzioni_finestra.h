@@ -24,6 +24,9 @@ struct OpzioniFinestra {
     std::vector<std::string> qt;                  // Qt's own options with their values, in order
 };
 
+// Every option of the window: its own, then those it shares with quorvane-calc.
+std::vector<DefinizioneOpzione> opzioni_finestra();
+
 // The arguments after the program's name: the options, or one line naming
 // what is wrong with the command line.
 std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti);

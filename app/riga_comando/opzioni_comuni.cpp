@@ -35,6 +35,10 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "proper motion, parallax and radial velocity, light deflection,\n"
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
          "(ERFA). For local dates in the years 1800..2200 only.\n"},
+        {"config", "FILE",
+         "Read the preferences from FILE in place of\n"
+         "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},
+        {"no-config", nullptr, "Read no preferences file.\n"},
         {"version", nullptr, "Print the program's name and version, then exit.\n"},
         {"help", nullptr, "Show this text, then exit.\n"},
     };

@@ -16,7 +16,8 @@
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --version, --help.
+// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --config,
+// --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
 // A program's own options, then the shared ones: the whole table of its command line.

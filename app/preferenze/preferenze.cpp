@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "app/preferenze/preferenze.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/riga_comando/citazione.h"
+#include "app/riga_comando/opzioni_comuni.h"
+#include "app/zona_oraria/zona_oraria.h"
+#include "entry/limiti.h"
+
+namespace quorvane {
+namespace {
+
+enum class TipoVoce { numero, interruttore, vista, zona };
+
+struct ChiavePreferenze {
+    std::string_view nome;
+    TipoVoce tipo;
+    const Limite* limite = nullptr;  // of a number
+};
+
+// Every key the file may hold, whichever program takes it.
+constexpr ChiavePreferenze chiavi[] = {
+    {"longitude", TipoVoce::numero, &limiti::longitudine},
+    {"zone", TipoVoce::numero, &limiti::fuso},
+    {"legal", TipoVoce::interruttore},
+    {"tz", TipoVoce::zona},
+    {"view", TipoVoce::vista},
+    {"night", TipoVoce::interruttore},
+    {"apparent", TipoVoce::interruttore},
+    {"latitude", TipoVoce::numero, &limiti::latitudine},
+    {"pressure", TipoVoce::numero, &limiti::pressione},
+    {"temperature", TipoVoce::numero, &limiti::temperatura},
+    {"dial", TipoVoce::interruttore},
+};
+
+const ChiavePreferenze* chiave(std::string_view nome) {
+    const auto trovata =
+        std::find_if(std::begin(chiavi), std::end(chiavi), [&](const auto& c) { return c.nome == nome; });
+    return trovata == std::end(chiavi) ? nullptr : trovata;
+}
+
+std::string elenco_chiavi() {
+    std::string elenco;
+    for (const ChiavePreferenze& c : chiavi) elenco.append(elenco.empty() ? "" : ", ").append(c.nome);
+    return elenco;
+}
+
+// The value's fault, or none.
+std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string& valore) {
+    switch (c.tipo) {
+        case TipoVoce::numero: {
+            auto numero = numero_entro(*c.limite, valore);
+            if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
+            return std::nullopt;
+        }
+        case TipoVoce::interruttore:
+            if (valore == "true" || valore == "false") return std::nullopt;
+            return citato(valore) + " must be true or false";
+        case TipoVoce::vista:
+            if (visione_da_testo(valore)) return std::nullopt;
+            return "view " + citato(valore) + " must be 1, 2 or 3";
+        case TipoVoce::zona: {
+            if (valore.empty()) return std::string("a zone name, or \"system\", is needed");
+            auto zona = ZonaOraria::apri(valore);
+            if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The option's name when the argument is "--name" or "--name=...".
+std::string_view nome_opzione(std::string_view argomento) {
+    if (!argomento.starts_with("--")) return {};
+    argomento.remove_prefix(2);
+    return argomento.substr(0, argomento.find('='));
+}
+
+bool nomina(const std::vector<std::string>& argomenti, std::string_view nome) {
+    return std::any_of(argomenti.begin(), argomenti.end(),
+                       [&](const std::string& a) { return nome_opzione(a) == nome; });
+}
+
+bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
+    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) { return d.nome == nome; });
+}
+
+}  // namespace
+
+const char* testo_aiuto_preferenze() {
+    return R"(Preferences:
+  Both programs first read $XDG_CONFIG_HOME/quorvane/quorvane.conf (else
+  ~/.config/quorvane/quorvane.conf), if it exists: an INI file, [General],
+  of key=value lines named as the long options and checked as they are
+  (longitude=12.5, tz=Europe/Rome, night=true). The command line overrides
+  it. A bad file is named with its line and key, and ends the program.
+
+)";
+}
+
+AmbientePreferenze ambiente_del_processo() {
+    AmbientePreferenze ambiente;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) ambiente.xdg_config_home = xdg;
+    if (const char* home = std::getenv("HOME")) ambiente.home = home;
+    return ambiente;
+}
+
+std::optional<std::string> percorso_preferenze(const AmbientePreferenze& ambiente) {
+    constexpr std::string_view nel_config = "/quorvane/quorvane.conf";
+    if (ambiente.xdg_config_home && ambiente.xdg_config_home->starts_with('/'))
+        return *ambiente.xdg_config_home + std::string(nel_config);
+    if (ambiente.home && !ambiente.home->empty()) return *ambiente.home + "/.config" + std::string(nel_config);
+    return std::nullopt;
+}
+
+std::variant<SceltaPreferenze, std::string> scegli_preferenze(const std::vector<std::string>& argomenti,
+                                                              const AmbientePreferenze& ambiente) {
+    SceltaPreferenze scelta;
+    bool nessuno = false;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& a = argomenti[i];
+        if (a == "--no-config") nessuno = true;
+        if (a == "--config" || a.starts_with("--config=")) {
+            const bool con_uguale = a != "--config";
+            if (!con_uguale && i + 1 == argomenti.size()) return std::string("option --config needs a file name");
+            const std::string file = con_uguale ? a.substr(9) : argomenti[++i];
+            if (file.empty()) return std::string("option --config needs a file name");
+            scelta.percorso = file;
+            scelta.indicato = true;
+        }
+    }
+    if (nessuno && scelta.indicato) return std::string("--config cannot go with --no-config: read one file or none");
+    if (nessuno) return SceltaPreferenze{};
+    if (!scelta.indicato) scelta.percorso = percorso_preferenze(ambiente);
+    return scelta;
+}
+
+std::optional<std::string> controlla_voce(const std::string& percorso, const VocePreferenze& voce) {
+    const std::string luogo = luogo_preferenze(percorso, voce.riga) + ": key " + citato(voce.chiave);
+    const ChiavePreferenze* c = chiave(voce.chiave);
+    if (!c) return luogo + " is not a preference (the keys are " + elenco_chiavi() + ")";
+    if (auto errore = difetto(*c, voce.valore)) return luogo + ": " + *errore;
+    return std::nullopt;
+}
+
+std::variant<FilePreferenze, std::string> leggi_preferenze(const SceltaPreferenze& scelta) {
+    if (!scelta.percorso) return FilePreferenze{};
+    auto letto = leggi_file_preferenze(*scelta.percorso, !scelta.indicato);
+    if (auto* errore = std::get_if<std::string>(&letto)) return std::move(*errore);
+    FilePreferenze& file = std::get<FilePreferenze>(letto);
+    for (const VocePreferenze& voce : file.voci)
+        if (auto errore = controlla_voce(file.percorso, voce)) return std::move(*errore);
+    // The zone is given one way, as on the command line.
+    if (const VocePreferenze* tz = file.trova("tz"))
+        for (const char* altra : {"zone", "legal"})
+            if (const VocePreferenze* v = file.trova(altra))
+                return luogo_preferenze(file.percorso, tz->riga) + ": key 'tz' cannot go with key '" + altra +
+                       "' (line " + std::to_string(v->riga) + "): the zone's rules decide both";
+    return std::move(file);
+}
+
+std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<std::string>& argomenti,
+                                                            std::span<const DefinizioneOpzione> opzioni,
+                                                            const AmbientePreferenze& ambiente) {
+    RigaConPreferenze riga;
+    for (const std::string& a : argomenti)
+        if (a == "--help" || a == "-h" || a == "--version") {
+            riga.argomenti = argomenti;
+            return riga;
+        }
+    auto scelta = scegli_preferenze(argomenti, ambiente);
+    if (auto* errore = std::get_if<std::string>(&scelta)) return std::move(*errore);
+    auto letto = leggi_preferenze(std::get<SceltaPreferenze>(scelta));
+    if (auto* errore = std::get_if<std::string>(&letto)) return std::move(*errore);
+    const FilePreferenze& file = std::get<FilePreferenze>(letto);
+    if (file.esiste) riga.percorso = file.percorso;
+
+    const bool zona_a_mano = nomina(argomenti, "zone") || nomina(argomenti, "legal");
+    const bool zona_da_regole = nomina(argomenti, "tz");
+    for (const VocePreferenze& voce : file.voci) {
+        if (!ha_opzione(opzioni, voce.chiave)) continue;  // the other program's
+        if (voce.chiave == "tz" && zona_a_mano) continue;
+        if ((voce.chiave == "zone" || voce.chiave == "legal") && zona_da_regole) continue;
+        if (!nomina(argomenti, voce.chiave)) riga.chiavi_dal_file.push_back(voce.chiave);
+        if (chiave(voce.chiave)->tipo == TipoVoce::interruttore) {
+            if (voce.valore == "true") riga.argomenti.push_back("--" + voce.chiave);
+        } else {
+            riga.argomenti.push_back("--" + voce.chiave + "=" + voce.valore);
+        }
+    }
+    riga.argomenti.insert(riga.argomenti.end(), argomenti.begin(), argomenti.end());
+    return riga;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Both real programs with a preferences file: a bad one ends each with one
+// line and status 2 and is left as it was; a good one is read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testing/esecuzione_programma.h"
+
+namespace quorvane {
+namespace {
+
+std::string scrivi(const std::string& nome, const std::string& testo) {
+    const std::string percorso = prova::temporaneo(nome).string();
+    std::ofstream(percorso, std::ios::binary) << testo;
+    return percorso;
+}
+
+// The window with no display: had it reached Qt it would end with status 1
+// and the display's line, so a status 2 with the file's line shows that the
+// file was judged before anything of Qt started.
+const char* const programmi[] = {QUORVANE, QUORVANE_CALC};
+const std::string senza_schermo = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb";
+
+void attendi_rifiuto(const std::string& comando, const std::string& percorso, const std::string& parte) {
+    const prova::Esecuzione e = prova::esegui_shell(comando);
+    EXPECT_EQ(e.stato, 2) << e.errori;
+    EXPECT_EQ(prova::righe(e.errori), 1) << e.errori;
+    EXPECT_NE(e.errori.find("preferences '" + percorso.substr(0, 20)), std::string::npos) << e.errori;
+    EXPECT_NE(e.errori.find(parte), std::string::npos) << e.errori;
+    EXPECT_EQ(e.uscita, "");
+}
+
+TEST(PreferenzeEseguibili, ABadFileIsOneLineAndStatusTwoAndIsKept) {
+    struct Caso {
+        const char* source;
+        std::string testo;
+        std::string parte;
+    };
+    const Caso casi[] = {
+        {"an unknown key", "colour=red\n", "line 1: key 'colour' is not a preference"},
+        {"a bad value", "[General]\nlongitude=east\n", "line 2: key 'longitude': longitude 'east' is not a number"},
+        {"binary garbage", std::string("\0\x01\x02\xff", 4), "line 1: not text"},
+        {"a megabyte", std::string(1 << 20, 'x'), "more than a preferences file's 64 KiB"},
+    };
+    for (const char* programma : programmi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(programma) + ": " + c.source);
+            const std::string percorso = scrivi("eseguibile.conf", c.testo);
+            attendi_rifiuto(
+                senza_schermo + " " + prova::tra_apici(programma) + " --config " + prova::tra_apici(percorso), percorso,
+                c.parte);
+            EXPECT_EQ(prova::leggi_file(percorso), c.testo) << "the file is left as it was";
+            std::filesystem::remove(percorso);
+        }
+        SCOPED_TRACE(programma);
+        // The default place: a folder there.
+        const auto xdg = prova::temporaneo("xdg_cartella");
+        std::filesystem::create_directories(xdg / "quorvane" / "quorvane.conf");
+        attendi_rifiuto(
+            senza_schermo + " XDG_CONFIG_HOME=" + prova::tra_apici(xdg.string()) + " " + prova::tra_apici(programma),
+            (xdg / "quorvane" / "quorvane.conf").string(), "is a folder, not a file");
+        std::filesystem::remove_all(xdg);
+    }
+}
+
+TEST(PreferenzeEseguibili, AnUnreadableFileGivesTheSystemsReason) {
+    const std::string percorso = scrivi("illeggibile.conf", "longitude=12.5\n");
+    ::chmod(percorso.c_str(), 0);
+    // Root reads any file: the programs then run as nobody.
+    const std::string utente = ::geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    if (!utente.empty() && prova::esegui_shell(utente + "test -x " + prova::tra_apici(QUORVANE_CALC)).stato != 0)
+        GTEST_SKIP() << "nobody cannot run the programs from this build folder";
+    for (const char* programma : programmi) {
+        SCOPED_TRACE(programma);
+        attendi_rifiuto(
+            senza_schermo + " " + utente + prova::tra_apici(programma) + " --config " + prova::tra_apici(percorso),
+            percorso, ": cannot be read: Permission denied");
+    }
+    std::filesystem::remove(percorso);
+}
+
+TEST(PreferenzeEseguibili, QuorvaneCalcReadsTheDefaultFileAndTheCommandLineWins) {
+    const auto xdg = prova::temporaneo("xdg_calc");
+    std::filesystem::create_directories(xdg / "quorvane");
+    std::ofstream(xdg / "quorvane" / "quorvane.conf") << "[General]\nlongitude=12.5\nzone=1\nlegal=true\n";
+    const std::string davanti = "XDG_CONFIG_HOME=" + prova::tra_apici(xdg.string()) + " " +
+                                prova::tra_apici(QUORVANE_CALC) + " --date 2025-07-15 --time 21:30:00 --json";
+    const prova::Esecuzione dal_file = prova::esegui_shell(davanti);
+    const prova::Esecuzione a_mano =
+        prova::esegui_shell(prova::tra_apici(QUORVANE_CALC) +
+                            " --no-config --date 2025-07-15 --time 21:30:00 --json --longitude 12.5 --zone 1 --legal");
+    ASSERT_EQ(dal_file.stato, 0) << dal_file.errori;
+    EXPECT_EQ(dal_file.uscita, a_mano.uscita);
+    const prova::Esecuzione sopra = prova::esegui_shell(davanti + " --longitude 0 --zone 0");
+    const prova::Esecuzione zero = prova::esegui_shell(prova::tra_apici(QUORVANE_CALC) +
+                                                       " --no-config --date 2025-07-15 --time 21:30:00 --json "
+                                                       "--longitude 0 --zone 0 --legal");
+    EXPECT_EQ(sopra.uscita, zero.uscita);
+    std::filesystem::remove_all(xdg);
+}
+
+}  // namespace
+}  // namespace quorvane
