@@ -8,9 +8,10 @@ namespace quorvane {
 // Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper motion,
 // then by the rigorous IAU 1976 precession with zeta, z and theta (Lieske et al.
 // 1977; Meeus, Astronomical Algorithms, eqs. 21.2 and 21.4).
-// State: saves and restores anno..secondi (set to the epoch meanwhile); reads
-// tempo_siderale; overwrites jd, anno_jd and correzione_gregoriana, none restored;
-// writes ascensione_retta, declinazione, distanza_polare, angolo_orario.
+// State: reads anno..secondi, which it leaves as they were (the epoch's Julian
+// Day is reckoned without them), and tempo_siderale; overwrites jd, anno_jd and
+// correzione_gregoriana; writes ascensione_retta, declinazione,
+// distanza_polare, angolo_orario.
 // jd is left as the Julian Day of the entered date and clock time, without
 // zone or longitude; correzione_gregoriana holds the direction component B of
 // the precessed place.

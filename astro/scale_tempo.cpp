@@ -35,10 +35,8 @@ bool anno_apparente_ammesso(double anno) {
 std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
     if (!anno_apparente_ammesso(s.anno)) return std::nullopt;
 
-    // The day count of the method's own calendar conversion, on a scratch state
-    // so that its working values stay where they are.
-    Osservazione lavoro;
-    const double jd0 = jd_data_civile(lavoro, s.anno, s.mese, s.giorno);
+    // The day count of the method's own calendar conversion.
+    const double jd0 = jd_data_civile(s.anno, s.mese, s.giorno);
     const double ore_ut = s.ore + s.minuti / 60 + s.secondi / 3600 - s.fuso_orario + s.correzione_legale;
 
     ScaleTempo t{};
