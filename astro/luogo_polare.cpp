@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/calendario_giuliano.h"
-#include "astro/precessione.h"
 
 namespace quorvane {
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "astro/campi.h"
-#include "astro/precessione.h"
 #include "astro/tempo_siderale.h"
 
 namespace quorvane {
