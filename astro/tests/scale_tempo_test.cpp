@@ -5,6 +5,8 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "astro/delta_t.h"
 
 namespace quorvane {
