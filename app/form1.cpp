@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <numbers>
 #include <string>
 
 #include "app/descrizione_immagine.h"
 #include "app/lettura_orologio.h"
 #include "app/tabella_controlli.h"
+#include "astro/angoli.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
@@ -41,9 +43,9 @@ void Form1::Form_Load() {
     s_.correzione_legale = 0;
     if (avvio_.legale) imposta_base_oraria(true);
 
-    s_.pi_greco = 4 * std::atan(1.0);
-    s_.rad = s_.pi_greco / 180;
-    s_.gradi = 180 / s_.pi_greco;
+    s_.pi_greco = std::numbers::pi;  // 4 atan(1)
+    s_.rad = radianti_per_grado;
+    s_.gradi = gradi_per_radiante;
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.

@@ -19,7 +19,7 @@ bool data_giuliana(double anno, double mese, double giorno) {
 
 }  // namespace
 
-double jd_data_civile(Osservazione& s, double anno, double mese, double giorno) {
+ConversioneGiuliana conversione_giuliana(double anno, double mese, double giorno) {
     // January and February count as months 13 and 14 of the year before, so
     // that the leap day falls at the end of the reckoned year.
     double y = anno - 1;
@@ -28,16 +28,30 @@ double jd_data_civile(Osservazione& s, double anno, double mese, double giorno) 
         y = anno;
         m = mese;
     }
-    s.anno_jd = y;
 
     double b = 0;
     if (!data_giuliana(anno, mese, giorno)) {
         const double a = std::floor(y / 100);
         b = 2 - a + std::floor(a / 4);
     }
-    s.correzione_gregoriana = b;
 
-    return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + giorno + b - 1524.5;
+    return {y, b, std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + giorno + b - 1524.5};
+}
+
+double jd_data_civile(Osservazione& s, double anno, double mese, double giorno) {
+    const ConversioneGiuliana c = conversione_giuliana(anno, mese, giorno);
+    s.anno_jd = c.anno_jd;
+    s.correzione_gregoriana = c.correzione_gregoriana;
+    return c.jd;
+}
+
+double jd_tempo_medio_locale(double jd0, double ore, double minuti, double secondi, double scarto_longitudine,
+                             double correzione_legale) {
+    // Clock time less the zone and the legal hour is Universal Time; the
+    // longitude then turns it into the local mean time of the observer.
+    const double frazione =
+        (minuti * 60 + ore * 3600 + secondi) / 24 / 3600 + scarto_longitudine / 360 + correzione_legale / 24;
+    return jd0 + frazione;
 }
 
 void giorno_giuliano(Osservazione& s, const LetturaCampi& campi) {
@@ -46,12 +60,8 @@ void giorno_giuliano(Osservazione& s, const LetturaCampi& campi) {
     s.scarto_longitudine = longitudine - 15 * s.fuso_orario;
 
     const double jd0 = jd_data_civile(s, s.anno, s.mese, s.giorno);
-    // Clock time less the zone and the daylight hour is Universal Time; the
-    // longitude then turns it into the local mean time of the observer.
-    const double frazione =
-        (s.minuti * 60 + s.ore * 3600 + s.secondi) / 24 / 3600 + s.scarto_longitudine / 360 + s.correzione_legale / 24;
-    s.jd = jd0 + frazione;
-    s.t_secoli = (s.jd - 2451545.0) / 36525;
+    s.jd = jd_tempo_medio_locale(jd0, s.ore, s.minuti, s.secondi, s.scarto_longitudine, s.correzione_legale);
+    s.t_secoli = secoli_da_j2000(s.jd);
 }
 
 }  // namespace quorvane

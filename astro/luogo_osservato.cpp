@@ -4,6 +4,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 
 LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
@@ -12,8 +14,8 @@ LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo
     eraRefco(aria.pressione_hpa, aria.temperatura_c, aria.umidita_relativa, aria.lunghezza_onda_um, &refa, &refb);
 
     eraASTROM astrom{};
-    eraApio(eraSp00(tempo.tt_1, tempo.tt_2), eraEra00(tempo.ut1_1, tempo.ut1_2), longitudine_gradi * ERFA_DD2R,
-            latitudine_gradi * ERFA_DD2R, 0, 0, 0, refa, refb, &astrom);
+    eraApio(eraSp00(tempo.tt_1, tempo.tt_2), eraEra00(tempo.ut1_1, tempo.ut1_2), longitudine_gradi * radianti_per_grado,
+            latitudine_gradi * radianti_per_grado, 0, 0, 0, refa, refb, &astrom);
     double azimut = 0, zenitale = 0, orario = 0, declinazione = 0, ascensione = 0;
     eraAtioq(apparente.ascensione_retta_cirs, apparente.declinazione_cirs, &astrom, &azimut, &zenitale, &orario,
              &declinazione, &ascensione);
@@ -26,12 +28,12 @@ LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo
              &orario_vuoto, &declinazione_vuoto, &ascensione_vuoto);
 
     LuogoOsservato o{};
-    o.azimut = eraAnp(azimut) * ERFA_DR2D;
-    o.distanza_zenitale = zenitale * ERFA_DR2D;
+    o.azimut = eraAnp(azimut) * gradi_per_radiante;
+    o.distanza_zenitale = zenitale * gradi_per_radiante;
     o.altezza = 90 - o.distanza_zenitale;
     o.rifrazione = (zenitale_vuoto - zenitale) * ERFA_DR2AS;
-    o.angolo_orario = eraAnp(orario) * ERFA_DR2D;
-    o.declinazione = declinazione * ERFA_DR2D;
+    o.angolo_orario = eraAnp(orario) * gradi_per_radiante;
+    o.declinazione = declinazione * gradi_per_radiante;
     o.distanza_polare = 90 - o.declinazione;
     return o;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/calendario_giuliano.h"
-#include "astro/precessione.h"
 
 namespace quorvane {
 
@@ -14,11 +13,10 @@ namespace {
 constexpr double moto_proprio_ascensione = 0.19877;    // seconds of time per year
 constexpr double moto_proprio_declinazione = -0.0152;  // arcseconds per year
 
-// Julian Day of the date and clock time held in anno..secondi, read as
-// Universal Time: no zone, longitude or daylight term.
-double jd_data_ora(Osservazione& s) {
-    const double frazione = (s.ore * 3600 + s.minuti * 60 + s.secondi) / 24 / 3600;
-    return jd_data_civile(s, s.anno, s.mese, s.giorno) + frazione;
+// Julian Day at 0 h of a date plus the clock time read as Universal Time: no
+// zone, longitude or legal term.
+double jd_data_ora(double jd0, double ore, double minuti, double secondi) {
+    return jd0 + (ore * 3600 + minuti * 60 + secondi) / 24 / 3600;
 }
 
 }  // namespace
@@ -79,23 +77,9 @@ LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi) {
 }
 
 void luogo_medio_polare(Osservazione& s) {
-    const double anno = s.anno, mese = s.mese, giorno = s.giorno;
-    const double ore = s.ore, minuti = s.minuti, secondi = s.secondi;
-    s.anno = 2000;
-    s.mese = 1;
-    s.giorno = 1;
-    s.ore = 0;
-    s.minuti = 0;
-    s.secondi = 0;
-    const double jd_epoca = jd_data_ora(s);
-    s.anno = anno;
-    s.mese = mese;
-    s.giorno = giorno;
-    s.ore = ore;
-    s.minuti = minuti;
-    s.secondi = secondi;
-
-    s.jd = jd_data_ora(s);
+    // The epoch, 2000 January 1 at 0 h, through the same conversion as the date.
+    const double jd_epoca = jd_data_ora(jd_data_civile(2000, 1, 1), 0, 0, 0);
+    s.jd = jd_data_ora(jd_data_civile(s, s.anno, s.mese, s.giorno), s.ore, s.minuti, s.secondi);
     const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
     // The calendar term's slot is working storage here and ends holding B.
     s.correzione_gregoriana = p.B;

@@ -4,13 +4,44 @@
 
 namespace quorvane {
 
-// Mean place of Polaris of date and its hour angle, degrees.
-// Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper motion,
-// then by the rigorous IAU 1976 precession with zeta, z and theta (Lieske et al.
-// 1977; Meeus, Astronomical Algorithms, eqs. 21.2 and 21.4).
-// State: saves and restores anno..secondi (set to the epoch meanwhile); reads
-// tempo_siderale; overwrites jd, anno_jd and correzione_gregoriana, none restored;
-// writes ascensione_retta, declinazione, distanza_polare, angolo_orario.
+// The working steps of the mean place between the two Julian Days and the
+// results: proper motion, precession and the direction of date. None of them
+// reads or writes the state.
+
+// Every intermediate of the carry of Polaris from its epoch to a date.
+struct LuogoMedio {
+    double T, t, dt;          // Julian centuries: J2000.0 to the epoch, epoch to date, proper motion
+    double alfa1, delta1;     // catalogue place moved by proper motion, degrees
+    double zeta, z, theta;    // precession angles, arcseconds
+    double A, B, C;           // direction of the precessed place
+    double ascensione_retta;  // degrees, not reduced to 0..360
+    double declinazione;      // degrees
+};
+
+// Polaris carried from the epoch's Julian Day jd_epoca to jd, both as plain
+// Julian Days of a clock that shows Universal Time. Rigorous IAU 1976
+// precession (Lieske et al. 1977; Meeus, Astronomical Algorithms, eqs. 21.2
+// and 21.4) with the angles taken from an epoch T centuries from J2000.0.
+// rad and gradi are the state's conversion factors.
+LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi);
+
+// Right ascension less z, degrees, from the direction components A and B: the
+// arctangent of A / B, with 180 added for a negative B, and 90 or 270 for B = 0
+// by the sign of A (0 when both are 0). Lies between -90 and 270.
+double quadrante(double A, double B, double gradi);
+
+// Declination, degrees, as the arcsine of C written through the arctangent.
+// A star at the pole (1 - C^2 equal to 0, or just below it by rounding) gets
+// +90 or -90 by the sign of C, as the arcsine gives.
+double declinazione_da_C(double C, double gradi);
+
+// Mean place of Polaris of date and its hour angle, degrees, over the state.
+// Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper
+// motion, then precessed by luogo_medio.
+// State: reads anno..secondi, which it leaves as they were (the epoch's Julian
+// Day is reckoned without them), and tempo_siderale; overwrites jd, anno_jd and
+// correzione_gregoriana; writes ascensione_retta, declinazione,
+// distanza_polare, angolo_orario.
 // jd is left as the Julian Day of the entered date and clock time, without
 // zone or longitude; correzione_gregoriana holds the direction component B of
 // the precessed place.

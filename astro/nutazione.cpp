@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "astro/serie_nutazione.h"
 #include "astro/tabella_nutazione.h"
 
 namespace quorvane {
@@ -105,11 +104,15 @@ double obliquita_media(double t_secoli) {
     return somma;
 }
 
+double obliquita_vera(double t_secoli, double delta_epsilon) {
+    // 84360" is 23 deg 26', the part of the obliquity that Laskar's series leaves out.
+    return ((obliquita_media(t_secoli) + delta_epsilon / 10000) + 84360) / 3600;
+}
+
 void calcolo_lambda_beta_eps_rid(Osservazione& s) {
     const Nutazione n = serie_nutazione(s.t_secoli, s.rad);
     s.delta_psi = n.delta_psi;
-    // 84360" is 23 deg 26', the part of the obliquity that Laskar's series leaves out.
-    s.epsilon = ((obliquita_media(s.t_secoli) + n.delta_epsilon / 10000) + 84360) / 3600;
+    s.epsilon = obliquita_vera(s.t_secoli, n.delta_epsilon);
 }
 
 }  // namespace quorvane

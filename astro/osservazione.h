@@ -4,7 +4,10 @@
 // program, under the names the rest of the code uses. All numbers are doubles.
 
 #include <cmath>
+#include <numbers>
 #include <string>
+
+#include "astro/angoli.h"
 
 namespace quorvane {
 
@@ -31,10 +34,11 @@ struct Osservazione {
     double anno_jd = 0;                // year of the conversion (one less in January and February)
     double correzione_gregoriana = 0;  // days: the Gregorian calendar term B
 
-    // Constants, as the window sets them at start-up.
-    double pi_greco = 4 * std::atan(1.0);
-    double rad = pi_greco / 180;    // degrees to radians
-    double gradi = 180 / pi_greco;  // radians to degrees
+    // Constants, as the window sets them at start-up: 4 atan(1) and the
+    // factors derived from it, which are the doubles of astro/angoli.h.
+    double pi_greco = std::numbers::pi;
+    double rad = radianti_per_grado;    // degrees to radians
+    double gradi = gradi_per_radiante;  // radians to degrees
 
     // Reticle geometry, twips.
     double raggio = 0;    // 0.99 * window height / 2, taken again at every redraw

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 
 namespace {
@@ -23,12 +25,12 @@ constexpr double velocita_radiale = -16.42;  // km/s
 constexpr double jd_epoca_hipparcos = ERFA_DJ00 - 8.75 * ERFA_DJY;  // J1991.25, TT
 
 StellaCatalogo al_2000() {
-    const double delta = declinazione_1991 * ERFA_DD2R;
+    const double delta = declinazione_1991 * radianti_per_grado;
     const double mas = ERFA_DAS2R / 1000;
     StellaCatalogo s{};
     // The catalogue's proper motion in RA is on the sky; ERFA wants it in RA itself.
     // Status 0 for these values; the tests check the place it gives at J2000.0.
-    eraPmsafe(ascensione_retta_1991 * ERFA_DD2R, delta, moto_ascensione_cos * mas / std::cos(delta),
+    eraPmsafe(ascensione_retta_1991 * radianti_per_grado, delta, moto_ascensione_cos * mas / std::cos(delta),
               moto_declinazione * mas, parallasse / 1000, velocita_radiale, jd_epoca_hipparcos, 0, ERFA_DJ00, 0,
               &s.ascensione_retta, &s.declinazione, &s.moto_ascensione, &s.moto_declinazione, &s.parallasse,
               &s.velocita_radiale);

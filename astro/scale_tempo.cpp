@@ -13,15 +13,24 @@ namespace quorvane {
 
 namespace {
 
-// TT of a UT read as UTC, when ERFA's table vouches for the UTC date (eraDat
-// status 0): TT = UTC + (TAI - UTC) + 32.184 s. The clock never shows the
-// 61st second of a leap-second day, so TAI - UTC of the calendar date and time
-// is the whole story; before 1972 eraDat adds the drift of that date's rate.
+// UTC, and ERFA's leap-second table with it, begins on 1960 January 1.
+constexpr int primo_anno_utc = 1960;
+
+// TT of a UT read as UTC, from 1960 on: TT = UTC + (TAI - UTC) + 32.184 s.
+// The clock never shows the 61st second of a leap-second day, so TAI - UTC of
+// the calendar date and time is the whole story; before 1972 eraDat adds the
+// drift of that date's rate. Past the years the table vouches for, eraDat
+// gives its last value with the status +1 ("dubious year"): no leap second
+// is known there until one is announced, so that value holds, and TT - UTC
+// runs on without a jump where the table ends.
 bool tt_da_utc(ScaleTempo& t) {
     int anno = 0, mese = 0, giorno = 0;
     double frazione = 0, tai_utc = 0;
     if (eraJd2cal(t.ut1_1, t.ut1_2, &anno, &mese, &giorno, &frazione) != 0) return false;
-    if (eraDat(anno, mese, giorno, frazione, &tai_utc) != 0) return false;
+    if (anno < primo_anno_utc) return false;
+    const int stato = eraDat(anno, mese, giorno, frazione, &tai_utc);
+    if (stato < 0) return false;
+    t.anno_dubbio = stato > 0;
     t.tt_1 = t.ut1_1;
     t.tt_2 = t.ut1_2 + (tai_utc + ERFA_TTMTAI) / ERFA_DAYSEC;
     return true;
@@ -50,10 +59,8 @@ bool data_apparente_ammessa(double anno, double mese, double giorno) {
 std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
     if (!data_apparente_ammessa(s.anno, s.mese, s.giorno)) return std::nullopt;
 
-    // The day count of the method's own calendar conversion, on a scratch state
-    // so that its working values stay where they are.
-    Osservazione lavoro;
-    const double jd0 = jd_data_civile(lavoro, s.anno, s.mese, s.giorno);
+    // The day count of the method's own calendar conversion.
+    const double jd0 = jd_data_civile(s.anno, s.mese, s.giorno);
     const double ore_ut = s.ore + s.minuti / 60 + s.secondi / 3600 - s.fuso_orario + s.correzione_legale;
 
     ScaleTempo t{};
@@ -64,11 +71,11 @@ std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
         t.da_secondi_intercalari = true;
         t.delta_t = ((t.tt_1 - t.ut1_1) + (t.tt_2 - t.ut1_2)) * ERFA_DAYSEC;
     } else {
-        // Before 1960 the clock keeps mean solar time; after the table's last
-        // trusted year no one knows the leap seconds yet. Either way UT stands
-        // for UT1 and Delta T carries it to TT.
+        // Before 1960 the clock keeps mean solar time: UT stands for UT1 and
+        // Delta T carries it to TT.
         const double anno_decimale = 2000 + ((t.ut1_1 - ERFA_DJ00) + t.ut1_2) / ERFA_DJY;
         t.da_secondi_intercalari = false;
+        t.anno_dubbio = false;
         t.delta_t = delta_t_espenak_meeus(anno_decimale);
         t.tt_1 = t.ut1_1;
         t.tt_2 = t.ut1_2 + t.delta_t / ERFA_DAYSEC;

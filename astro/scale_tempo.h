@@ -27,15 +27,20 @@ struct ScaleTempo {
     double tt_1, tt_2;            // Terrestrial Time
     double delta_t;               // TT - UT1, seconds
     bool da_secondi_intercalari;  // TT from ERFA's leap-second table; otherwise UT + Delta T of Espenak-Meeus
+    // ERFA's "dubious year" (eraDat status +1): the date lies past the years
+    // the installed table vouches for, and TAI - UTC is its last known value.
+    bool anno_dubbio;
 };
 
 // Universal Time of the entered local instant and the Terrestrial Time of it.
 // UT = clock - fuso_orario + correzione_legale (hours): the zone and the legal
-// setting, never the longitude. Within ERFA's leap-second table (1960 to a few
-// years after the library's release, eraDat) the clock is read as UTC and
-// UTC -> TAI -> TT goes through eraUtctai and eraTaitt; outside it
-// TT = UT + Delta T (Espenak-Meeus, astro/delta_t.h). UT1 is taken equal to
-// UTC, which UT1 - UTC keeps within 0.9 s: some 13.5" of hour angle at worst.
+// setting, never the longitude. From 1960 on the clock is read as UTC and
+// TT = UTC + (TAI - UTC) + 32.184 s, TAI - UTC from ERFA's leap-second table
+// (eraDat). Past the years the table vouches for (a few after the library's
+// release) TAI - UTC keeps its last known value until a leap second is
+// announced, and anno_dubbio says so. Before 1960 TT = UT + Delta T
+// (Espenak-Meeus, astro/delta_t.h). UT1 is taken equal to UTC, which
+// UT1 - UTC keeps within 0.9 s: some 13.5" of hour angle at worst.
 // Reads anno..secondi, fuso_orario, correzione_legale; writes nothing.
 // The calendar date goes through the Julian Day of Meeus, ch. 7 (Gregorian for
 // every admitted year). No value for a date outside data_apparente_ammessa.

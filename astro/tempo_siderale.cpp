@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "astro/angolo_siderale.h"
 #include "astro/calendario_giuliano.h"
 #include "astro/nutazione.h"
 
@@ -11,7 +10,7 @@ namespace quorvane {
 
 double angolo_siderale_medio(double jd, double t_secoli) {
     const double t = t_secoli;
-    const double angolo = ((jd - 2451545) * 360.98564736629 + 280.46061837) + 0.000387933 * (t * t);
+    const double angolo = ((jd - 2451545) * velocita_siderale + 280.46061837) + 0.000387933 * (t * t);
     return angolo - t * t * t / 38710000;
 }
 
@@ -34,13 +33,17 @@ double equazione_equinozi(double epsilon, double delta_psi, double rad) {
 
 double ore_siderali(double angolo_ridotto, double equazione) { return (angolo_ridotto * 3600 / 15 + equazione) / 3600; }
 
+double tempo_siderale_apparente(double jd, double t_secoli, double delta_psi, double epsilon, double rad) {
+    const double angolo = riduzione_360(angolo_siderale_medio(jd, t_secoli));
+    return ore_siderali(angolo, equazione_equinozi(epsilon, delta_psi, rad));
+}
+
 void calc_tempo_siderale(Osservazione& s, const LetturaCampi& campi) {
     giorno_giuliano(s, campi);
     calcolo_lambda_beta_eps_rid(s);
     // jd is in the observer's local mean time, so the Greenwich formula already
     // gives the local sidereal angle: the longitude is not added again.
-    const double angolo = riduzione_360(angolo_siderale_medio(s.jd, s.t_secoli));
-    s.tempo_siderale = ore_siderali(angolo, equazione_equinozi(s.epsilon, s.delta_psi, s.rad));
+    s.tempo_siderale = tempo_siderale_apparente(s.jd, s.t_secoli, s.delta_psi, s.epsilon, s.rad);
 }
 
 }  // namespace quorvane

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/angoli.h"
 #include "astro/campi.h"
 #include "astro/luogo_apparente.h"
 #include "astro/osservazione.h"
@@ -82,11 +83,11 @@ void BM_Erfa(benchmark::State& stato) {
         double jd1 = 0, jd2 = 0;
         eraCal2jd(int(i.anno), int(i.mese), int(i.giorno), &jd1, &jd2);
         jd2 += ((i.ore - i.fuso) * 3600 + i.minuti * 60 + i.secondi) / ERFA_DAYSEC;
-        giorni.push_back({jd1, jd2, i.longitudine * ERFA_DD2R});
+        giorni.push_back({jd1, jd2, i.longitudine * radianti_per_grado});
     }
     // Polaris, epoch and equinox J2000.0, and its proper motion per Julian year.
-    const double alfa0 = eraAnp(15 * ERFA_DD2R * (2 + 31 / 60.0 + 48.704 / 3600));
-    const double delta0 = ERFA_DD2R * (89 + 15 / 60.0 + 50.72 / 3600);
+    const double alfa0 = eraAnp(15 * radianti_per_grado * (2 + 31 / 60.0 + 48.704 / 3600));
+    const double delta0 = radianti_per_grado * (89 + 15 / 60.0 + 50.72 / 3600);
     const double moto_alfa = 15 * 0.19877 * ERFA_DAS2R, moto_delta = -0.0152 * ERFA_DAS2R;
 
     std::size_t n = 0;
@@ -163,7 +164,7 @@ void serie(benchmark::State& stato, double passo, long quanti) {
             if (k % 1000 == 999) {
                 stato.PauseTiming();
                 const LuogoApparente r = luogo_apparente(polare_hipparcos(), t, 12.5);
-                const double d = ERFA_DD2R;
+                const double d = radianti_per_grado;
                 scarto_massimo = std::max(
                     {scarto_massimo,
                      eraSeps(p.ascensione_retta * d, p.declinazione * d, r.ascensione_retta * d, r.declinazione * d),

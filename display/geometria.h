@@ -3,8 +3,6 @@
 // Where the reticle stands in the window: all that the drawing of the reticle
 // and of the star reads of the observation state.
 
-#include <numbers>
-
 #include "astro/osservazione.h"
 
 namespace quorvane {
@@ -15,9 +13,6 @@ struct Geometria {
 };
 
 inline Geometria geometria(const Osservazione& s) { return {s.centro_x, s.centro_y, s.raggio}; }
-
-// Degrees to radians: the same double as the state's rad, 4 atan(1) / 180.
-inline constexpr double rad_display = std::numbers::pi / 180;
 
 // The reticle radius R for a client area of that height: 0.99 of half of it, twips.
 inline double raggio_reticolo(double altezza_twips) { return altezza_twips * 0.99 / 2; }

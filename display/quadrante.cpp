@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 namespace {
 
@@ -31,7 +33,7 @@ std::string testo_ore_minuti_secondi(double angolo_orario) {
 std::string lettura_quadrante_scarti(double dx, double dy) {
     if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return {};
     // Clockwise from the top of the picture, whose y grows downward.
-    double gradi = std::atan2(dx, -dy) * 180 / std::acos(-1.0);
+    double gradi = std::atan2(dx, -dy) * gradi_per_radiante;
     if (gradi < 0) gradi += 360;
     const long minuti = static_cast<long>(std::round(gradi / 360 * minuti_quadrante)) % 720;
     const long ore = minuti / 60 == 0 ? 12 : minuti / 60;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 
 namespace {
@@ -34,7 +36,7 @@ public:
     Disegno(Superficie& superficie, const Geometria& g) : superficie_(superficie), g_(g), colore_(colore_palette(11)) {}
 
     // Angle a in degrees, clockwise on the screen from the right.
-    Direzione direzione(double a) const { return {std::cos(a * rad_display), std::sin(a * rad_display)}; }
+    Direzione direzione(double a) const { return {std::cos(a * radianti_per_grado), std::sin(a * radianti_per_grado)}; }
 
     // The point in that direction at the given fraction of the radius.
     Punto punto(Direzione d, double frazione) const {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 
 namespace {
@@ -22,7 +24,7 @@ Colore colore_stella() { return colore_palette(14); }
 
 PosizioneStella posizione_stella(const Geometria& g, double angolo_orario, Visione visione) {
     // The hour angle plus a quarter turn, in radians.
-    const double angolo_schermo = (angolo_orario - 90) * rad_display + std::numbers::pi;
+    const double angolo_schermo = (angolo_orario - 90) * radianti_per_grado + std::numbers::pi;
     const double dx = g.raggio * frazione_anello * std::cos(angolo_schermo);
     const double dy = g.raggio * frazione_anello * std::sin(angolo_schermo);
     switch (visione) {

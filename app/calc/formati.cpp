@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/zona_oraria/zona_oraria.h"
+#include "astro/angoli.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
@@ -116,7 +117,7 @@ constexpr const char* colonne_tabella[] = {"istante",
 std::string gradi_e_dms(double gradi, int decimali) {
     char segno = '+';
     int dms[4] = {0, 0, 0, 0};
-    eraA2af(2, gradi * ERFA_DD2R, &segno, dms);
+    eraA2af(2, gradi * radianti_per_grado, &segno, dms);
     return con_decimali(gradi, decimali) + " degrees, " + (segno == '-' ? "-" : "") + std::to_string(dms[0]) + "d " +
            std::to_string(dms[1]) + "' " + std::to_string(dms[2]) + "." + (dms[3] < 10 ? "0" : "") +
            std::to_string(dms[3]) + "\"";
@@ -126,7 +127,7 @@ std::string gradi_e_dms(double gradi, int decimali) {
 std::string ore_minuti_secondi(double gradi) {
     char segno = '+';
     int hms[4] = {0, 0, 0, 0};
-    eraA2tf(3, eraAnp(gradi * ERFA_DD2R), &segno, hms);
+    eraA2tf(3, eraAnp(gradi * radianti_per_grado), &segno, hms);
     char millesimi[8];
     std::snprintf(millesimi, sizeof millesimi, "%03d", hms[3]);
     return std::to_string(hms[0]) + "h " + std::to_string(hms[1]) + "m " + std::to_string(hms[2]) + "." + millesimi +

@@ -356,16 +356,16 @@ Apparent place (--apparent):
   deflection by the Sun, annual aberration, IAU 2006 precession and IAU 2000A
   nutation; the hour angle against the apparent sidereal time at the true
   longitude. The local instant goes to Universal Time by the zone and the
-  legal setting; UTC to TT by ERFA's leap-second table, and outside it (before
-  1960, or after the years the library's table vouches for) UT plus the Delta
-  T of Espenak and Meeus. UT1 is taken as UTC: at most 0.9 s apart, up to
-  13.5" of hour angle, some 0.15" on the sky at Polaris. Local dates in the
-  years 1800..2200 only, the year being that of the day the date counts to (a
-  fraction of the year moves the day: 2200.999-12-31 is a day of 2201); any
-  other is refused. Beside it the method's mean
-  place, and how far the method's star lies from it: in position angle about
-  the pole (arcminutes) and on the sky (arcseconds); over 1990..2060 the
-  method is off by some 19' in position angle at the median, 50' at worst.
+  legal setting; UTC to TT by ERFA's leap-second table, past its end with its
+  last TAI - UTC, and before 1960 UT plus the Delta T of Espenak and Meeus.
+  UT1 is taken as UTC: at most 0.9 s apart, up to 13.5" of hour angle, some
+  0.15" on the sky at Polaris. Local dates in the years 1800..2200 only, the
+  year being that of the day the date counts to (a fraction of the year moves
+  the day: 2200.999-12-31 is a day of 2201); any other is refused. Beside it
+  the method's mean place, and how far the method's star lies from it: in
+  position angle about the pole (arcminutes) and on the sky (arcseconds); over
+  1990..2060 the method is off by some 19' in position angle at the median,
+  50' at worst.
   The place agrees with ERFA's reference routines (eraAtci13, eraGst06a)
   within 1 mas and 0.01 s of hour angle, the observed place with eraAtco13
   within 0.1". With --latitude, the observed place: refraction by ERFA's

@@ -3,14 +3,15 @@
 
 #include <cmath>
 
+#include "astro/tempo_siderale.h"
 #include "display/quadrante.h"
 
 namespace quorvane {
 namespace {
 
-// The hour angle grows by one turn in a sidereal day: 360.98564736629 degrees
-// in a day of mean solar time (Meeus, Astronomical Algorithms, eq. 12.4).
-constexpr double gradi_al_secondo = 360.98564736629 / 86400;
+// The hour angle grows by one turn in a sidereal day: velocita_siderale
+// degrees in a day of mean solar time.
+constexpr double gradi_al_secondo = velocita_siderale / 86400;
 constexpr double precisione_s = 0.01;
 constexpr int iterazioni_massime = 12;
 

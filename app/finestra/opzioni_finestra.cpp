@@ -144,9 +144,9 @@ red, the star the brightest mark. Nothing is recomputed.
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is
 taken to Universal Time by the zone and the time base, UTC to TT by ERFA's
-leap-second table (Espenak-Meeus Delta T outside it), UT1 as UTC (at most
-0.9 s apart: up to 13.5" of hour angle). For a year outside 1800..2200 the
-caption says so and no star is drawn.
+leap-second table (its last TAI - UTC past its end, Espenak-Meeus Delta T
+before 1960), UT1 as UTC (at most 0.9 s apart: up to 13.5" of hour angle).
+For a year outside 1800..2200 the caption says so and no star is drawn.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

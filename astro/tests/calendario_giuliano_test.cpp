@@ -81,5 +81,20 @@ TEST(JdDataCivile, GivesJulianDayAtZeroHoursWithTheDayFraction) {
     EXPECT_EQ(s.correzione_gregoriana, -13);
 }
 
+// The conversion without a state gives the same day and working values as the
+// one that writes them, for every worked date.
+TEST(JdDataCivile, ThePureConversionAgreesWithTheOneThatWritesTheState) {
+    for (const CasoGiuliano& c : casi_giuliani) {
+        SCOPED_TRACE(c.source);
+        Osservazione s;
+        const double jd = jd_data_civile(s, c.anno, c.mese, c.giorno);
+        const ConversioneGiuliana pura = conversione_giuliana(c.anno, c.mese, c.giorno);
+        EXPECT_EQ(pura.jd, jd);
+        EXPECT_EQ(jd_data_civile(c.anno, c.mese, c.giorno), jd);
+        EXPECT_EQ(pura.anno_jd, c.anno_jd);
+        EXPECT_EQ(pura.correzione_gregoriana, c.correzione_gregoriana);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
 #include "astro/tests/riferimento_erfa.h"
@@ -63,13 +64,13 @@ TEST(LuogoApparente, PolarisAgreesWithErfasReferenceRoutinesFrom1800To2200) {
         const auto tempo = scale_tempo(c.locale);
         ASSERT_TRUE(tempo);
         const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, c.longitudine);
-        const auto r =
-            prova::posto_riferimento(polare_hipparcos(), prova::tempi_riferimento(c.ut), c.longitudine * ERFA_DD2R);
+        const auto r = prova::posto_riferimento(polare_hipparcos(), prova::tempi_riferimento(c.ut),
+                                                c.longitudine * radianti_per_grado);
 
-        const double alfa = p.ascensione_retta * ERFA_DD2R, delta = p.declinazione * ERFA_DD2R;
+        const double alfa = p.ascensione_retta * radianti_per_grado, delta = p.declinazione * radianti_per_grado;
         EXPECT_LT(eraSeps(alfa, delta, r.ascensione_retta, r.declinazione), 1 * mas);
-        EXPECT_LT(differenza(p.angolo_orario * ERFA_DD2R, r.angolo_orario), 0.01 * secondo_di_tempo);
-        EXPECT_LT(differenza(p.tempo_siderale * 15 * ERFA_DD2R, r.tempo_siderale), 0.01 * secondo_di_tempo);
+        EXPECT_LT(differenza(p.angolo_orario * radianti_per_grado, r.angolo_orario), 0.01 * secondo_di_tempo);
+        EXPECT_LT(differenza(p.tempo_siderale * 15 * radianti_per_grado, r.tempo_siderale), 0.01 * secondo_di_tempo);
         EXPECT_DOUBLE_EQ(p.distanza_polare, 90 - p.declinazione);
     }
 }
@@ -87,8 +88,9 @@ TEST(LuogoApparente, LongitudeMovesOnlyTheHourAngleAndTheZoneOnlyTheReadingOfThe
     EXPECT_NEAR(a.angolo_orario, b.angolo_orario, 1e-9);
     EXPECT_EQ(c.ascensione_retta, a.ascensione_retta);
     EXPECT_EQ(c.declinazione, a.declinazione);
-    EXPECT_NEAR(eraAnpm((c.angolo_orario - a.angolo_orario - 12.5) * ERFA_DD2R), 0, 1e-12);
-    EXPECT_NEAR(eraAnpm((c.tempo_siderale - a.tempo_siderale) * 15 * ERFA_DD2R - 12.5 * ERFA_DD2R), 0, 1e-12);
+    EXPECT_NEAR(eraAnpm((c.angolo_orario - a.angolo_orario - 12.5) * radianti_per_grado), 0, 1e-12);
+    EXPECT_NEAR(eraAnpm((c.tempo_siderale - a.tempo_siderale) * 15 * radianti_per_grado - 12.5 * radianti_per_grado), 0,
+                1e-12);
 }
 
 // Carried back to the catalogue's epoch J1991.25, the J2000.0 place gives the
@@ -99,8 +101,8 @@ TEST(LuogoApparente, PolarisCatalogueGoesBackToTheHipparcosFigures) {
     ASSERT_EQ(eraStarpm(s.ascensione_retta, s.declinazione, s.moto_ascensione, s.moto_declinazione, s.parallasse,
                         s.velocita_radiale, ERFA_DJ00, 0, ERFA_DJ00 - 8.75 * ERFA_DJY, 0, &a, &d, &pa, &pd, &px, &rv),
               0);
-    EXPECT_NEAR(a * ERFA_DR2D, 37.94614689, 5e-9);
-    EXPECT_NEAR(d * ERFA_DR2D, 89.26413805, 5e-9);
+    EXPECT_NEAR(a * gradi_per_radiante, 37.94614689, 5e-9);
+    EXPECT_NEAR(d * gradi_per_radiante, 89.26413805, 5e-9);
     EXPECT_NEAR(pa * std::cos(d) / mas, 44.48, 0.005);
     EXPECT_NEAR(pd / mas, -11.85, 0.005);
     EXPECT_NEAR(px * 1000, 7.54, 0.005);
@@ -116,8 +118,8 @@ TEST(LuogoApparente, PolarisCatalogueGoesBackToTheHipparcosFigures) {
 // declination, 0.067" apart.
 TEST(LuogoApparente, MeeusExample23aThetaPersei) {
     StellaCatalogo theta_persei{};
-    theta_persei.ascensione_retta = 15 * (2 + 44 / 60.0 + 11.986 / 3600) * ERFA_DD2R;
-    theta_persei.declinazione = (49 + 13 / 60.0 + 42.48 / 3600) * ERFA_DD2R;
+    theta_persei.ascensione_retta = 15 * (2 + 44 / 60.0 + 11.986 / 3600) * radianti_per_grado;
+    theta_persei.declinazione = (49 + 13 / 60.0 + 42.48 / 3600) * radianti_per_grado;
     theta_persei.moto_ascensione = 15 * 0.03425 * ERFA_DAS2R;
     theta_persei.moto_declinazione = -0.0895 * ERFA_DAS2R;
 
@@ -128,7 +130,8 @@ TEST(LuogoApparente, MeeusExample23aThetaPersei) {
 
     const double alfa_libro = 15 * (2 + 46 / 60.0 + 14.390 / 3600);
     const double delta_libro = 49 + 21 / 60.0 + 7.45 / 3600;
-    const double arcsec_ascensione = (p.ascensione_retta - alfa_libro) * 3600 * std::cos(delta_libro * ERFA_DD2R);
+    const double arcsec_ascensione =
+        (p.ascensione_retta - alfa_libro) * 3600 * std::cos(delta_libro * radianti_per_grado);
     const double arcsec_declinazione = (p.declinazione - delta_libro) * 3600;
     EXPECT_NEAR(arcsec_ascensione, 0, 0.1);
     EXPECT_NEAR(arcsec_declinazione, 0, 0.1);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
 
 namespace quorvane {
@@ -47,17 +48,17 @@ TEST(LuogoOsservato, AgreesWithEraAtco13WithinATenthOfAnArcsecond) {
         ASSERT_EQ(eraDtf2d("UTC", c.anno, c.mese, c.giorno, c.ore, c.minuti, 0, &u1, &u2), 0);
         double aob = 0, zob = 0, hob = 0, dob = 0, rob = 0, eo = 0;
         ASSERT_EQ(eraAtco13(p.ascensione_retta, p.declinazione, p.moto_ascensione, p.moto_declinazione, p.parallasse,
-                            p.velocita_radiale, u1, u2, 0, c.longitudine * ERFA_DD2R, c.latitudine * ERFA_DD2R, 0, 0, 0,
-                            c.aria.pressione_hpa, c.aria.temperatura_c, c.aria.umidita_relativa,
-                            c.aria.lunghezza_onda_um, &aob, &zob, &hob, &dob, &rob, &eo),
+                            p.velocita_radiale, u1, u2, 0, c.longitudine * radianti_per_grado,
+                            c.latitudine * radianti_per_grado, 0, 0, 0, c.aria.pressione_hpa, c.aria.temperatura_c,
+                            c.aria.umidita_relativa, c.aria.lunghezza_onda_um, &aob, &zob, &hob, &dob, &rob, &eo),
                   0);
 
-        EXPECT_NEAR(o.distanza_zenitale * ERFA_DD2R, zob, 0.1 * arcsec);
+        EXPECT_NEAR(o.distanza_zenitale * radianti_per_grado, zob, 0.1 * arcsec);
         EXPECT_NEAR(o.altezza, 90 - o.distanza_zenitale, 1e-12);
-        EXPECT_LT(std::fabs(eraAnpm(o.azimut * ERFA_DD2R - aob)) * std::sin(zob), 0.1 * arcsec);
-        EXPECT_NEAR(o.declinazione * ERFA_DD2R, dob, 0.1 * arcsec);
+        EXPECT_LT(std::fabs(eraAnpm(o.azimut * radianti_per_grado - aob)) * std::sin(zob), 0.1 * arcsec);
+        EXPECT_NEAR(o.declinazione * radianti_per_grado, dob, 0.1 * arcsec);
         EXPECT_NEAR(o.distanza_polare, 90 - o.declinazione, 1e-12);
-        EXPECT_LT(std::fabs(eraAnpm(o.angolo_orario * ERFA_DD2R - hob)) * std::cos(dob), 0.1 * arcsec);
+        EXPECT_LT(std::fabs(eraAnpm(o.angolo_orario * radianti_per_grado - hob)) * std::cos(dob), 0.1 * arcsec);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "astro/angoli.h"
 #include "astro/campi.h"
-#include "astro/precessione.h"
 #include "astro/tempo_siderale.h"
 
 namespace quorvane {
@@ -97,7 +97,7 @@ TEST(LuogoPolare, RightAscensionRunsOnWhereBChangesSign) {
 }
 
 TEST(LuogoPolare, QuadrantRuleCoversEveryDirection) {
-    const double gradi = 180 / (4 * std::atan(1.0));
+    const double gradi = gradi_per_radiante;
     const struct {
         const char* source;
         double A, B, q;
@@ -113,7 +113,7 @@ TEST(LuogoPolare, QuadrantRuleCoversEveryDirection) {
 }
 
 TEST(LuogoPolare, DeclinationIsTheArcsineOfC) {
-    const double gradi = 180 / (4 * std::atan(1.0));
+    const double gradi = gradi_per_radiante;
     const double sopra_uno = std::nextafter(1.0, 2.0);
     const struct {
         const char* source;

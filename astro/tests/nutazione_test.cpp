@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/serie_nutazione.h"
-
 namespace quorvane {
 namespace {
 
@@ -36,6 +34,7 @@ TEST(Nutazione, WorkedInstantsGiveNutationAndObliquity) {
         const Nutazione n = serie_nutazione(c.t_secoli, s.rad);
         EXPECT_EQ(n.delta_psi, s.delta_psi);
         EXPECT_NEAR(n.delta_epsilon, c.delta_epsilon, 5);
+        EXPECT_EQ(obliquita_vera(c.t_secoli, n.delta_epsilon), s.epsilon);
         EXPECT_NEAR(obliquita_media(c.t_secoli), c.epsilon0, 5e-4);
     }
 }

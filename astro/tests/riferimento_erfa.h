@@ -21,13 +21,14 @@ struct TempiRiferimento {
     double ut1, ut2, tt1, tt2;
 };
 
-// UTC through ERFA's calendar and leap-second routines where ERFA's table
-// covers the date (eraDat status 0), UT1 from it with UT1 - UTC = 0; UT plus
-// Delta T of Espenak and Meeus elsewhere.
+// From 1960 on, UTC through ERFA's calendar and leap-second routines (past
+// the years the table vouches for they hold its last TAI - UTC, and say so
+// with a status of +1), UT1 from it with UT1 - UTC = 0; before 1960, UT plus
+// Delta T of Espenak and Meeus.
 inline TempiRiferimento tempi_riferimento(const UtScritto& u) {
     TempiRiferimento t{};
-    double tai_utc = 0, utc1 = 0, utc2 = 0, tai1 = 0, tai2 = 0;
-    if (eraDat(u.anno, u.mese, u.giorno, 0, &tai_utc) == 0) {
+    double utc1 = 0, utc2 = 0, tai1 = 0, tai2 = 0;
+    if (u.anno >= 1960) {
         eraDtf2d("UTC", u.anno, u.mese, u.giorno, u.ore, u.minuti, u.secondi, &utc1, &utc2);
         eraUtctai(utc1, utc2, &tai1, &tai2);
         eraTaitt(tai1, tai2, &t.tt1, &t.tt2);

@@ -5,6 +5,8 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "astro/delta_t.h"
 
 namespace quorvane {
@@ -116,14 +118,15 @@ TEST(ScaleTempo, WithinTheLeapSecondTableTtIsUtcPlusTheLeapSeconds) {
         const auto t = scale_tempo(c.locale);
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->da_secondi_intercalari);
+        EXPECT_FALSE(t->anno_dubbio);
         EXPECT_NEAR(t->delta_t, 32.184 + c.tai_utc, 1e-4);
         EXPECT_NEAR(giorni(t->tt_1, t->tt_2, t->ut1_1, t->ut1_2) * ERFA_DAYSEC, t->delta_t, 1e-4);
     }
 }
 
-// Before UTC began, and after the years ERFA's table vouches for, TT is the
-// clock's UT plus Delta T of the expressions at that instant.
-TEST(ScaleTempo, OutsideTheTableTtIsUtPlusDeltaT) {
+// Before UTC began TT is the clock's UT plus Delta T of the expressions at
+// that instant.
+TEST(ScaleTempo, BeforeUtcTtIsUtPlusDeltaT) {
     const struct {
         const char* source;
         Osservazione locale;
@@ -132,17 +135,64 @@ TEST(ScaleTempo, OutsideTheTableTtIsUtPlusDeltaT) {
         {"1800 January 1, 0 h", locale(1800, 1, 1, 0, 0, 0), 1800.0},
         {"1900 July 2", locale(1900, 7, 2, 12, 0, 0), 1900.5},
         {"1959 New Year's Eve, before UTC", locale(1959, 12, 31, 23, 0, 0), 1960.0},
-        {"2150", locale(2150, 1, 1, 0, 0, 0), 2150.0},
-        {"2200 December 31", locale(2200, 12, 31, 23, 59, 59), 2201.0},
+        {"1960 January 1 in Rome, still 1959 in UT", locale(1960, 1, 1, 0, 30, 0, 1), 1960.0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
         const auto t = scale_tempo(c.locale);
         ASSERT_TRUE(t);
         EXPECT_FALSE(t->da_secondi_intercalari);
+        EXPECT_FALSE(t->anno_dubbio);
         // A year is worth at most 2 s of Delta T here: the decimal year to a few days.
         EXPECT_NEAR(t->delta_t, delta_t_espenak_meeus(c.anno_decimale), 0.05);
         EXPECT_NEAR(giorni(t->tt_1, t->tt_2, t->ut1_1, t->ut1_2) * ERFA_DAYSEC, t->delta_t, 1e-4);
+    }
+}
+
+// The first year ERFA's table does not vouch for: eraDat's status +1.
+int primo_anno_dubbio() {
+    double tai_utc = 0;
+    int anno = 2017;
+    while (eraDat(anno, 1, 1, 0, &tai_utc) == 0) ++anno;
+    return anno;
+}
+
+// Past the table no leap second is known: TAI - UTC stays at its last value,
+// 37 s since 2017, and ERFA's doubt reaches the caller.
+TEST(ScaleTempo, PastTheTableTaiMinusUtcKeepsItsLastValue) {
+    const struct {
+        const char* source;
+        Osservazione locale;
+    } casi[] = {
+        {"2150", locale(2150, 1, 1, 0, 0, 0)},
+        {"2200 December 31, Tokyo", locale(2200, 12, 31, 23, 59, 59, 9)},
+        {"2200 December 31, the range's last second", locale(2200, 12, 31, 23, 59, 59)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.source);
+        const auto t = scale_tempo(c.locale);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->da_secondi_intercalari);
+        EXPECT_TRUE(t->anno_dubbio);
+        EXPECT_NEAR(t->delta_t, 32.184 + 37, 1e-4);
+    }
+    const auto ultimo = scale_tempo(locale(primo_anno_dubbio() - 1, 12, 31, 12, 0, 0));
+    ASSERT_TRUE(ultimo);
+    EXPECT_FALSE(ultimo->anno_dubbio);
+}
+
+// TT - UTC runs on without a jump from one UTC second to the next across New
+// Year 2027 and across the end of the table, whichever year that is for the
+// installed ERFA: TT advances by the second the clock does.
+TEST(ScaleTempo, TtMinusUtcHasNoJumpWhereTheTableEnds) {
+    const double anni[] = {2027, static_cast<double>(primo_anno_dubbio())};
+    for (const double anno : anni) {
+        SCOPED_TRACE(anno);
+        const auto prima = scale_tempo(locale(anno - 1, 12, 31, 23, 59, 59));
+        const auto dopo = scale_tempo(locale(anno, 1, 1, 0, 0, 0));
+        ASSERT_TRUE(prima && dopo);
+        EXPECT_NEAR(dopo->delta_t, prima->delta_t, 1e-6);
+        EXPECT_NEAR(giorni(dopo->tt_1, dopo->tt_2, prima->tt_1, prima->tt_2) * ERFA_DAYSEC, 1, 1e-4);
     }
 }
 

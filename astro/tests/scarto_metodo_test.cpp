@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 namespace {
 
 TEST(ScartoMetodo, TurnAboutThePoleAndArcOnTheSky) {
-    constexpr double rad = 3.14159265358979323846 / 180;
+    constexpr double rad = radianti_per_grado;
     struct Caso {
         const char* source;
         double h_metodo, d_metodo, h_apparente, d_apparente;  // degrees

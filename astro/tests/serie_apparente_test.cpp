@@ -5,6 +5,7 @@
 #include <erfam.h>
 #include <gtest/gtest.h>
 
+#include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
 
 namespace quorvane {
@@ -28,11 +29,11 @@ ScaleTempo dopo(ScaleTempo t, double secondi) {
 // Both the place of date and the place about the pole (hour angle and
 // declination), as arcs on the sky.
 void vicini(const LuogoApparente& a, const LuogoApparente& b, double limite) {
-    EXPECT_LT(eraSeps(a.ascensione_retta * ERFA_DD2R, a.declinazione * ERFA_DD2R, b.ascensione_retta * ERFA_DD2R,
-                      b.declinazione * ERFA_DD2R),
+    EXPECT_LT(eraSeps(a.ascensione_retta * radianti_per_grado, a.declinazione * radianti_per_grado,
+                      b.ascensione_retta * radianti_per_grado, b.declinazione * radianti_per_grado),
               limite);
-    EXPECT_LT(eraSeps(a.angolo_orario * ERFA_DD2R, a.declinazione * ERFA_DD2R, b.angolo_orario * ERFA_DD2R,
-                      b.declinazione * ERFA_DD2R),
+    EXPECT_LT(eraSeps(a.angolo_orario * radianti_per_grado, a.declinazione * radianti_per_grado,
+                      b.angolo_orario * radianti_per_grado, b.declinazione * radianti_per_grado),
               limite);
 }
 

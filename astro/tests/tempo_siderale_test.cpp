@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "astro/angolo_siderale.h"
 #include "astro/campi.h"
 
 namespace quorvane {
@@ -64,11 +63,13 @@ TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
             EXPECT_NEAR(e, c.equazione->valore, c.equazione->tolleranza);
         }
         EXPECT_NEAR(s.tempo_siderale, c.tempo_siderale.valore, c.tempo_siderale.tolleranza);
+        // The kernel alone, fed with the same values, writes nothing and gives the same hours.
+        EXPECT_EQ(tempo_siderale_apparente(s.jd, s.t_secoli, s.delta_psi, s.epsilon, s.rad), s.tempo_siderale);
     }
 }
 
 // The longitude reaches the sidereal time through jd alone, so 15 deg east
-// adds 15 deg counted in sidereal measure (15 x 360.98564736629 / 360), and
+// adds 15 deg counted in sidereal measure (15 x velocita_siderale / 360), and
 // is not added a second time.
 TEST(TempoSiderale, LongitudeCountsOnceInSiderealMeasure) {
     Osservazione greenwich, est;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/angoli.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
@@ -107,7 +108,7 @@ TEST_F(ReticoloTest, MajorTicksStepClockwiseFromFifteenDegrees) {
     for (int k = 1; k <= 24; ++k) {
         SCOPED_TRACE(k);
         const Chiamata& l = superficie.chiamate()[static_cast<std::size_t>(k)];
-        const double angolo = std::atan2(l.y2 - s.centro_y, l.x2 - s.centro_x) * 180 / std::acos(-1.0);
+        const double angolo = std::atan2(l.y2 - s.centro_y, l.x2 - s.centro_x) * gradi_per_radiante;
         EXPECT_NEAR(std::remainder(angolo - 15.0 * k, 360), 0, 1e-3);
     }
 }
@@ -127,12 +128,11 @@ TEST_F(ReticoloTest, PointersFanOutAcrossTheirSpanAboutTheirAxis) {
         {"large pointers at the quarters, 3.5 degrees either side", 224, 4, 90, 3.5, 4276.8},
         {"small pointers at every hour, 1 degree either side", 224 + 4 * 201, 24, 15, 1, 4447.872},
     };
-    const double gradi_in_radianti = std::acos(-1.0) / 180;
     // Single-precision coordinates of about 5000 twips: within a thousandth of a twip.
     constexpr double tolleranza = 0.002;
     const auto attendi_punto = [&](float x, float y, double angolo, double raggio) {
-        EXPECT_NEAR(x, s.centro_x + raggio * std::cos(angolo * gradi_in_radianti), tolleranza);
-        EXPECT_NEAR(y, s.centro_y + raggio * std::sin(angolo * gradi_in_radianti), tolleranza);
+        EXPECT_NEAR(x, s.centro_x + raggio * std::cos(angolo * radianti_per_grado), tolleranza);
+        EXPECT_NEAR(y, s.centro_y + raggio * std::sin(angolo * radianti_per_grado), tolleranza);
     };
     const auto& chiamate = superficie.chiamate();
     for (const Caso& c : casi) {
@@ -194,7 +194,7 @@ TEST(Reticolo, RadiusFollowsTheHeightAndTheDrawingTheGeometry) {
 // The display turns degrees with its own constant: the state's, to the last bit.
 TEST(Geometria, DegreesToRadiansAsTheStateHasThem) {
     const Osservazione s;
-    EXPECT_EQ(rad_display, s.rad);
+    EXPECT_EQ(radianti_per_grado, s.rad);
     EXPECT_EQ(std::numbers::pi, s.pi_greco);
 }
 

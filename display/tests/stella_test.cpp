@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/angoli.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
 
@@ -64,7 +65,7 @@ TEST(PosizioneStella, ViewsAreMirrorAndHalfTurnOfTheUprightOne) {
         EXPECT_NEAR(rovescia.x, 2 * 7680 - dritta.x, 1e-6);
         EXPECT_NEAR(rovescia.y, 2 * 5760 - dritta.y, 1e-6);
         // Upright, the star moves left as the hour angle grows: x = centre - 0.85 R sin H.
-        EXPECT_NEAR(dritta.x, 7680 - 4847.04 * std::sin(h * std::acos(-1.0) / 180), 1e-6);
+        EXPECT_NEAR(dritta.x, 7680 - 4847.04 * std::sin(h * radianti_per_grado), 1e-6);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/tabella_controlli.h"
+#include "astro/angoli.h"
 
 using namespace quorvane;
 
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     }
 
     // The ring circles at 0.8 R and 0.9 R, R = 11520 x 0.99 / 2 twips around the design centre.
-    const double raggio = 11520 * 0.99 / 2, rad = std::acos(-1.0) / 180;
+    const double raggio = 11520 * 0.99 / 2, rad = radianti_per_grado;
     for (double frazione : {0.8, 0.9}) {
         int mancanti = 0;
         for (int a = 0; a < 360; ++a) {

@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "display/stella.h"
 
 namespace quorvane::prova {
 
 inline QPoint pixel_stella(double angolo_orario, Visione visione, int larghezza_px, int altezza_px) {
-    const double h = angolo_orario * std::acos(-1.0) / 180;
+    const double h = angolo_orario * radianti_per_grado;
     const double r = 0.85 * altezza_px * 0.99 / 2;
     const double sx = visione == Visione::Radrizzata ? -1 : 1;
     const double sy = visione == Visione::Rovesciata ? 1 : -1;

@@ -14,6 +14,7 @@
 
 #include "app/finestra/tests/banco_finestra.h"
 #include "app/tabella_controlli.h"
+#include "astro/angoli.h"
 
 using namespace quorvane;
 
@@ -37,7 +38,7 @@ double minuti_del_quadrante(const QImage& immagine) {
                 ++n;
             }
     const double dx = sx / n - 512, dy = sy / n - 384;  // from the reticle centre, y down
-    double gradi = std::atan2(dx, -dy) * 180 / std::acos(-1.0);
+    double gradi = std::atan2(dx, -dy) * gradi_per_radiante;
     if (gradi < 0) gradi += 360;
     return gradi * 2;
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 namespace {
 
@@ -105,7 +107,7 @@ TEST(PerPixelAnello, IsTheRingOfItsWidthWithoutGaps) {
             EXPECT_LE(std::abs(std::hypot(x + 0.5 - c.cx, y + 0.5 - c.cy) - c.raggio), c.spessore / 2.0 + 1e-9);
         }
         for (int i = 0; i < 3600; ++i) {
-            const double a = i * M_PI / 1800;
+            const double a = i / 10.0 * radianti_per_grado;
             const int x = static_cast<int>(std::floor(c.cx + c.raggio * std::cos(a)));
             const int y = static_cast<int>(std::floor(c.cy + c.raggio * std::sin(a)));
             if (!QRect(QPoint(0, 0), area).contains(x, y)) continue;
