@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,10 @@ constexpr char fatto = 'F', rifiutato = 'R', non_scritto = 'S';
 // The largest module thought sane; the real one is well under a megabyte.
 constexpr off_t dimensione_massima = off_t{256} << 20;
 
+// The processor time the child may take: the largest picture takes a few
+// seconds, a damaged module that loops is ended by SIGXCPU.
+constexpr rlim_t secondi_massimi = 60;
+
 std::string una_riga(std::string testo) {
     for (char& c : testo)
         if (c == '\n' || c == '\r') c = ' ';
@@ -35,12 +40,17 @@ std::string una_riga(std::string testo) {
 // In the child: loads the module from its open descriptor, the file that was
 // checked, and draws. The answer goes to the pipe.
 [[noreturn]] void disegna_nel_figlio(int fd, int risposta, const RichiestaImmagine& richiesta) {
+    const struct rlimit tempo = {secondi_massimi, secondi_massimi + 5};
+    ::setrlimit(RLIMIT_CPU, &tempo);
     std::string motivo(1, rifiutato);
     const std::string nome = "/proc/self/fd/" + std::to_string(fd);
     void* modulo = ::dlopen(nome.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!modulo) {
-        const char* d = ::dlerror();
-        motivo += d ? una_riga(d) : "the dynamic loader refuses it";
+        // The loader names the file by its descriptor: the line names it already.
+        const char* errore_caricatore = ::dlerror();
+        std::string d = errore_caricatore ? errore_caricatore : "";
+        if (d.rfind(nome + ": ", 0) == 0) d.erase(0, nome.size() + 2);
+        motivo += d.empty() ? std::string("the dynamic loader refuses it") : una_riga(d);
     } else if (const auto* versione = static_cast<const char*>(::dlsym(modulo, simbolo_versione_modulo)); !versione) {
         motivo += std::string("it has no build mark ") + simbolo_versione_modulo + ": it is not this program's module";
     } else if (std::strcmp(versione, versione_modulo) != 0) {

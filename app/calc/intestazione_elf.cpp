@@ -54,7 +54,8 @@ std::string fine_oltre(const char* tabella, std::uint64_t fine, off_t dimensione
 std::optional<std::string> difetto_elf(int fd, off_t dimensione) {
     const auto lato = static_cast<std::uint64_t>(dimensione);
     ElfW(Ehdr) e;
-    if (lato < sizeof e) return "it is " + std::to_string(dimensione) + " bytes, too short to be a shared object";
+    if (lato == 0) return std::string("it is empty");
+    if (lato < sizeof e) return "it is cut short: " + std::to_string(dimensione) + " bytes, less than an ELF header";
     if (!leggi(fd, &e, sizeof e, 0)) return std::string("it cannot be read: ") + std::strerror(errno ? errno : EIO);
     if (std::memcmp(e.e_ident, ELFMAG, SELFMAG) != 0) return std::string("it is not an ELF file");
     if (e.e_ident[EI_CLASS] != classe || e.e_ident[EI_DATA] != ordine || e.e_ident[EI_VERSION] != EV_CURRENT ||

@@ -39,10 +39,12 @@ inline std::filesystem::path temporaneo(const std::string& nome) {
     return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_" + nome);
 }
 
-inline Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
+// programma, run with the words of ambiente (variables, a command that runs it) before it.
+inline Esecuzione esegui_programma(const std::string& programma, const std::vector<std::string>& argomenti,
+                                   const std::string& ambiente = "") {
     const auto uscita = temporaneo("calc_uscita.txt"), errori = temporaneo("calc_errori.txt");
     std::string comando = ambiente;
-    comando.append(" ").append(tra_apici(QUORVANE_CALC));
+    comando.append(" ").append(tra_apici(programma));
     for (const std::string& argomento : argomenti) comando.append(" ").append(tra_apici(argomento));
     comando.append(" >").append(tra_apici(uscita.string())).append(" 2>").append(tra_apici(errori.string()));
     const int stato = std::system(comando.c_str());
@@ -50,6 +52,10 @@ inline Esecuzione esegui(const std::vector<std::string>& argomenti, const std::s
     std::filesystem::remove(uscita);
     std::filesystem::remove(errori);
     return e;
+}
+
+inline Esecuzione esegui(const std::vector<std::string>& argomenti, const std::string& ambiente = "") {
+    return esegui_programma(QUORVANE_CALC, argomenti, ambiente);
 }
 
 }  // namespace quorvane::prova
