@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,10 +95,15 @@ bool disegna_png_con_modulo(const std::string& file, const RichiestaImmagine& ri
         return false;
     }
 
+    // What the child writes to standard error is kept aside: passed on when it
+    // answers, dropped when it dies, since the one line then says what happened
+    // and a crash report of a damaged module would bury it.
+    const int errori_figlio = ::memfd_create("quorvane-calc-modulo", MFD_CLOEXEC);
     std::fflush(nullptr);
     const pid_t figlio = ::fork();
     if (figlio == 0) {
         ::close(tubo[0]);
+        if (errori_figlio >= 0) ::dup2(errori_figlio, STDERR_FILENO);
         disegna_nel_figlio(fd, tubo[1], richiesta);
     }
     const int errno_fork = errno;
@@ -119,6 +125,16 @@ bool disegna_png_con_modulo(const std::string& file, const RichiestaImmagine& ri
     ::close(tubo[0]);
     int stato = 0;
     while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    if (errori_figlio >= 0) {
+        if (!WIFSIGNALED(stato)) {
+            char testo[4096];
+            for (off_t da = 0; const ssize_t n = ::pread(errori_figlio, testo, sizeof testo, da);) {
+                if (n < 0 || ::write(STDERR_FILENO, testo, static_cast<std::size_t>(n)) != n) break;
+                da += n;
+            }
+        }
+        ::close(errori_figlio);
     }
     if (WIFSIGNALED(stato)) {
         errore = inizio + "it crashed (" + una_riga(::strsignal(WTERMSIG(stato))) + ")";
