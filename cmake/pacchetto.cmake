@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: "cpack -G DEB" in the build folder makes
 # quorvane_<version>-<release>_<arch>.deb from the install rules of dist/.
-# Build it from a release build (hardened, see indurimento.cmake).
+# Build it from a release build (hardened, see indurimento.cmake) configured
+# with the prefix /usr, as the release preset is: quorvane-calc loads its
+# picture module from the library folder of the prefix it was built for.
 
 # Where the program lives and who answers for it.
 set(QUORVANE_SITO "https://quorvane.org/")
@@ -22,7 +24,7 @@ Polaris of date. Night vision shows the whole window in dim red.
 
 The command quorvane-calc computes one instant, or a series, exactly as the
 window does, for scripts and for machines without a display.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 # Everything a plain install holds, and the Debian-only documents.
 set(CPACK_INSTALL_CMAKE_PROJECTS

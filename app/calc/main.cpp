@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             richiesta.altezza_px = opzioni.altezza_px;
             richiesta.notte = opzioni.comuni.notte;
             richiesta.file = &*opzioni.png;
-            return disegna_png_con_modulo(richiesta, errore);
+            return disegna_png_con_modulo(QUORVANE_FILE_MODULO, richiesta, errore);
         };
     }
     const EsitoEsecuzione esito_calcolo =

@@ -4,6 +4,8 @@
 
 #include "app/calc/immagine.h"
 
+extern "C" __attribute__((visibility("default"))) const char quorvane_calc_versione_modulo[] = QUORVANE_VERSIONE_MODULO;
+
 extern "C" __attribute__((visibility("default"))) bool quorvane_calc_disegna_png(const quorvane::RichiestaImmagine& r,
                                                                                  std::string& errore) {
     using namespace quorvane;

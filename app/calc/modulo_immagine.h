@@ -22,8 +22,12 @@ struct RichiestaImmagine {
 // into errore and the result is false.
 using DisegnaPng = bool (*)(const RichiestaImmagine& richiesta, std::string& errore);
 
-// The module's file, and the name of its one entry point.
-inline constexpr const char* file_modulo_immagine = "quorvane-calc-immagine.so";
+// The name of the module's entry point.
 inline constexpr const char* simbolo_disegna_png = "quorvane_calc_disegna_png";
+
+// The build's mark, which the module exports under this name: a module of
+// another build, whose RichiestaImmagine may be laid out otherwise, is refused.
+inline constexpr const char* simbolo_versione_modulo = "quorvane_calc_versione_modulo";
+inline constexpr const char* versione_modulo = QUORVANE_VERSIONE_MODULO;
 
 }  // namespace quorvane

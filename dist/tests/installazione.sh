@@ -4,15 +4,16 @@
 # the listed files with their modes; the launcher and the software-centre
 # entry valid and agreeing with each other, with the icon and with the
 # programs; and the installed programs running from there.
-#   installazione.sh BUILD_DIR APP_ID VERSION
+#   installazione.sh BUILD_DIR APP_ID VERSION LIBDIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
 build=$1
 id=$2
 versione=$3
+libdir=$4
 prefisso=$(installa "$build")
 
-atteso=$(grep -v '^#' "$(dirname "$0")/file_installati.txt" | sed "s/@ID@/$id/g" | sort -k2)
+atteso=$(grep -v '^#' "$(dirname "$0")/file_installati.txt" | sed "s|@ID@|$id|g; s|@LIBDIR@|$libdir|g" | sort -k2)
 trovato=$(cd "$prefisso" && find . ! -type d -printf '%m %P\n' | sort -k2)
 diff <(echo "$atteso") <(echo "$trovato") >&2 ||
     fallito "the installed files differ from the list (< expected, > installed)"

@@ -6,13 +6,14 @@
 # machine satisfies, hardened binaries; unpacked into a fresh root, its
 # programs run from there and touch nothing of the source or build folders,
 # and the window's screenshot shows the same lettering as the build's own.
-#   pacchetto.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
+#   pacchetto.sh BUILD_DIR SOURCE_DIR APP_ID VERSION LIBDIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
 build=$(realpath "$1")
 sorgenti=$(realpath "$2")
 id=$3
 versione=$4
+libdir=$5
 elenchi=$(dirname "$0")
 
 cpack -G DEB -B "$lavoro/cpack" --config "$build/CPackConfig.cmake" >"$lavoro/cpack.log" 2>&1 ||
@@ -32,7 +33,7 @@ cat "$lavoro/lintian.log"
 
 # Exactly the files of a plain install and Debian's documents, with their modes.
 atteso=$(cat "$elenchi/file_installati.txt" "$elenchi/file_pacchetto.txt" | grep -v '^#' |
-    sed "s|@ID@|$id|; s| | ./usr/|" | sort -k2)
+    sed "s|@ID@|$id|; s|@LIBDIR@|$libdir|; s| | ./usr/|" | sort -k2)
 trovato=$(dpkg-deb --fsys-tarfile "$pacchetto" | tar -tv | grep -v '^d' |
     awk '{ m = 0; for (i = 2; i <= 10; i++) m = m * 2 + (substr($1, i, 1) != "-"); printf "%o %s\n", m, $6 }' | sort -k2)
 diff <(echo "$atteso") <(echo "$trovato") >&2 ||
@@ -81,20 +82,37 @@ done
 # environment; every file they look at is recorded.
 mkdir -m 700 "$lavoro/casa" "$lavoro/run" "$lavoro/qui"
 cd "$lavoro/qui"
+nudo=(env -i PATH=/usr/bin:/bin HOME="$lavoro/casa" XDG_RUNTIME_DIR="$lavoro/run" QT_QPA_PLATFORM=offscreen)
 esegui() {
     local registro=$1
     shift
-    env -i PATH=/usr/bin:/bin HOME="$lavoro/casa" XDG_RUNTIME_DIR="$lavoro/run" QT_QPA_PLATFORM=offscreen \
-        strace -f -qq -e trace=%file -e signal=none -o "$registro" "$@"
+    "${nudo[@]}" strace -f -qq -e trace=%file -e signal=none -o "$registro" "$@"
 }
 uscita=$(esegui "$lavoro/finestra.strace" "$radice/usr/bin/quorvane" --screenshot "$lavoro/installato.png") ||
     fallito "the installed quorvane --screenshot failed: $uscita"
 [ "$uscita" = "screenshot: $lavoro/installato.png" ] || fallito "the installed quorvane printed: $uscita"
 [ "$(identify -format '%wx%h' "$lavoro/installato.png")" = 1024x768 ] || fallito "the screenshot is not 1024 x 768"
-uscita=$(esegui "$lavoro/calc.strace" "$radice/usr/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 \
-    --tz Europe/Rome --png "$lavoro/calc.png") || fallito "the installed quorvane-calc --tz --png failed: $uscita"
+# quorvane-calc loads its picture module from /usr only, where the package
+# puts it: the unpacked /usr is laid over the system's in a mount namespace of
+# its own, as an installation would place it. Without the right to mount, the
+# unpacked program must at least fail naming that file.
+modulo=/usr/$libdir/quorvane/moduli/quorvane-calc-immagine.so
+calc=(--date 2025-06-15 --time 22:30:00 --tz Europe/Rome --png "$lavoro/calc.png")
+if unshare --mount true 2>/dev/null; then
+    uscita=$(unshare --mount --propagation private sh -c \
+        'mount -t overlay overlay -o "lowerdir=$0:/usr" /usr && exec "$@"' "$radice/usr" \
+        "${nudo[@]}" strace -f -qq -e trace=%file -e signal=none -o "$lavoro/calc.strace" \
+        /usr/bin/quorvane-calc "${calc[@]}") || fallito "the installed quorvane-calc --tz --png failed: $uscita"
+    [ "$(identify -format '%wx%h' "$lavoro/calc.png")" = 1024x768 ] || fallito "quorvane-calc's picture is not 1024 x 768"
+else
+    echo "no mount namespace here: the unpacked quorvane-calc --png is only checked for the module it names"
+    ! errori=$("${nudo[@]}" "$radice/usr/bin/quorvane-calc" "${calc[@]}" 2>&1 >/dev/null) ||
+        fallito "the unpacked quorvane-calc drew a picture without its module in $modulo"
+    grep -qF "module $modulo: " <<<"$errori" || fallito "the unpacked quorvane-calc does not name $modulo: $errori"
+    uscita=$(esegui "$lavoro/calc.strace" "$radice/usr/bin/quorvane-calc" "${calc[@]:0:6}")
+fi
+[ -f "$radice$modulo" ] || fallito "the package holds no $modulo"
 grep -q 'Europe/Rome' <<<"$uscita" || fallito "the installed quorvane-calc --tz Europe/Rome printed: $uscita"
-[ "$(identify -format '%wx%h' "$lavoro/calc.png")" = 1024x768 ] || fallito "quorvane-calc's picture is not 1024 x 768"
 for registro in "$lavoro"/*.strace; do
     ! grep -F -e "\"$sorgenti" -e "\"$build" "$registro" >&2 ||
         fallito "the installed program looks into the source or build folder ($(basename "$registro"))"
