@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/finestra/caratteri.h"
 #include "app/finestra/didascalia.h"
@@ -50,6 +53,11 @@ Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF
 void esci_subito() {
     std::fflush(stdout);
     std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    // _Exit skips the leak check that a sanitizer build makes at the end:
+    // made here, so that ending the window by its own controls is checked too.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 
