@@ -96,8 +96,9 @@ bool disegna_png_con_modulo(const std::string& file, const RichiestaImmagine& ri
     }
 
     // What the child writes to standard error is kept aside: passed on when it
-    // answers, dropped when it dies, since the one line then says what happened
-    // and a crash report of a damaged module would bury it.
+    // answers, dropped when it dies or ends without an answer (the dynamic
+    // loader's own complaint about a damaged file, say), since the one line then
+    // says what happened and a crash report of a damaged module would bury it.
     const int errori_figlio = ::memfd_create("quorvane-calc-modulo", MFD_CLOEXEC);
     std::fflush(nullptr);
     const pid_t figlio = ::fork();
@@ -127,7 +128,7 @@ bool disegna_png_con_modulo(const std::string& file, const RichiestaImmagine& ri
     while (::waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
     }
     if (errori_figlio >= 0) {
-        if (!WIFSIGNALED(stato)) {
+        if (!WIFSIGNALED(stato) && !risposta.empty()) {
             char testo[4096];
             for (off_t da = 0; const ssize_t n = ::pread(errori_figlio, testo, sizeof testo, da);) {
                 if (n < 0 || ::write(STDERR_FILENO, testo, static_cast<std::size_t>(n)) != n) break;
