@@ -5,14 +5,23 @@
 # with the prefix /usr, as the release preset is: quorvane-calc loads its
 # picture module from the library folder of the prefix it was built for.
 
-# Where the program lives and who answers for it.
-set(QUORVANE_SITO "https://quorvane.org/")
-set(QUORVANE_CONTATTO "The Quorvane authors <authors@quorvane.org>")
+# Who answers for the package: the packager's QUORVANE_MANTENITORE. Debian
+# requires a Maintainer with an address; a local build, which nobody
+# maintains, gets one under the top-level domain that RFC 2606 reserves for
+# names that cannot exist, so that it reaches no one and claims no domain.
+if(QUORVANE_MANTENITORE)
+  set(QUORVANE_MANTENITORE_PACCHETTO "${QUORVANE_MANTENITORE}")
+else()
+  set(QUORVANE_MANTENITORE_PACCHETTO "Local build of Quorvane <nobody@quorvane.invalid>")
+endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The Quorvane authors")
-set(CPACK_PACKAGE_CONTACT ${QUORVANE_CONTATTO})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORVANE_SITO})
+set(CPACK_PACKAGE_CONTACT "${QUORVANE_MANTENITORE_PACCHETTO}")
+# The Homepage field only when the packager named one.
+if(QUORVANE_SITO)
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${QUORVANE_SITO}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "where Polaris stands on a polar-scope reticle")
 set(CPACK_PACKAGE_DESCRIPTION
 "Quorvane shows where Polaris stands around the true north celestial pole at
@@ -41,5 +50,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # rules that the zone of the clock is read from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, tzdata")
+# The completion of both programs is read by bash-completion's loader.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 
 include(CPack)

@@ -54,16 +54,18 @@ Errore leggi_data(std::string_view testo, Data& data) {
     return std::nullopt;
 }
 
+// "H:M:S", or "H:M" with the seconds 0.
 Errore leggi_ora(std::string_view testo, Ora& ora) {
+    constexpr auto nessuno = std::string_view::npos;
     const std::size_t primo = testo.find(':');
-    const std::size_t secondo = primo == std::string_view::npos ? primo : testo.find(':', primo + 1);
+    const std::size_t secondo = primo == nessuno ? primo : testo.find(':', primo + 1);
     const std::string malformata =
-        "malformed time " + citato(testo) + ": expected H:M:S with numbers, e.g. 22:30:15.25";
-    if (secondo == std::string_view::npos || testo.find(':', secondo + 1) != std::string_view::npos) return malformata;
+        "malformed time " + citato(testo) + ": expected H:M or H:M:S with numbers, e.g. 22:30 or 22:30:15.25";
+    if (primo == nessuno || (secondo != nessuno && testo.find(':', secondo + 1) != nessuno)) return malformata;
 
     const std::string_view ore = testo.substr(0, primo);
-    const std::string_view minuti = testo.substr(primo + 1, secondo - primo - 1);
-    const std::string_view secondi = testo.substr(secondo + 1);
+    const std::string_view minuti = testo.substr(primo + 1, secondo == nessuno ? nessuno : secondo - primo - 1);
+    const std::string_view secondi = secondo == nessuno ? std::string_view("0") : testo.substr(secondo + 1);
     const auto h = numero_da_testo(ore), m = numero_da_testo(minuti), s = numero_da_testo(secondi);
     if (!h || !m || !s) return malformata;
     if (*h < 0 || *h > 23) return fuori_intervallo("hours", ore, "0..23");
@@ -73,12 +75,12 @@ Errore leggi_ora(std::string_view testo, Ora& ora) {
     return std::nullopt;
 }
 
-// "Y-M-D H:M:S", the date and the time parted by one blank or a "T".
+// "Y-M-D H:M:S" or "Y-M-D H:M", the date and the time parted by one blank or a "T".
 Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante) {
     const std::size_t separatore = testo.find_first_of(" T");
     if (separatore == std::string_view::npos)
         return "malformed " + std::string(nome) + " " + citato(testo) +
-               ": expected 'Y-M-D H:M:S', e.g. '2025-06-15 22:30:00'";
+               ": expected 'Y-M-D H:M:S' or 'Y-M-D H:M', e.g. '2025-06-15 22:30:00'";
     Data data;
     Ora ora;
     if (auto errore = leggi_data(testo.substr(0, separatore), data)) return std::string(nome) + ": " + *errore;
@@ -202,10 +204,11 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "before 1582, to year 0 and to negative years). A fractional\n"
      "month is checked against 31 days only. The Julian Day itself\n"
      "uses the Julian calendar before 1582 October 15.\n"},
-    {"time", "H:M:S",
+    {"time", "H:M[:S]",
      "Local clock time; default: now, from the local clock.\n"
      "Hours 0..23, minutes 0..59, seconds 0..59 (59.5 is too\n"
-     "many); every part may carry a fraction (22:30:15.25).\n"},
+     "many); every part may carry a fraction (22:30:15.25).\n"
+     "Without seconds they are 0, here and in --from and --to.\n"},
     {"format", "FORMAT",
      "How to print: text (default), json (one object, an array for a\n"
      "series), ndjson (one object a line) or csv (a header, then a\n"
@@ -269,13 +272,16 @@ std::string testo_campi() {
 }
 
 Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
+    const std::vector<std::string> testi(argomenti.begin(), argomenti.end());
+    if (auto richiesta = opzioni_richiesta(testi)) {
+        o.comuni = *richiesta;
+        return std::nullopt;
+    }
     RigaComando riga(opzioni_calc());
-    if (auto errore = riga.analizza(argomenti_in_byte(std::vector<std::string>(argomenti.begin(), argomenti.end()))))
-        return errore;
+    if (auto errore = riga.analizza(argomenti_in_byte(testi))) return errore;
     auto comuni = leggi_opzioni_comuni(riga);
     if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
-    if (o.comuni.aiuto || o.comuni.versione) return std::nullopt;
 
     if (const auto testo = riga.valore("date")) {
         Data data;
@@ -382,12 +388,13 @@ Output:
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:
   0 done; 1 the output or the picture could not be written; 2 a bad command
-  line or preferences file, named in one line on standard error. A series is
+  line or preferences file, named in one line on standard error. --help and
+  --version ignore the rest of the line, and the preferences. A series is
   written as it is computed and each instant checked as it comes: one that
   fails (a clock time that the zone skips, a date outside --apparent's years)
   ends it there with status 2, what was written whole (a JSON array closed);
   a first instant that fails leaves nothing written.
-)";
+)" + testo_segnalazioni();
 }
 
 bool legge_fuso_sistema(const Opzioni& o) {

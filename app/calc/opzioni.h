@@ -58,7 +58,7 @@ std::vector<DefinizioneOpzione> opzioni_calc();
 // The arguments after the program name, byte for byte: the options, or one
 // line naming what is wrong with the command line. "--name value" and
 // "--name=value" are both accepted; a later option overrides an earlier one;
-// with --help or --version nothing else is checked.
+// with --help or --version the rest is ignored (richiesta_informativa).
 std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti);
 
 // Whether the run reads what TZ sets: the system's zone rules, or its local

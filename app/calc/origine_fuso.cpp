@@ -56,7 +56,7 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& op
         return origine;
     }
     if (o.legale)
-        return std::string("--legal is given together with --zone: without --zone the time zone's rules decide it");
+        return std::string("--legal needs --zone: without --zone the time zone's rules say whether legal time is kept");
     auto zona = ZonaOraria::apri(o.fuso_iana.value_or("system"));
     if (auto* errore = std::get_if<std::string>(&zona)) return *errore;
     origine.zona_.emplace(std::get<ZonaOraria>(std::move(zona)));

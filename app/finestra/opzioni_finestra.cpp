@@ -54,6 +54,10 @@ std::vector<DefinizioneOpzione> opzioni_finestra() { return con_opzioni_comuni(o
 
 std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti) {
     OpzioniFinestra o;
+    if (auto richiesta = opzioni_richiesta(argomenti)) {
+        o.comuni = *richiesta;
+        return o;
+    }
 
     // Qt's options go to Qt; the rest is ours.
     std::vector<std::string> nostri;
@@ -155,8 +159,9 @@ to Qt.
            R"(Exit status:
   0 ended by "ESCI" or a double-click, or a screenshot written; 1 no display,
   or the screenshot or this text could not be written; 2 a bad command line
-  or preferences file, named in one line on standard error.
-)";
+  or preferences file, named in one line on standard error. --help and
+  --version ignore the rest of the line, and the preferences.
+)" + testo_segnalazioni();
 }
 
 }  // namespace quorvane

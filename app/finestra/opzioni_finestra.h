@@ -28,7 +28,8 @@ struct OpzioniFinestra {
 std::vector<DefinizioneOpzione> opzioni_finestra();
 
 // The arguments after the program's name: the options, or one line naming
-// what is wrong with the command line.
+// what is wrong with the command line; with --help or --version the rest is
+// ignored (richiesta_informativa), Qt's options too.
 std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti);
 
 // What the options put into the window before its first recompute; the

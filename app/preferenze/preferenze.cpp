@@ -166,11 +166,10 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
                                                             std::span<const DefinizioneOpzione> opzioni,
                                                             const AmbientePreferenze& ambiente) {
     RigaConPreferenze riga;
-    for (const std::string& a : argomenti)
-        if (a == "--help" || a == "-h" || a == "--version") {
-            riga.argomenti = argomenti;
-            return riga;
-        }
+    if (richiesta_informativa(argomenti)) {
+        riga.argomenti = argomenti;
+        return riga;
+    }
     auto scelta = scegli_preferenze(argomenti, ambiente);
     if (auto* errore = std::get_if<std::string>(&scelta)) return std::move(*errore);
     auto letto = leggi_preferenze(std::get<SceltaPreferenze>(scelta));

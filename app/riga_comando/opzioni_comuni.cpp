@@ -87,12 +87,17 @@ std::optional<Visione> visione_da_testo(std::string_view testo) {
     return std::nullopt;
 }
 
+std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argomenti) {
+    const auto richiesta = richiesta_informativa(argomenti);
+    if (!richiesta) return std::nullopt;
+    OpzioniComuni o;
+    o.aiuto = *richiesta == Richiesta::aiuto;
+    o.versione = *richiesta == Richiesta::versione;
+    return o;
+}
+
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
     OpzioniComuni o;
-    o.aiuto = riga.presente("help");
-    o.versione = riga.presente("version");
-    if (o.aiuto || o.versione) return o;
-
     o.longitudine = riga.valore("longitude");
     if (o.longitudine)
         if (auto errore = controlla(limiti::longitudine, *o.longitudine)) return *errore;
@@ -117,7 +122,18 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
 }
 
 std::string testo_versione(std::string_view programma) {
-    return std::string(programma) + " " + versione_programma + "\n";
+    return std::string(programma) + " (Quorvane) " + versione_programma + "\nCopyright (C) " + copyright_programma +
+           "\nLicense " + licenza_programma +
+           ": see the file LICENSE of the source.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::string testo_segnalazioni() {
+    std::string testo;
+    if (*indirizzo_segnalazioni) testo += std::string("Report bugs to: ") + indirizzo_segnalazioni + "\n";
+    if (*sito_programma) testo += std::string("Quorvane home page: <") + sito_programma + ">\n";
+    return testo.empty() ? testo : "\n" + testo;
 }
 
 }  // namespace quorvane

@@ -31,11 +31,16 @@ struct OpzioniComuni {
     Visione visione = Visione::Radrizzata;
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
+    // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;
 };
 
-// The shared options of a parsed line, checked; or one line naming what is wrong.
+// For a line that asks for --help or --version (richiesta_informativa), the
+// options that say which, all else ignored; none for any other line.
+std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argomenti);
+
+// The shared options of a parsed line without --help or --version, checked; or one line naming what is wrong.
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga);
 
 // The number that the whole text is, in the window's own form ([sign] digits
@@ -53,7 +58,12 @@ std::variant<double, std::string> numero_entro(const Limite& limite, std::string
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);
 
-// "NAME VERSION\n", the version from the build.
+// The text of --version, as the GNU coding standards lay it out: "NAME
+// (Quorvane) VERSION", the copyright line and the licence, from the build.
 std::string testo_versione(std::string_view programma);
+
+// The help's last lines after a blank one: where to report bugs and the home
+// page, each when the build was given it; empty when neither was.
+std::string testo_segnalazioni();
 
 }  // namespace quorvane

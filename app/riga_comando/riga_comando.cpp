@@ -39,6 +39,15 @@ QStringList argomenti_in_byte(const std::vector<std::string>& argomenti) {
     return lista;
 }
 
+std::optional<Richiesta> richiesta_informativa(std::span<const std::string> argomenti) {
+    for (const std::string& a : argomenti) {
+        if (a == "--") break;
+        if (a == "--help" || a == "-h") return Richiesta::aiuto;
+        if (a == "--version") return Richiesta::versione;
+    }
+    return std::nullopt;
+}
+
 RigaComando::RigaComando(std::vector<DefinizioneOpzione> definizioni) : definizioni_(std::move(definizioni)) {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -83,7 +92,6 @@ std::optional<std::string> RigaComando::analizza(const QStringList& argomenti) {
     }
 
     const bool letto = parser_.parse(QStringList{QStringLiteral("quorvane")} + argomenti);
-    if (trova(u"help") && parser_.isSet(QStringLiteral("help"))) return std::nullopt;
     if (errore) return errore;
     if (!parser_.unknownOptionNames().isEmpty()) {
         const QString nome = parser_.unknownOptionNames().first();

@@ -30,6 +30,13 @@ struct DefinizioneOpzione {
 QStringList argomenti_in_byte(int argc, const char* const* argv);
 QStringList argomenti_in_byte(const std::vector<std::string>& argomenti);
 
+// What a line asks for in place of the program's work: --help (also -h) or
+// --version, whichever of the words comes first before "--". As the GNU coding
+// standards have it, the rest of the line is then ignored: neither used nor
+// checked, so that the answer and its exit status 0 do not depend on it.
+enum class Richiesta { aiuto, versione };
+std::optional<Richiesta> richiesta_informativa(std::span<const std::string> argomenti);
+
 class RigaComando {
 public:
     // The options a program takes; --help (also -h) among them or not.
@@ -41,7 +48,7 @@ public:
     // given to a switch. A value that begins with "-" and then a character that
     // is neither a digit nor "." ("--png --json") is a missing value unless it
     // is written with "=" ("--png=--json"); "-" alone and negative numbers are
-    // values. When --help was given, the line is not checked further.
+    // values.
     std::optional<std::string> analizza(const QStringList& argomenti);
 
     bool presente(const char* nome) const;

@@ -1,67 +1,86 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The installed bash completion of quorvane-calc, driven as bash drives it:
-# the options, the views after --view (also written --view=), the zones after
-# --tz, file names after --png, nothing after the options whose values are
-# typed; and the options it offers are exactly those that quorvane-calc
-# --help names.
+# The installed bash completion of quorvane-calc and quorvane, driven as bash
+# drives it: the options, the views after --view (also written --view=), the
+# zones after --tz, file names after --png, --screenshot and --config, nothing
+# after the options whose values are typed; and the options each program's
+# completion offers are exactly those that its --help names (the window's
+# pass-through Qt options aside, which are not completed).
 #   completamento.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
 prefisso=$(installa "$1")
-completamento=$prefisso/share/bash-completion/completions/quorvane-calc
+completamenti=$prefisso/share/bash-completion/completions
 
 mkdir "$lavoro/cartella"
 touch "$lavoro/cartella/polaris.png" "$lavoro/cartella/pianta.txt"
 cd "$lavoro/cartella"
 
-# The words bash would hand over for the command line, the last one being
-# completed; prints the offers sorted, on one line.
+# The words bash would hand over for the command line of program $1, the last
+# one being completed; prints the offers sorted, on one line. The file is the
+# one bash-completion's loader reads for that program.
 offerte() {
+    local programma=$1
+    shift
     bash --norc --noprofile -c '
-        source "$1"; shift
-        COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-        complete -p quorvane-calc >/dev/null || exit 3
-        _quorvane_calc
-        ((${#COMPREPLY[@]} == 0)) || printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' _ "$completamento" quorvane-calc "$@"
+        programma=$1; source "$2"; shift 2
+        COMP_WORDS=("$programma" "$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        funzione=$(complete -p "$programma" 2>/dev/null | grep -oP "(?<=-F )\S+") || exit 3
+        "$funzione"
+        ((${#COMPREPLY[@]} == 0)) || printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' _ \
+        "$programma" "$completamenti/$programma" "$@"
 }
 
-# case | words after the program | offers expected
+# program | case | words after the program | offers expected
 casi=(
-    "option prefix|--l|--latitude --legal --longitude "
-    "options after a value|--date 2025-06-15 --j|--json "
-    "views|--view |1 2 3 "
-    "formats|--format |csv json ndjson text "
-    "formats after --format=, begun|--format = n|ndjson "
-    "views after --view=, split at =|--view = |1 2 3 "
-    "a view begun after --view=|--view = 2|2 "
-    "views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
-    "the machine's zone after --tz|--tz sy|system "
-    "IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
-    "IANA zones after --tz=|--tz = America/New_Y|America/New_York "
-    "files after --png|--png p|pianta.txt polaris.png "
-    "a date is typed|--date |"
-    "a time is typed|--time 2|"
-    "a series' start is typed|--from |"
-    "a step is typed|--from 2025-06-15 --step |"
-    "a longitude is typed|--longitude -|"
-    "a zone is typed|--zone |"
-    "a size is typed|--size |"
-    "a latitude is typed|--apparent --latitude 4|"
-    "a pressure is typed|--apparent --latitude 45 --pressure |"
-    "not an option|--nessuna|"
+    "quorvane-calc|option prefix|--l|--latitude --legal --longitude "
+    "quorvane-calc|options after a value|--date 2025-06-15 --j|--json "
+    "quorvane-calc|views|--view |1 2 3 "
+    "quorvane-calc|formats|--format |csv json ndjson text "
+    "quorvane-calc|formats after --format=, begun|--format = n|ndjson "
+    "quorvane-calc|views after --view=, split at =|--view = |1 2 3 "
+    "quorvane-calc|a view begun after --view=|--view = 2|2 "
+    "quorvane-calc|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
+    "quorvane-calc|the machine's zone after --tz|--tz sy|system "
+    "quorvane-calc|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
+    "quorvane-calc|IANA zones after --tz=|--tz = America/New_Y|America/New_York "
+    "quorvane-calc|files after --png|--png p|pianta.txt polaris.png "
+    "quorvane-calc|a date is typed|--date |"
+    "quorvane-calc|a time is typed|--time 2|"
+    "quorvane-calc|a series' start is typed|--from |"
+    "quorvane-calc|a step is typed|--from 2025-06-15 --step |"
+    "quorvane-calc|a longitude is typed|--longitude -|"
+    "quorvane-calc|a zone is typed|--zone |"
+    "quorvane-calc|a size is typed|--size |"
+    "quorvane-calc|a latitude is typed|--apparent --latitude 4|"
+    "quorvane-calc|a pressure is typed|--apparent --latitude 45 --pressure |"
+    "quorvane-calc|not an option|--nessuna|"
+    "quorvane|option prefix|--s|--screenshot --size "
+    "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
+    "quorvane|views|--night --view |1 2 3 "
+    "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
+    "quorvane|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
+    "quorvane|files after --screenshot|--screenshot p|pianta.txt polaris.png "
+    "quorvane|files after --config=, split at =|--config = pi|pianta.txt "
+    "quorvane|a size is typed|--size |"
+    "quorvane|a longitude is typed|--longitude -|"
+    "quorvane|no format in the window|--f|"
+    "quorvane|not an option|--nessuna|"
 )
 for caso in "${casi[@]}"; do
-    IFS='|' read -r nome parole attese <<<"$caso"
+    IFS='|' read -r programma nome parole attese <<<"$caso"
     read -r -a argomenti <<<"$parole"
     [[ $parole == *' ' ]] && argomenti+=("")
-    ottenute=$(offerte "${argomenti[@]}") || fallito "$nome: the completion did not run"
-    [ "$ottenute" = "$attese" ] || fallito "$nome: offered \"$ottenute\", expected \"$attese\""
+    ottenute=$(offerte "$programma" "${argomenti[@]}") || fallito "$programma, $nome: the completion did not run"
+    [ "$ottenute" = "$attese" ] || fallito "$programma, $nome: offered \"$ottenute\", expected \"$attese\""
 done
 
-# Every option, and only those, that --help names.
-offerte_tutte=$(offerte - | tr ' ' '\n' | grep . | sort)
-aiuto=$(opzioni_aiuto "$prefisso/bin/quorvane-calc")
-[ "$offerte_tutte" = "$aiuto" ] ||
-    fallito "the completion offers $(echo $offerte_tutte), --help names $(echo $aiuto)"
-echo "ok: ${#casi[@]} command lines, and the options of --help"
+# Every option, and only those, that --help names; of the window's, not Qt's
+# own single-dash options.
+for programma in quorvane-calc quorvane; do
+    offerte_tutte=$(offerte "$programma" - | tr ' ' '\n' | grep . | sort)
+    aiuto=$(opzioni_aiuto "$prefisso/bin/$programma" | grep -E '^(--|-h$)')
+    [ "$offerte_tutte" = "$aiuto" ] ||
+        fallito "the completion of $programma offers $(echo $offerte_tutte), --help names $(echo $aiuto)"
+done
+echo "ok: ${#casi[@]} command lines, and the options of both programs' --help"

@@ -80,8 +80,9 @@ grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --night' 
 # The installed programs run from the prefix and say this version.
 export QT_QPA_PLATFORM=offscreen
 for programma in quorvane quorvane-calc; do
-    detto=$("$prefisso/bin/$programma" --version) || fallito "the installed $programma --version fails"
-    [ "$detto" = "$programma $versione" ] || fallito "the installed $programma --version printed \"$detto\", not \"$programma $versione\""
+    detto=$("$prefisso/bin/$programma" --version | head -n 1) || fallito "the installed $programma --version fails"
+    [ "$detto" = "$programma (Quorvane) $versione" ] ||
+        fallito "the installed $programma --version begins \"$detto\", not \"$programma (Quorvane) $versione\""
 done
 "$prefisso/bin/quorvane" --help | grep -q -- --screenshot || fallito "the installed quorvane --help fails"
 uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||

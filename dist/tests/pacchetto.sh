@@ -5,7 +5,8 @@
 # and changelog, dependencies that name the run-time needs and that this
 # machine satisfies, hardened binaries; unpacked into a fresh root, its
 # programs run from there and touch nothing of the source or build folders,
-# and the window's screenshot shows the same lettering as the build's own.
+# and the window's screenshot shows the same lettering as the build's own; it
+# recommends bash-completion and names no domain that the project does not own.
 #   pacchetto.sh BUILD_DIR SOURCE_DIR APP_ID VERSION LIBDIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
@@ -54,8 +55,20 @@ while read -r nome operatore richiesta; do
         fallito "the dependency $nome $operatore $richiesta: $installata is installed"
 done < <(sed 's/, /\n/g' <<<"$dipendenze" | sed 's/[()]//g')
 
+# The completion is read by bash-completion, which the package recommends.
+grep -qxF bash-completion <<<"$(campo Recommends | sed 's/, /\n/g')" ||
+    fallito "Recommends lacks bash-completion: $(campo Recommends)"
+
 radice=$lavoro/radice
 dpkg -x "$pacchetto" "$radice"
+# No domain that the project does not own, in the files or the control fields;
+# a Homepage only when the build was given one.
+dpkg-deb -e "$pacchetto" "$lavoro/controllo"
+estranei=$(domini_estranei "$radice" "$lavoro/controllo")
+[ -z "$estranei" ] || fallito "the package names domains that the project does not own:
+$estranei"
+[ -n "${QUORVANE_DOMINI_AMMESSI:-}" ] || [ -z "$(campo Homepage)" ] ||
+    fallito "the package names a Homepage that the build was not given: $(campo Homepage)"
 documenti=$radice/usr/share/doc/quorvane
 [ "$(head -n 1 "$documenti/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
     fallito "the copyright file is not in the Debian format"

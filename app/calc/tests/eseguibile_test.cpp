@@ -16,6 +16,7 @@
 #include "app/calc/tests/esecuzione_prova.h"
 #include "app/calc/tests/json_letto.h"
 #include "app/calc/tests/stella_attesa.h"
+#include "testing/versione_attesa.h"
 
 namespace quorvane {
 namespace {
@@ -46,6 +47,10 @@ TEST(Eseguibile, BadCommandLineExitsTwoWithOneLineOnStderrOnly) {
         {"--png", "--json"},
         {"--longitude", "1e999"},
         {"--tz", "Europe/Rome", "--zone", "1"},
+        {"--legal"},
+        {"--time", "22:30:"},
+        {"--version=1"},
+        {"--", "--help"},
         {std::string(100 * 1024, 'x')},
     };
     for (const auto& argomenti : casi) {
@@ -74,11 +79,39 @@ TEST(Eseguibile, HelpAndVersionReportAFailedWrite) {
     }
 }
 
-TEST(Eseguibile, VersionIsTheBuildsVersion) {
+TEST(Eseguibile, VersionIsTheBuildsVersionWithCopyrightAndLicence) {
     const Esecuzione e = esegui({"--version"});
     EXPECT_EQ(e.stato, 0);
-    EXPECT_EQ(e.uscita, std::string("quorvane-calc ") + QUORVANE_VERSIONE + "\n");
+    EXPECT_EQ(e.uscita, prova::versione_attesa("quorvane-calc", QUORVANE_VERSIONE, QUORVANE_LICENZA_FILE));
     EXPECT_EQ(e.errori, "");
+}
+
+// As the GNU coding standards have it: the first of --help and --version is
+// answered, with status 0, and the rest of the line is ignored.
+TEST(Eseguibile, HelpAndVersionIgnoreTheRestOfTheLine) {
+    struct Caso {
+        std::vector<std::string> argomenti;
+        bool aiuto;
+    };
+    const Caso casi[] = {
+        {{"--help", "--bogus"}, true},
+        {{"--bogus", "--help"}, true},
+        {{"--version", "--bogus"}, false},
+        {{"--view", "9", "--version"}, false},
+        {{"--from", "2025-06-15", "-h", "stray"}, true},
+        {{"--version", "--help"}, false},
+        {{"--config", "/nonexistent/quorvane.conf", "--help"}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.argomenti.front() + " " + c.argomenti[1]);
+        const Esecuzione e = esegui(c.argomenti);
+        EXPECT_EQ(e.stato, 0);
+        if (c.aiuto)
+            EXPECT_EQ(e.uscita.rfind("Usage: quorvane-calc [OPTION]...\n", 0), 0u) << e.uscita.substr(0, 200);
+        else
+            EXPECT_EQ(e.uscita, prova::versione_attesa("quorvane-calc", QUORVANE_VERSIONE, QUORVANE_LICENZA_FILE));
+        EXPECT_EQ(e.errori, "");
+    }
 }
 
 // The values of one JSON run that the zone's setting decides; the zone's name aside.

@@ -56,7 +56,9 @@ const Sbagliato sbagliati[] = {
     {"hour 23.5", {"--time", "23.5:00:00"}, "hours '23.5'"},
     {"minute 60", {"--time", "12:60:00"}, "minutes '60'"},
     {"second 59.5", {"--time", "12:00:59.5"}, "seconds '59.5'"},
-    {"time of two parts", {"--time", "12:00"}, "malformed time"},
+    {"time of one part", {"--time", "12"}, "malformed time"},
+    {"time with an empty second", {"--time", "12:00:"}, "malformed time"},
+    {"time with an empty minute", {"--time", "12:"}, "malformed time"},
     {"time of four parts", {"--time", "12:00:00:00"}, "malformed time"},
     {"time with blanks", {"--time", "12: 00:00"}, "malformed time"},
     {"longitude 181", {"--longitude", "181"}, "longitude '181'"},
@@ -155,6 +157,8 @@ TEST(Opzioni, TimesAtTheEdgesOfTheWindowsChecks) {
         {"23:59:59", {23, 59, 59}},
         {"22:30:15.25", {22, 30, 15.25}},
         {"12.5:30.5:0", {12.5, 30.5, 0}},
+        {"22:30", {22, 30, 0}},
+        {"0:30.5", {0, 30.5, 0}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -197,6 +201,18 @@ TEST(Opzioni, FileNameThatBeginsWithADashNeedsTheEqualsSign) {
     ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
     EXPECT_EQ(prova::valore_di(esito).png, "--json");
     EXPECT_EQ(prova::valore_di(esito).formato, Formato::testo);
+}
+
+TEST(Opzioni, SeriesInstantsWithoutSecondsStartAtSecondZero) {
+    const auto esito = analizza({"--from", "2025-06-15 22:30", "--to", "2025-06-15T23:00", "--step", "10m"});
+    ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+    const Opzioni& o = prova::valore_di(esito);
+    ASSERT_TRUE(o.serie && o.serie->a);
+    EXPECT_EQ(o.serie->da.ore, 22);
+    EXPECT_EQ(o.serie->da.minuti, 30);
+    EXPECT_EQ(o.serie->da.secondi, 0);
+    EXPECT_EQ(o.serie->a->ore, 23);
+    EXPECT_EQ(o.serie->a->secondi, 0);
 }
 
 TEST(Opzioni, HelpEndsTheParse) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "testing/esecuzione_programma.h"
+#include "testing/versione_attesa.h"
 
 namespace quorvane {
 namespace {
@@ -287,7 +288,7 @@ TEST(AvvioFinestra, AReaderThatStopsEndsTheProgramWithSuccess) {
 TEST(AvvioFinestra, HelpAndVersionNeedNoDisplay) {
     const Esecuzione versione = esegui_shell(senza_schermo + quorvane("--version"));
     EXPECT_EQ(versione.stato, 0);
-    EXPECT_EQ(versione.uscita, std::string("quorvane ") + QUORVANE_VERSIONE + "\n");
+    EXPECT_EQ(versione.uscita, prova::versione_attesa("quorvane", QUORVANE_VERSIONE, QUORVANE_LICENZA_FILE));
     EXPECT_EQ(versione.errori, "");
 
     const Esecuzione aiuto = esegui_shell(senza_schermo + quorvane("-h"));
@@ -296,6 +297,23 @@ TEST(AvvioFinestra, HelpAndVersionNeedNoDisplay) {
     for (const char* opzione : {"--longitude", "--zone", "--legal", "--tz", "--view", "--night", "--screenshot"})
         EXPECT_NE(aiuto.uscita.find(opzione), std::string::npos) << opzione;
     EXPECT_EQ(aiuto.errori, "");
+}
+
+// As the GNU coding standards have it: the first of --help and --version is
+// answered, with status 0, and the rest of the line is ignored, Qt's options too.
+TEST(AvvioFinestra, HelpAndVersionIgnoreTheRestOfTheLine) {
+    const std::string versione = prova::versione_attesa("quorvane", QUORVANE_VERSIONE, QUORVANE_LICENZA_FILE);
+    for (const std::string argomenti : {"--version --bogus", "--view 9 --version", "--help --bogus", "-platform -h",
+                                        "--screenshot= --help", "--version --help"}) {
+        SCOPED_TRACE(argomenti);
+        const Esecuzione e = esegui_shell(senza_schermo + quorvane(argomenti));
+        EXPECT_EQ(e.stato, 0);
+        if (argomenti.starts_with("--version") || argomenti.ends_with("--version"))
+            EXPECT_EQ(e.uscita, versione);
+        else
+            EXPECT_EQ(e.uscita.rfind("Usage: quorvane [OPTION]...\n", 0), 0u) << e.uscita.substr(0, 200);
+        EXPECT_EQ(e.errori, "");
+    }
 }
 
 TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
@@ -318,6 +336,7 @@ TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
         {"a zone out of range", "--zone 12.5", "", 2, "zone '12.5' is out of range -12..12"},
         {"a value given to --night", "--night=1", "", 2, "option --night takes no value"},
         {"Qt's own -platform, handed to Qt", "-platform bogus --night", "", 1, "on platform 'bogus'"},
+        {"--help after the end of options", "-- --help", "", 2, "unexpected argument '--help'"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/versione/versione.h"
-
 namespace quorvane {
 namespace {
 
@@ -68,12 +66,15 @@ TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
 }
 
 TEST(OpzioniComuni, HelpAndVersionSkipTheChecks) {
-    for (const char* opzione : {"--help", "--version"}) {
-        SCOPED_TRACE(opzione);
-        const auto esito = leggi({"--view", "9", opzione});
-        ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(esito));
-    }
-    EXPECT_EQ(testo_versione("quorvane-calc"), std::string("quorvane-calc ") + versione_programma + "\n");
+    const auto aiuto = opzioni_richiesta(std::vector<std::string>{"--view", "9", "--help", "--bogus"});
+    ASSERT_TRUE(aiuto);
+    EXPECT_TRUE(aiuto->aiuto);
+    EXPECT_FALSE(aiuto->versione);
+    const auto versione = opzioni_richiesta(std::vector<std::string>{"--longitude=999", "--version"});
+    ASSERT_TRUE(versione);
+    EXPECT_TRUE(versione->versione);
+    EXPECT_FALSE(versione->aiuto);
+    EXPECT_FALSE(opzioni_richiesta(std::vector<std::string>{"--view", "9"}));
 }
 
 TEST(OpzioniComuni, HelpTextNamesEveryCommonOption) {

@@ -92,18 +92,31 @@ TEST(RigaComando, FileNamesComeBackByteForByte) {
     EXPECT_EQ(e.png, nome);
 }
 
-TEST(RigaComando, HelpIsAnsweredWhateverElseTheLineHolds) {
-    for (const std::vector<std::string>& argomenti :
-         {std::vector<std::string>{"--help", "--bogus"}, {"--json", "-h", "stray"}, {"--zone", "--help"}}) {
-        const Esito e = analizza(argomenti);
-        if (argomenti.front() == "--zone") {
-            // "--help" here is the missing value of --zone, and says so.
-            EXPECT_TRUE(e.errore);
-            continue;
-        }
-        EXPECT_FALSE(e.errore) << *e.errore;
-        EXPECT_TRUE(e.help);
+// The first of --help, -h and --version before "--" is answered, whatever
+// else the line holds; the parser itself answers none of them.
+TEST(RigaComando, HelpOrVersionIsTheFirstAskedBeforeTheEndOfOptions) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        std::optional<Richiesta> attesa;
+    };
+    const Caso casi[] = {
+        {"help, then an unknown option", {"--help", "--bogus"}, Richiesta::aiuto},
+        {"an unknown option, then version", {"--bogus", "--version"}, Richiesta::versione},
+        {"-h among a stray argument", {"--json", "-h", "stray"}, Richiesta::aiuto},
+        {"version before help", {"--version", "--help"}, Richiesta::versione},
+        {"help before version", {"-h", "--version"}, Richiesta::aiuto},
+        {"where a value is missing", {"--zone", "--help"}, Richiesta::aiuto},
+        {"after the end of options", {"--", "--help"}, std::nullopt},
+        {"as a value written with =", {"--png=--help"}, std::nullopt},
+        {"with a value of its own", {"--version=1"}, std::nullopt},
+        {"neither", {"--json"}, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(richiesta_informativa(c.argomenti), c.attesa);
     }
+    EXPECT_EQ(*analizza({"--help", "--bogus"}).errore, "unknown option '--bogus'");
 }
 
 TEST(RigaComando, HelpListsEveryOptionWithItsValue) {
