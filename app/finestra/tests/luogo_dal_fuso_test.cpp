@@ -52,11 +52,21 @@ private slots:
         QTest::addColumn<QString>("longitudine");
         QTest::addColumn<QString>("didascalia");  // empty: no caption at all
         // tzdata's zone1970.tab: +4154+01229, +404251-0740023, +2232+08822.
-        QTest::newRow("Europe/Rome") << "Europe/Rome" << "12.4833" << "longitudine di Rome (dal fuso)";
-        QTest::newRow("America/New_York") << "America/New_York" << "-74.0064" << "longitudine di New York (dal fuso)";
-        QTest::newRow("Asia/Kolkata") << "Asia/Kolkata" << "88.3667" << "longitudine di Kolkata (dal fuso)";
-        QTest::newRow("UTC, no city") << "UTC" << "0" << "";
-        QTest::newRow("Etc/GMT-1, no city") << "Etc/GMT-1" << "0" << "";
+        QTest::newRow("Europe/Rome") << "Europe/Rome"
+                                     << "12.4833"
+                                     << "longitudine di Rome (dal fuso)";
+        QTest::newRow("America/New_York") << "America/New_York"
+                                          << "-74.0064"
+                                          << "longitudine di New York (dal fuso)";
+        QTest::newRow("Asia/Kolkata") << "Asia/Kolkata"
+                                      << "88.3667"
+                                      << "longitudine di Kolkata (dal fuso)";
+        QTest::newRow("UTC, no city") << "UTC"
+                                      << "0"
+                                      << "";
+        QTest::newRow("Etc/GMT-1, no city") << "Etc/GMT-1"
+                                            << "0"
+                                            << "";
     }
 
     void citta() {
@@ -139,13 +149,12 @@ private slots:
         const QRect cambiato = differenze(banco.schermata(), senza.schermata());
         QVERIFY(!cambiato.isEmpty());
         QVERIFY2(sua.contains(cambiato), qPrintable(QString("changed %1,%2 %3x%4")
-                                                         .arg(cambiato.x())
-                                                         .arg(cambiato.y())
-                                                         .arg(cambiato.width())
-                                                         .arg(cambiato.height())));
+                                                        .arg(cambiato.x())
+                                                        .arg(cambiato.y())
+                                                        .arg(cambiato.width())
+                                                        .arg(cambiato.height())));
         for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != etichetta && w->isVisible())
-                QVERIFY2(!w->geometry().intersects(sua), qPrintable(w->objectName()));
+            if (w != etichetta && w->isVisible()) QVERIFY2(!w->geometry().intersects(sua), qPrintable(w->objectName()));
 
         // All of the caption's ink within the label's contents.
         const QImage con = etichetta->grab().toImage();
