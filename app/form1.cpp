@@ -51,6 +51,10 @@ void Form1::Form_Load() {
     // not set yet; the clear of the final cycle removes it.
     vista_.imposta(Campo::Text8, avvio_.longitudine);
     vista_.imposta(Campo::Text9, avvio_.fuso);
+    if (!avvio_.citta_longitudine.empty()) {
+        vista_.imposta_didascalia(Etichetta::Label30, didascalia_longitudine_dal_fuso(avvio_.citta_longitudine));
+        longitudine_dal_fuso_ = true;
+    }
 
     s_.centro_x = vista_.larghezza_twips() * 0.5;
     s_.centro_y = vista_.altezza_twips() * 0.5;
@@ -65,6 +69,11 @@ void Form1::Form_Load() {
 void Form1::Form_DblClick() { vista_.esci(); }
 
 void Form1::cambio(Campo campo) {
+    // The form writes Text8 only at its Load: any later change is the user's longitude.
+    if (campo == Campo::Text8 && longitudine_dal_fuso_) {
+        longitudine_dal_fuso_ = false;
+        vista_.imposta_didascalia(Etichetta::Label30, "");
+    }
     controllo_cambio(campo, vista_, [this] { pulisci(); });
 }
 
@@ -178,6 +187,10 @@ std::string didascalia_fuori_anni() {
     const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
     return "Luogo apparente: solo per gli anni dal " + anno(primo_anno_apparente) + " al " +
            anno(ultimo_anno_apparente);
+}
+
+std::string didascalia_longitudine_dal_fuso(const std::string& citta) {
+    return "longitudine di " + citta + " (dal fuso)";
 }
 
 bool Form1::applica_luogo_apparente() {

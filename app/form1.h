@@ -32,11 +32,18 @@ struct ImpostazioniAvvio {
     // place, for the star and the six readouts; Label25 under the reticle says
     // so. Off: the window computes and shows the method alone.
     bool luogo_apparente = false;
+    // The zone's principal city whose longitude is longitudine, as tzdata
+    // spells it ("New York"): Label30 above Text8 names it until a longitude
+    // is typed. Empty: the longitude is the user's, and no caption.
+    std::string citta_longitudine = {};
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.
 inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
 std::string didascalia_fuori_anni();
+
+// Label30's caption: "longitudine di Rome (dal fuso)".
+std::string didascalia_longitudine_dal_fuso(const std::string& citta);
 
 class Form1 {
 public:
@@ -87,6 +94,7 @@ private:
     const Orologio& orologio_;
     ImpostazioniAvvio avvio_;
     Osservazione s_;
+    bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
 };
 
 }  // namespace quorvane

@@ -86,4 +86,9 @@ const Controllo* trova_controllo(std::string_view nome);
 // apparent place. Not in the window's own table: only that option builds it.
 const Controllo& controllo_luogo_apparente();
 
+// Label30, the small caption above the longitude field that names the zone's
+// city whose longitude the field shows. Not in the window's own table: only
+// a longitude from the zone builds it.
+const Controllo& controllo_longitudine_dal_fuso();
+
 }  // namespace quorvane

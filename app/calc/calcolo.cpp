@@ -29,6 +29,8 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     c.longitudine = impostazione.longitudine;
     c.fuso = impostazione.fuso;
     c.longitudine_gradi = impostazione.longitudine_gradi;
+    c.fonte_longitudine = impostazione.fonte_longitudine;
+    c.citta = impostazione.citta;
     c.fuso_ore = impostazione.fuso_ore;
     c.legale = impostazione.legale;
     c.zona = impostazione.zona;

@@ -28,6 +28,8 @@ struct Calcolo {
     std::array<std::string, 6> testi_data_ora;   // Text1..Text6 as written: testo_campo of each value
     std::string longitudine, fuso;               // Text8 and Text9
     double longitudine_gradi = 0, fuso_ore = 0;  // the same, as numbers
+    FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
+    std::string citta;  // the zone's principal city that gave the longitude, if one did
     bool legale = false;
     std::string zona, abbreviazione;        // the time zone that gave fuso and legale, if one did
     double ut_secondi = std::nan("");       // the instant in Universal Time, seconds from 1970

@@ -134,6 +134,17 @@ std::string ore_minuti_secondi(double gradi) {
            "s";
 }
 
+// Where the longitude came from, for a person.
+std::string testo_fonte(const Calcolo& c) {
+    switch (c.fonte_longitudine) {
+        case FonteLongitudine::opzione: return "given by --longitude";
+        case FonteLongitudine::file: return "from the preferences file";
+        case FonteLongitudine::citta_zona: return "of " + c.citta + ", the principal city of " + c.zona;
+        case FonteLongitudine::predefinita: break;
+    }
+    return "by default";
+}
+
 // Polaris's apparent place beside the method's, and the observed place.
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
@@ -278,7 +289,7 @@ std::string testo_leggibile(const Calcolo& c) {
 
     std::string testo;
     testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
-    testo += riga("Longitude", c.longitudine + " degrees (east +)");
+    testo += riga("Longitude", c.longitudine + " degrees (east +), " + testo_fonte(c));
     testo += riga("Zone",
                   c.fuso + " hours (east +)" +
                       (c.zona.empty() ? std::string(", given by hand")

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,11 +38,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", programma, errore->c_str());
         return 2;
     }
-    const std::vector<std::string>& testi = std::get<RigaConPreferenze>(riga).argomenti;
-    const std::vector<std::string_view> argomenti(testi.begin(), testi.end());
-    const auto esito = analizza_opzioni(argomenti);
+    const RigaConPreferenze& con_file = std::get<RigaConPreferenze>(riga);
+    const std::vector<std::string_view> argomenti(con_file.argomenti.begin(), con_file.argomenti.end());
+    auto esito = analizza_opzioni(argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) return errore_riga_comando(*errore);
-    const Opzioni& opzioni = std::get<Opzioni>(esito);
+    Opzioni& opzioni = std::get<Opzioni>(esito);
+    opzioni.longitudine_dal_file =
+        std::ranges::find(con_file.chiavi_dal_file, "longitude") != con_file.chiavi_dal_file.end();
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
 

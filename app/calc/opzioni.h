@@ -39,10 +39,12 @@ struct OpzioniSerie {
 
 struct Opzioni {
     // The options shared with the window. Without --zone or --tz the zone
-    // comes from the system's time zone's rules; without --longitude it is 0.
+    // comes from the system's time zone's rules; without --longitude it is 0,
+    // or with --tz that of the zone's principal city.
     OpzioniComuni comuni;
-    std::optional<Data> data;  // none: today, from the local clock
-    std::optional<Ora> ora;    // none: now, from the local clock
+    bool longitudine_dal_file = false;  // --longitude came from the preferences file
+    std::optional<Data> data;           // none: today, from the local clock
+    std::optional<Ora> ora;             // none: now, from the local clock
     Formato formato = Formato::testo;
     bool transiti = false;                   // --transits: the next upper and lower transit
     std::optional<Osservatore> osservatore;  // --latitude, --pressure, --temperature: the observed place

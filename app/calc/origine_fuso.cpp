@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/zona_oraria/citta_zona.h"
 #include "app/zona_oraria/giorni_civili.h"
 #include "astro/osservazione.h"
 #include "astro/testo_campo.h"
@@ -44,11 +45,24 @@ std::string testo_istante(const IstanteOrologio& l) {
                           testo_campo(l.minuti), testo_campo(l.secondi)});
 }
 
+const char* nome_fonte(FonteLongitudine fonte) {
+    switch (fonte) {
+        case FonteLongitudine::opzione: return "option";
+        case FonteLongitudine::file: return "file";
+        case FonteLongitudine::citta_zona: return "zone city";
+        case FonteLongitudine::predefinita: return "default";
+    }
+    return "default";
+}
+
 std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& opzioni) {
     const OpzioniComuni& o = opzioni.comuni;
     OrigineFuso origine;
-    origine.a_mano_.longitudine = o.longitudine.value_or("0");
-    origine.a_mano_.longitudine_gradi = valore_campo(origine.a_mano_.longitudine);
+    Impostazione& a_mano = origine.a_mano_;
+    a_mano.longitudine = o.longitudine.value_or("0");
+    if (o.longitudine)
+        a_mano.fonte_longitudine = opzioni.longitudine_dal_file ? FonteLongitudine::file : FonteLongitudine::opzione;
+    a_mano.longitudine_gradi = valore_campo(a_mano.longitudine);
     if (o.fuso) {
         origine.a_mano_.fuso = *o.fuso;
         origine.a_mano_.fuso_ore = valore_campo(*o.fuso);
@@ -60,6 +74,15 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& op
     auto zona = ZonaOraria::apri(o.fuso_iana.value_or("system"));
     if (auto* errore = std::get_if<std::string>(&zona)) return *errore;
     origine.zona_.emplace(std::get<ZonaOraria>(std::move(zona)));
+    // A zone named (--tz, or tz in the file) and no longitude: the zone's
+    // principal city gives it. The system's zone taken unasked gives none.
+    if (o.fuso_iana && !o.longitudine)
+        if (const auto citta = longitudine_della_zona(origine.zona_->nome())) {
+            a_mano.longitudine = citta->testo;
+            a_mano.longitudine_gradi = valore_campo(a_mano.longitudine);
+            a_mano.fonte_longitudine = FonteLongitudine::citta_zona;
+            a_mano.citta = citta->citta;
+        }
     return origine;
 }
 

@@ -18,13 +18,20 @@
 
 namespace quorvane {
 
-// Text8, Text9 and the solar/legal setting for one instant, and where the
-// last two came from.
+// Where Text8's longitude came from.
+enum class FonteLongitudine { opzione, file, citta_zona, predefinita };
+
+// "option", "file", "zone city", "default": the output's longitudine_fonte.
+const char* nome_fonte(FonteLongitudine fonte);
+
+// Text8, Text9 and the solar/legal setting for one instant, and where they came from.
 struct Impostazione {
     std::string longitudine = "0";
     std::string fuso = "0";
     // The same two as numbers, valore_campo of the texts, read once for a whole series.
     double longitudine_gradi = 0, fuso_ore = 0;
+    FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
+    std::string citta;  // with citta_zona: the zone's principal city, "Rome"
     bool legale = false;
     std::string zona;           // the IANA zone whose rules gave fuso and legale; empty when given by hand
     std::string abbreviazione;  // the zone's name for its time then: "CEST"

@@ -186,7 +186,10 @@ int avvia_finestra(int argc, char** argv) {
     const Orologio& orologio = orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema;
     Finestra finestra(orologio);
     ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
-    if (orologio_zona) avvio.fuso_orologio = &*orologio_zona;
+    if (orologio_zona) {
+        avvio.fuso_orologio = &*orologio_zona;
+        longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
+    }
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     mostra_massimizzata(finestra, opzioni.dimensione);

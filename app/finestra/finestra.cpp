@@ -234,7 +234,8 @@ void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
     // fonts run a pixel or two wider than the classic ones here and there
     // ("A. R.   stella Polare"), and a wrapped second line would be cut off.
     if (etichetta->height() < 2 * etichetta->fontMetrics().lineSpacing()) etichetta->setWordWrap(false);
-    adatta_didascalia(*etichetta, etichetta->font(), !c.didascalia.empty());
+    // Label30's caption is in words, written by the form.
+    adatta_didascalia(*etichetta, etichetta->font(), !c.didascalia.empty() || &c == &controllo_longitudine_dal_fuso());
 }
 
 void Finestra::ordina_tabulazione() {
@@ -261,8 +262,7 @@ void Finestra::ordina_sovrapposizioni() {
     }
 }
 
-void Finestra::crea_luogo_apparente() {
-    const Controllo& c = controllo_luogo_apparente();
+void Finestra::crea_facoltativa(const Controllo& c) {
     crea_controllo(c);
     QWidget* widget = widget_.back().second;
     disponi_controllo(c, widget);
@@ -341,14 +341,23 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    // Label25 exists only when the window shows the apparent place: the form's
-    // first caption for it builds it.
-    if (etichetta == Etichetta::Label25 && !etichette_[static_cast<std::size_t>(etichetta)]) crea_luogo_apparente();
+    // Label25 exists only when the window shows the apparent place, Label30
+    // only when the longitude is the zone's city's: the form's first caption
+    // for one builds it. Label30 goes with its caption.
+    const bool dal_fuso = etichetta == Etichetta::Label30;
+    if (!etichette_[static_cast<std::size_t>(etichetta)]) {
+        if (etichetta == Etichetta::Label25) crea_facoltativa(controllo_luogo_apparente());
+        if (dal_fuso && !testo.empty()) crea_facoltativa(controllo_longitudine_dal_fuso());
+    }
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
     const QString nuovo = QString::fromStdString(testo);
     if (e->text() == nuovo) return;
     e->setText(nuovo);
+    if (dal_fuso) {
+        e->setVisible(!nuovo.isEmpty());
+        adatta_didascalia(*e, carattere_qt(controllo_longitudine_dal_fuso().carattere, scala_), true);
+    }
     // A label named by its quantity (a readout, the time base) tells
     // assistive technology what it shows as its description.
     if (!e->accessibleName().isEmpty()) e->setAccessibleDescription(nuovo);

@@ -8,6 +8,7 @@
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/riga_comando.h"
+#include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
 #include "entry/limiti.h"
 
@@ -107,6 +108,14 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     return avvio;
 }
 
+void longitudine_dal_fuso(ImpostazioniAvvio& avvio, const OpzioniComuni& comuni, std::string_view zona) {
+    if (comuni.longitudine) return;
+    if (auto citta = longitudine_della_zona(zona)) {
+        avvio.longitudine = std::move(citta->testo);
+        avvio.citta_longitudine = std::move(citta->citta);
+    }
+}
+
 std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& nome) {
     auto zona = ZonaOraria::apri(nome);
     if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
@@ -129,7 +138,10 @@ Options:
 )") + testo_opzioni(opzioni_finestra()) +
            R"(
 --longitude, --zone and --legal fill the longitude and zone fields and the
-"Ora Solare"/"Ora Legale" setting before the first picture. With --tz, the
+"Ora Solare"/"Ora Legale" setting before the first picture. With --tz and no
+longitude, the longitude field shows that of the zone's principal city
+(tzdata's zone1970.tab), and a small caption above it names the city until a
+longitude is typed. With --tz, the
 window's clock is that zone's: the date and time fields, the zone field and the
 legal-time setting all come from it at start-up and each time "adesso" reads
 the clock, and the zone's rules set the zone field and the legal-time setting

@@ -36,6 +36,12 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
 // defaults are the window's own. The clock's zone for --tz is the caller's to set.
 ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni);
 
+// With the clock of the zone that --tz (or tz in the preferences) names and no
+// longitude given: the longitude of the zone's principal city (tzdata's
+// zone1970.tab, else zone.tab) for Text8, and the city for Label30. Nothing
+// for a zone of no city (UTC, Etc/GMT-1).
+void longitudine_dal_fuso(ImpostazioniAvvio& avvio, const OpzioniComuni& comuni, std::string_view zona);
+
 // The clock of the zone that --tz names ("system" for the system's own), or
 // one line saying why it cannot serve: a zone that is not known, or one
 // whose offset lies beyond the zone field's -12..12 hours.

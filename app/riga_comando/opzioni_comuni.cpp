@@ -11,7 +11,11 @@ namespace quorvane {
 
 std::vector<DefinizioneOpzione> opzioni_comuni() {
     return {
-        {"longitude", "DEG", "Observer's longitude in degrees, east positive, {}.\n", &limiti::longitudine},
+        {"longitude", "DEG",
+         "Observer's longitude in degrees, east positive, {}.\n"
+         "Without it, --tz gives that of the zone's principal city\n"
+         "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
+         &limiti::longitudine},
         {"zone", "HOURS",
          "Time-zone offset of the clock from Universal Time in hours,\n"
          "east positive, {} (5.5 for half an hour). Not with --tz.\n",

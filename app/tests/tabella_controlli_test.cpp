@@ -94,6 +94,25 @@ TEST(TabellaControlli, ApparentPlaceCaptionKeepsClearOfTheStarsCircle) {
     }
 }
 
+// The caption of the longitude's source stands in the left column, over the
+// picture's black: clear of every control and outside the reticle's outer
+// ring (0.9 of its radius), the outermost thing drawn, so that it covers nothing.
+TEST(TabellaControlli, LongitudeSourceCaptionCoversNothing) {
+    const Controllo& c = controllo_longitudine_dal_fuso();
+    const double cx = larghezza_progetto / 2.0, cy = altezza_progetto / 2.0;
+    const double vicino_x = std::clamp(cx, double(c.sinistra), double(c.sinistra + c.larghezza));
+    const double vicino_y = std::clamp(cy, double(c.alto), double(c.alto + c.altezza));
+    EXPECT_GT(std::hypot(vicino_x - cx, vicino_y - cy), 0.9 * raggio_reticolo(altezza_progetto));
+    EXPECT_GE(c.sinistra, 0);
+    for (const Controllo& altro : tabella_controlli()) {
+        SCOPED_TRACE(std::string(altro.nome));
+        const bool separati = c.sinistra + c.larghezza <= altro.sinistra ||
+                              altro.sinistra + altro.larghezza <= c.sinistra || c.alto + c.altezza <= altro.alto ||
+                              altro.alto + altro.altezza <= c.alto;
+        EXPECT_TRUE(separati);
+    }
+}
+
 TEST(TabellaControlli, EveryControlLiesInsideTheDesignArea) {
     for (const Controllo& c : tabella_controlli()) {
         SCOPED_TRACE(std::string(c.nome));
@@ -172,6 +191,7 @@ TEST(TabellaControlli, EveryClickableControlHasItsHandlerAndTheStepTablesAgree) 
 TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
     const auto controllo = [](std::string_view nome) -> const Controllo* {
         if (nome == controllo_luogo_apparente().nome) return &controllo_luogo_apparente();
+        if (nome == controllo_longitudine_dal_fuso().nome) return &controllo_longitudine_dal_fuso();
         return trova_controllo(nome);
     };
     std::set<std::string_view> nomi;
@@ -187,7 +207,7 @@ TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
             EXPECT_TRUE(nomi.contains(c.nome)) << c.nome << " has no value of Campo";
         }
     }
-    for (int i = 0; i <= static_cast<int>(Etichetta::Label25); ++i) {
+    for (int i = 0; i <= static_cast<int>(Etichetta::Label30); ++i) {
         const std::string_view nome = nome_controllo(static_cast<Etichetta>(i));
         SCOPED_TRACE(std::string(nome));
         ASSERT_NE(controllo(nome), nullptr);

@@ -2,12 +2,12 @@
 #include "app/zona_oraria/tz_sistema.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "app/riga_comando/citazione.h"
+#include "app/zona_oraria/citta_zona.h"
 
 namespace quorvane {
 namespace {
@@ -19,10 +19,7 @@ bool lettera(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; 
 bool file_di_zona(std::string_view nome) {
     if (nome.empty()) return false;
     std::filesystem::path file(nome);
-    if (!file.is_absolute()) {
-        const char* cartella = std::getenv("TZDIR");
-        file = std::filesystem::path(cartella && *cartella ? cartella : "/usr/share/zoneinfo") / file;
-    }
+    if (!file.is_absolute()) file = cartella_zone() / file;
     std::error_code errore;
     return std::filesystem::is_regular_file(file, errore);
 }

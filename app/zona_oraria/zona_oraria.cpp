@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app/riga_comando/citazione.h"
+#include "app/zona_oraria/citta_zona.h"
 #include "app/zona_oraria/giorni_civili.h"
 #include "astro/testo_campo.h"
 
@@ -26,8 +27,8 @@ QDateTime in_ut(std::int64_t secondi) { return QDateTime::fromSecsSinceEpoch(sec
 bool disponibile(const QByteArray& id) {
     if (id.isEmpty() || !QTimeZone(id).isValid()) return false;
     if (!id.contains("..") && !id.startsWith('/')) {
-        const QByteArray cartella = qEnvironmentVariableIsSet("TZDIR") ? qgetenv("TZDIR") : "/usr/share/zoneinfo";
-        if (QFileInfo(QString::fromLocal8Bit(cartella + '/' + id)).isFile()) return true;
+        const std::filesystem::path file = cartella_zone() / id.toStdString();
+        if (QFileInfo(QString::fromStdString(file.string())).isFile()) return true;
     }
     return QTimeZone::isTimeZoneIdAvailable(id);
 }

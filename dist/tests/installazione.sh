@@ -60,20 +60,26 @@ for png in "$prefisso"/share/icons/hicolor/*x*/apps/*.png; do
 done
 [ "$n_png" -ge 8 ] || fallito "only $n_png PNG sizes of the icon"
 
-# Each command that the launcher starts is an installed program, and each
-# option in it is one that the program names in its --help.
+# Each command that the launcher starts is an installed program, each option
+# in it is one that the program names in its --help, and the program takes
+# the whole line (its values too).
 while read -r riga; do
     read -r -a parole <<<"${riga#Exec=}"
     [ -x "$prefisso/bin/${parole[0]}" ] || fallito "the launcher starts ${parole[0]}, which is not installed"
     for parola in "${parole[@]:1}"; do
+        [[ $parola == -* ]] || continue
         opzioni_aiuto "$prefisso/bin/${parole[0]}" | grep -qxF -- "$parola" ||
             fallito "the launcher's \"$riga\": ${parole[0]} --help names no $parola"
     done
+    XDG_CONFIG_HOME=$lavoro/vuota "$prefisso/bin/${parole[0]}" "${parole[@]:1}" --screenshot "$lavoro/avvio.png" \
+        >/dev/null || fallito "the launcher's \"$riga\" does not start"
 done < <(grep '^Exec=' "$desktop")
 
-# The launcher offers night vision.
-grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --night' "$desktop" ||
-    fallito "the launcher has no night-vision action starting quorvane --night"
+# From the menu the zone and legal time are the system's, and the launcher
+# offers night vision.
+grep -qx 'Exec=quorvane --tz system' "$desktop" || fallito "the launcher does not start quorvane --tz system"
+grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --tz system --night' "$desktop" ||
+    fallito "the launcher has no night-vision action starting quorvane --tz system --night"
 [ "$(sed -n '/^\[Desktop Action night-vision\]/,/^\[/{s/^Name=//p}' "$desktop")" = "Night vision" ] ||
     fallito "the night-vision action is not named \"Night vision\""
 

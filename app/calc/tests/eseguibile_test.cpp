@@ -123,6 +123,9 @@ std::vector<std::optional<QJsonValue>> valori_decisi(const std::string& json) {
     return valori;
 }
 
+// A zone named (--tz) with no longitude also gives its principal city's
+// longitude (tzdata's zone1970.tab: Rome +01229, New York -0740023); the
+// system's zone taken unasked gives none.
 TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
     struct Caso {
         const char* source;
@@ -137,15 +140,15 @@ TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
         {"the system's zone named",
          "TZ=Europe/Rome",
          {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "system"},
-         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal"}},
+         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "1", "--legal", "--longitude", "12.4833"}},
         {"New York in July",
          "TZ=Europe/Rome",
          {"--date", "2025-07-15", "--time", "22:30:00", "--tz", "America/New_York"},
-         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "-5", "--legal"}},
+         {"--date", "2025-07-15", "--time", "22:30:00", "--zone", "-5", "--legal", "--longitude", "-74.0064"}},
         {"New York in January",
          "TZ=UTC",
          {"--date", "2025-01-15", "--time", "22:30:00", "--tz", "America/New_York"},
-         {"--date", "2025-01-15", "--time", "22:30:00", "--zone", "-5"}},
+         {"--date", "2025-01-15", "--time", "22:30:00", "--zone", "-5", "--longitude", "-74.0064"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
@@ -160,6 +163,125 @@ TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
         EXPECT_TRUE(prova::stringa(regole.uscita, "zona")) << "the output names the zone";
         EXPECT_TRUE(prova::nullo(mano.uscita, "zona"));
     }
+}
+
+// Where the longitude came from, in every format: the option, the
+// preferences file, the zone's principal city (with --tz, or tz in the file,
+// and no longitude), or the default 0 (no zone named, or one of no city).
+TEST(Eseguibile, EveryFormatSaysWhereTheLongitudeCameFrom) {
+    const auto xdg = temporaneo("xdg_fonte");
+    std::filesystem::create_directories(xdg / "con_luogo" / "quorvane");
+    std::filesystem::create_directories(xdg / "con_zona" / "quorvane");
+    std::filesystem::create_directories(xdg / "vuota");
+    std::ofstream(xdg / "con_luogo" / "quorvane" / "quorvane.conf") << "[General]\nlongitude=9.19\ntz=Europe/Rome\n";
+    std::ofstream(xdg / "con_zona" / "quorvane" / "quorvane.conf") << "[General]\ntz=America/New_York\n";
+    const auto in = [&](const char* cartella) { return "XDG_CONFIG_HOME=" + tra_apici((xdg / cartella).string()); };
+    struct Caso {
+        const char* source;
+        std::string ambiente;
+        std::vector<std::string> argomenti;
+        const char* fonte;
+        const char* citta;  // nullptr: none
+        const char* longitudine;
+        const char* testo;  // the text block's words for it
+    };
+    const Caso casi[] = {
+        {"--longitude with --tz",
+         in("vuota"),
+         {"--tz", "Europe/Rome", "--longitude", "10"},
+         "option",
+         nullptr,
+         "10",
+         "10 degrees (east +), given by --longitude"},
+        {"--tz Europe/Rome",
+         in("vuota"),
+         {"--tz", "Europe/Rome"},
+         "zone city",
+         "Rome",
+         "12.4833",
+         "12.4833 degrees (east +), of Rome, the principal city of Europe/Rome"},
+        {"--tz system, TZ=Europe/Rome",
+         in("vuota") + " TZ=Europe/Rome",
+         {"--tz", "system"},
+         "zone city",
+         "Rome",
+         "12.4833",
+         "12.4833 degrees (east +), of Rome, the principal city of Europe/Rome"},
+        {"tz in the file",
+         in("con_zona"),
+         {},
+         "zone city",
+         "New York",
+         "-74.0064",
+         "-74.0064 degrees (east +), of New York, the principal city of America/New_York"},
+        {"longitude in the file",
+         in("con_luogo"),
+         {},
+         "file",
+         nullptr,
+         "9.19",
+         "9.19 degrees (east +), from the preferences file"},
+        {"the command line over the file",
+         in("con_luogo"),
+         {"--longitude", "8"},
+         "option",
+         nullptr,
+         "8",
+         "8 degrees (east +), given by --longitude"},
+        {"--tz Etc/GMT-1: no city",
+         in("vuota"),
+         {"--tz", "Etc/GMT-1"},
+         "default",
+         nullptr,
+         "0",
+         "0 degrees (east +), by default"},
+        {"--tz UTC: no city", in("vuota"), {"--tz", "UTC"}, "default", nullptr, "0", "0 degrees (east +), by default"},
+        {"the system's zone unasked",
+         in("vuota") + " TZ=Europe/Rome",
+         {},
+         "default",
+         nullptr,
+         "0",
+         "0 degrees (east +), by default"},
+        {"--zone by hand", in("vuota"), {"--zone", "1"}, "default", nullptr, "0", "0 degrees (east +), by default"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        std::vector<std::string> argomenti = c.argomenti;
+        for (const char* a : {"--date", "2025-07-15", "--time", "21:30:00"}) argomenti.push_back(a);
+        const Esecuzione testo = esegui(argomenti, c.ambiente);
+        ASSERT_EQ(testo.stato, 0) << testo.errori;
+        EXPECT_NE(testo.uscita.find(std::string("\nLongitude             ") + c.testo + "\n"), std::string::npos)
+            << testo.uscita;
+        for (const char* formato : {"json", "ndjson"}) {
+            SCOPED_TRACE(formato);
+            std::vector<std::string> con_formato = argomenti;
+            con_formato.insert(con_formato.end(), {"--format", formato});
+            const Esecuzione e = esegui(con_formato, c.ambiente);
+            ASSERT_EQ(e.stato, 0) << e.errori;
+            EXPECT_EQ(prova::stringa(e.uscita, "longitudine_fonte"), c.fonte);
+            if (c.citta)
+                EXPECT_EQ(prova::stringa(e.uscita, "longitudine_citta"), c.citta);
+            else
+                EXPECT_TRUE(prova::nullo(e.uscita, "longitudine_citta"));
+            EXPECT_EQ(prova::numero(e.uscita, "longitudine"), std::stod(c.longitudine));
+        }
+        std::vector<std::string> csv = argomenti;
+        csv.insert(csv.end(), {"--format", "csv"});
+        const Esecuzione e = esegui(csv, c.ambiente);
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        // The first four columns of the header and of the row.
+        const auto quattro = [](std::string_view riga) {
+            std::size_t fine = 0;
+            for (int n = 0; n < 4; ++n) fine = riga.find(',', fine) + 1;
+            return std::string(riga.substr(0, fine - 1));
+        };
+        const std::size_t a_capo = e.uscita.find('\n');
+        EXPECT_EQ(quattro(e.uscita), "istante,longitudine,longitudine_fonte,longitudine_citta");
+        EXPECT_EQ(quattro(std::string_view(e.uscita).substr(a_capo + 1)),
+                  std::string("2025-07-15 21:30:00,") + c.longitudine + "," + c.fonte + "," + (c.citta ? c.citta : ""));
+    }
+    std::filesystem::remove_all(xdg);
 }
 
 TEST(Eseguibile, TextStatesTheZoneTheLegalSettingAndUniversalTime) {

@@ -125,7 +125,8 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0],
-              "istante,longitudine,fuso,legale,zona,ut,jd,t_secoli,delta_psi,epsilon,tempo_siderale,"
+              "istante,longitudine,longitudine_fonte,longitudine_citta,fuso,legale,zona,ut,jd,t_secoli,delta_psi,"
+              "epsilon,tempo_siderale,"
               "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
               "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
               "transito_inferiore");

@@ -96,7 +96,13 @@ TEST(PreferenzeEseguibili, QuorvaneCalcReadsTheDefaultFileAndTheCommandLineWins)
         prova::esegui_shell(prova::tra_apici(QUORVANE_CALC) +
                             " --no-config --date 2025-07-15 --time 21:30:00 --json --longitude 12.5 --zone 1 --legal");
     ASSERT_EQ(dal_file.stato, 0) << dal_file.errori;
-    EXPECT_EQ(dal_file.uscita, a_mano.uscita);
+    // The same but for where the longitude came from.
+    std::string atteso = a_mano.uscita;
+    const std::string dall_opzione = "\"longitudine_fonte\": \"option\"";
+    const std::size_t fonte = atteso.find(dall_opzione);
+    ASSERT_NE(fonte, std::string::npos) << atteso;
+    atteso.replace(fonte, dall_opzione.size(), "\"longitudine_fonte\": \"file\"");
+    EXPECT_EQ(dal_file.uscita, atteso);
     const prova::Esecuzione sopra = prova::esegui_shell(davanti + " --longitude 0 --zone 0");
     const prova::Esecuzione zero = prova::esegui_shell(prova::tra_apici(QUORVANE_CALC) +
                                                        " --no-config --date 2025-07-15 --time 21:30:00 --json "

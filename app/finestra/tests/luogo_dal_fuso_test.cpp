@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// The window started with --tz and no longitude: the longitude field shows
+// the zone's principal city's longitude, and the small caption above it,
+// Label30, names the city, covering nothing at any scale and in night vision,
+// until a longitude is typed. A zone of no city, or a longitude given, claims
+// nothing and builds no caption.
+
+#include <QtTest>
+
+#include "app/finestra/didascalia.h"
+#include "app/finestra/opzioni_finestra.h"
+#include "app/finestra/tests/banco_finestra.h"
+#include "testing/esito.h"
+
+using namespace quorvane;
+
+namespace {
+
+// The window as the program starts it with these arguments: the options,
+// then the longitude that the zone --tz names gives.
+std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
+    return [argomenti = std::move(argomenti)](Finestra& f) {
+        const auto esito = leggi_opzioni_finestra(argomenti);
+        QVERIFY(!prova::errore_di(esito));
+        const OpzioniComuni& comuni = prova::valore_di(esito).comuni;
+        ImpostazioniAvvio avvio = impostazioni_avvio(comuni);
+        if (comuni.fuso_iana) longitudine_dal_fuso(avvio, comuni, *comuni.fuso_iana);
+        f.form().imposta_avvio(std::move(avvio));
+        if (comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
+    };
+}
+
+const LetturaOrologio luglio{"21.30.00", "15/07/2025"};
+
+// The box of the pixels where two pictures differ, or an empty one.
+QRect differenze(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+class LuogoDalFusoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void citta_data() {
+        QTest::addColumn<QString>("zona");
+        QTest::addColumn<QString>("longitudine");
+        QTest::addColumn<QString>("didascalia");  // empty: no caption at all
+        // tzdata's zone1970.tab: +4154+01229, +404251-0740023, +2232+08822.
+        QTest::newRow("Europe/Rome") << "Europe/Rome"
+                                     << "12.4833"
+                                     << "longitudine di Rome (dal fuso)";
+        QTest::newRow("America/New_York") << "America/New_York"
+                                          << "-74.0064"
+                                          << "longitudine di New York (dal fuso)";
+        QTest::newRow("Asia/Kolkata") << "Asia/Kolkata"
+                                      << "88.3667"
+                                      << "longitudine di Kolkata (dal fuso)";
+        QTest::newRow("UTC, no city") << "UTC"
+                                      << "0"
+                                      << "";
+        QTest::newRow("Etc/GMT-1, no city") << "Etc/GMT-1"
+                                            << "0"
+                                            << "";
+    }
+
+    void citta() {
+        QFETCH(QString, zona);
+        QFETCH(QString, longitudine);
+        QFETCH(QString, didascalia);
+        Banco banco(luglio, {1024, 768}, con_opzioni({"--tz", zona.toStdString()}));
+        QCOMPARE(banco.testo("Text8"), longitudine);
+        const auto* etichetta = banco.finestra().findChild<QLabel*>(QStringLiteral("Label30"));
+        if (didascalia.isEmpty()) {
+            QVERIFY(!etichetta);
+            return;
+        }
+        QVERIFY(etichetta);
+        QVERIFY(etichetta->isVisible());
+        QCOMPARE(etichetta->text(), didascalia);
+        QVERIFY(etichetta->fontMetrics().horizontalAdvance(etichetta->text()) <= etichetta->contentsRect().width());
+    }
+
+    // A longitude given (on the command line or, the same to the window, in
+    // the preferences file) is the user's, whatever the zone.
+    void una_longitudine_data_vince() {
+        Banco banco(luglio, {1024, 768}, con_opzioni({"--tz", "Europe/Rome", "--longitude", "9.19"}));
+        QCOMPARE(banco.testo("Text8"), QString("9.19"));
+        QVERIFY(!banco.finestra().findChild<QLabel*>(QStringLiteral("Label30")));
+    }
+
+    // The caption stays through "adesso" and a step, and goes at the first
+    // longitude typed; the recompute takes the typed one.
+    void la_longitudine_digitata_toglie_la_didascalia() {
+        Banco banco(luglio, {1024, 768}, con_opzioni({"--tz", "Europe/Rome"}));
+        QLabel* etichetta = banco.etichetta("Label30");
+        banco.clic("Command33");  // "adesso"
+        banco.clic("Command31");  // the day's ">"
+        QVERIFY(etichetta->isVisible());
+        QCOMPARE(banco.testo("Text8"), QString("12.4833"));
+        banco.digita("Text8", "12.5");
+        banco.clic("Command34");  // "calcola"
+        QVERIFY(!etichetta->isVisible());
+        QVERIFY(etichetta->text().isEmpty());
+        QCOMPARE(banco.testo("Text8"), QString("12.5"));
+
+        Banco a_mano(luglio, {1024, 768}, con_opzioni({"--tz", "Europe/Rome", "--longitude", "12.5"}));
+        a_mano.clic("Command31");
+        QCOMPARE(banco.finestra().form().stato().angolo_orario, a_mano.finestra().form().stato().angolo_orario);
+    }
+
+    void nessuna_copertura_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("notte");
+        for (const bool notte : {false, true}) {
+            const char* luce = notte ? ", night" : "";
+            QTest::newRow(qPrintable(QString("1024 x 768%1").arg(luce))) << QSize(1024, 768) << notte;
+            QTest::newRow(qPrintable(QString("800 x 600%1").arg(luce))) << QSize(800, 600) << notte;
+            QTest::newRow(qPrintable(QString("1920 x 1080%1").arg(luce))) << QSize(1920, 1080) << notte;
+            QTest::newRow(qPrintable(QString("portrait 768 x 1024%1").arg(luce))) << QSize(768, 1024) << notte;
+            QTest::newRow(qPrintable(QString("wide 1350 x 450%1").arg(luce))) << QSize(1350, 450) << notte;
+        }
+    }
+
+    // Against the same window with the same longitude given by hand: the
+    // caption is all that differs, inside its own box, which no other control
+    // shares; its caption whole within the box; at night red only.
+    void nessuna_copertura() {
+        QFETCH(QSize, area);
+        QFETCH(bool, notte);
+        std::vector<std::string> dal_fuso = {"--tz", "America/Argentina/Buenos_Aires"};
+        std::vector<std::string> a_mano = {"--tz", "America/Argentina/Buenos_Aires", "--longitude", "-58.45"};
+        if (notte) {
+            dal_fuso.push_back("--night");
+            a_mano.push_back("--night");
+        }
+        Banco banco(luglio, area, con_opzioni(dal_fuso));
+        Banco senza(luglio, area, con_opzioni(a_mano));
+        QCOMPARE(banco.testo("Text8"), senza.testo("Text8"));
+        QLabel* etichetta = banco.etichetta("Label30");
+        const QRect sua = etichetta->geometry();
+        QVERIFY(QRect(QPoint(0, 0), area).contains(sua));
+
+        const QRect cambiato = differenze(banco.schermata(), senza.schermata());
+        QVERIFY(!cambiato.isEmpty());
+        QVERIFY2(sua.contains(cambiato), qPrintable(QString("changed %1,%2 %3x%4")
+                                                        .arg(cambiato.x())
+                                                        .arg(cambiato.y())
+                                                        .arg(cambiato.width())
+                                                        .arg(cambiato.height())));
+        for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != etichetta && w->isVisible()) QVERIFY2(!w->geometry().intersects(sua), qPrintable(w->objectName()));
+
+        // All of the caption's ink within the label's contents.
+        const QImage con = etichetta->grab().toImage();
+        const QString testo = etichetta->text();
+        etichetta->setText(QString());
+        const QRect inchiostro = differenze(con, etichetta->grab().toImage());
+        etichetta->setText(testo);
+        QVERIFY(etichetta->contentsRect().contains(inchiostro));
+        const QRect glifi = etichetta->fontMetrics().tightBoundingRect(testo);
+        QVERIFY(inchiostro.width() >= glifi.width() - 2);
+
+        QCOMPARE(etichetta->graphicsEffect() != nullptr, notte);
+        if (notte) {
+            const QImage schermata = banco.schermata();
+            for (int y = sua.top(); y <= sua.bottom(); ++y)
+                for (int x = sua.left(); x <= sua.right(); ++x) {
+                    const QColor c = schermata.pixelColor(x, y);
+                    QVERIFY2(c.green() * 10 <= c.red() && c.blue() * 10 <= c.red(),
+                             qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+                }
+        }
+    }
+
+    // Ctrl+N after start-up takes the caption into night vision and back.
+    void la_notte_dopo_l_avvio() {
+        Banco banco(luglio, {1024, 768}, con_opzioni({"--tz", "Europe/Rome"}));
+        QLabel* etichetta = banco.etichetta("Label30");
+        const QPalette di_giorno = etichetta->palette();
+        banco.finestra().imposta_tavolozza(Tavolozza::notte);
+        QVERIFY(etichetta->graphicsEffect());
+        QVERIFY(etichetta->palette() != di_giorno);
+        banco.finestra().imposta_tavolozza(Tavolozza::progetto);
+        QVERIFY(!etichetta->graphicsEffect());
+        QCOMPARE(etichetta->palette(), di_giorno);
+    }
+};
+
+QUORVANE_TEST_FINESTRA(LuogoDalFusoTest)
+#include "luogo_dal_fuso_test.moc"
