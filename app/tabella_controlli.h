@@ -86,4 +86,10 @@ const Controllo* trova_controllo(std::string_view nome);
 // apparent place. Not in the window's own table: only that option builds it.
 const Controllo& controllo_luogo_apparente();
 
+// Label26, the dial reading (--dial) centred below the reticle's outer ring.
+const Controllo& controllo_lettura_quadrante();
+
+// The control of a label that only an option builds (Label25, Label26), or nullptr.
+const Controllo* controllo_facoltativo(Etichetta etichetta);
+
 }  // namespace quorvane

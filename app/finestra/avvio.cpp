@@ -187,6 +187,7 @@ int avvia_finestra(int argc, char** argv) {
     Finestra finestra(orologio);
     ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
     if (orologio_zona) avvio.fuso_orologio = &*orologio_zona;
+    avvio.lettura_quadrante = opzioni.lettura_quadrante;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     mostra_massimizzata(finestra, opzioni.dimensione);

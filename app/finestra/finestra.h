@@ -84,7 +84,8 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
-    void crea_luogo_apparente();
+    // A label that only an option builds (Label25, Label26), at its first caption.
+    void crea_facoltativa(const Controllo& c);
     // A control in night vision's colours, its design colours kept for the way back.
     void in_notturna(QWidget* w);
     void disponi();
@@ -95,8 +96,8 @@ private:
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
 
-    std::array<QLineEdit*, 8> campi_{};         // in the order of Campo
-    std::array<QLabel*, 10> etichette_{};       // in the order of Etichetta; Label25 only with the apparent place
+    std::array<QLineEdit*, 8> campi_{};    // in the order of Campo
+    std::array<QLabel*, 11> etichette_{};  // in the order of Etichetta; Label25 and Label26 only with their options
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;

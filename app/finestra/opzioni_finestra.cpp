@@ -23,6 +23,10 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Open the window W x H pixels large, as a screen of that\n"
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
+    {"dial", nullptr,
+     "Show under the reticle the star's clock reading on the reticle\n"
+     "of the view and its hour angle in hours and minutes, as\n"
+     "quorvane-calc reads them, at every recompute.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -85,6 +89,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
+    o.lettura_quadrante = riga.presente("dial");
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
@@ -100,6 +105,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.legale = comuni.legale;
     avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
+    avvio.osservatore = comuni.osservatore;
     return avvio;
 }
 

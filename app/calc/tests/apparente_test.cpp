@@ -50,7 +50,7 @@ TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
         {"latitude beyond the north pole", {"--apparent", "--latitude", "90.5"}, "latitude '90.5'"},
         {"latitude beyond the south pole", {"--apparent", "--latitude", "-91"}, "latitude '-91'"},
         {"latitude that is no number", {"--apparent", "--latitude", "45N"}, "latitude '45N'"},
-        {"latitude without --apparent", {"--latitude", "45"}, "--latitude needs --apparent"},
+        {"latitude, which brings the apparent place's years", {"--latitude", "45", "--date", "1750-01-01"}, "1750"},
         {"negative pressure", {"--apparent", "--latitude", "45", "--pressure", "-1"}, "pressure '-1'"},
         {"pressure above any on Earth",
          {"--apparent", "--latitude", "45", "--pressure", "1100.5"},
@@ -77,19 +77,25 @@ TEST(OpzioniApparente, TheBoundsThemselvesAndTheStandardAtmosphere) {
     const auto limiti = analizza_opzioni(
         {"--apparent", "--date", "2200-12-31", "--latitude", "-90", "--pressure", "0", "--temperature", "60"});
     ASSERT_FALSE(prova::errore_di(limiti)) << *prova::errore_di(limiti);
-    ASSERT_TRUE(prova::valore_di(limiti).osservatore);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->latitudine, -90);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.pressione_hpa, 0);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.temperatura_c, 60);
+    ASSERT_TRUE(prova::valore_di(limiti).comuni.osservatore);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->latitudine, -90);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->aria.pressione_hpa, 0);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->aria.temperatura_c, 60);
 
     const auto tipo = analizza_opzioni({"--apparent", "--date", "1800-01-01", "--latitude", "90"});
     ASSERT_FALSE(prova::errore_di(tipo)) << *prova::errore_di(tipo);
-    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.pressione_hpa, 1013.25);
-    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.temperatura_c, 15);
+    EXPECT_EQ(prova::valore_di(tipo).comuni.osservatore->aria.pressione_hpa, 1013.25);
+    EXPECT_EQ(prova::valore_di(tipo).comuni.osservatore->aria.temperatura_c, 15);
+
+    // The observed place is built on the apparent place: --latitude brings it.
+    const auto da_sola = analizza_opzioni({"--latitude", "10"});
+    ASSERT_FALSE(prova::errore_di(da_sola)) << *prova::errore_di(da_sola);
+    EXPECT_TRUE(prova::valore_di(da_sola).comuni.apparente);
+    EXPECT_EQ(prova::valore_di(da_sola).comuni.osservatore->latitudine, 10);
 
     const auto senza = analizza_opzioni({"--date", "1750-01-01"});
     ASSERT_FALSE(prova::errore_di(senza)) << "the method itself takes any year";
-    EXPECT_FALSE(prova::valore_di(senza).comuni.apparente || prova::valore_di(senza).osservatore);
+    EXPECT_FALSE(prova::valore_di(senza).comuni.apparente || prova::valore_di(senza).comuni.osservatore);
 }
 
 // The apparent place of the instant as the method read it: the local
@@ -104,7 +110,7 @@ TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
     ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato));
     Calcolo& c = std::get<Calcolo>(calcolato);
     SerieApparente serie(polare_hipparcos());
-    ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).osservatore));
+    ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).comuni.osservatore));
     ASSERT_TRUE(c.apparente && c.apparente->osservato);
 
     Osservazione roma;  // 20:30 UT
