@@ -222,5 +222,78 @@ TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
     std::filesystem::remove(file);
 }
 
+
+// Below the horizon no refraction applies: there is no observed place, and
+// the text says why. What decides is the star's geometric altitude, not the
+// latitude's sign: just south of the equator Polaris, 0.6 degrees from the
+// pole, rises above the horizon near its upper transit and sets near the lower.
+// Over a day, hour by hour, at 12.5 E.
+TEST(EseguibileApparente, BelowTheHorizonNoObservedPlace) {
+    struct Caso {
+        const char* latitudine;
+        bool sopra, sotto;  // some instants above the horizon, some below
+    };
+    const Caso casi[] = {
+        {"-34", false, true},
+        {"-0.3", true, true},
+        {"0.7", true, false},
+        {"10", true, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.latitudine);
+        const prova::Esecuzione csv =
+            prova::esegui({"--latitude", caso.latitudine, "--zone", "0", "--longitude", "12.5", "--from",
+                           "2025-07-15 00:00:00", "--count", "24", "--step", "1h", "--format", "csv"});
+        ASSERT_EQ(csv.stato, 0) << csv.errori;
+        std::vector<std::string> righe;
+        for (std::size_t inizio = 0, fine; (fine = csv.uscita.find('\n', inizio)) != std::string::npos;
+             inizio = fine + 1)
+            righe.push_back(csv.uscita.substr(inizio, fine - inizio));
+        ASSERT_EQ(righe.size(), 25u);
+        const auto celle = [](const std::string& riga) {
+            std::vector<std::string> c;
+            for (std::size_t inizio = 0;;) {
+                const std::size_t fine = riga.find(',', inizio);
+                c.push_back(riga.substr(inizio, fine - inizio));
+                if (fine == std::string::npos) return c;
+                inizio = fine + 1;
+            }
+        };
+        const std::vector<std::string> intestazione = celle(righe[0]);
+        const auto colonna = [&](const char* nome) {
+            return std::find(intestazione.begin(), intestazione.end(), nome) - intestazione.begin();
+        };
+        bool sopra = false, sotto = false;
+        for (std::size_t i = 1; i < righe.size(); ++i) {
+            const std::vector<std::string> r = celle(righe[i]);
+            ASSERT_EQ(r.size(), intestazione.size()) << righe[i];
+            const double altezza = std::stod(r[colonna("osservato_altezza")]);
+            if (altezza < 0) {
+                sotto = true;
+                // The geometric altitude, and no observed place at all.
+                for (const char* campo : {"osservato_azimut", "rifrazione", "osservato_angolo_orario",
+                                          "osservato_distanza_polare", "osservato_lettura_quadrante"})
+                    EXPECT_EQ(r[colonna(campo)], "") << campo << " at " << r[0];
+            } else {
+                sopra = true;
+                // Near the horizon the air lifts the star by half a degree or so.
+                EXPECT_GT(std::stod(r[colonna("rifrazione")]), 60) << r[0];
+                EXPECT_NE(r[colonna("osservato_lettura_quadrante")], "") << r[0];
+            }
+        }
+        EXPECT_EQ(sopra, caso.sopra);
+        EXPECT_EQ(sotto, caso.sotto);
+    }
+
+    const prova::Esecuzione testo =
+        prova::esegui({"--latitude", "-34", "--date", "2025-07-15", "--time", "21:30:00", "--zone", "0"});
+    ASSERT_EQ(testo.stato, 0) << testo.errori;
+    EXPECT_NE(testo.uscita.find("No observed place     Polaris is below the horizon, where no refraction applies"),
+              std::string::npos)
+        << testo.uscita;
+    EXPECT_EQ(testo.uscita.find("Refraction"), std::string::npos) << testo.uscita;
+    EXPECT_EQ(testo.uscita.find("Its clock reading"), std::string::npos) << testo.uscita;
+}
+
 }  // namespace
 }  // namespace quorvane
