@@ -332,7 +332,10 @@ Apparent place (--apparent):
   The place agrees with ERFA's reference routines (eraAtci13, eraGst06a)
   within 1 mas and 0.01 s of hour angle, the observed place with eraAtco13
   within 0.1". With --latitude, the observed place: refraction by ERFA's
-  model for the air given, at sea level, without polar motion.
+  model for the air given, at sea level, without polar motion. Below the
+  horizon (the geometric altitude under 0) no refraction is applied and there
+  is no observed place: the text says why; json, ndjson and csv give the
+  geometric altitude and leave the other observed fields empty.
 
 Output:
   text is a block for a person. json, ndjson and csv carry these fields, in

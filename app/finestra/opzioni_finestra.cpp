@@ -154,6 +154,18 @@ leap-second table (Espenak-Meeus Delta T outside it), UT1 as UTC (at most
 0.9 s apart: up to 13.5" of hour angle). For a year outside 1800..2200 the
 caption says so and no star is drawn.
 
+With --latitude (it brings --apparent) the star is drawn where a polar scope
+aligned on the refracted pole shows it: at the hour angle of its observed
+place about the true pole, refraction included, as quorvane-calc --latitude
+computes it for the air of --pressure and --temperature; the readouts keep
+the apparent place, and the caption under the reticle says so. With the star
+below the horizon (its geometric altitude under 0, as Polaris from south of
+the equator) no refraction is applied: no star is drawn, and the caption says
+why.
+
+With --dial the star's clock reading and its hour angle stand below the
+reticle, written again at every recompute.
+
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.
 
