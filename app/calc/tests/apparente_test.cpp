@@ -222,7 +222,6 @@ TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
     std::filesystem::remove(file);
 }
 
-
 // Below the horizon no refraction applies: there is no observed place, and
 // the text says why. What decides is the star's geometric altitude, not the
 // latitude's sign: just south of the equator Polaris, 0.6 degrees from the
