@@ -26,4 +26,10 @@ std::string descrizione_stella(double angolo_orario, Visione visione) {
     return "stella Polare alle " + lettura + " del reticolo, " + nome_visione(visione);
 }
 
+std::string didascalia_quadrante(double angolo_orario, Visione visione) {
+    const std::string lettura = lettura_quadrante(angolo_orario, visione);
+    if (lettura.empty()) return {};
+    return "stella Polare alle " + lettura + " \u00b7 angolo orario " + testo_ore_minuti(angolo_orario);
+}
+
 }  // namespace quorvane

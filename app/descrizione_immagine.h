@@ -15,6 +15,11 @@ namespace quorvane {
 // not finite.
 std::string descrizione_stella(double angolo_orario, Visione visione);
 
+// The dial caption under the reticle (--dial): the same reading and the hour
+// angle in hours and minutes, "stella Polare alle 4:35 · angolo orario 9h 10m".
+// Empty when the angle is not finite.
+std::string didascalia_quadrante(double angolo_orario, Visione visione);
+
 // The picture with no star on it, as after a field's check or "imposta".
 std::string descrizione_reticolo_vuoto();
 

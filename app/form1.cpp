@@ -119,6 +119,7 @@ void Form1::pulisci() {
     s_.raggio = raggio_reticolo(vista_.altezza_twips());
     disegna_reticolo(vista_.superficie(), geometria(s_));
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
+    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, "");
     for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
                               Etichetta::Label23, Etichetta::Label24})
         vista_.imposta_didascalia(lettura, "");
@@ -165,7 +166,8 @@ void Form1::calcola_posizione() {
     calcola_astronomia(s_, vista_);
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
-    if (avvio_.luogo_apparente && !applica_luogo_apparente()) return;
+    std::optional<LuogoApparente> apparente;
+    if (avvio_.luogo_apparente && !(apparente = applica_luogo_apparente())) return;
 
     const Letture letture = calcola_letture(s_);
     vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
@@ -175,12 +177,18 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
 
+    // The star as the reticle shows it: at the hour angle of the place, or of
+    // the observed place from the refracted pole; none below the horizon.
+    std::optional<double> angolo = s_.angolo_orario;
+    if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
     const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), s_.angolo_orario, visione);
+    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
+    if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione));
+    vista_.descrivi_immagine(descrizione_stella(*angolo, visione));
+    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione));
 }
 
 std::string didascalia_fuori_anni() {
@@ -193,10 +201,25 @@ std::string didascalia_longitudine_dal_fuso(const std::string& citta) {
     return "longitudine di " + citta + " (dal fuso)";
 }
 
-bool Form1::applica_luogo_apparente() {
-    const bool fatto = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
-    vista_.imposta_didascalia(Etichetta::Label25, fatto ? didascalia_luogo_apparente : didascalia_fuori_anni());
-    return fatto;
+std::string didascalia_polo_rifratto(double latitudine) {
+    return "Polo rifratto a latitudine " + testo_breve(latitudine) + "\u00b0: luogo osservato";
+}
+
+std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
+    auto luogo = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
+    vista_.imposta_didascalia(Etichetta::Label25, luogo ? didascalia_luogo_apparente : didascalia_fuori_anni());
+    return luogo;
+}
+
+std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparente) {
+    const Osservatore& o = *avvio_.osservatore;
+    // The state holds the instant that the apparent place was computed for.
+    const LuogoOsservato osservato =
+        luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
+    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte ? didascalia_sotto_orizzonte
+                                                                            : didascalia_polo_rifratto(o.latitudine));
+    if (osservato.sotto_orizzonte) return std::nullopt;
+    return osservato.angolo_orario;
 }
 
 void Form1::Command33_Click() {

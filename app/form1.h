@@ -3,6 +3,7 @@
 // Form1: the one window's state and behaviour, free of any toolkit. It owns the
 // observation state and every handler; it talks to the window only through Vista.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "app/fuso_orologio.h"
 #include "app/orologio.h"
 #include "app/vista.h"
+#include "astro/luogo_apparente.h"
+#include "astro/luogo_osservato.h"
 #include "astro/osservazione.h"
 #include "entry/passi.h"
 
@@ -36,11 +39,24 @@ struct ImpostazioniAvvio {
     // spells it ("New York"): Label30 above Text8 names it until a longitude
     // is typed. Empty: the longitude is the user's, and no caption.
     std::string citta_longitudine = {};
+    // With an observer (--latitude; it brings luogo_apparente): the star where
+    // a polar scope aligned on the refracted pole shows it, at the hour angle
+    // of its observed place about the true pole; the readouts keep the
+    // apparent place. Label25 says so, or, with the star below the horizon,
+    // that no star is drawn.
+    std::optional<Osservatore> osservatore = std::nullopt;
+    // --dial: Label26 below the reticle gives the star's clock reading and
+    // hour angle at every recompute, empty while no star is drawn.
+    bool lettura_quadrante = false;
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.
 inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
 std::string didascalia_fuori_anni();
+// Label25's captions with an observer: the star from the refracted pole at
+// that latitude, or below the horizon there and not drawn.
+std::string didascalia_polo_rifratto(double latitudine);
+inline constexpr const char* didascalia_sotto_orizzonte = "Polare sotto l'orizzonte: nessuna stella";
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta);
@@ -80,7 +96,10 @@ private:
     void imposta_base_oraria(bool legale);
     // With luogo_apparente: the apparent place in place of the method's, and
     // Label25's caption; false for a year outside the apparent place's range.
-    bool applica_luogo_apparente();
+    std::optional<LuogoApparente> applica_luogo_apparente();
+    // With an observer: the hour angle of the star's observed place, and
+    // Label25's caption; none with the star below the horizon.
+    std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
     // One step of a button or a tick, and the recompute.

@@ -192,6 +192,11 @@ constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 2
 constexpr Controllo longitudine_dal_fuso =
     etichetta("Label30", "", 120, 2130, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
 
+// Centred under the reticle, in the strip between the outer ring (0.9 of the
+// radius, down to 10895 twips) and the window's foot, wide enough for the
+// longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
+constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -221,6 +226,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label21: return "Label21";
         case Etichetta::Label25: return "Label25";
         case Etichetta::Label30: return "Label30";
+        case Etichetta::Label26: return "Label26";
     }
     return {};
 }
@@ -236,6 +242,17 @@ std::string_view nome_controllo(Visione visione) {
 
 const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 const Controllo& controllo_longitudine_dal_fuso() { return longitudine_dal_fuso; }
+
+const Controllo& controllo_lettura_quadrante() { return lettura_quadrante; }
+
+const Controllo* controllo_facoltativo(Etichetta etichetta) {
+    switch (etichetta) {
+        case Etichetta::Label25: return &luogo_apparente;
+        case Etichetta::Label26: return &lettura_quadrante;
+        case Etichetta::Label30: return &longitudine_dal_fuso;
+        default: return nullptr;
+    }
+}
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it =

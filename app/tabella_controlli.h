@@ -91,4 +91,10 @@ const Controllo& controllo_luogo_apparente();
 // a longitude from the zone builds it.
 const Controllo& controllo_longitudine_dal_fuso();
 
+// Label26, the dial reading (--dial) centred below the reticle's outer ring.
+const Controllo& controllo_lettura_quadrante();
+
+// The control of a label that only an option builds (Label25, Label26, Label30), or nullptr.
+const Controllo* controllo_facoltativo(Etichetta etichetta);
+
 }  // namespace quorvane

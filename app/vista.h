@@ -13,14 +13,28 @@
 namespace quorvane {
 
 // The labels whose captions the program writes or reads. Label25, the
-// caption under the reticle for the apparent place, exists only with that
-// option; Label30, the one that names the zone's city whose longitude Text8
+// caption at the foot of the reticle for the apparent and the observed place,
+// and Label26, the dial reading below the reticle, exist only with their
+// options; Label30, the one that names the zone's city whose longitude Text8
 // shows, only while it does.
-enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21, Label25, Label30 };
+enum class Etichetta {
+    Label6,
+    Label7,
+    Label8,
+    Label22,
+    Label23,
+    Label24,
+    Label10,
+    Label17,
+    Label21,
+    Label25,
+    Label26,
+    Label30
+};
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22,
     Etichetta::Label23, Etichetta::Label24, Etichetta::Label10, Etichetta::Label17,
-    Etichetta::Label21, Etichetta::Label25, Etichetta::Label30,
+    Etichetta::Label21, Etichetta::Label25, Etichetta::Label26, Etichetta::Label30,
 };
 
 class Vista : public Campi, public ComandiCorsa {

@@ -7,15 +7,15 @@
 
 namespace quorvane {
 
-bool luogo_apparente_polare(Osservazione& s, double longitudine_gradi) {
+std::optional<LuogoApparente> luogo_apparente_polare(Osservazione& s, double longitudine_gradi) {
     const auto tempo = scale_tempo(s);
-    if (!tempo) return false;
+    if (!tempo) return std::nullopt;
     const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, longitudine_gradi);
     s.ascensione_retta = p.ascensione_retta;
     s.declinazione = p.declinazione;
     s.distanza_polare = p.distanza_polare;
     s.angolo_orario = p.angolo_orario;
-    return true;
+    return p;
 }
 
 }  // namespace quorvane

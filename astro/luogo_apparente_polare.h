@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <optional>
+
+#include "astro/luogo_apparente.h"
 #include "astro/osservazione.h"
 
 namespace quorvane {
@@ -11,7 +14,8 @@ namespace quorvane {
 // Reads anno..secondi, fuso_orario and correzione_legale as the sidereal time
 // left them; writes ascensione_retta, declinazione, distanza_polare and
 // angolo_orario (degrees; the right ascension and the hour angle in 0..360).
-// For a year outside 1800..2200 it writes nothing and gives false.
-bool luogo_apparente_polare(Osservazione& s, double longitudine_gradi);
+// Gives the whole place, for the observed place to start from; for a year
+// outside 1800..2200 it writes nothing and gives none.
+std::optional<LuogoApparente> luogo_apparente_polare(Osservazione& s, double longitudine_gradi);
 
 }  // namespace quorvane

@@ -21,6 +21,12 @@ struct Atmosfera {
 inline constexpr double pressione_minima_hpa = 0, pressione_massima_hpa = 1100;
 inline constexpr double temperatura_minima_c = -90, temperatura_massima_c = 60;
 
+// The observer of an observed place: --latitude, --pressure, --temperature.
+struct Osservatore {
+    double latitudine = 0;  // degrees, geodetic, north positive
+    Atmosfera aria;
+};
+
 // The observed place: where the star is seen, refraction included.
 struct LuogoOsservato {
     double azimut;             // degrees, from north through east, 0..360
@@ -32,6 +38,10 @@ struct LuogoOsservato {
     double angolo_orario;    // degrees, 0..360
     double declinazione;     // degrees
     double distanza_polare;  // degrees: 90 - declinazione
+    // The star's centre stands below the horizon without air (its geometric
+    // altitude is negative): no refraction is applied, rifrazione is 0 and
+    // the place is geometric, not a sight.
+    bool sotto_orizzonte;
 };
 
 // The observed place from the apparent place of the same instant, for an
@@ -41,7 +51,9 @@ struct LuogoOsservato {
 // eraAtioq; Green, Spherical Astronomy, 1985, ch. 4). No polar motion.
 // The model is good at moderate zenith distances and grows rough towards the
 // horizon, where Polaris stands only for observers within some 15 degrees of
-// the equator; below the horizon the place is geometric, not a sight.
+// the equator. Below the horizon (geometric altitude under 0) the model would
+// still lift the star, by some 420" at 34 degrees under it: there no refraction
+// is applied, and the place says so.
 // Reads and writes nothing of the observation state.
 LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
                                double latitudine_gradi, const Atmosfera& aria);

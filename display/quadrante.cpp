@@ -30,6 +30,14 @@ std::string testo_ore_minuti_secondi(double angolo_orario) {
            std::to_string(totale % 60) + "s";
 }
 
+std::string testo_ore_minuti(double angolo_orario) {
+    if (!std::isfinite(angolo_orario)) return {};
+    constexpr double minuti_giorno = secondi_giorno / 60;
+    const long totale = static_cast<long>(
+        std::fmod(std::round(angolo_orario_ridotto(angolo_orario) / 360 * minuti_giorno), minuti_giorno));
+    return std::to_string(totale / 60) + "h " + std::to_string(totale % 60) + "m";
+}
+
 std::string lettura_quadrante_scarti(double dx, double dy) {
     if (!std::isfinite(dx) || !std::isfinite(dy) || (dx == 0 && dy == 0)) return {};
     // Clockwise from the top of the picture, whose y grows downward.

@@ -19,6 +19,10 @@ double angolo_orario_ridotto(double angolo_orario);
 // "2h 31m 49s". Empty when the angle is not finite.
 std::string testo_ore_minuti_secondi(double angolo_orario);
 
+// The same to the whole minute, with the carry: "9h 10m". Empty when the
+// angle is not finite.
+std::string testo_ore_minuti(double angolo_orario);
+
 // The clock reading of the star on the picture of the view: 12 at the top of
 // the picture, counted clockwise, to the nearest minute, from "12:00" through
 // "12:59", "1:00" ... "11:59"; for example "4:35". It is worked out from where

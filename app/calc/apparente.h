@@ -16,12 +16,6 @@ namespace quorvane {
 
 struct Calcolo;
 
-// The observer for the observed place: --latitude, --pressure, --temperature.
-struct Osservatore {
-    double latitudine = 0;  // degrees, geodetic, north positive
-    Atmosfera aria;
-};
-
 struct PostoApparente {
     ScaleTempo tempo;
     LuogoApparente luogo;

@@ -96,8 +96,14 @@ ValoreUscita di_apparente(const Calcolo& c, F valore) {
 
 template <typename F>
 ValoreUscita di_osservato(const Calcolo& c, F valore) {
-    if (!c.apparente || !c.apparente->osservato) return std::monostate{};
+    if (!c.apparente || !c.apparente->osservato || c.apparente->osservato->sotto_orizzonte) return std::monostate{};
     return valore(*c.apparente->osservato);
+}
+
+// The altitude, which says why there is no observed place below the horizon.
+ValoreUscita altezza_osservata(const Calcolo& c) {
+    if (!c.apparente || !c.apparente->osservato) return std::monostate{};
+    return numero(c.apparente->osservato->altezza);
 }
 
 template <typename F>
@@ -176,9 +182,9 @@ const CampoUscita campi_osservati[] = {
     {"osservato_azimut", nullptr,
      [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.azimut); }); },
      "with --latitude: azimuth of the observed place, degrees from north through east"},
-    {"osservato_altezza", nullptr,
-     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.altezza); }); },
-     "with --latitude: its altitude, refraction included, degrees"},
+    {"osservato_altezza", nullptr, altezza_osservata,
+     "with --latitude: its altitude, refraction included, degrees; below the horizon the geometric altitude, and the "
+     "other observed fields empty: no refraction applies there"},
     {"rifrazione", nullptr,
      [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.rifrazione); }); },
      "with --latitude: how far the air lifts the star, arcseconds"},
@@ -220,7 +226,7 @@ std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
     if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
     if (opzioni.comuni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
-    if (opzioni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
+    if (opzioni.comuni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
     return campi;
 }
 

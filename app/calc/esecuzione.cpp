@@ -61,7 +61,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
         if (opzioni.comuni.apparente)
-            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.osservatore)) return {2, *errore};
+            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         if (disegno) {
             std::string errore;
             if (!disegno(c, errore)) return {1, errore};
@@ -86,7 +86,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         }
         Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
         if (opzioni.comuni.apparente)
-            if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.osservatore))) break;
+            if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();
     }

@@ -170,9 +170,13 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
         testo += riga("Observer", con_decimali(p.osservatore->latitudine, 6) + " degrees latitude, " +
                                       con_decimali(p.osservatore->aria.pressione_hpa, 2) + " hPa, " +
                                       con_decimali(p.osservatore->aria.temperatura_c, 1) + " C");
+        if (o.sotto_orizzonte) {
+            testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees, geometric");
+            testo += riga("No observed place", "Polaris is below the horizon, where no refraction applies");
+            return testo;
+        }
         testo += riga("Azimuth", con_decimali(o.azimut, 6) + " degrees (north 0, east 90)");
-        testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees" +
-                                      (o.altezza < 0 ? ", below the horizon: geometric, not a sight" : ""));
+        testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees");
         testo += riga("Refraction", con_decimali(o.rifrazione, 2) + "\"");
         testo += riga("From the true pole", gradi_e_dms(o.distanza_polare, 9) + " (the refracted image)");
         testo += riga("Its hour angle",

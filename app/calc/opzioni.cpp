@@ -136,31 +136,8 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
     return std::nullopt;
 }
 
-// A number of the window's own form within the limit's bounds, into valore.
-Errore leggi_limitato(const Limite& limite, std::string_view testo, double& valore) {
-    auto numero = numero_entro(limite, testo);
-    if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
-    valore = std::get<double>(numero);
-    return std::nullopt;
-}
-
-// --apparent, and the observer of --latitude with its air.
-Errore leggi_apparente(const RigaComando& riga, Opzioni& o) {
-    const auto latitudine = riga.valore("latitude");
-    if (latitudine && !o.comuni.apparente)
-        return std::string("--latitude needs --apparent: the observed place starts from the apparent place");
-    for (const char* nome : {"pressure", "temperature"})
-        if (riga.presente(nome) && !latitudine) return std::string("--") + nome + " is only used with --latitude";
-    if (latitudine) {
-        Osservatore osservatore;
-        if (auto errore = leggi_limitato(limiti::latitudine, *latitudine, osservatore.latitudine)) return errore;
-        if (const auto testo = riga.valore("pressure"))
-            if (auto errore = leggi_limitato(limiti::pressione, *testo, osservatore.aria.pressione_hpa)) return errore;
-        if (const auto testo = riga.valore("temperature"))
-            if (auto errore = leggi_limitato(limiti::temperatura, *testo, osservatore.aria.temperatura_c))
-                return errore;
-        o.osservatore = osservatore;
-    }
+// The dates that --apparent, or --latitude that brings it, can take.
+Errore leggi_apparente(Opzioni& o) {
     // The years of the days given, as the method counts them; those taken from
     // the clock, or reached by counting steps, are checked as they are computed.
     if (!o.comuni.apparente) return std::nullopt;
@@ -228,20 +205,6 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {"transits", nullptr,
      "Also the local clock times of the next upper and lower transit\n"
      "after each instant, to the second.\n"},
-    {"latitude", "DEG",
-     "With --apparent: the observer's geodetic latitude, {},\n"
-     "north positive. Adds the observed place: refracted altitude and\n"
-     "azimuth, and the refracted image's hour angle and distance from\n"
-     "the true pole, for a polar scope aligned on the refracted pole.\n",
-     &limiti::latitudine},
-    {"pressure", "HPA",
-     "With --latitude: air pressure at the observer, {};\n"
-     "default 1013.25 (standard atmosphere). 0: no air.\n",
-     &limiti::pressione},
-    {"temperature", "C",
-     "With --latitude: air temperature at the observer, {};\n"
-     "default 15 (standard atmosphere).\n",
-     &limiti::temperatura},
     {"png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG; with\n"
      "--apparent the star stands at the apparent place, as in the window.\n"},
@@ -302,7 +265,7 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     }
     o.transiti = riga.presente("transits");
     if (auto errore = leggi_serie(riga, o)) return errore;
-    if (auto errore = leggi_apparente(riga, o)) return errore;
+    if (auto errore = leggi_apparente(o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
     if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
@@ -375,7 +338,10 @@ Apparent place (--apparent):
   The place agrees with ERFA's reference routines (eraAtci13, eraGst06a)
   within 1 mas and 0.01 s of hour angle, the observed place with eraAtco13
   within 0.1". With --latitude, the observed place: refraction by ERFA's
-  model for the air given, at sea level, without polar motion.
+  model for the air given, at sea level, without polar motion. Below the
+  horizon (the geometric altitude under 0) no refraction is applied and there
+  is no observed place: the text says why; json, ndjson and csv give the
+  geometric altitude and leave the other observed fields empty.
 
 Output:
   text is a block for a person. json, ndjson and csv carry these fields, in

@@ -46,8 +46,7 @@ struct Opzioni {
     std::optional<Data> data;           // none: today, from the local clock
     std::optional<Ora> ora;             // none: now, from the local clock
     Formato formato = Formato::testo;
-    bool transiti = false;                   // --transits: the next upper and lower transit
-    std::optional<Osservatore> osservatore;  // --latitude, --pressure, --temperature: the observed place
+    bool transiti = false;  // --transits: the next upper and lower transit
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
     // --size: the picture's size, by default the window's design size.

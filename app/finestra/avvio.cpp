@@ -190,6 +190,7 @@ int avvia_finestra(int argc, char** argv) {
         avvio.fuso_orologio = &*orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
+    avvio.lettura_quadrante = opzioni.lettura_quadrante;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     mostra_massimizzata(finestra, opzioni.dimensione);

@@ -50,6 +50,14 @@ QRect in_pixel(const ScalaProgetto& scala, const Controllo& c) {
 
 Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF(scala.margine_x, scala.margine_y)}; }
 
+// A label whose caption is in words, and whose size follows each new one:
+// one with a caption of its own, and those that only an option builds, whose
+// captions the form writes.
+bool in_parole(const Controllo& c) {
+    return !c.didascalia.empty() || &c == &controllo_luogo_apparente() || &c == &controllo_lettura_quadrante() ||
+           &c == &controllo_longitudine_dal_fuso();
+}
+
 void esci_subito() {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -234,8 +242,7 @@ void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
     // fonts run a pixel or two wider than the classic ones here and there
     // ("A. R.   stella Polare"), and a wrapped second line would be cut off.
     if (etichetta->height() < 2 * etichetta->fontMetrics().lineSpacing()) etichetta->setWordWrap(false);
-    // Label30's caption is in words, written by the form.
-    adatta_didascalia(*etichetta, etichetta->font(), !c.didascalia.empty() || &c == &controllo_longitudine_dal_fuso());
+    adatta_didascalia(*etichetta, etichetta->font(), in_parole(c));
 }
 
 void Finestra::ordina_tabulazione() {
@@ -341,14 +348,12 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    // Label25 exists only when the window shows the apparent place, Label30
-    // only when the longitude is the zone's city's: the form's first caption
-    // for one builds it. Label30 goes with its caption.
+    // Label25 and Label26 exist only with their options, Label30 only when the
+    // longitude is the zone's city's: the form's first caption for one builds
+    // it. Label30 goes with its caption.
     const bool dal_fuso = etichetta == Etichetta::Label30;
-    if (!etichette_[static_cast<std::size_t>(etichetta)]) {
-        if (etichetta == Etichetta::Label25) crea_facoltativa(controllo_luogo_apparente());
-        if (dal_fuso && !testo.empty()) crea_facoltativa(controllo_longitudine_dal_fuso());
-    }
+    if (!etichette_[static_cast<std::size_t>(etichetta)] && !(dal_fuso && testo.empty()))
+        if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
     const QString nuovo = QString::fromStdString(testo);
@@ -363,8 +368,9 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     if (!e->accessibleName().isEmpty()) e->setAccessibleDescription(nuovo);
     // A caption in words may need another size than the one it replaces; the
     // readouts, written at every recompute, keep theirs.
-    if (const Controllo* c = trova_controllo(e->objectName().toStdString()); c && !c->didascalia.empty())
-        adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
+    const Controllo* c = controllo_facoltativo(etichetta);
+    if (!c) c = trova_controllo(e->objectName().toStdString());
+    if (c && in_parole(*c)) adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {

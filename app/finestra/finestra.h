@@ -84,8 +84,8 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
-    // A label that only some start-ups have (Label25, Label30), built on its
-    // first caption as the table's are, in the colours shown.
+    // A label that only some start-ups build (Label25, Label26, Label30), at
+    // its first caption, as the table's are, in the colours shown.
     void crea_facoltativa(const Controllo& c);
     // A control in night vision's colours, its design colours kept for the way back.
     void in_notturna(QWidget* w);
@@ -98,9 +98,9 @@ private:
     QTimer* timer_numero(int timer) const;
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
-    // In the order of Etichetta; Label25 only with the apparent place, Label30
-    // only with a longitude from the zone.
-    std::array<QLabel*, 11> etichette_{};
+    // In the order of Etichetta; Label25 and Label26 only with their options,
+    // Label30 only with a longitude from the zone.
+    std::array<QLabel*, 12> etichette_{};
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;

@@ -24,6 +24,10 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Open the window W x H pixels large, as a screen of that\n"
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
+    {"dial", nullptr,
+     "Show under the reticle the star's clock reading on the reticle\n"
+     "of the view and its hour angle in hours and minutes, as\n"
+     "quorvane-calc reads them, at every recompute.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -90,6 +94,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
+    o.lettura_quadrante = riga.presente("dial");
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
@@ -105,6 +110,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.legale = comuni.legale;
     avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
+    avvio.osservatore = comuni.osservatore;
     return avvio;
 }
 
@@ -163,6 +169,18 @@ taken to Universal Time by the zone and the time base, UTC to TT by ERFA's
 leap-second table (its last TAI - UTC past its end, Espenak-Meeus Delta T
 before 1960), UT1 as UTC (at most 0.9 s apart: up to 13.5" of hour angle).
 For a year outside 1800..2200 the caption says so and no star is drawn.
+
+With --latitude (it brings --apparent) the star is drawn where a polar scope
+aligned on the refracted pole shows it: at the hour angle of its observed
+place about the true pole, refraction included, as quorvane-calc --latitude
+computes it for the air of --pressure and --temperature; the readouts keep
+the apparent place, and the caption under the reticle says so. With the star
+below the horizon (its geometric altitude under 0, as Polaris from south of
+the equator) no refraction is applied: no star is drawn, and the caption says
+why.
+
+With --dial the star's clock reading and its hour angle stand below the
+reticle, written again at every recompute.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

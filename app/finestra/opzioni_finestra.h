@@ -21,6 +21,7 @@ struct OpzioniFinestra {
     OpzioniComuni comuni;
     std::optional<std::string> schermata;         // --screenshot FILE, byte for byte
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
+    bool lettura_quadrante = false;               // --dial: the clock reading under the reticle
     std::vector<std::string> qt;                  // Qt's own options with their values, in order
 };
 

@@ -39,6 +39,20 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "proper motion, parallax and radial velocity, light deflection,\n"
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
          "(ERFA). For local dates in the years 1800..2200 only.\n"},
+        {"latitude", "DEG",
+         "The observer's geodetic latitude, {}, north positive;\n"
+         "brings --apparent with it. Adds the observed place: the star's\n"
+         "refracted image about the true pole, as a polar scope aligned\n"
+         "on the refracted pole shows it. None below the horizon.\n",
+         &limiti::latitudine},
+        {"pressure", "HPA",
+         "With --latitude: air pressure at the observer, {};\n"
+         "default 1013.25 (standard atmosphere). 0: no air.\n",
+         &limiti::pressione},
+        {"temperature", "C",
+         "With --latitude: air temperature at the observer, {};\n"
+         "default 15 (standard atmosphere).\n",
+         &limiti::temperatura},
         {"config", "FILE",
          "Read the preferences from FILE in place of\n"
          "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},
@@ -122,6 +136,26 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");
+    for (const char* nome : {"pressure", "temperature"})
+        if (riga.presente(nome) && !riga.presente("latitude"))
+            return std::string("--") + nome + " is only used with --latitude";
+    if (const auto latitudine = riga.valore("latitude")) {
+        Osservatore osservatore;
+        const std::pair<const Limite*, double*> valori[] = {
+            {&limiti::latitudine, &osservatore.latitudine},
+            {&limiti::pressione, &osservatore.aria.pressione_hpa},
+            {&limiti::temperatura, &osservatore.aria.temperatura_c},
+        };
+        for (const auto& [limite, valore] : valori) {
+            const auto testo = riga.valore(limite->nome);
+            if (!testo) continue;
+            auto numero = numero_entro(*limite, *testo);
+            if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
+            *valore = std::get<double>(numero);
+        }
+        o.osservatore = osservatore;
+        o.apparente = true;
+    }
     return o;
 }
 

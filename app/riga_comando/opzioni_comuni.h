@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/riga_comando/riga_comando.h"
+#include "astro/luogo_osservato.h"
 #include "display/stella.h"
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --config,
-// --no-config, --version, --help.
+// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --latitude,
+// --pressure, --temperature, --config, --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
 // A program's own options, then the shared ones: the whole table of its command line.
@@ -31,6 +32,9 @@ struct OpzioniComuni {
     Visione visione = Visione::Radrizzata;
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
+    // --latitude, --pressure, --temperature: the observed place, refraction
+    // included, which is built on the apparent place: --latitude sets apparente.
+    std::optional<Osservatore> osservatore;
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;

@@ -190,8 +190,9 @@ TEST(TabellaControlli, EveryClickableControlHasItsHandlerAndTheStepTablesAgree) 
 // and every field of the table has its value.
 TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
     const auto controllo = [](std::string_view nome) -> const Controllo* {
-        if (nome == controllo_luogo_apparente().nome) return &controllo_luogo_apparente();
-        if (nome == controllo_longitudine_dal_fuso().nome) return &controllo_longitudine_dal_fuso();
+        for (Etichetta e : tutte_le_etichette)
+            if (const Controllo* facoltativo = controllo_facoltativo(e); facoltativo && facoltativo->nome == nome)
+                return facoltativo;
         return trova_controllo(nome);
     };
     std::set<std::string_view> nomi;

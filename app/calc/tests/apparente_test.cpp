@@ -50,7 +50,7 @@ TEST(OpzioniApparente, BadInputIsOneLineNamingIt) {
         {"latitude beyond the north pole", {"--apparent", "--latitude", "90.5"}, "latitude '90.5'"},
         {"latitude beyond the south pole", {"--apparent", "--latitude", "-91"}, "latitude '-91'"},
         {"latitude that is no number", {"--apparent", "--latitude", "45N"}, "latitude '45N'"},
-        {"latitude without --apparent", {"--latitude", "45"}, "--latitude needs --apparent"},
+        {"latitude, which brings the apparent place's years", {"--latitude", "45", "--date", "1750-01-01"}, "1750"},
         {"negative pressure", {"--apparent", "--latitude", "45", "--pressure", "-1"}, "pressure '-1'"},
         {"pressure above any on Earth",
          {"--apparent", "--latitude", "45", "--pressure", "1100.5"},
@@ -77,19 +77,25 @@ TEST(OpzioniApparente, TheBoundsThemselvesAndTheStandardAtmosphere) {
     const auto limiti = analizza_opzioni(
         {"--apparent", "--date", "2200-12-31", "--latitude", "-90", "--pressure", "0", "--temperature", "60"});
     ASSERT_FALSE(prova::errore_di(limiti)) << *prova::errore_di(limiti);
-    ASSERT_TRUE(prova::valore_di(limiti).osservatore);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->latitudine, -90);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.pressione_hpa, 0);
-    EXPECT_EQ(prova::valore_di(limiti).osservatore->aria.temperatura_c, 60);
+    ASSERT_TRUE(prova::valore_di(limiti).comuni.osservatore);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->latitudine, -90);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->aria.pressione_hpa, 0);
+    EXPECT_EQ(prova::valore_di(limiti).comuni.osservatore->aria.temperatura_c, 60);
 
     const auto tipo = analizza_opzioni({"--apparent", "--date", "1800-01-01", "--latitude", "90"});
     ASSERT_FALSE(prova::errore_di(tipo)) << *prova::errore_di(tipo);
-    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.pressione_hpa, 1013.25);
-    EXPECT_EQ(prova::valore_di(tipo).osservatore->aria.temperatura_c, 15);
+    EXPECT_EQ(prova::valore_di(tipo).comuni.osservatore->aria.pressione_hpa, 1013.25);
+    EXPECT_EQ(prova::valore_di(tipo).comuni.osservatore->aria.temperatura_c, 15);
+
+    // The observed place is built on the apparent place: --latitude brings it.
+    const auto da_sola = analizza_opzioni({"--latitude", "10"});
+    ASSERT_FALSE(prova::errore_di(da_sola)) << *prova::errore_di(da_sola);
+    EXPECT_TRUE(prova::valore_di(da_sola).comuni.apparente);
+    EXPECT_EQ(prova::valore_di(da_sola).comuni.osservatore->latitudine, 10);
 
     const auto senza = analizza_opzioni({"--date", "1750-01-01"});
     ASSERT_FALSE(prova::errore_di(senza)) << "the method itself takes any year";
-    EXPECT_FALSE(prova::valore_di(senza).comuni.apparente || prova::valore_di(senza).osservatore);
+    EXPECT_FALSE(prova::valore_di(senza).comuni.apparente || prova::valore_di(senza).comuni.osservatore);
 }
 
 // The apparent place of the instant as the method read it: the local
@@ -104,7 +110,7 @@ TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
     ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato));
     Calcolo& c = std::get<Calcolo>(calcolato);
     SerieApparente serie(polare_hipparcos());
-    ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).osservatore));
+    ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).comuni.osservatore));
     ASSERT_TRUE(c.apparente && c.apparente->osservato);
 
     Osservazione roma;  // 20:30 UT
@@ -214,6 +220,78 @@ TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
         }
     }
     std::filesystem::remove(file);
+}
+
+// Below the horizon no refraction applies: there is no observed place, and
+// the text says why. What decides is the star's geometric altitude, not the
+// latitude's sign: just south of the equator Polaris, 0.6 degrees from the
+// pole, rises above the horizon near its upper transit and sets near the lower.
+// Over a day, hour by hour, at 12.5 E.
+TEST(EseguibileApparente, BelowTheHorizonNoObservedPlace) {
+    struct Caso {
+        const char* latitudine;
+        bool sopra, sotto;  // some instants above the horizon, some below
+    };
+    const Caso casi[] = {
+        {"-34", false, true},
+        {"-0.3", true, true},
+        {"0.7", true, false},
+        {"10", true, false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.latitudine);
+        const prova::Esecuzione csv =
+            prova::esegui({"--latitude", caso.latitudine, "--zone", "0", "--longitude", "12.5", "--from",
+                           "2025-07-15 00:00:00", "--count", "24", "--step", "1h", "--format", "csv"});
+        ASSERT_EQ(csv.stato, 0) << csv.errori;
+        std::vector<std::string> righe;
+        for (std::size_t inizio = 0, fine; (fine = csv.uscita.find('\n', inizio)) != std::string::npos;
+             inizio = fine + 1)
+            righe.push_back(csv.uscita.substr(inizio, fine - inizio));
+        ASSERT_EQ(righe.size(), 25u);
+        const auto celle = [](const std::string& riga) {
+            std::vector<std::string> c;
+            for (std::size_t inizio = 0;;) {
+                const std::size_t fine = riga.find(',', inizio);
+                c.push_back(riga.substr(inizio, fine - inizio));
+                if (fine == std::string::npos) return c;
+                inizio = fine + 1;
+            }
+        };
+        const std::vector<std::string> intestazione = celle(righe[0]);
+        const auto colonna = [&](const char* nome) {
+            return std::find(intestazione.begin(), intestazione.end(), nome) - intestazione.begin();
+        };
+        bool sopra = false, sotto = false;
+        for (std::size_t i = 1; i < righe.size(); ++i) {
+            const std::vector<std::string> r = celle(righe[i]);
+            ASSERT_EQ(r.size(), intestazione.size()) << righe[i];
+            const double altezza = std::stod(r[colonna("osservato_altezza")]);
+            if (altezza < 0) {
+                sotto = true;
+                // The geometric altitude, and no observed place at all.
+                for (const char* campo : {"osservato_azimut", "rifrazione", "osservato_angolo_orario",
+                                          "osservato_distanza_polare", "osservato_lettura_quadrante"})
+                    EXPECT_EQ(r[colonna(campo)], "") << campo << " at " << r[0];
+            } else {
+                sopra = true;
+                // Near the horizon the air lifts the star by half a degree or so.
+                EXPECT_GT(std::stod(r[colonna("rifrazione")]), 60) << r[0];
+                EXPECT_NE(r[colonna("osservato_lettura_quadrante")], "") << r[0];
+            }
+        }
+        EXPECT_EQ(sopra, caso.sopra);
+        EXPECT_EQ(sotto, caso.sotto);
+    }
+
+    const prova::Esecuzione testo =
+        prova::esegui({"--latitude", "-34", "--date", "2025-07-15", "--time", "21:30:00", "--zone", "0"});
+    ASSERT_EQ(testo.stato, 0) << testo.errori;
+    EXPECT_NE(testo.uscita.find("No observed place     Polaris is below the horizon, where no refraction applies"),
+              std::string::npos)
+        << testo.uscita;
+    EXPECT_EQ(testo.uscita.find("Refraction"), std::string::npos) << testo.uscita;
+    EXPECT_EQ(testo.uscita.find("Its clock reading"), std::string::npos) << testo.uscita;
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ struct Situazione {
     Visione visione;
     QSize schermo;
     void (*prepara)(Banco& banco);
-    bool immagine_ferma;  // the picture stays as it is while nothing is done
+    bool immagine_ferma;             // the picture stays as it is while nothing is done
+    bool lettura_quadrante = false;  // started with --dial: its caption under the reticle
 };
 
 const Situazione casi[] = {
@@ -96,6 +97,12 @@ const Situazione casi[] = {
      Visione::SemiRadrizzata,
      {800, 600},
      [](Banco& banco) { banco.clic("Option2"); },
+     true},
+    {"with the dial reading, scaled",
+     Visione::Rovesciata,
+     {1920, 1080},
+     [](Banco& banco) { banco.clic("Option3"); },
+     true,
      true},
     {"view Option1 after Option3",
      Visione::Radrizzata,
@@ -138,7 +145,11 @@ private slots:
     void situazioni() {
         QFETCH(int, indice);
         const Situazione& situazione = casi[indice];
-        Banco banco({"9.05.03", "15/06/2000"}, situazione.schermo);
+        Banco banco({"9.05.03", "15/06/2000"}, situazione.schermo, [&](Finestra& f) {
+            ImpostazioniAvvio avvio;
+            avvio.lettura_quadrante = situazione.lettura_quadrante;
+            f.form().imposta_avvio(avvio);
+        });
         situazione.prepara(banco);
         const QImage di_giorno = banco.schermata();
         QVERIFY2(!fuori_regola(di_giorno).isEmpty(), "the design's colours are not night colours");

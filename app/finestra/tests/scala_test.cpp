@@ -215,57 +215,68 @@ private slots:
     // the time base and of the transits are tried.
     void didascalie() {
         QFETCH(QSize, area);
-        Banco banco({"9.05.03", "15/06/2000"}, area);
-        for (int giro = 0; giro < 2; ++giro) {
-            for (QLabel* e : banco.finestra().findChildren<QLabel*>()) {
-                if (e->text().isEmpty()) continue;
-                const QRect inchiostro = inchiostro_visibile(e);
-                const QRect dentro = e->contentsRect();
-                const QRect glifi = e->fontMetrics().tightBoundingRect(e->text().trimmed());
-                const auto riquadro = [](QRect r) {
-                    return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-                };
-                const QByteArray nome =
-                    QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
-                        .arg(e->objectName(), e->text(), riquadro(inchiostro), riquadro(dentro), riquadro(glifi))
-                        .toUtf8();
-                QVERIFY2(dentro.contains(inchiostro), nome.constData());
-                if (!e->wordWrap()) {
-                    // On one line, nothing of the glyphs cut off at either side or
-                    // below; the font's measure of its glyphs may exceed what
-                    // its smoothed pixels show by a pixel or two.
-                    QVERIFY2(inchiostro.height() >= glifi.height() - 1 && inchiostro.width() >= glifi.width() - 2,
-                             nome.constData());
-                } else {
-                    const QRect serve =
-                        e->fontMetrics().boundingRect(dentro, Qt::TextWordWrap | e->alignment(), e->text());
-                    QVERIFY2(serve.height() <= dentro.height(), nome.constData());
+        // Also the captions that only options build: the refracted pole's and the dial reading.
+        for (const bool facoltative : {false, true}) {
+            Banco banco({"9.05.03", "15/06/2000"}, area, [facoltative](Finestra& f) {
+                if (!facoltative) return;
+                ImpostazioniAvvio avvio;
+                avvio.luogo_apparente = true;
+                avvio.osservatore = Osservatore{44.75, {}};
+                avvio.lettura_quadrante = true;
+                f.form().imposta_avvio(avvio);
+            });
+            for (int giro = 0; giro < 2; ++giro) {
+                for (QLabel* e : banco.finestra().findChildren<QLabel*>()) {
+                    if (e->text().isEmpty()) continue;
+                    const QRect inchiostro = inchiostro_visibile(e);
+                    const QRect dentro = e->contentsRect();
+                    const QRect glifi = e->fontMetrics().tightBoundingRect(e->text().trimmed());
+                    const auto riquadro = [](QRect r) {
+                        return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+                    };
+                    const QByteArray nome =
+                        QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
+                            .arg(e->objectName(), e->text(), riquadro(inchiostro), riquadro(dentro), riquadro(glifi))
+                            .toUtf8();
+                    QVERIFY2(dentro.contains(inchiostro), nome.constData());
+                    if (!e->wordWrap()) {
+                        // On one line, nothing of the glyphs cut off at either side or
+                        // below; the font's measure of its glyphs may exceed what
+                        // its smoothed pixels show by a pixel or two.
+                        QVERIFY2(inchiostro.height() >= glifi.height() - 1 && inchiostro.width() >= glifi.width() - 2,
+                                 nome.constData());
+                    } else {
+                        const QRect serve =
+                            e->fontMetrics().boundingRect(dentro, Qt::TextWordWrap | e->alignment(), e->text());
+                        QVERIFY2(serve.height() <= dentro.height(), nome.constData());
+                    }
                 }
+                // The view options' captions, wrapped beside the indicator: the
+                // ink the window shows is all the ink the caption has, but for the
+                // smoothed pixel at each edge.
+                for (OpzioneAvvolta* o : banco.finestra().findChildren<OpzioneAvvolta*>()) {
+                    const QRect tutto = inchiostro_avvolto(o->font(), o->area_didascalia(),
+                                                           Qt::AlignLeft | Qt::AlignVCenter, o->text());
+                    const QImage con = o->grab().toImage();
+                    const QString testo = o->text();
+                    o->setText(QString());
+                    const QRect visto = differenze(con, o->grab().toImage());
+                    o->setText(testo);
+                    const QByteArray nome = QString("%1: %2 px of ink tall shown of %3, %4 of %5 wide")
+                                                .arg(o->objectName())
+                                                .arg(visto.height())
+                                                .arg(tutto.height())
+                                                .arg(visto.width())
+                                                .arg(tutto.width())
+                                                .toUtf8();
+                    QVERIFY2(visto.height() >= tutto.height() - 2 && visto.width() >= tutto.width() - 2,
+                             nome.constData());
+                }
+                banco.clic("Command1");  // "Ora Legale"
+                banco.clic("Option3");   // the transit captions exchanged
             }
-            // The view options' captions, wrapped beside the indicator: the
-            // ink the window shows is all the ink the caption has, but for the
-            // smoothed pixel at each edge.
-            for (OpzioneAvvolta* o : banco.finestra().findChildren<OpzioneAvvolta*>()) {
-                const QRect tutto =
-                    inchiostro_avvolto(o->font(), o->area_didascalia(), Qt::AlignLeft | Qt::AlignVCenter, o->text());
-                const QImage con = o->grab().toImage();
-                const QString testo = o->text();
-                o->setText(QString());
-                const QRect visto = differenze(con, o->grab().toImage());
-                o->setText(testo);
-                const QByteArray nome = QString("%1: %2 px of ink tall shown of %3, %4 of %5 wide")
-                                            .arg(o->objectName())
-                                            .arg(visto.height())
-                                            .arg(tutto.height())
-                                            .arg(visto.width())
-                                            .arg(tutto.width())
-                                            .toUtf8();
-                QVERIFY2(visto.height() >= tutto.height() - 2 && visto.width() >= tutto.width() - 2, nome.constData());
-            }
-            banco.clic("Command1");  // "Ora Legale"
-            banco.clic("Option3");   // the transit captions exchanged
+            QCOMPARE(banco.testo("Label21"), QString("Solare").prepend("Ora "));
         }
-        QCOMPARE(banco.testo("Label21"), QString("Solare").prepend("Ora "));
     }
 
     // A resize lays the window out afresh and shows the same picture at the
