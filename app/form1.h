@@ -38,12 +38,23 @@ struct ImpostazioniAvvio {
 inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
 std::string didascalia_fuori_anni();
 
+// The place, the time base and the view as the window shows them now: what
+// the preferences keep of the form.
+struct LuogoMostrato {
+    std::string longitudine;  // Text8 as it stands
+    std::string fuso;         // Text9 as it stands
+    bool legale = false;      // "Ora Legale"
+    Visione visione = Visione::Radrizzata;
+};
+
 class Form1 {
 public:
     Form1(Vista& vista, const Orologio& orologio);
 
     // For the next Form_Load; the window's own start-up when never called.
     void imposta_avvio(ImpostazioniAvvio avvio) { avvio_ = std::move(avvio); }
+
+    LuogoMostrato luogo_mostrato() const;
 
     Osservazione& stato() { return s_; }
     const Osservazione& stato() const { return s_; }

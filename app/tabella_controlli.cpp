@@ -186,6 +186,11 @@ const Controllo controlli[] = {
 // always at 0.85 of it, never passes: a caption lower down would cover the star.
 constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
 
+// Above the reticle, between the title and the view options, clear of the
+// reticle's top: room for two lines of a refusal that names its file.
+constexpr Controllo avviso_preferenze =
+    accessibile(piccola("Label26", "", 2880, 60, 9600, 480), "esito del salvataggio delle preferenze");
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -228,6 +233,8 @@ std::string_view nome_controllo(Visione visione) {
 }
 
 const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
+
+const Controllo& controllo_avviso_preferenze() { return avviso_preferenze; }
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it =

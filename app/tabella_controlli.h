@@ -86,4 +86,8 @@ const Controllo* trova_controllo(std::string_view nome);
 // apparent place. Not in the window's own table: only that option builds it.
 const Controllo& controllo_luogo_apparente();
 
+// Label26, the caption that says how Ctrl+S went. Not in the window's own
+// table either: the first save builds it.
+const Controllo& controllo_avviso_preferenze();
+
 }  // namespace quorvane
