@@ -287,9 +287,7 @@ void Finestra::salva_preferenze() {
     disponi_controllo(controllo_avviso_preferenze(), avviso_);
     avviso_->show();
     fine_avviso_->start();
-    // Said aloud: the caption's new words, as an alert.
-    QAccessibleEvent cambio(avviso_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&cambio);
+    // Said aloud: the new description raises its own change; an alert too.
     QAccessibleEvent avviso(avviso_, QAccessible::Alert);
     QAccessible::updateAccessibility(&avviso);
 }
