@@ -66,6 +66,11 @@ void Form1::Form_Load() {
     calcola_posizione();
 }
 
+LuogoMostrato Form1::luogo_mostrato() const {
+    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0, visione_scelta(vista_),
+            longitudine_dal_fuso_};
+}
+
 void Form1::Form_DblClick() { vista_.esci(); }
 
 void Form1::cambio(Campo campo) {

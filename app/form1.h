@@ -61,12 +61,25 @@ inline constexpr const char* didascalia_sotto_orizzonte = "Polare sotto l'orizzo
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta);
 
+// The place, the time base and the view as the window shows them now: what
+// the preferences keep of the form.
+struct LuogoMostrato {
+    std::string longitudine;  // Text8 as it stands
+    std::string fuso;         // Text9 as it stands
+    bool legale = false;      // "Ora Legale"
+    Visione visione = Visione::Radrizzata;
+    // Text8 still holds the zone's city's longitude, untouched: the zone gives it again.
+    bool longitudine_dal_fuso = false;
+};
+
 class Form1 {
 public:
     Form1(Vista& vista, const Orologio& orologio);
 
     // For the next Form_Load; the window's own start-up when never called.
     void imposta_avvio(ImpostazioniAvvio avvio) { avvio_ = std::move(avvio); }
+
+    LuogoMostrato luogo_mostrato() const;
 
     Osservazione& stato() { return s_; }
     const Osservazione& stato() const { return s_; }

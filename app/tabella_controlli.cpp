@@ -197,6 +197,11 @@ constexpr Controllo longitudine_dal_fuso =
 // longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
 constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
 
+// Above the reticle, between the title and the view options, clear of the
+// reticle's top: room for two lines of a refusal that names its file.
+constexpr Controllo avviso_preferenze =
+    accessibile(piccola("Label27", "", 2880, 60, 9600, 480), "esito del salvataggio delle preferenze");
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -253,6 +258,8 @@ const Controllo* controllo_facoltativo(Etichetta etichetta) {
         default: return nullptr;
     }
 }
+
+const Controllo& controllo_avviso_preferenze() { return avviso_preferenze; }
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it =

@@ -97,4 +97,8 @@ const Controllo& controllo_lettura_quadrante();
 // The control of a label that only an option builds (Label25, Label26, Label30), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);
 
+// Label27, the caption that says how Ctrl+S went. Not in the window's own
+// table either: the first save builds it.
+const Controllo& controllo_avviso_preferenze();
+
 }  // namespace quorvane

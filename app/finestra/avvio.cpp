@@ -23,6 +23,7 @@
 #include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
+#include "app/preferenze/salva_preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
 #include "app/riga_comando/flussi_standard.h"
@@ -193,6 +194,9 @@ int avvia_finestra(int argc, char** argv) {
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
+    const AmbientePreferenze ambiente = ambiente_del_processo();
+    finestra.imposta_preferenze({file_da_salvare(std::vector<std::string>(argv + 1, argv + argc), ambiente),
+                                 opzioni.comuni, ambiente, opzioni.lettura_quadrante});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 

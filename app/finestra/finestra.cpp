@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/finestra/finestra.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -107,6 +108,8 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     auto* notte = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(notte, &QShortcut::activated, this,
             [this] { imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte); });
+    auto* salva = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(salva, &QShortcut::activated, this, [this] { salva_preferenze(); });
 }
 
 Finestra::~Finestra() {
@@ -276,6 +279,32 @@ void Finestra::crea_facoltativa(const Controllo& c) {
     widget->lower();  // a label, beneath every field and button, as the others
     if (tavolozza_ == Tavolozza::notte) in_notturna(widget);
     widget->show();
+}
+
+void Finestra::salva_preferenze() {
+    if (!salvataggio_) return;
+    const EsitoSalvataggio esito = salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte);
+    if (!avviso_) {
+        const Controllo& c = controllo_avviso_preferenze();
+        crea_controllo(c);
+        avviso_ = static_cast<QLabel*>(widget_.back().second);
+        avviso_->lower();  // a label, beneath every field and button, as the others
+        if (tavolozza_ == Tavolozza::notte) in_notturna(avviso_);
+        fine_avviso_ = new QTimer(this);
+        fine_avviso_->setObjectName(QStringLiteral("fine_avviso"));
+        fine_avviso_->setSingleShot(true);
+        fine_avviso_->setInterval(durata_avviso_preferenze_ms);
+        connect(fine_avviso_, &QTimer::timeout, avviso_, &QWidget::hide);
+    }
+    const QString testo = QString::fromStdString(esito.didascalia);
+    avviso_->setText(testo);
+    avviso_->setAccessibleDescription(testo);
+    disponi_controllo(controllo_avviso_preferenze(), avviso_);
+    avviso_->show();
+    fine_avviso_->start();
+    // Said aloud: the new description raises its own change; an alert too.
+    QAccessibleEvent avviso(avviso_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&avviso);
 }
 
 void Finestra::avvia() {

@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/finestra/scala_progetto.h"
 #include "app/form1.h"
 #include "app/orologio.h"
+#include "app/preferenze/salva_preferenze.h"
 #include "app/vista.h"
 #include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
@@ -28,6 +30,9 @@ namespace quorvane {
 // megabyte kept the program busy laying its text out while it had the focus.
 // Longer typing or pasting is cut here, and the field's check then runs as usual.
 inline constexpr int lunghezza_massima_campo = 64;
+
+// How long the caption that says how Ctrl+S went stays shown.
+inline constexpr int durata_avviso_preferenze_ms = 6000;
 
 struct Controllo;
 class OpzioneAvvolta;
@@ -49,6 +54,11 @@ public:
     Tavolozza tavolozza() const { return tavolozza_; }
     // The design's scale and margins on the client area as it is now.
     const ScalaProgetto& scala() const { return scala_; }
+
+    // What Ctrl+S saves, and where; without it Ctrl+S does nothing. Each
+    // save's outcome shows in a caption above the reticle (Label26), which a
+    // screen reader hears, for durata_avviso_preferenze_ms.
+    void imposta_preferenze(SalvataggioPreferenze salvataggio) { salvataggio_ = std::move(salvataggio); }
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
@@ -87,6 +97,7 @@ private:
     // A label that only some start-ups build (Label25, Label26, Label30), at
     // its first caption, as the table's are, in the colours shown.
     void crea_facoltativa(const Controllo& c);
+    void salva_preferenze();
     // A control in night vision's colours, its design colours kept for the way back.
     void in_notturna(QWidget* w);
     void disponi();
@@ -113,6 +124,9 @@ private:
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;
+    std::optional<SalvataggioPreferenze> salvataggio_;
+    QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
+    QTimer* fine_avviso_ = nullptr;  // hides it
     Form1 form_;
 };
 

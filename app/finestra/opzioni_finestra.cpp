@@ -161,7 +161,10 @@ A TZ that names no zone and is no POSIX rule ("CEST") gets a warning: the
 clock then shows Universal Time.
 
 Ctrl+N switches night vision on and off at any time: the whole window in dim
-red, the star the brightest mark. Nothing is recomputed.
+red, the star the brightest mark. Nothing is recomputed. Ctrl+S saves the
+place and the look as they stand (never the date or the time) into the
+preferences file below, keeping its other lines and comments; a caption above
+the reticle says where, or why not.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is

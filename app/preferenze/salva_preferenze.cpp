@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "app/preferenze/salva_preferenze.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "app/riga_comando/citazione.h"
+#include "app/salvataggio/scrittura_atomica.h"
+#include "astro/testo_campo.h"
+
+namespace quorvane {
+namespace {
+
+std::optional<std::string> interruttore(bool acceso) { return acceso ? "true" : "false"; }
+
+std::optional<std::string> numero_di(const OpzioniComuni& o, double Osservatore::*campo) {
+    if (!o.osservatore) return std::nullopt;
+    return testo_breve((*o.osservatore).*campo);
+}
+
+std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*campo) {
+    if (!o.osservatore) return std::nullopt;
+    return testo_breve(o.osservatore->aria.*campo);
+}
+
+// Each key that Ctrl+S writes, with its value as the options stand; none
+// takes the key out of the file. A further option of the window is kept by
+// one more row here.
+struct ChiaveSalvata {
+    std::string_view chiave;
+    std::optional<std::string> (*valore)(const OpzioniComuni&);
+};
+// clang-format off
+constexpr ChiaveSalvata chiavi_salvate[] = {
+    {"longitude", [](const OpzioniComuni& o) { return o.longitudine; }},
+    // With --tz the zone's rules give the zone and legal time: neither is kept.
+    {"zone",      [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : o.fuso; }},
+    {"legal",     [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : interruttore(o.legale); }},
+    {"tz",        [](const OpzioniComuni& o) { return o.fuso_iana; }},
+    {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
+    {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
+    {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
+    // The observer's air goes with the latitude: the next start refuses it alone.
+    {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
+    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }},
+    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }},
+};
+// clang-format on
+
+// The fields a user types into, named as the window names them.
+std::string_view nome_del_campo(std::string_view chiave) {
+    if (chiave == "longitude") return "la longitudine";
+    if (chiave == "zone") return "il fuso";
+    return {};
+}
+
+// The path as a user writes it: "~/.config/..." under the home.
+std::string percorso_breve(const std::string& percorso, const AmbientePreferenze& ambiente) {
+    if (!ambiente.home || ambiente.home->empty() || *ambiente.home == "/" ||
+        !percorso.starts_with(*ambiente.home + "/"))
+        return percorso;
+    std::string breve = "~";
+    breve.append(percorso, ambiente.home->size());
+    return breve;
+}
+
+// The folders above the file, each one made when missing, 0700 as the XDG
+// Base Directory Specification asks; none, or why not.
+std::optional<std::string> crea_cartelle(const std::string& percorso) {
+    for (std::size_t fine = percorso.find('/', 1); fine != std::string::npos; fine = percorso.find('/', fine + 1)) {
+        const std::string cartella = percorso.substr(0, fine);
+        if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
+            return "cartella " + cartella + " non creata: " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+EsitoSalvataggio rifiuto(const std::string& perche) { return {false, "preferenze non salvate: " + perche}; }
+
+}  // namespace
+
+std::optional<std::string> file_da_salvare(const std::vector<std::string>& argomenti,
+                                           const AmbientePreferenze& ambiente) {
+    const auto scelta = scegli_preferenze(argomenti, ambiente);
+    if (const auto* s = std::get_if<SceltaPreferenze>(&scelta); s && s->indicato) return s->percorso;
+    return percorso_preferenze(ambiente);
+}
+
+OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool notte) {
+    // The zone's city's longitude is the zone's to give again: saved, it would
+    // stand as the user's own.
+    if (luogo.longitudine_dal_fuso)
+        avvio.longitudine.reset();
+    else
+        avvio.longitudine = luogo.longitudine;
+    if (!avvio.fuso_iana) {
+        avvio.fuso = luogo.fuso;
+        avvio.legale = luogo.legale;
+    }
+    avvio.visione = luogo.visione;
+    avvio.notte = notte;
+    return avvio;
+}
+
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante) {
+    VociDaSalvare voci;
+    for (const ChiaveSalvata& c : chiavi_salvate) {
+        if (auto valore = c.valore(opzioni))
+            voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
+        else
+            voci.tolte.emplace_back(c.chiave);
+    }
+    if (quadrante) voci.imposte.push_back({"dial", *interruttore(*quadrante)});
+    return voci;
+}
+
+EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
+                                  const AmbientePreferenze& ambiente, std::optional<bool> quadrante) {
+    if (!percorso) return rifiuto("nessuna cartella per le preferenze (HOME non è impostata)");
+    const VociDaSalvare voci = voci_da_salvare(opzioni, quadrante);
+    // What the next start would refuse is not written: a field left half typed.
+    for (const VocePreferenze& voce : voci.imposte) {
+        if (const auto errore = controlla_voce(*percorso, voce)) {
+            const std::string_view campo = nome_del_campo(voce.chiave);
+            return rifiuto(campo.empty() ? *errore
+                                         : std::string(campo) + " " + citato(voce.valore) + " non è un valore ammesso");
+        }
+    }
+    // Read again now: the file may have changed since the window started.
+    auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
+    if (const auto* errore = std::get_if<std::string>(&letto)) return rifiuto("il file non si legge, " + *errore);
+    const FilePreferenze& file = std::get<FilePreferenze>(letto);
+
+    const std::string breve = percorso_breve(*percorso, ambiente);
+    if (const auto errore = crea_cartelle(*percorso)) return rifiuto(*errore);
+    if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte)))
+        return rifiuto(breve + ": " + *errore);
+    return {true, "preferenze salvate in " + breve};
+}
+
+}  // namespace quorvane

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The window's Ctrl+S: the place and the look as they stand, written into the
+// preferences file that the window read, so that the next start without any
+// option shows the same picture. The date and the time are never kept.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/preferenze/preferenze.h"
+#include "app/riga_comando/opzioni_comuni.h"
+
+namespace quorvane {
+
+// The file Ctrl+S writes: the one of --config, else the default one, also
+// with --no-config; none without a home.
+std::optional<std::string> file_da_salvare(const std::vector<std::string>& argomenti,
+                                           const AmbientePreferenze& ambiente);
+
+// The options that would start the window as it stands: those it started
+// with, and the place, the time base, the view and night vision as shown now.
+OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool notte);
+
+// The keys that the options set, and those they take away: the zone and
+// legal time with a zone field, the zone's name with --tz. Keys that are no
+// option of the window are in neither, and stay as the file has them.
+struct VociDaSalvare {
+    std::vector<VocePreferenze> imposte;
+    std::vector<std::string> tolte;
+};
+// `quadrante`: the window's own --dial, kept as `dial` when given.
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante = std::nullopt);
+
+struct EsitoSalvataggio {
+    bool salvato = false;
+    std::string didascalia;  // the window's caption, in Italian: where it went, or why not
+};
+
+// Reads the file again and, when it reads cleanly (or is not there), writes it
+// back whole (scrivi_atomicamente) with the keys of voci_da_salvare, every
+// other line kept, comments included; the missing folders are made, 0700.
+// A file that does not read cleanly, or a field whose text no option takes,
+// is refused and the file left byte for byte as it was.
+EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
+                                  const AmbientePreferenze& ambiente, std::optional<bool> quadrante = std::nullopt);
+
+// What the window needs for its Ctrl+S, fixed at start-up.
+struct SalvataggioPreferenze {
+    std::optional<std::string> percorso;  // file_da_salvare
+    OpzioniComuni avvio;                  // the options the window started with, the file's included
+    AmbientePreferenze ambiente;
+    bool quadrante = false;  // --dial, as the window started
+
+    EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte) const {
+        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, quadrante);
+    }
+};
+
+}  // namespace quorvane
