@@ -19,6 +19,7 @@
 #include "app/finestra/finestra.h"
 #include "app/orologio.h"
 #include "testing/orologio_fisso.h"
+#include "widget_nero.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void BM_AperturaFinestra(benchmark::State& state) {
 BENCHMARK(BM_AperturaFinestra)->Unit(benchmark::kMillisecond);
 
 // Waits until the window has taken a size and laid itself out for it.
-void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
+void aspetta_dimensione(QWidget& finestra, QSize dimensione) {
     QElapsedTimer attesa;
     attesa.start();
     while (finestra.size() != dimensione && attesa.elapsed() < 2000)
@@ -190,6 +191,32 @@ void BM_Ridimensiona1920x1080(benchmark::State& state) {
     state.counters["scale"] = finestra.scala().scala;
 }
 BENCHMARK(BM_Ridimensiona1920x1080)
+    ->Args({1280, 720})
+    ->Args({1919, 1079})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same resize of a bare black widget: the floor of BM_Ridimensiona1920x1080
+// in the same run. Bar: the window's CPU time at most 1.3 times this one's.
+void BM_RidimensionaPavimento1920x1080(benchmark::State& state) {
+    WidgetNero nero;
+    nero.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    nero.show();
+    const QSize piccola(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), grande(1920, 1080);
+    for (auto _ : state) {
+        state.PauseTiming();
+        nero.resize(piccola);
+        aspetta_dimensione(nero, piccola);
+        nero.repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        nero.resize(grande);
+        aspetta_dimensione(nero, grande);
+        nero.repaint();
+    }
+}
+BENCHMARK(BM_RidimensionaPavimento1920x1080)
     ->Args({1280, 720})
     ->Args({1919, 1079})
     ->MeasureProcessCPUTime()
