@@ -166,8 +166,9 @@ void aspetta_dimensione(QWidget& finestra, QSize dimensione) {
 // same work is done, but Qt keeps the window's shared-memory backing store:
 // it makes a new one only when the window needs more than it has or half of
 // it or less, as from 1280 x 720, and the first frame then writes 8 MB of the
-// system's fresh pages. CPU time is the process's: Qt's raster engine splits
-// the copy of a large picture across its thread pool.
+// system's fresh pages. CPU time is the process's, every thread's (the window
+// copies its picture onto the frame itself, where drawImage would wake Qt's
+// thread pool). Floor: BM_RidimensionaPavimento1920x1080 in the same run.
 void BM_Ridimensiona1920x1080(benchmark::State& state) {
     OrologioFisso orologio;
     Finestra finestra(orologio);
