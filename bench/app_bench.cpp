@@ -20,6 +20,7 @@
 #include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
 #include "testing/orologio_fisso.h"
+#include "widget_nero.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void BM_AperturaFinestra(benchmark::State& state) {
 BENCHMARK(BM_AperturaFinestra)->Unit(benchmark::kMillisecond);
 
 // Waits until the window has taken a size and laid itself out for it.
-void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
+void aspetta_dimensione(QWidget& finestra, QSize dimensione) {
     QElapsedTimer attesa;
     attesa.start();
     while (finestra.size() != dimensione && attesa.elapsed() < 2000)
@@ -166,8 +167,9 @@ void aspetta_dimensione(Finestra& finestra, QSize dimensione) {
 // same work is done, but Qt keeps the window's shared-memory backing store:
 // it makes a new one only when the window needs more than it has or half of
 // it or less, as from 1280 x 720, and the first frame then writes 8 MB of the
-// system's fresh pages. CPU time is the process's: Qt's raster engine splits
-// the copy of a large picture across its thread pool.
+// system's fresh pages. CPU time is the process's, every thread's (the window
+// copies its picture onto the frame itself, where drawImage would wake Qt's
+// thread pool). Floor: BM_RidimensionaPavimento1920x1080 in the same run.
 void BM_Ridimensiona1920x1080(benchmark::State& state) {
     OrologioFisso orologio;
     Finestra finestra(orologio);
@@ -191,6 +193,32 @@ void BM_Ridimensiona1920x1080(benchmark::State& state) {
     state.counters["scale"] = finestra.scala().scala;
 }
 BENCHMARK(BM_Ridimensiona1920x1080)
+    ->Args({1280, 720})
+    ->Args({1919, 1079})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same resize of a bare black widget: the floor of BM_Ridimensiona1920x1080
+// in the same run. Bar: the window's CPU time at most 1.3 times this one's.
+void BM_RidimensionaPavimento1920x1080(benchmark::State& state) {
+    WidgetNero nero;
+    nero.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    nero.show();
+    const QSize piccola(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), grande(1920, 1080);
+    for (auto _ : state) {
+        state.PauseTiming();
+        nero.resize(piccola);
+        aspetta_dimensione(nero, piccola);
+        nero.repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        nero.resize(grande);
+        aspetta_dimensione(nero, grande);
+        nero.repaint();
+    }
+}
+BENCHMARK(BM_RidimensionaPavimento1920x1080)
     ->Args({1280, 720})
     ->Args({1919, 1079})
     ->MeasureProcessCPUTime()

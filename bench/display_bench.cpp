@@ -7,8 +7,10 @@
 // Floor: filling the picture and drawing the reticle's and the star's lines in
 // one QPainter::drawLines call with the same pen, with nothing computed. Bars: a whole cycle
 // (reticle, astronomy, readouts, star, picture) costs at most 1.25 times the
-// floor at every size; a date step (seven bare reticles from the field writes,
-// then a whole cycle) costs at most 1.5 times a lone cycle at 3840 x 2160.
+// floor at every size, and at most once the floor at 1024 x 768, both the
+// same cycle again (BM_Ciclo) and one that moves the star (BM_CicloStellaMossa);
+// a date step (seven bare reticles from the field writes, then a whole cycle)
+// costs at most 1.5 times a lone cycle at 3840 x 2160.
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +34,12 @@
 namespace quorvane {
 namespace {
 
-// The entry fields of a cycle: 2025-06-15 22:30:00 at 12.5 degrees east, zone +1.
-CampiFissi campi_del_ciclo() {
+// The entry fields of a cycle: 2025-06-15 22:30:00 (or another minute) at
+// 12.5 degrees east, zone +1.
+CampiFissi campi_del_ciclo(const char* minuti = "30") {
     return {
         {Campo::Text1, "2025"}, {Campo::Text2, "6"}, {Campo::Text3, "15"},   {Campo::Text4, "22"},
-        {Campo::Text5, "30"},   {Campo::Text6, "0"}, {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
+        {Campo::Text5, minuti}, {Campo::Text6, "0"}, {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
     };
 }
 
@@ -129,6 +132,20 @@ void ciclo_su(benchmark::State& state) {
 
 void BM_Ciclo(benchmark::State& state) { ciclo_su<SuperficieImmagine>(state); }
 
+// Cycles a minute apart, in turn: the star moves every time, over the same
+// reticle, as an auto-run moves it.
+void BM_CicloStellaMossa(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    Osservazione s = sc.stato();
+    const CampiFissi campi[2] = {campi_del_ciclo("30"), campi_del_ciclo("31")};
+    SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
+    std::size_t n = 0;
+    for (auto _ : state) {
+        ciclo(superficie, s, campi[n++ % 2], sc.altezza_twips());
+        benchmark::DoNotOptimize(superficie.immagine().constBits());
+    }
+}
+
 // The same cycle painted call by call, for comparison.
 void BM_CicloImmediato(benchmark::State& state) { ciclo_su<SuperficieImmagineImmediata>(state); }
 
@@ -157,6 +174,7 @@ void schermi(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Pavimento)->Apply(schermi);
 BENCHMARK(BM_Pulisci)->Apply(schermi);
 BENCHMARK(BM_Ciclo)->Apply(schermi);
+BENCHMARK(BM_CicloStellaMossa)->Apply(schermi);
 BENCHMARK(BM_CicloImmediato)->Apply(schermi);
 BENCHMARK(BM_Passo)->Apply(schermi);
 BENCHMARK(BM_PassoImmediato)->Apply(schermi);

@@ -20,6 +20,7 @@
 #endif
 
 #include "app/finestra/caratteri.h"
+#include "app/finestra/copia_immagine.h"
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
@@ -444,7 +445,7 @@ void Finestra::allinea_superficie() {
 void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
-    pittore.drawImage(QPoint(0, 0), superficie_.immagine());
+    disegna_immagine(pittore, superficie_.immagine());
 
     // The readout frame: static lines of the window, not part of the retained
     // picture, as wide as their design pixels come out.

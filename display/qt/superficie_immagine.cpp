@@ -2,6 +2,8 @@
 #include "display/qt/superficie_immagine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "display/qt/colore_qt.h"
 
@@ -18,7 +20,19 @@ constexpr qsizetype pixel_per_zone = 1600 * 1000;
 // far fewer boxes to mark than lines.
 constexpr double lato_riquadro = 3 * ZoneSporche::lato;
 
+// A background is kept only for a run of calls that repeats and makes up
+// most of the picture: the reticle under a moving star, not a few lines.
+constexpr std::size_t voci_fondo_minime = 64;
+
+bool stesso_float(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 }  // namespace
+
+bool SuperficieImmagine::Voce::stessa(const Voce& v) const {
+    return stesso_float(x, v.x) && stesso_float(y, v.y) && stesso_float(x_fine, v.x_fine) &&
+           stesso_float(y_fine, v.y_fine) && stesso_float(raggio, v.raggio) && colore == v.colore &&
+           cerchio == v.cerchio;
+}
 
 SuperficieImmagine::SuperficieImmagine(QSize logico, qreal dpr, Proiezione proiezione) {
     ridimensiona(logico, dpr, proiezione);
@@ -28,11 +42,20 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiez
     logico_ = logico.expandedTo(QSize(0, 0));
     proiezione_ = proiezione;
     immagine_ = nuova_immagine(logico_, dpr);
-    zone_sporche_.ridimensiona(immagine_.width(), immagine_.height(),
-                               spessore_pixel(proiezione_, immagine_.devicePixelRatio()));
+    const int spessore = spessore_pixel(proiezione_, immagine_.devicePixelRatio());
+    zone_sporche_.ridimensiona(immagine_.width(), immagine_.height(), spessore);
+    sopra_.ridimensiona(immagine_.width(), immagine_.height(), spessore);
     per_zone_ = immagine_.width() * static_cast<qsizetype>(immagine_.height()) > pixel_per_zone;
     dipinte_ = 0;
     da_cancellare_ = false;
+    lascia_fondo();
+    ultime_.clear();
+}
+
+void SuperficieImmagine::lascia_fondo() {
+    fondo_ = QImage();
+    voci_fondo_.clear();
+    sopra_.dimentica();
 }
 
 void SuperficieImmagine::imposta_tavolozza(Tavolozza tavolozza) {
@@ -43,6 +66,8 @@ void SuperficieImmagine::imposta_tavolozza(Tavolozza tavolozza) {
 }
 
 void SuperficieImmagine::cancella() {
+    // A picture painted whole may begin the next one.
+    if (!da_cancellare_ && dipinte_ == voci_.size() && !voci_.empty()) std::swap(voci_, ultime_);
     voci_.clear();
     dipinte_ = 0;
     da_cancellare_ = true;
@@ -62,30 +87,60 @@ const QImage& SuperficieImmagine::immagine() {
 }
 
 void SuperficieImmagine::dipingi_in_sospeso() {
-    if (da_cancellare_) {
-        const Colore fondo = in_tavolozza(sfondo, tavolozza_);
-        if (per_zone_)
-            zone_sporche_.pulisci(immagine_, rgb_qt(fondo));
-        else
-            immagine_.fill(rgb_qt(fondo));
-        da_cancellare_ = false;
+    if (da_cancellare_) applica_cancellazione();
+    dipingi_fino(voci_.size());
+}
+
+// Back to the kept background when the calls begin with its own; else back
+// to the background colour, and a background kept of the calls that begin
+// both this picture and the last one painted whole, when they are most of it.
+void SuperficieImmagine::applica_cancellazione() {
+    da_cancellare_ = false;
+    const auto inizia_con = [this](const std::vector<Voce>& prima, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!voci_[i].stessa(prima[i])) return false;
+        return true;
+    };
+    if (!fondo_.isNull() && voci_.size() >= voci_fondo_.size() && inizia_con(voci_fondo_, voci_fondo_.size())) {
+        sopra_.ripristina(immagine_, fondo_);
+        dipinte_ = voci_fondo_.size();
+        return;
     }
-    if (dipinte_ == voci_.size() || immagine_.isNull()) {
-        dipinte_ = voci_.size();
+    lascia_fondo();
+    const Colore fondo = in_tavolozza(sfondo, tavolozza_);
+    if (per_zone_)
+        zone_sporche_.pulisci(immagine_, rgb_qt(fondo));
+    else
+        immagine_.fill(rgb_qt(fondo));
+    dipinte_ = 0;
+
+    std::size_t comuni = 0;
+    const std::size_t n = std::min(voci_.size(), ultime_.size());
+    while (comuni < n && voci_[comuni].stessa(ultime_[comuni])) ++comuni;
+    if (comuni < voci_fondo_minime || 2 * comuni < voci_.size() || immagine_.isNull()) return;
+    dipingi_fino(comuni);
+    fondo_ = immagine_.copy();
+    voci_fondo_.assign(voci_.begin(), voci_.begin() + static_cast<std::ptrdiff_t>(comuni));
+}
+
+void SuperficieImmagine::dipingi_fino(std::size_t fine) {
+    if (dipinte_ >= fine || immagine_.isNull()) {
+        dipinte_ = std::max(dipinte_, fine);
         return;
     }
     Pittore pittore(immagine_, proiezione_);
     const qreal k = pittore.pixel_per_twip();
-    while (dipinte_ < voci_.size()) {
+    while (dipinte_ < fine) {
         const Voce& v = voci_[dipinte_];
         if (!v.cerchio) {
-            dipinte_ = dipingi_linee(pittore, dipinte_);
+            dipinte_ = dipingi_linee(pittore, dipinte_, fine);
             continue;
         }
         if (finite(v.x, v.y, v.raggio) && v.raggio >= 0) {
             const QPointF centro = pittore.in_pixel(v.x, v.y);
             pittore.colore(in_tavolozza(v.colore, tavolozza_));
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.raggio * k);
+            if (!fondo_.isNull()) sopra_.segna_cerchio(centro, v.raggio * k);
             pittore.cerchio(centro, v.raggio * k);
         }
         ++dipinte_;
@@ -93,7 +148,7 @@ void SuperficieImmagine::dipingi_in_sospeso() {
 }
 
 // Paints the lines from voci_[da] on that share its colour, up to the next
-// circle or colour; returns where they end. They are opaque and of one
+// circle or colour or to voci_[fine]; returns where they end. They are opaque and of one
 // colour, so their order among themselves changes no pixel, and they go in
 // four drawLines calls, by the sense they run along x and along y. One call
 // hands its lines to one stroker, which remembers the direction of the last
@@ -102,11 +157,11 @@ void SuperficieImmagine::dipingi_in_sospeso() {
 // one pixel more than the line draws alone. Keeping to one sense, each call
 // paints exactly as its lines would one at a time, and four calls cost far
 // less than one for every turn of the reticle.
-std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da) {
+std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da, std::size_t fine) {
     const Colore colore = voci_[da].colore;
     for (auto& lotto : lotti_) lotto.clear();
     std::size_t i = da;
-    for (; i < voci_.size(); ++i) {
+    for (; i < fine; ++i) {
         const Voce& v = voci_[i];
         if (v.cerchio || !(v.colore == colore)) break;
         if (!finite(v.x, v.y, v.x_fine, v.y_fine)) continue;
@@ -119,7 +174,7 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da) 
     pittore.colore(in_tavolozza(colore, tavolozza_));
     for (const auto& lotto : lotti_) {
         if (lotto.empty()) continue;
-        if (per_zone_) segna_lotto(lotto);
+        if (per_zone_ || !fondo_.isNull()) segna_lotto(lotto);
         pittore.qt().drawLines(lotto.data(), static_cast<int>(lotto.size()));
     }
     return i;
@@ -145,10 +200,15 @@ struct Riquadro {
 
 }  // namespace
 
+void SuperficieImmagine::segna(double x0, double y0, double x1, double y1) {
+    if (per_zone_) zone_sporche_.segna_riquadro(x0, y0, x1, y1);
+    if (!fondo_.isNull()) sopra_.segna_riquadro(x0, y0, x1, y1);
+}
+
 // The tiles under a batch of lines, in boxes of consecutive lines, each small:
 // a pointer or the star takes one box.
 void SuperficieImmagine::segna_lotto(const std::vector<QLineF>& lotto) {
-    auto segna = [this](const Riquadro& r) { zone_sporche_.segna_riquadro(r.x0, r.y0, r.x1, r.y1); };
+    auto segna = [this](const Riquadro& r) { this->segna(r.x0, r.y0, r.x1, r.y1); };
     Riquadro riquadro(lotto.front());
     for (const QLineF& l : lotto) {
         Riquadro unito = riquadro;

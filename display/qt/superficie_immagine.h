@@ -25,6 +25,14 @@
 //   calls, one for each sense along x and y (why one sense per call keeps the
 //   pixels: dipingi_linee). A cycle 0.53 ms at 1024 x 768 against 0.82 ms with
 //   a drawLine for each line; 2.7 ms against 2.9 ms at 3840 x 2160.
+// - A kept background. When a picture begins with the same calls as the last
+//   one painted, as every recompute that moves only the star does, the
+//   picture of those calls is kept (fondo_); a later picture that begins with
+//   them too restores the tiles drawn on since from it and paints only the
+//   calls after them. A cycle at 1024 x 768 that moves the star 0.1 ms,
+//   the same cycle again 0.05 ms, against 0.55 ms painting the reticle anew
+//   (3840 x 2160: 0.19 ms and 0.09 ms against 2.7 ms). The background costs
+//   a second picture's memory from the second picture painted on.
 // - Circle outlines written into the image bits (Pittore::cerchio). A cycle
 //   at 3840 x 2160 2.7 ms against 3.0 ms with QPainter::drawEllipse, which
 //   strokes a path of curves and lights other pixels besides; at 1024 x 768
@@ -97,11 +105,17 @@ private:
         float raggio;          // a circle's radius
         Colore colore;         // of the design; a circle given none has the foreground
         bool cerchio;          // a circle, else a line
+        // The same call, coordinates bit for bit: one paints what the other does.
+        bool stessa(const Voce& v) const;
     };
 
     void dipingi_in_sospeso();
-    std::size_t dipingi_linee(Pittore& pittore, std::size_t da);
+    void applica_cancellazione();
+    void dipingi_fino(std::size_t fine);
+    std::size_t dipingi_linee(Pittore& pittore, std::size_t da, std::size_t fine);
+    void segna(double x0, double y0, double x1, double y1);
     void segna_lotto(const std::vector<QLineF>& lotto);
+    void lascia_fondo();
 
     QSize logico_;
     Tavolozza tavolozza_ = Tavolozza::progetto;
@@ -113,6 +127,13 @@ private:
     std::size_t dipinte_ = 0;                   // how many of voci_ are on immagine_
     bool da_cancellare_ = false;                // a clear not yet applied to immagine_
     std::array<std::vector<QLineF>, 4> lotti_;  // device pixels, by sense along x and y: one drawLines call each
+
+    // The background kept: the picture of the first voci_fondo_.size() calls
+    // after a clear, and the tiles drawn on since immagine_ last equalled it.
+    QImage fondo_;
+    std::vector<Voce> voci_fondo_;
+    ZoneSporche sopra_;
+    std::vector<Voce> ultime_;  // the calls of the last picture painted whole
 };
 
 }  // namespace quorvane

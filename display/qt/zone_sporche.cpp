@@ -63,10 +63,8 @@ void ZoneSporche::segna_cerchio(QPointF centro, double raggio) {
     }
 }
 
-void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
-    if (immagine.isNull()) return;
-    uchar* bits = immagine.bits();
-    const qsizetype per_riga = immagine.bytesPerLine();
+template <class F>
+void ZoneSporche::per_zone_segnate(F&& f) {
     for (int r = 0; r < righe_; ++r) {
         const unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
         const int y0 = r * lato, y1 = std::min(y0 + lato, altezza_);
@@ -77,14 +75,36 @@ void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
             }
             const int inizio = c;
             while (c < colonne_ && fila[c]) ++c;
-            const int x0 = inizio * lato, x1 = std::min(c * lato, larghezza_);
-            for (int y = y0; y < y1; ++y) {
-                QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * per_riga);
-                std::fill(pixel + x0, pixel + x1, colore);
-            }
+            f(inizio * lato, std::min(c * lato, larghezza_), y0, y1);
         }
     }
     std::fill(segnate_.begin(), segnate_.end(), 0);
+}
+
+void ZoneSporche::dimentica() { std::fill(segnate_.begin(), segnate_.end(), 0); }
+
+void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
+    if (immagine.isNull()) return;
+    uchar* bits = immagine.bits();
+    const qsizetype per_riga = immagine.bytesPerLine();
+    per_zone_segnate([&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * per_riga);
+            std::fill(pixel + x0, pixel + x1, colore);
+        }
+    });
+}
+
+void ZoneSporche::ripristina(QImage& immagine, const QImage& originale) {
+    if (immagine.isNull() || originale.size() != immagine.size() || originale.format() != immagine.format()) return;
+    uchar* bits = immagine.bits();
+    const qsizetype per_riga = immagine.bytesPerLine();
+    per_zone_segnate([&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const QRgb* da = reinterpret_cast<const QRgb*>(originale.constScanLine(y));
+            std::copy(da + x0, da + x1, reinterpret_cast<QRgb*>(bits + y * per_riga) + x0);
+        }
+    });
 }
 
 }  // namespace quorvane

@@ -29,8 +29,17 @@ public:
 
     // Fills the marked tiles with the colour; then nothing is marked.
     void pulisci(QImage& immagine, QRgb colore);
+    // Unmarks every tile.
+    void dimentica();
+    // Copies the marked tiles from a picture of the same size and format;
+    // then nothing is marked.
+    void ripristina(QImage& immagine, const QImage& originale);
 
 private:
+    // Each run of marked tiles along a row of tiles, as f(x0, x1, y0, y1) in
+    // device pixels (x1 and y1 left out); then nothing is marked.
+    template <class F>
+    void per_zone_segnate(F&& f);
     void segna(double x0, double y0, double x1, double y1);  // a rectangle, device pixels
     int colonna(double x) const;
     int riga(double y) const;

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <array>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -203,6 +204,80 @@ TEST(SuperficieImmagine, PixelRatioThatNoScreenHasCountsAsOne) {
         superficie.linea(0, 0, 1500, 1200, {255, 255, 255});
         EXPECT_EQ(superficie.immagine().size(), QSize(100, 80));
         EXPECT_EQ(superficie.immagine().devicePixelRatio(), 1);
+    }
+}
+
+// Pictures that begin with the calls of the last one, as a recompute that
+// moves only the star does, are painted over a background kept of those
+// calls: each must still equal the picture painted afresh, whatever came
+// before it, on pictures filled whole and cleared by tiles.
+TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
+    struct Passo {
+        const char* source;
+        std::function<void(Superficie&)> disegna;
+    };
+    const auto ciclo = [](double angolo_orario, Visione visione, double altezza_twips = 11520) {
+        return [=](Superficie& superficie) {
+            Osservazione s = finestra(angolo_orario);
+            prova::reticolo(superficie, s, altezza_twips);
+            const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
+            disegna_stella(superficie, s.raggio, p.x, p.y);
+        };
+    };
+    const Passo passi[] = {
+        {"a first cycle", ciclo(37.5, Visione::Radrizzata)},
+        {"the same cycle: its background kept", ciclo(37.5, Visione::Radrizzata)},
+        {"the same cycle over its background", ciclo(37.5, Visione::Radrizzata)},
+        {"the star moved", ciclo(120, Visione::Radrizzata)},
+        {"the star moved again, over the reticle kept", ciclo(300, Visione::Rovesciata)},
+        {"a star drawn on the picture shown",
+         [](Superficie& superficie) {
+             Osservazione s = finestra(0);
+             s.raggio = raggio_reticolo(11520);
+             const PosizioneStella p = posizione_stella(geometria(s), 200, Visione::Rovesciata);
+             disegna_stella(superficie, s.raggio, p.x, p.y);
+         }},
+        {"then a cycle, which must take that star away too", ciclo(10, Visione::SemiRadrizzata)},
+        {"a date step: bare reticles never shown, then a cycle",
+         [&](Superficie& superficie) {
+             for (int k = 0; k < 3; ++k) {
+                 Osservazione s = finestra(0);
+                 prova::reticolo(superficie, s, 11520);
+             }
+             ciclo(45, Visione::Radrizzata)(superficie);
+         }},
+        {"another reticle", ciclo(45, Visione::Radrizzata, 9000)},
+        {"the first reticle back", ciclo(45, Visione::Radrizzata)},
+        {"and again, the star moved", ciclo(46, Visione::Radrizzata)},
+        {"the reticle alone, fewer calls than the background",
+         [](Superficie& superficie) {
+             Osservazione s = finestra(0);
+             prova::reticolo(superficie, s, 11520);
+         }},
+        {"nothing", [](Superficie& superficie) { superficie.cancella(); }},
+        {"a cycle after nothing", ciclo(45, Visione::Radrizzata)},
+    };
+    struct Misura {
+        QSize logico;
+        qreal dpr;
+    };
+    // Filled whole; by tiles; by tiles at a high density.
+    for (const Misura& m : {Misura{{1024, 768}, 1}, Misura{{1400, 1200}, 1}, Misura{{1024, 768}, 2}}) {
+        SCOPED_TRACE(m.dpr);
+        Coppia coppia(m.logico, m.dpr);
+        for (const Passo& passo : passi) {
+            for (Superficie* superficie : coppia.entrambe()) passo.disegna(*superficie);
+            EXPECT_TRUE(coppia.uguali()) << passo.source;
+        }
+        // A palette switch and a resize start from the calls kept, and still
+        // agree with the pictures painted afresh.
+        coppia.differita.imposta_tavolozza(Tavolozza::notte);
+        coppia.differita.imposta_tavolozza(Tavolozza::progetto);
+        EXPECT_TRUE(coppia.uguali()) << "after switching the palette there and back";
+        for (int k = 0; k < 3; ++k) {
+            for (Superficie* superficie : coppia.entrambe()) ciclo(45 + k, Visione::Radrizzata)(*superficie);
+            EXPECT_TRUE(coppia.uguali()) << "cycle " << k << " after switching the palette";
+        }
     }
 }
 

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The window's start-up beside a bare Qt program's (bench/pavimento_finestra: a
+# black widget over the screen), in paired runs on an X server of this
+# script's own, with no window manager: each pair starts both programs, in
+# turn first, and each ends itself after its first frame. Shown for each: the
+# time from start to first frame, its CPU time and its peak memory, median
+# and interquartile range, and the same for the ratio of each pair.
+#
+#   bash bench/avvio_confronto.sh [WIDTHxHEIGHT] [QUORVANE [FLOOR ...]]
+#
+# Defaults: 1024x768, build/release/quorvane, build/release/bench/pavimento_finestra.
+# Further programs after the floor are measured too, each against the floor
+# (an older build of the window, for a before and after in one run).
+# QUORVANE_CPU (default 3) pins the programs and QUORVANE_CPU_X (default 4) the
+# X server, each to its own core; QUORVANE_COPPIE pairs (default 30).
+# Needs Xvfb, taskset and GNU time. Bar: start-up at most 1.2 times the floor
+# (the median of the pairs' ratios); ends with status 1 when it is missed.
+set -euo pipefail
+
+dimensione=1024x768
+if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+    dimensione=$1
+    shift
+fi
+quorvane=${1:-build/release/quorvane}
+pavimento=${2:-$(dirname "$quorvane")/bench/pavimento_finestra}
+altri=("${@:3}")
+cpu=${QUORVANE_CPU:-3}
+cpu_x=${QUORVANE_CPU_X:-4}
+coppie=${QUORVANE_COPPIE:-30}
+
+lavoro=$(mktemp -d)
+server=
+fine() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null || true
+    rm -rf "$lavoro"
+}
+trap fine EXIT
+
+# A display of our own: Xvfb picks a free number and writes it on the pipe.
+exec {fd}<> <(:)
+taskset -c "$cpu_x" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten tcp -noreset \
+    >"$lavoro/xvfb.log" 2>&1 &
+server=$!
+read -r -t 10 numero <&"$fd" || { echo "Xvfb did not start" >&2; cat "$lavoro/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$numero
+echo "screen: $dimensione on $DISPLAY; programs on CPU $cpu, X server on CPU $cpu_x; $coppie pairs"
+
+# One run: "milliseconds CPU-milliseconds kilobytes" on the file named.
+misura() {
+    local uscita=$1
+    shift
+    local inizio fine_ns
+    inizio=$(date +%s%N)
+    QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
+        >/dev/null 2>&1
+    fine_ns=$(date +%s%N)
+    read -r utente sistema kb <"$lavoro/time"
+    awk -v t=$(((fine_ns - inizio) / 1000)) -v u="$utente" -v s="$sistema" -v k="$kb" \
+        'BEGIN {printf "%.1f %.0f %d\n", t / 1000, (u + s) * 1000, k}' >>"$uscita"
+}
+
+programmi=("$pavimento" "$quorvane" "${altri[@]}")
+for p in "${programmi[@]}"; do misura /dev/null "$p"; done  # warm the caches
+for coppia in $(seq "$coppie"); do
+    if ((coppia % 2)); then
+        for i in "${!programmi[@]}"; do misura "$lavoro/$i" "${programmi[$i]}"; done
+    else
+        for ((i = ${#programmi[@]} - 1; i >= 0; --i)); do misura "$lavoro/$i" "${programmi[$i]}"; done
+    fi
+done
+
+# Median and quartiles of a column of numbers.
+quartili() {
+    sort -g | awk '
+        function q(p,   h, b) { h = (NR - 1) * p + 1; b = int(h); return v[b] + (h - b) * (v[b + 1] - v[b]) }
+        {v[NR] = $1} END {printf "median %.2f (IQR %.2f-%.2f)", q(0.5), q(0.25), q(0.75)}'
+}
+colonna() { awk -v c="$2" '{print $c}' "$1"; }
+rapporti() { paste -d' ' "$1" "$2" | awk -v c="$3" -v n="$(awk 'NR == 1 {print NF}' "$1")" '{print $c / $(n + c)}'; }
+
+esito=0
+nomi=(time "CPU time" "peak memory")
+unita=(ms ms kB)
+for i in "${!programmi[@]}"; do
+    echo "${programmi[$i]}:"
+    for c in 1 2 3; do
+        riga="  ${nomi[$((c - 1))]}: $(colonna "$lavoro/$i" $c | quartili) ${unita[$((c - 1))]}"
+        ((i > 0)) && riga+="; against the floor $(rapporti "$lavoro/$i" "$lavoro/0" $c | quartili)"
+        echo "$riga"
+    done
+done
+rapporto=$(rapporti "$lavoro/1" "$lavoro/0" 1 | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
+echo "start-up / floor: $rapporto (bar 1.2)"
+awk -v r="$rapporto" 'BEGIN {exit !(r <= 1.2)}' || { echo "MISSED: start-up within 1.2 times the floor" >&2; esito=1; }
+exit "$esito"
