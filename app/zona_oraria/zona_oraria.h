@@ -48,10 +48,11 @@ public:
     // The local clock at an instant of Universal Time, whole seconds from 1970,
     // and its one reading.
     IstanteOrologio orologio(std::int64_t ut_secondi, RegolaZona& regola) const;
+    // The one reading at an instant of Universal Time, whole seconds from 1970.
+    RegolaZona regola(std::int64_t ut_secondi) const;
 
 private:
     ZonaOraria(QTimeZone zona, std::string nome) : zona_(std::move(zona)), nome_(std::move(nome)) {}
-    RegolaZona regola(std::int64_t ut_secondi) const;
 
     QTimeZone zona_;
     std::string nome_;

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "app/zona_oraria/regole_zona.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace quorvane {
+
+FusoOrario RegoleZona::al_ut(double ut_secondi) const {
+    // Past the range of whole seconds, the rules of the farthest one.
+    const double limite = 9e15;
+    const double secondi = std::isfinite(ut_secondi) ? std::clamp(std::floor(ut_secondi), -limite, limite) : 0;
+    const RegolaZona r = zona_.regola(static_cast<std::int64_t>(secondi));
+    return {r.fuso, r.legale};
+}
+
+}  // namespace quorvane
