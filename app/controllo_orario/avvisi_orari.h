@@ -22,6 +22,7 @@ struct FusoDiverso {
     FusoOrario inserito;  // Text9 and the legal setting
     FusoOrario orologio;  // what the clock's zone rules give then
     std::string zona;     // the clock's zone: "Europe/Rome"
+    friend bool operator==(const FusoDiverso&, const FusoDiverso&) = default;
 };
 
 // The hours ahead of the instant in which the window looks for a change of
@@ -33,6 +34,7 @@ struct LegaleDiscorde {
     FusoOrario inserito;
     FusoOrario orologio;
     std::string zona;
+    friend bool operator==(const LegaleDiscorde&, const LegaleDiscorde&) = default;
 };
 
 // The longitude lies more than two hours from the zone's meridian, and
@@ -40,6 +42,7 @@ struct LegaleDiscorde {
 struct LongitudineLontana {
     double longitudine = 0;  // degrees, east positive, as entered
     double fuso = 0;         // the zone entered, hours
+    friend bool operator==(const LongitudineLontana&, const LongitudineLontana&) = default;
 };
 
 // Where a change of the clock's offset falls.
@@ -55,14 +58,18 @@ struct CambioLegale {
     FusoOrario prima, dopo;
     std::string zona;
     AmbitoCambio ambito = AmbitoCambio::serie;
+    friend bool operator==(const CambioLegale&, const CambioLegale&) = default;
 };
 
 // The system clock says it is not synchronised to any reference.
-struct OrologioNonSincronizzato {};
+struct OrologioNonSincronizzato {
+    friend bool operator==(const OrologioNonSincronizzato&, const OrologioNonSincronizzato&) = default;
+};
 
 // The GPS time and the system clock differ.
 struct GpsDiscorde {
     double secondi = 0;  // GPS less system clock
+    friend bool operator==(const GpsDiscorde&, const GpsDiscorde&) = default;
 };
 
 // The leap seconds are known up to a date before the instant: TAI - UTC is
@@ -70,6 +77,7 @@ struct GpsDiscorde {
 struct SecondiIntercalariIgnoti {
     std::optional<double> fine_ut_secondi;  // where the knowledge ends, from tzdata; none: ERFA's years
     double tai_utc = 0;                     // the value kept, seconds
+    friend bool operator==(const SecondiIntercalariIgnoti&, const SecondiIntercalariIgnoti&) = default;
 };
 
 using FattoAvviso = std::variant<FusoDiverso, LegaleDiscorde, LongitudineLontana, CambioLegale,
