@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include <cstdint>
 // A time zone's rules as the check of time and place reads them.
 
 #include "app/controllo_orario/controllo_orario.h"
@@ -15,6 +16,10 @@ public:
 
 private:
     ZonaOraria zona_;
+    // The last reading and the seconds over which it holds: a series asks
+    // at every instant, and the zone's rules are slow to read.
+    mutable FusoOrario fuso_;
+    mutable std::int64_t da_ = 0, a_ = 0;
 };
 
 }  // namespace quorvane
