@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/calc/apparente.h"
 #include "app/calc/opzioni.h"
@@ -51,6 +52,9 @@ struct Calcolo {
     // With --apparent: Polaris's apparent place of date beside the method's,
     // and with --latitude the observed place.
     std::optional<PostoApparente> apparente;
+
+    // The warnings of the check of time and place, in English; none when all agrees.
+    std::vector<std::string> avvisi;
 };
 
 // The date and time of the clock texts, read as the window's clock reading

@@ -211,6 +211,13 @@ const CampoUscita campi_transiti[] = {
      "with --transits: local clock time of the next lower transit"},
 };
 
+// Last, whatever the options: what the check of time and place found.
+const CampoUscita campi_avvisi[] = {
+    {"warnings", nullptr, [](const Calcolo& c) -> ValoreUscita { return &c.avvisi; },
+     "the warnings of the check of time and place, as on standard error; in JSON an array, empty when all "
+     "agrees; in CSV one cell, the warnings parted by \"; \""},
+};
+
 }  // namespace
 
 const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& appoggio) {
@@ -227,6 +234,7 @@ std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
     if (opzioni.comuni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
     if (opzioni.comuni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
+    campi.insert(campi.end(), std::begin(campi_avvisi), std::end(campi_avvisi));
     return campi;
 }
 
@@ -235,6 +243,7 @@ std::vector<CampoUscita> tutti_i_campi_uscita() {
     campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
     campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
     campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
+    campi.insert(campi.end(), std::begin(campi_avvisi), std::end(campi_avvisi));
     return campi;
 }
 

@@ -13,9 +13,10 @@
 
 namespace quorvane {
 
-// Nothing (JSON null, an empty CSV cell), a number, a text or a truth value.
-// A text that the computation holds is lent, not copied.
-using ValoreUscita = std::variant<std::monostate, double, std::string, std::string_view, bool>;
+// Nothing (JSON null, an empty CSV cell), a number, a text, a truth value or
+// a list of texts. A text or a list that the computation holds is lent, not copied.
+using ValoreUscita =
+    std::variant<std::monostate, double, std::string, std::string_view, bool, const std::vector<std::string>*>;
 
 // The text of a value, lent or owned; none for a value that is no text.
 const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& appoggio);

@@ -47,7 +47,7 @@ std::optional<IstanteOrologio> IstantiSerie::prossimo() {
 }
 
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
-                               std::FILE* uscita, const Disegno& disegno) {
+                               std::FILE* uscita, const Disegno& disegno, const AmbienteAvvisi& ambiente) {
     auto esito_origine = OrigineFuso::da_opzioni(opzioni);
     if (const auto* errore = std::get_if<std::string>(&esito_origine)) return {2, *errore};
     const OrigineFuso& origine = std::get<OrigineFuso>(esito_origine);
@@ -55,6 +55,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     errno = 0;
     // One for the run: instants close together reuse its work.
     SerieApparente serie_apparente(polare_hipparcos());
+    AvvisiCalc avvisi(opzioni, origine, ambiente);
 
     if (!opzioni.serie) {
         auto esito = calcola_istante(opzioni, orologio, adesso_ut);
@@ -62,6 +63,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         Calcolo& c = std::get<Calcolo>(esito);
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
+        avvisi.controlla(c);
         if (disegno) {
             std::string errore;
             if (!disegno(c, errore)) return {1, errore};
@@ -87,6 +89,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
+        avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/calc/avvisi_calc.h"
 #include "app/calc/calcolo.h"
 #include "app/calc/opzioni.h"
 #include "app/calc/origine_fuso.h"
@@ -46,7 +47,10 @@ using Disegno = std::function<bool(const Calcolo& calcolo, std::string& errore)>
 // instant is drawn first when a drawing is given, from the same computation,
 // and with --png - the picture alone is the output. A reader that goes away
 // (a closed pipe) ends it at once with status 0.
+// The check of time and place reads `ambiente`: by default it writes no
+// warning line, and knows neither the clock's state nor the leap seconds.
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
-                               std::FILE* uscita, const Disegno& disegno = nullptr);
+                               std::FILE* uscita, const Disegno& disegno = nullptr,
+                               const AmbienteAvvisi& ambiente = {});
 
 }  // namespace quorvane

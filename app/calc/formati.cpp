@@ -4,6 +4,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -52,6 +53,11 @@ QJsonValue in_json(const ValoreUscita& v) {
     if (const std::string_view* t = testo_di(v, appoggio))
         return QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()));
     if (const bool* b = std::get_if<bool>(&v)) return *b;
+    if (const auto* lista = std::get_if<const std::vector<std::string>*>(&v)) {
+        QJsonArray testi;
+        for (const std::string& t : **lista) testi.append(QString::fromStdString(t));
+        return testi;
+    }
     return QJsonValue();
 }
 
@@ -65,7 +71,13 @@ void aggiungi_csv(std::string& riga, const ValoreUscita& v) {
         return;
     }
     std::string_view appoggio;
-    const std::string_view* t = testo_di(v, appoggio);
+    std::string unito;
+    if (const auto* lista = std::get_if<const std::vector<std::string>*>(&v)) {
+        if ((*lista)->empty()) return;
+        for (const std::string& testo : **lista) unito.append(unito.empty() ? "" : "; ").append(testo);
+        appoggio = unito;
+    }
+    const std::string_view* t = unito.empty() ? testo_di(v, appoggio) : &appoggio;
     if (!t) return;
     if (t->find_first_of(",\"\r\n") == std::string_view::npos) {
         riga.append(*t);

@@ -13,7 +13,6 @@
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/flussi_standard.h"
 #include "app/riga_comando/uscita.h"
-#include "app/zona_oraria/tz_sistema.h"
 
 namespace {
 
@@ -48,10 +47,6 @@ int main(int argc, char** argv) {
     if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
     if (opzioni.comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
-    if (legge_fuso_sistema(opzioni))
-        if (const auto avviso = avviso_tz(std::getenv("TZ")))
-            std::fprintf(stderr, "%s: warning: %s\n", programma, avviso->c_str());
-
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
     Disegno disegno;
@@ -68,7 +63,7 @@ int main(int argc, char** argv) {
         };
     }
     const EsitoEsecuzione esito_calcolo =
-        esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout, disegno);
+        esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout, disegno, ambiente_del_sistema());
     if (esito_calcolo.stato == 2) return errore_riga_comando(esito_calcolo.errore);
     if (esito_calcolo.stato != 0) std::fprintf(stderr, "%s: %s\n", programma, esito_calcolo.errore.c_str());
     return esito_calcolo.stato;

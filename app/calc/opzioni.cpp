@@ -212,6 +212,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",
      &limiti::lato_immagine},
+    {"quiet", nullptr,
+     "Writes no warning lines on standard error; the warnings stay in\n"
+     "the output's warnings field. See Warnings.\n"},
 };
 
 // The output fields for --help, one a line.
@@ -264,6 +267,7 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
         o.formato = Formato::json;
     }
     o.transiti = riga.presente("transits");
+    o.silenzioso = riga.presente("quiet");
     if (auto errore = leggi_serie(riga, o)) return errore;
     if (auto errore = leggi_apparente(o)) return errore;
     o.png = riga.valore("png");
@@ -350,6 +354,22 @@ Output:
            R"(  Numbers are written in full: the shortest text that reads back as the same
   double. JSON has no infinity or NaN: a value that is not finite (absurd
   years) is null, and an empty CSV cell.
+
+Warnings:
+  Each instant is checked for the usual slips, each found told in one line
+  "quorvane-calc: warning: ..." on standard error (in a series each kind
+  once) and kept in the field warnings; the exit status stays 0, and
+  --quiet silences the lines. Each states its cost on the reticle in
+  arcminutes: the star's distance from the pole times the angle the slip
+  turns it (at 37', an hour costs 9.7'). The checks: the zone and the legal
+  setting against the clock's own zone at the instant (the system's, or
+  --tz); a longitude more than two hours (30 degrees) from the zone's
+  meridian and within two hours of it with the sign reversed; a change of
+  legal time inside a series; with the instant now (no --date, no --time),
+  a system clock that the kernel reports as not synchronised; with
+  --apparent, an instant past the leap seconds known (tzdata's
+  leap-seconds.list, else ERFA's table), TAI - UTC then kept at its last
+  value. A TZ that names no time zone is told the same way.
 
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:

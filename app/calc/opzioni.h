@@ -49,6 +49,7 @@ struct Opzioni {
     bool transiti = false;  // --transits: the next upper and lower transit
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
+    bool silenzioso = false;         // --quiet: no warning lines on standard error
     // --size: the picture's size, by default the window's design size.
     int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
 };

@@ -57,6 +57,8 @@ public:
     std::pair<IstanteOrologio, Impostazione> al_ut(double ut, bool secondo_intero) const;
 
     bool da_regole() const { return zona_.has_value(); }
+    // The zone whose rules give the setting; none when it is given by hand.
+    const ZonaOraria* zona() const { return zona_ ? &*zona_ : nullptr; }
 
 private:
     OrigineFuso() = default;

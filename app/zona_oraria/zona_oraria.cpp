@@ -62,6 +62,19 @@ RegolaZona ZonaOraria::regola(std::int64_t ut_secondi) const {
     return r;
 }
 
+std::pair<std::int64_t, std::int64_t> ZonaOraria::periodo(std::int64_t ut_secondi) const {
+    constexpr std::int64_t lontano = std::int64_t{1} << 52;
+    std::pair<std::int64_t, std::int64_t> p{-lontano, lontano};
+    if (!zona_.hasTransitions()) return p;
+    const QTimeZone::OffsetData prima = zona_.previousTransition(in_ut(ut_secondi + 1));
+    const QTimeZone::OffsetData dopo = zona_.nextTransition(in_ut(ut_secondi));
+    if (prima.atUtc.isValid()) p.first = prima.atUtc.toSecsSinceEpoch();
+    if (dopo.atUtc.isValid()) p.second = dopo.atUtc.toSecsSinceEpoch();
+    // A reading that Qt's list of changes does not bear out is not kept.
+    if (p.first > ut_secondi || p.second <= ut_secondi) return {ut_secondi, ut_secondi + 1};
+    return p;
+}
+
 std::variant<std::vector<RegolaZona>, std::string> ZonaOraria::letture(const IstanteOrologio& l) const {
     const std::optional<double> in_secondi = secondi_locali(l);
     if (!in_secondi) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,10 +49,15 @@ public:
     // The local clock at an instant of Universal Time, whole seconds from 1970,
     // and its one reading.
     IstanteOrologio orologio(std::int64_t ut_secondi, RegolaZona& regola) const;
+    // The one reading at an instant of Universal Time, whole seconds from 1970.
+    RegolaZona regola(std::int64_t ut_secondi) const;
+    // The seconds of Universal Time over which the zone's offset at ut_secondi
+    // holds: from its last change at or before it, to the next change after
+    // it (excluded). The ends lie far out when there is no change.
+    std::pair<std::int64_t, std::int64_t> periodo(std::int64_t ut_secondi) const;
 
 private:
     ZonaOraria(QTimeZone zona, std::string nome) : zona_(std::move(zona)), nome_(std::move(nome)) {}
-    RegolaZona regola(std::int64_t ut_secondi) const;
 
     QTimeZone zona_;
     std::string nome_;

@@ -389,10 +389,12 @@ TEST(Eseguibile, HelpAndDefaultsExitZero) {
     EXPECT_NE(aiuto.uscita.find("Usage: quorvane-calc"), std::string::npos);
     EXPECT_EQ(aiuto.errori, "");
 
+    // Now, on a clock that may not be synchronised: warnings at most.
     const Esecuzione adesso = esegui({});
     EXPECT_EQ(adesso.stato, 0);
     EXPECT_NE(adesso.uscita.find("Right ascension"), std::string::npos) << adesso.uscita;
-    EXPECT_EQ(adesso.errori, "");
+    std::istringstream righe(adesso.errori);
+    for (std::string riga; std::getline(righe, riga);) EXPECT_EQ(riga.rfind("quorvane-calc: warning: ", 0), 0u) << riga;
 }
 
 TEST(Eseguibile, JsonAndPictureInAGermanLocale) {
@@ -443,7 +445,7 @@ TEST(Eseguibile, NightPictureIsRedWithTheStarInPlace) {
 }
 
 TEST(Eseguibile, UnwritablePictureExitsOneWithOneLineAndNoOutput) {
-    const Esecuzione e = esegui({"--png", "/nonexistent-directory/stella.png"});
+    const Esecuzione e = esegui({"--png", "/nonexistent-directory/stella.png", "--quiet"});
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.uscita, "");
     EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;

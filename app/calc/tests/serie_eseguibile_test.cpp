@@ -120,7 +120,8 @@ TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDec
 
 TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     const Esecuzione e = esegui(
-        con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo));
+        con({"--from", "2025-06-15 22:00:00", "--count", "3", "--step", "1h", "--format", "csv", "--transits"}, luogo),
+        "TZ=Europe/Rome");
     ASSERT_EQ(e.stato, 0) << e.errori;
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
@@ -129,7 +130,7 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
               "epsilon,tempo_siderale,"
               "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
               "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
-              "transito_inferiore");
+              "transito_inferiore,warnings");
     const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,", "2025-06-16 00:00:00,12.5,"};
     for (std::size_t i = 1; i < r.size(); ++i) {
         EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
@@ -177,10 +178,11 @@ TEST(SerieEseguibile, AnEndlessSeriesStartsAtOnceAndEndsWhenTheReaderStops) {
         const char* opzioni;
     };
     const Modo modi[] = {
-        {"a zone by hand", "", "--zone 1 --legal"},
+        // By hand as the clock's zone has it: no warning.
+        {"a zone by hand", "TZ=Europe/Rome", "--zone 1 --legal"},
         {"the system's zone", "TZ=Europe/Rome", ""},
         {"a named zone", "", "--tz America/New_York"},
-        {"the apparent place, a zone by hand", "", "--apparent --zone 1"},
+        {"the apparent place, a zone by hand", "TZ=Europe/Rome", "--apparent --zone 1 --legal"},
         {"the apparent place, a named zone", "", "--apparent --tz Europe/Rome"},
     };
     struct Inizio {
@@ -234,7 +236,7 @@ TEST(SerieEseguibile, ASeriesThatFailsPartWayLeavesValidOutputOneLineAndExitTwo)
          1,
          "2025-03-30 02:30:00 does not exist"},
         {"past the apparent place's years",
-         {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"},
+         {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3", "--quiet"},
          2,
          "2201-01-01 00:00:00 is outside"},
         {"steps too small for the year to move the clock",
@@ -261,8 +263,17 @@ TEST(SerieEseguibile, ASeriesThatFailsPartWayLeavesValidOutputOneLineAndExitTwo)
             } else {
                 ASSERT_EQ(qsizetype(r.size()), c.scritti + 1) << "the header, then one row an instant";
                 if (std::string_view(formato) == "csv") {
-                    for (const std::string& riga : r)
-                        EXPECT_EQ(std::count(riga.begin(), riga.end(), ','), std::count(r[0].begin(), r[0].end(), ','));
+                    // The commas that part the cells, not those inside a quoted one.
+                    const auto separatori = [](const std::string& riga) {
+                        int n = 0;
+                        bool citato = false;
+                        for (const char c : riga) {
+                            if (c == '"') citato = !citato;
+                            n += c == ',' && !citato;
+                        }
+                        return n;
+                    };
+                    for (const std::string& riga : r) EXPECT_EQ(separatori(riga), separatori(r[0])) << riga;
                 }
             }
         }

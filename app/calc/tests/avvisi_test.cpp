@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// quorvane-calc's check of time and place: the real program under a chosen
+// TZ for the zone's slips, and the run in process for the clock's state.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/calc/esecuzione.h"
+#include "app/calc/tests/esecuzione_prova.h"
+#include "app/calc/tests/json_letto.h"
+#include "testing/orologio_fisso.h"
+
+namespace quorvane {
+namespace {
+
+using prova::esegui;
+
+std::vector<std::string> avvisi_json(const std::string& json) {
+    std::vector<std::string> testi;
+    const auto v = prova::valore(json, "warnings");
+    EXPECT_TRUE(v && v->isArray()) << json;
+    if (!v) return testi;
+    for (const QJsonValue& t : v->toArray()) testi.push_back(t.toString().toStdString());
+    return testi;
+}
+
+// The arcminutes of so many hours of time at the star's distance from the
+// pole, the hour angle turning 15.041 degrees an hour, to the tenth (to the
+// hundredth below one).
+std::string arcmin_di_ore(const std::string& json, double ore) {
+    const double distanza = prova::numero(json, "distanza_polare").value_or(0);
+    const double arcmin = distanza * 60 * ore * 15.04106864 * std::numbers::pi / 180;
+    char testo[32];
+    std::snprintf(testo, sizeof testo, arcmin < 0.995 ? "%.2f\u2032" : "%.1f\u2032", arcmin);
+    return testo;
+}
+
+TEST(AvvisiCalc, EachWarningAndItsAbsence) {
+    const std::vector<std::string> estate = {"--date", "2025-07-15", "--time", "23:30:00", "--json"};
+    struct Caso {
+        const char* nome;
+        const char* ambiente;
+        std::vector<std::string> argomenti;
+        std::string inizio;  // how the one warning begins; empty: none
+        double ore;          // the hours of time it costs, for the arcminutes; 0: not checked
+    };
+    const Caso casi[] = {
+        {"Rome, as its clock", "TZ=Europe/Rome", {"--zone", "1", "--legal", "--longitude", "12.5"}, "", 0},
+        {"Rome's rules", "TZ=Europe/Rome", {"--longitude", "12.5"}, "", 0},
+        {"Rome's summer said as zone 2", "TZ=Europe/Rome", {"--zone", "2", "--longitude", "12.5"}, "", 0},
+        {"the window's start-up in Rome",
+         "TZ=Europe/Rome",
+         {"--zone", "0"},
+         "the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris ",
+         2},
+        {"legal time forgotten",
+         "TZ=Europe/Rome",
+         {"--zone", "1", "--longitude", "12.5"},
+         "solar time is set, but Europe/Rome keeps legal time then (+2): Polaris ",
+         1},
+        {"a zone by hand against a named zone's clock",
+         "TZ=UTC",
+         {"--zone", "1", "--legal"},
+         "the zone is 1 with legal time (+2), but the clock shows ",
+         2},
+        {"New York's longitude entered east",
+         "TZ=America/New_York",
+         {"--longitude", "74"},
+         "the longitude 74\u00b0 is 149\u00b0 from the meridian of zone -5 (-75\u00b0)",
+         0},
+        {"the apparent place in 2020", "TZ=Europe/Rome", {"--apparent", "--date", "2020-07-15"}, "", 0},
+        {"the apparent place in 2150",
+         "TZ=Europe/Rome",
+         {"--apparent", "--date", "2150-07-15"},
+         "the leap seconds are known ",
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<std::string> argomenti = estate;
+        argomenti.insert(argomenti.end(), c.argomenti.begin(), c.argomenti.end());
+        const prova::Esecuzione e = esegui(argomenti, c.ambiente);
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        const std::vector<std::string> avvisi = avvisi_json(e.uscita);
+        if (c.inizio.empty()) {
+            EXPECT_TRUE(avvisi.empty()) << avvisi.front();
+            EXPECT_EQ(e.errori, "");
+            continue;
+        }
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_EQ(avvisi[0].rfind(c.inizio, 0), 0u) << avvisi[0];
+        EXPECT_EQ(e.errori, "quorvane-calc: warning: " + avvisi[0] + "\n");
+        if (c.ore) {
+            EXPECT_NE(avvisi[0].find(arcmin_di_ore(e.uscita, c.ore) + " off"), std::string::npos) << avvisi[0];
+        }
+    }
+}
+
+TEST(AvvisiCalc, QuietKeepsTheFieldAndTheStatus) {
+    const prova::Esecuzione e =
+        esegui({"--date", "2025-07-15", "--time", "23:30:00", "--zone", "0", "--quiet", "--json"}, "TZ=Europe/Rome");
+    EXPECT_EQ(e.stato, 0);
+    EXPECT_EQ(e.errori, "");
+    EXPECT_EQ(avvisi_json(e.uscita).size(), 1u);
+}
+
+// Once on standard error and in the output, at the instant after the change.
+TEST(AvvisiCalc, AChangeOfLegalTimeInsideASeries) {
+    const prova::Esecuzione e = esegui(
+        {"--from", "2025-10-25 12:00:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome", "--format", "ndjson"});
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    std::vector<std::string> righe;
+    std::size_t da = 0;
+    for (std::size_t fine; (fine = e.uscita.find('\n', da)) != std::string::npos; da = fine + 1)
+        righe.push_back(e.uscita.substr(da, fine - da));
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_TRUE(avvisi_json(righe[0]).empty());
+    EXPECT_TRUE(avvisi_json(righe[2]).empty());
+    const std::string atteso =
+        "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+        "series: a setting kept across it puts Polaris " +
+        arcmin_di_ore(righe[1], 1) + " off";
+    EXPECT_EQ(avvisi_json(righe[1]), std::vector<std::string>{atteso});
+    EXPECT_EQ(e.errori, "quorvane-calc: warning: at 2025-10-26 12:00:00, " + atteso + "\n");
+}
+
+TEST(AvvisiCalc, TheCsvCellIsEmptyWhenAllAgrees) {
+    const prova::Esecuzione e = esegui(
+        {"--date", "2025-07-15", "--time", "23:30:00", "--zone", "1", "--legal", "--format", "csv"}, "TZ=Europe/Rome");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita.substr(e.uscita.find('\n') - 9, 10), ",warnings\n");
+    EXPECT_EQ(e.uscita.substr(e.uscita.size() - 2), ",\n");
+}
+
+// The clock's state, given to the run: told only when the instant is now.
+TEST(AvvisiCalc, TheClockOnlyWhenTheInstantIsNow) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string_view> argomenti;
+        bool sincronizzato;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"now, not synchronised", {"--tz", "UTC", "--json"}, false, true},
+        {"now, synchronised", {"--tz", "UTC", "--json"}, true, false},
+        {"a given instant, not synchronised",
+         {"--tz", "UTC", "--date", "2025-07-15", "--time", "21:30:00", "--json"},
+         false,
+         false},
+        {"the date given, not synchronised", {"--tz", "UTC", "--date", "2025-07-15", "--json"}, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Opzioni opzioni = std::get<Opzioni>(analizza_opzioni(c.argomenti));
+        std::FILE* uscita = std::tmpfile();
+        std::FILE* errori = std::tmpfile();
+        AmbienteAvvisi ambiente;
+        ambiente.errori = errori;
+        ambiente.orologio = StatoOrologio{c.sincronizzato};
+        const EsitoEsecuzione esito =
+            esegui_calcolo(opzioni, OrologioFisso("21.30.00", "15/07/2025"), 1752615000, uscita, nullptr, ambiente);
+        EXPECT_EQ(esito.stato, 0);
+        const auto letto = [](std::FILE* f) {
+            std::string t(static_cast<std::size_t>(std::ftell(f)), '\0');
+            std::rewind(f);
+            t.resize(std::fread(t.data(), 1, t.size(), f));
+            std::fclose(f);
+            return t;
+        };
+        const std::string json = letto(uscita), righe = letto(errori);
+        EXPECT_EQ(avvisi_json(json).size(), c.avviso ? 1u : 0u);
+        EXPECT_EQ(righe, c.avviso ? "quorvane-calc: warning: the system clock is not synchronised: each minute it is "
+                                    "off puts Polaris " +
+                                        arcmin_di_ore(json, 1.0 / 60) + " off\n"
+                                  : "");
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "app/controllo_orario/controllo_orario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace quorvane {
+namespace {
+
+// Rome's rules about one change: legal time (+1 and one hour) before the
+// instant `cambio`, solar time (+1) from it on; or the reverse.
+class RegoleFinte : public RegoleOrologio {
+public:
+    RegoleFinte(double cambio, FusoOrario prima, FusoOrario dopo) : cambio_(cambio), prima_(prima), dopo_(dopo) {}
+    const std::string& nome() const override { return nome_; }
+    FusoOrario al_ut(double ut) const override { return ut < cambio_ ? prima_ : dopo_; }
+
+private:
+    double cambio_;
+    FusoOrario prima_, dopo_;
+    std::string nome_ = "Europe/Rome";
+};
+
+constexpr double fine_legale_2025 = 1761440400;  // 2025-10-26 01:00:00 UT
+constexpr double estate = 1752615000;            // 2025-07-15 21:30:00 UT
+constexpr double inverno = 1765000000;           // 2025-12-06
+constexpr FusoOrario legale_1{1, true}, solare_1{1, false};
+const RegoleFinte roma(fine_legale_2025, legale_1, solare_1);
+constexpr double distanza_2025 = 37.0 / 60;  // Polaris, degrees
+
+DatiControllo dati(double ut, FusoOrario fuso, double longitudine = 12.5) {
+    DatiControllo d;
+    d.ut_secondi = ut;
+    d.fuso = fuso;
+    d.longitudine = longitudine;
+    d.distanza_polare = distanza_2025;
+    d.regole = &roma;
+    return d;
+}
+
+std::vector<std::string> testi(const DatiControllo& d, Lingua lingua = Lingua::inglese) {
+    std::vector<std::string> t;
+    for (const Avviso& a : controlla_orario(d)) t.push_back(a.testo(lingua));
+    return t;
+}
+
+TEST(ControlloOrario, TheZoneAndTheLegalSettingAgainstTheClocksRules) {
+    struct Caso {
+        const char* nome;
+        double ut;
+        FusoOrario fuso;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"summer, as the rules", estate, legale_1, {}},
+        {"winter, as the rules", inverno, solare_1, {}},
+        {"the same offset said otherwise", estate, {2, false}, {}},
+        {"the window's start-up in Rome",
+         estate,
+         {0, false},
+         {"the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris 19.4\u2032 off"}},
+        {"solar time in summer",
+         estate,
+         solare_1,
+         {"solar time is set, but Europe/Rome keeps legal time then (+2): Polaris 9.7\u2032 off"}},
+        {"legal time in winter",
+         inverno,
+         legale_1,
+         {"legal time is set, but Europe/Rome keeps solar time then (+1): Polaris 9.7\u2032 off"}},
+        {"zone and legal time both wrong",
+         inverno,
+         {-5, true},
+         {"the zone is -5 with legal time (-4), but the clock shows Europe/Rome time (+1): Polaris 48.6\u2032 off"}},
+        // 02:30 shown twice on 2025-10-26: either reading is the clock's.
+        {"the repeated hour, first reading", fine_legale_2025 - 1800, legale_1, {}},
+        {"the repeated hour, second reading", fine_legale_2025 + 1800, solare_1, {}},
+        // 03:10 local after the change with legal time kept: the clock then shows +1.
+        {"legal time kept past its end",
+         fine_legale_2025 + 3000,
+         legale_1,
+         {"legal time is set, but Europe/Rome keeps solar time then (+1): Polaris 9.7\u2032 off"}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(testi(dati(c.ut, c.fuso)), c.attesi) << c.nome;
+}
+
+TEST(ControlloOrario, NoZoneCheckWithoutTheClocksRules) {
+    DatiControllo d = dati(estate, {0, false});
+    d.regole = nullptr;
+    EXPECT_TRUE(controlla_orario(d).empty());
+}
+
+TEST(ControlloOrario, ItalianTextsComeFromTheSamePlace) {
+    EXPECT_EQ(testi(dati(estate, {0, false}), Lingua::italiano),
+              std::vector<std::string>{"il fuso \u00e8 0, ma l'orologio segna l'ora di Europe/Rome (+2 con l'ora "
+                                       "legale): Polaris spostata di 19,4\u2032"});
+    EXPECT_EQ(testi(dati(estate, solare_1), Lingua::italiano),
+              std::vector<std::string>{"\u00e8 impostata l'ora solare, ma Europe/Rome ha allora l'ora legale (+2): "
+                                       "Polaris spostata di 9,7\u2032"});
+}
+
+// The arc on the reticle: the star's distance from the pole times the angle,
+// the hour angle turning at the sidereal rate, 15.041 degrees an hour.
+TEST(ControlloOrario, TheCostFollowsTheStarsDistanceFromThePole) {
+    struct Caso {
+        double distanza_arcmin, ore, atteso_arcmin;
+    };
+    const double rad_ora = 15.04106864 * std::numbers::pi / 180;
+    const Caso casi[] = {{37, 1, 37 * rad_ora}, {37, 2, 74 * rad_ora},     {40, 1, 40 * rad_ora},
+                         {66, 1, 66 * rad_ora}, {37, 0.5, 18.5 * rad_ora}, {44.5, 3, 133.5 * rad_ora}};
+    for (const Caso& c : casi) {
+        const FusoDiverso f{{c.ore, false}, {0, false}, "UTC"};
+        const Avviso a{f, c.distanza_arcmin / 60};
+        EXPECT_NEAR(a.costo_arcmin(), c.atteso_arcmin, 0.01) << c.distanza_arcmin << "' " << c.ore << " h";
+        char atteso[32];
+        std::snprintf(atteso, sizeof atteso, "%.1f\u2032 off", std::round(c.atteso_arcmin * 10) / 10);
+        EXPECT_NE(a.testo(Lingua::inglese).find(atteso), std::string::npos) << a.testo(Lingua::inglese);
+    }
+}
+
+TEST(ControlloOrario, ALongitudeFarFromItsZoneAndNearWithTheSignReversed) {
+    struct Caso {
+        const char* nome;
+        double longitudine, fuso;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"New York entered east", 74, -5, true},
+        {"New York's zone entered east", -74, 5, true},
+        {"New York", -74, -5, false},
+        {"Rome", 12.5, 1, false},
+        {"Rome entered west: within two hours", -12.5, 1, false},
+        {"Dawson, Yukon, on -7", -139.42, -7, false},
+        {"Vostok on +5", 106.9, 5, false},
+        {"Kashgar on +8", 75.98, 8, false},
+        {"Kiritimati on +14, across 180", -157.4, 14, false},
+        {"Sydney entered west", -151.2, 10, true},
+    };
+    for (const Caso& c : casi) {
+        DatiControllo d = dati(estate, {c.fuso, false}, c.longitudine);
+        d.regole = nullptr;
+        EXPECT_EQ(controlla_orario(d).size(), c.avviso ? 1u : 0u) << c.nome;
+    }
+    DatiControllo d = dati(estate, {-5, false}, 74);
+    d.regole = nullptr;
+    // Reversed, the hour angle is off by twice the longitude: 148 degrees.
+    EXPECT_EQ(controlla_orario(d).at(0).testo(Lingua::inglese),
+              "the longitude 74\u00b0 is 149\u00b0 from the meridian of zone -5 (-75\u00b0): is a sign wrong? East is "
+              "positive; if the longitude's is, Polaris is 95.6\u2032 off");
+}
+
+TEST(ControlloOrario, AChangeOfTheClocksOffsetWithinASeriesOrTheNextHours) {
+    struct Caso {
+        const char* nome;
+        double ut;
+        std::optional<double> da;
+        bool prossime_ore;
+        std::optional<std::string> atteso;
+    };
+    const std::string dentro_serie =
+        "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+        "series: a setting kept across it puts Polaris 9.7\u2032 off";
+    const Caso casi[] = {
+        {"a step across it", fine_legale_2025 + 300, fine_legale_2025 - 300, false, dentro_serie},
+        {"a step onto it", fine_legale_2025, fine_legale_2025 - 1, false, dentro_serie},
+        {"a step that ends before it", fine_legale_2025 - 1, fine_legale_2025 - 601, false, std::nullopt},
+        {"a step from it on", fine_legale_2025 + 600, fine_legale_2025, false, std::nullopt},
+        {"no instant before", fine_legale_2025 + 300, std::nullopt, false, std::nullopt},
+        {"11 hours ahead", fine_legale_2025 - 11 * 3600, std::nullopt, true,
+         "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+         "next 12 hours: a setting kept across it puts Polaris 9.7\u2032 off"},
+        {"13 hours ahead", fine_legale_2025 - 13 * 3600, std::nullopt, true, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        DatiControllo d = dati(c.ut, roma.al_ut(c.ut));
+        d.cambio_da_ut = c.da;
+        d.cambio_prossime_ore = c.prossime_ore;
+        const auto t = testi(d);
+        EXPECT_EQ(t.size(), c.atteso ? 1u : 0u) << c.nome;
+        if (c.atteso && !t.empty()) {
+            EXPECT_EQ(t[0], *c.atteso) << c.nome;
+        }
+    }
+}
+
+TEST(ControlloOrario, TheClockOnlyWhenItIsFollowed) {
+    struct Caso {
+        const char* nome;
+        bool seguito, sincronizzato;
+        std::optional<double> gps;
+        std::vector<std::string> attesi;
+    };
+    const std::string non_sincronizzato =
+        "the system clock is not synchronised: each minute it is off puts Polaris 0.16\u2032 off";
+    const Caso casi[] = {
+        {"followed, synchronised", true, true, std::nullopt, {}},
+        {"followed, not synchronised", true, false, std::nullopt, {non_sincronizzato}},
+        {"one reading at start-up, not synchronised", false, false, std::nullopt, {}},
+        {"GPS 1.9 s off", true, true, 1.9, {}},
+        {"GPS 2.5 s behind",
+         true,
+         true,
+         -2.5,
+         {"the GPS time differs from the system clock by -2.5 s: Polaris 0.01\u2032 off"}},
+    };
+    for (const Caso& c : casi) {
+        DatiControllo d = dati(estate, legale_1);
+        d.istante_orologio = c.seguito;
+        d.orologio = StatoOrologio{c.sincronizzato};
+        d.scarto_gps_secondi = c.gps;
+        EXPECT_EQ(testi(d), c.attesi) << c.nome;
+    }
+}
+
+TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
+    constexpr double scadenza = 1782604800;  // 2026-06-28
+    struct Caso {
+        const char* nome;
+        bool apparente;
+        double ut;
+        std::optional<double> fine;
+        bool dubbio;
+        std::optional<std::string> atteso;
+    };
+    const std::string oltre =
+        "the leap seconds are known up to 2026-06-28 (tzdata's leap-seconds.list): TAI - UTC is taken as 37 s, its "
+        "last known value; a leap second announced since would put TT 1 s off, which moves Polaris less than "
+        "0.01\u2032";
+    const Caso casi[] = {
+        {"before the expiry", true, scadenza - 1, scadenza, false, std::nullopt},
+        {"past the expiry", true, scadenza + 86400, scadenza, false, oltre},
+        {"past it, not ERFA's dubious years yet", true, scadenza + 86400, scadenza, false, oltre},
+        {"the mean place needs no leap seconds", false, scadenza + 86400, scadenza, true, std::nullopt},
+        {"no list: ERFA's years", true, 1830000000, std::nullopt, true,
+         "the leap seconds are known for no year this late (ERFA's table): TAI - UTC is taken as 37 s, its last "
+         "known value; a leap second announced since would put TT 1 s off, which moves Polaris less than 0.01\u2032"},
+        {"no list, within ERFA's years", true, estate, std::nullopt, false, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        DatiControllo d = dati(c.ut, roma.al_ut(c.ut));
+        d.apparente = c.apparente;
+        d.tai_utc = 37;
+        d.fine_secondi_intercalari_ut = c.fine;
+        d.anno_dubbio = c.dubbio;
+        const auto t = testi(d);
+        EXPECT_EQ(t.size(), c.atteso ? 1u : 0u) << c.nome;
+        if (c.atteso && !t.empty()) {
+            EXPECT_EQ(t[0], *c.atteso) << c.nome;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
