@@ -49,6 +49,8 @@ struct Calcolo {
     // With --apparent: Polaris's apparent place of date beside the method's,
     // and with --latitude the observed place.
     std::optional<PostoApparente> apparente;
+    // With --gps: the fix, and the source of the longitude and the latitude.
+    std::optional<LuogoDelFix> gps;
 };
 
 // The date and time of the clock texts, read as the window's clock reading

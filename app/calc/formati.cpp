@@ -134,6 +134,15 @@ std::string ore_minuti_secondi(double gradi) {
            "s";
 }
 
+// The fix of --gps, and where the run's latitude came from.
+std::string testo_gps(const LuogoDelFix& g) {
+    std::string fix =
+        "latitude " + testo_breve(g.fix.latitudine) + ", longitude " + testo_breve(g.fix.longitudine) + " degrees";
+    if (g.fix.ut_secondi) fix += ", at " + testo_ut(*g.fix.ut_secondi) + " UTC";
+    return riga("GPS fix", fix) +
+           riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
+}
+
 // Polaris's apparent place beside the method's, and the observed place.
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
@@ -278,7 +287,9 @@ std::string testo_leggibile(const Calcolo& c) {
 
     std::string testo;
     testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
-    testo += riga("Longitude", c.longitudine + " degrees (east +)");
+    testo += riga("Longitude", c.longitudine + " degrees (east +)" +
+                                   (c.gps && c.gps->longitudine == FonteLuogo::gps ? ", from the GPS" : ""));
+    if (c.gps) testo += testo_gps(*c.gps);
     testo += riga("Zone",
                   c.fuso + " hours (east +)" +
                       (c.zona.empty() ? std::string(", given by hand")

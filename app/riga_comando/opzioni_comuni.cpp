@@ -35,6 +35,12 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "proper motion, parallax and radial velocity, light deflection,\n"
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
          "(ERFA). For local dates in the years 1800..2200 only.\n"},
+        {"gps", nullptr,
+         "The longitude, and with --apparent the latitude, from a GPS\n"
+         "receiver through gpsd: the first 2D fix within --gps-wait. A\n"
+         "--longitude or --latitude given here wins over it.\n"},
+        {"gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
+        {"gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n", &limiti::attesa_gps},
         {"config", "FILE",
          "Read the preferences from FILE in place of\n"
          "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},
@@ -78,6 +84,30 @@ std::optional<std::string> controlla(const Limite& limite, std::string_view test
     return std::nullopt;
 }
 
+// --gps and its two settings, which go with it alone.
+std::optional<std::string> leggi_gps(const RigaComando& riga, OpzioniComuni& o) {
+    if (!riga.presente("gps")) {
+        for (const char* nome : {"gps-server", "gps-wait"})
+            if (riga.presente(nome)) return std::string("--") + nome + " is only used with --gps";
+        return std::nullopt;
+    }
+    RichiestaGps richiesta;
+    if (const auto testo = riga.valore("gps-server")) {
+        const auto server = server_da_testo(*testo);
+        if (!server)
+            return "GPS server " + citato(*testo) +
+                   " must be HOST:PORT with a port 1..65535, such as localhost:2947 or [::1]:2947";
+        richiesta.server = *server;
+    }
+    if (const auto testo = riga.valore("gps-wait")) {
+        auto attesa = numero_entro(limiti::attesa_gps, *testo);
+        if (auto* errore = std::get_if<std::string>(&attesa)) return std::move(*errore);
+        richiesta.attesa_s = std::get<double>(attesa);
+    }
+    o.gps = richiesta;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Visione> visione_da_testo(std::string_view testo) {
@@ -118,6 +148,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");
+    if (auto errore = leggi_gps(riga, o)) return *errore;
     return o;
 }
 

@@ -11,13 +11,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/gps/luogo_gps.h"
 #include "app/riga_comando/riga_comando.h"
 #include "display/stella.h"
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --config,
-// --no-config, --version, --help.
+// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --gps,
+// --gps-server, --gps-wait, --config, --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
 // A program's own options, then the shared ones: the whole table of its command line.
@@ -30,7 +31,8 @@ struct OpzioniComuni {
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
     bool notte = false;
-    bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
+    bool apparente = false;           // --apparent: Polaris's apparent place of date in place of the method's
+    std::optional<RichiestaGps> gps;  // --gps: the place from gpsd
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;
