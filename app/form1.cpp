@@ -51,6 +51,7 @@ void Form1::Form_Load() {
     // not set yet; the clear of the final cycle removes it.
     vista_.imposta(Campo::Text8, avvio_.longitudine);
     vista_.imposta(Campo::Text9, avvio_.fuso);
+    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
 
     s_.centro_x = vista_.larghezza_twips() * 0.5;
     s_.centro_y = vista_.altezza_twips() * 0.5;

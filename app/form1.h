@@ -32,6 +32,9 @@ struct ImpostazioniAvvio {
     // place, for the star and the six readouts; Label25 under the reticle says
     // so. Off: the window computes and shows the method alone.
     bool luogo_apparente = false;
+    // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
+    // empty: no such caption.
+    std::string senza_gps = {};
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.

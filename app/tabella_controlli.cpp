@@ -186,6 +186,12 @@ const Controllo controlli[] = {
 // always at 0.85 of it, never passes: a caption lower down would cover the star.
 constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
 
+// Under the title's box, from its left edge to well short of the reticle's
+// outer ring, which comes no nearer than 3900 twips at that height; above the
+// longitude's caption and clear of it.
+constexpr Controllo senza_gps =
+    etichetta("Label31", "", 120, 1830, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -214,6 +220,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label17: return "Label17";
         case Etichetta::Label21: return "Label21";
         case Etichetta::Label25: return "Label25";
+        case Etichetta::Label31: return "Label31";
     }
     return {};
 }
@@ -228,6 +235,7 @@ std::string_view nome_controllo(Visione visione) {
 }
 
 const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
+const Controllo& controllo_senza_gps() { return senza_gps; }
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it =

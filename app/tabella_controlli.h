@@ -86,4 +86,8 @@ const Controllo* trova_controllo(std::string_view nome);
 // apparent place. Not in the window's own table: only that option builds it.
 const Controllo& controllo_luogo_apparente();
 
+// Label31, the small caption under the title that says why --gps gave no
+// place. Not in the window's own table: only a failed --gps builds it.
+const Controllo& controllo_senza_gps();
+
 }  // namespace quorvane

@@ -13,11 +13,13 @@
 namespace quorvane {
 
 // The labels whose captions the program writes or reads. Label25, the
-// caption under the reticle for the apparent place, exists only with that option.
-enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21, Label25 };
+// caption under the reticle for the apparent place, exists only with that
+// option; Label31, which says why --gps gave no place, only then.
+enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21, Label25, Label31 };
 inline constexpr Etichetta tutte_le_etichette[] = {
-    Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
-    Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
+    Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22,
+    Etichetta::Label23, Etichetta::Label24, Etichetta::Label10, Etichetta::Label17,
+    Etichetta::Label21, Etichetta::Label25, Etichetta::Label31,
 };
 
 class Vista : public Campi, public ComandiCorsa {

@@ -261,8 +261,7 @@ void Finestra::ordina_sovrapposizioni() {
     }
 }
 
-void Finestra::crea_luogo_apparente() {
-    const Controllo& c = controllo_luogo_apparente();
+void Finestra::crea_facoltativa(const Controllo& c) {
     crea_controllo(c);
     QWidget* widget = widget_.back().second;
     disponi_controllo(c, widget);
@@ -341,9 +340,12 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    // Label25 exists only when the window shows the apparent place: the form's
-    // first caption for it builds it.
-    if (etichetta == Etichetta::Label25 && !etichette_[static_cast<std::size_t>(etichetta)]) crea_luogo_apparente();
+    // Label25 exists only when the window shows the apparent place, Label31
+    // only when --gps gave no place: the form's first caption for one builds it.
+    if (!etichette_[static_cast<std::size_t>(etichetta)]) {
+        if (etichetta == Etichetta::Label25) crea_facoltativa(controllo_luogo_apparente());
+        if (etichetta == Etichetta::Label31) crea_facoltativa(controllo_senza_gps());
+    }
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
     const QString nuovo = QString::fromStdString(testo);

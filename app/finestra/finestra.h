@@ -84,7 +84,9 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
-    void crea_luogo_apparente();
+    // A label that only some start-ups have (Label25, Label31), built on its
+    // first caption as the table's are, in the colours shown.
+    void crea_facoltativa(const Controllo& c);
     // A control in night vision's colours, its design colours kept for the way back.
     void in_notturna(QWidget* w);
     void disponi();
@@ -95,8 +97,10 @@ private:
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
 
-    std::array<QLineEdit*, 8> campi_{};         // in the order of Campo
-    std::array<QLabel*, 10> etichette_{};       // in the order of Etichetta; Label25 only with the apparent place
+    std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
+    // In the order of Etichetta; Label25 only with the apparent place, Label31
+    // only when --gps gave no place.
+    std::array<QLabel*, 11> etichette_{};
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;
