@@ -56,15 +56,30 @@ std::variant<FixGps, SenzaFix> LettoreGpsd::leggi(const ServerGps& server, doubl
     using Orologio = std::chrono::steady_clock;
     const auto scadenza = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(
                                                 std::chrono::duration<double>(std::max(0.0, attesa_s)));
+    // A first report may have the place before the receiver's time: the next
+    // one, a second later, is waited for a little while, within the deadline.
+    std::optional<FixGps> senza_ora;
+    auto fine = scadenza;
     for (;;) {
-        const auto resta = std::chrono::duration_cast<std::chrono::microseconds>(scadenza - Orologio::now());
-        if (resta.count() <= 0) return SenzaFix{SenzaFix::nessun_fix, {}};
+        const auto resta = std::chrono::duration_cast<std::chrono::microseconds>(fine - Orologio::now());
+        if (resta.count() <= 0) {
+            if (senza_ora) return *senza_ora;
+            return SenzaFix{SenzaFix::nessun_fix, {}};
+        }
         if (!gps_waiting(&dati, static_cast<int>(std::min<std::int64_t>(resta.count(), 1'000'000)))) continue;
         errno = 0;
-        if (gps_read(&dati, nullptr, 0) < 0)
+        if (gps_read(&dati, nullptr, 0) < 0) {
+            if (senza_ora) return *senza_ora;
             return SenzaFix{SenzaFix::nessun_server,
                             errno != 0 ? std::strerror(errno) : std::string("gpsd closed the connection")};
-        if (auto fix = fix_del_rapporto(dati)) return *fix;
+        }
+        auto fix = fix_del_rapporto(dati);
+        if (!fix) continue;
+        if (fix->ut_secondi) return *fix;
+        if (!senza_ora) {
+            senza_ora = fix;
+            fine = std::min(scadenza, Orologio::now() + std::chrono::milliseconds(1500));
+        }
     }
 }
 
