@@ -36,9 +36,11 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
          "(ERFA). For local dates in the years 1800..2200 only.\n"},
         {"gps", nullptr,
-         "The longitude, and with --apparent the latitude, from a GPS\n"
-         "receiver through gpsd: the first 2D fix within --gps-wait. A\n"
-         "--longitude or --latitude given here wins over it.\n"},
+         "The place from a GPS receiver through gpsd: the first 2D fix\n"
+         "within --gps-wait gives the longitude, and with --apparent the\n"
+         "observer's latitude where the program takes one. A longitude or\n"
+         "latitude on the command line wins over the fix, the fix over\n"
+         "the preferences file's.\n"},
         {"gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
         {"gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n", &limiti::attesa_gps},
         {"config", "FILE",
