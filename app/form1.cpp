@@ -55,6 +55,7 @@ void Form1::Form_Load() {
         vista_.imposta_didascalia(Etichetta::Label30, didascalia_longitudine_dal_fuso(avvio_.citta_longitudine));
         longitudine_dal_fuso_ = true;
     }
+    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
 
     s_.centro_x = vista_.larghezza_twips() * 0.5;
     s_.centro_y = vista_.altezza_twips() * 0.5;

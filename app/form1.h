@@ -48,6 +48,9 @@ struct ImpostazioniAvvio {
     // --dial: Label26 below the reticle gives the star's clock reading and
     // hour angle at every recompute, empty while no star is drawn.
     bool lettura_quadrante = false;
+    // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
+    // empty: no such caption.
+    std::string senza_gps = {};
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.

@@ -202,6 +202,12 @@ constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000
 constexpr Controllo avviso_preferenze =
     accessibile(piccola("Label27", "", 2880, 60, 9600, 480), "esito del salvataggio delle preferenze");
 
+// Under the title's box, from its left edge to well short of the reticle's
+// outer ring, which comes no nearer than 3900 twips at that height; above the
+// longitude's caption and clear of it.
+constexpr Controllo senza_gps =
+    etichetta("Label31", "", 120, 1830, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -232,6 +238,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label25: return "Label25";
         case Etichetta::Label30: return "Label30";
         case Etichetta::Label26: return "Label26";
+        case Etichetta::Label31: return "Label31";
     }
     return {};
 }
@@ -255,11 +262,14 @@ const Controllo* controllo_facoltativo(Etichetta etichetta) {
         case Etichetta::Label25: return &luogo_apparente;
         case Etichetta::Label26: return &lettura_quadrante;
         case Etichetta::Label30: return &longitudine_dal_fuso;
+        case Etichetta::Label31: return &senza_gps;
         default: return nullptr;
     }
 }
 
 const Controllo& controllo_avviso_preferenze() { return avviso_preferenze; }
+
+const Controllo& controllo_senza_gps() { return senza_gps; }
 
 const Controllo* trova_controllo(std::string_view nome) {
     const auto it =

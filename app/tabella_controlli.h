@@ -94,11 +94,15 @@ const Controllo& controllo_longitudine_dal_fuso();
 // Label26, the dial reading (--dial) centred below the reticle's outer ring.
 const Controllo& controllo_lettura_quadrante();
 
-// The control of a label that only an option builds (Label25, Label26, Label30), or nullptr.
+// The control of a label that only an option builds (Label25, Label26, Label30, Label31), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);
 
 // Label27, the caption that says how Ctrl+S went. Not in the window's own
 // table either: the first save builds it.
 const Controllo& controllo_avviso_preferenze();
+
+// Label31, the small caption under the title that says why --gps gave no
+// place. Not in the window's own table: only a failed --gps builds it.
+const Controllo& controllo_senza_gps();
 
 }  // namespace quorvane

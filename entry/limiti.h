@@ -32,6 +32,9 @@ inline constexpr Limite temperatura{"temperature", temperatura_minima_c, tempera
 // A picture's width or height, pixels: well beyond any screen, and a picture
 // of that size still fits in memory.
 inline constexpr Limite lato_immagine{"size", 1, 8192, "pixels"};
+// How long --gps waits for a fix: a receiver that has one reports each
+// second; one that starts cold may need minutes, past which it is no wait.
+inline constexpr Limite attesa_gps{"GPS wait", 0.1, 600, "seconds"};
 
 }  // namespace limiti
 

@@ -55,6 +55,8 @@ struct Calcolo {
 
     // The warnings of the check of time and place, in English; none when all agrees.
     std::vector<std::string> avvisi;
+    // With --gps: the fix, and the source of the longitude and the latitude.
+    std::optional<LuogoDelFix> gps;
 };
 
 // The date and time of the clock texts, read as the window's clock reading

@@ -32,8 +32,11 @@ const CampoUscita campi_istante[] = {
     {"longitudine", nullptr, [](const Calcolo& c) { return numero(c.longitudine_gradi); },
      "longitude, degrees, east positive"},
     {"longitudine_fonte", nullptr,
-     [](const Calcolo& c) -> ValoreUscita { return std::string_view(nome_fonte(c.fonte_longitudine)); },
-     "where it came from: \"option\", \"file\", \"zone city\" or \"default\""},
+     [](const Calcolo& c) -> ValoreUscita {
+         if (c.gps && c.gps->longitudine == FonteLuogo::gps) return std::string_view(nome_fonte(FonteLuogo::gps));
+         return std::string_view(nome_fonte(c.fonte_longitudine));
+     },
+     "where it came from: \"option\", \"file\", \"zone city\", \"gps\" or \"default\""},
     {"longitudine_citta", nullptr, [](const Calcolo& c) { return prestato(c.citta); },
      "the zone's principal city that gave it (tzdata's zone1970.tab); else null"},
     {"fuso", nullptr, [](const Calcolo& c) { return numero(c.fuso_ore); },
@@ -204,6 +207,34 @@ const CampoUscita campi_osservati[] = {
      "with --latitude: the refracted image's clock reading on the reticle"},
 };
 
+template <typename F>
+ValoreUscita di_gps(const Calcolo& c, F valore) {
+    if (!c.gps) return std::monostate{};
+    return valore(*c.gps);
+}
+
+const CampoUscita campi_gps[] = {
+    {"latitudine_fonte", nullptr,
+     [](const Calcolo& c) {
+         return di_gps(c,
+                       [](const LuogoDelFix& g) -> ValoreUscita { return std::string_view(nome_fonte(g.latitudine)); });
+     },
+     "with --gps: where the latitude came from, \"gps\" or \"option\""},
+    {"gps_latitudine", nullptr,
+     [](const Calcolo& c) { return di_gps(c, [](const LuogoDelFix& g) { return numero(g.fix.latitudine); }); },
+     "with --gps: the fix's latitude, degrees, north positive"},
+    {"gps_longitudine", nullptr,
+     [](const Calcolo& c) { return di_gps(c, [](const LuogoDelFix& g) { return numero(g.fix.longitudine); }); },
+     "with --gps: the fix's longitude, degrees, east positive"},
+    {"gps_ut", nullptr,
+     [](const Calcolo& c) {
+         return di_gps(c, [](const LuogoDelFix& g) {
+             return g.fix.ut_secondi ? testo(testo_ut(*g.fix.ut_secondi)) : ValoreUscita{};
+         });
+     },
+     "with --gps: the time of the fix in UTC, \"Y-MM-DD HH:MM:SS\"; null when gpsd gave none"},
+};
+
 const CampoUscita campi_transiti[] = {
     {"transito_superiore", nullptr, [](const Calcolo& c) { return testo(c.transito_superiore); },
      "with --transits: local clock time of the next upper transit"},
@@ -231,6 +262,7 @@ const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& a
 
 std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
+    if (opzioni.comuni.gps) campi.insert(campi.end(), std::begin(campi_gps), std::end(campi_gps));
     if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
     if (opzioni.comuni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
     if (opzioni.comuni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
@@ -240,6 +272,7 @@ std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
 
 std::vector<CampoUscita> tutti_i_campi_uscita() {
     std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
+    campi.insert(campi.end(), std::begin(campi_gps), std::end(campi_gps));
     campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
     campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
     campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));

@@ -46,6 +46,21 @@ std::optional<IstanteOrologio> IstantiSerie::prossimo() {
     return istante;
 }
 
+std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::vector<std::string>& argomenti,
+                                                   std::size_t inizio_riga, const LettoreGps& lettore) {
+    if (!opzioni.comuni.gps) return opzioni;
+    const RichiestaGps richiesta = *opzioni.comuni.gps;
+    // The latitude has a use only with the apparent place: the observed place.
+    LuogoGps luogo = con_luogo_gps(argomenti, inizio_riga, richiesta, opzioni.comuni.apparente, lettore);
+    if (luogo.senza_fix) return EsitoEsecuzione{1, messaggio_senza_fix(*luogo.senza_fix, richiesta)};
+    const std::vector<std::string_view> testi(luogo.argomenti.begin(), luogo.argomenti.end());
+    auto letto = analizza_opzioni(testi);
+    if (auto* errore = std::get_if<std::string>(&letto)) return EsitoEsecuzione{2, std::move(*errore)};
+    Opzioni& con_fix = std::get<Opzioni>(letto);
+    con_fix.luogo_gps = luogo.dal_fix;
+    return std::move(con_fix);
+}
+
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
                                std::FILE* uscita, const Disegno& disegno, const AmbienteAvvisi& ambiente) {
     auto esito_origine = OrigineFuso::da_opzioni(opzioni);
@@ -61,6 +76,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         auto esito = calcola_istante(opzioni, orologio, adesso_ut);
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
+        c.gps = opzioni.luogo_gps;
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         avvisi.controlla(c);
@@ -87,6 +103,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
             break;
         }
         Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
+        c.gps = opzioni.luogo_gps;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
         avvisi.controlla(c);

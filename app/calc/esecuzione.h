@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/calc/avvisi_calc.h"
 #include "app/calc/calcolo.h"
@@ -38,6 +40,13 @@ struct EsitoEsecuzione {
     int stato = 0;  // 0 done; 1 the output could not be written; 2 bad input
     std::string errore;
 };
+
+// With --gps: the options read again with the place of the fix that the
+// reader gives, put among the arguments (the preferences' options, then from
+// inizio_riga the command line's) as con_luogo_gps puts it. Without a fix,
+// status 1 and the line that says why. Without --gps, the options as they are.
+std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::vector<std::string>& argomenti,
+                                                   std::size_t inizio_riga, const LettoreGps& lettore);
 
 // What draws the picture of the one instant: false, with the line that says
 // why, when it could not be written.

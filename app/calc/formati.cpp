@@ -148,6 +148,7 @@ std::string ore_minuti_secondi(double gradi) {
 
 // Where the longitude came from, for a person.
 std::string testo_fonte(const Calcolo& c) {
+    if (c.gps && c.gps->longitudine == FonteLuogo::gps) return "from the GPS";
     switch (c.fonte_longitudine) {
         case FonteLongitudine::opzione: return "given by --longitude";
         case FonteLongitudine::file: return "from the preferences file";
@@ -155,6 +156,15 @@ std::string testo_fonte(const Calcolo& c) {
         case FonteLongitudine::predefinita: break;
     }
     return "by default";
+}
+
+// The fix of --gps, and where the run's latitude came from.
+std::string testo_gps(const LuogoDelFix& g) {
+    std::string fix =
+        "latitude " + testo_breve(g.fix.latitudine) + ", longitude " + testo_breve(g.fix.longitudine) + " degrees";
+    if (g.fix.ut_secondi) fix += ", at " + testo_ut(*g.fix.ut_secondi) + " UTC";
+    return riga("GPS fix", fix) +
+           riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
 }
 
 // Polaris's apparent place beside the method's, and the observed place.
@@ -306,6 +316,7 @@ std::string testo_leggibile(const Calcolo& c) {
     std::string testo;
     testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
     testo += riga("Longitude", c.longitudine + " degrees (east +), " + testo_fonte(c));
+    if (c.gps) testo += testo_gps(*c.gps);
     testo += riga("Zone",
                   c.fuso + " hours (east +)" +
                       (c.zona.empty() ? std::string(", given by hand")

@@ -9,6 +9,7 @@
 #include "app/calc/carica_immagine.h"
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
+#include "app/gps/lettore_gpsd.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/flussi_standard.h"
@@ -25,8 +26,8 @@ int errore_riga_comando(const std::string& errore) {
 
 }  // namespace
 
-// Exit status: 0 done, 1 the output or the picture could not be written, 2 a bad command line
-// or an instant the time zone cannot read.
+// Exit status: 0 done, 1 the output or the picture could not be written or no GPS fix came, 2 a
+// bad command line or an instant the time zone cannot read.
 int main(int argc, char** argv) {
     using namespace quorvane;
     prepara_flussi_standard();
@@ -41,11 +42,19 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> argomenti(con_file.argomenti.begin(), con_file.argomenti.end());
     auto esito = analizza_opzioni(argomenti);
     if (const auto* errore = std::get_if<std::string>(&esito)) return errore_riga_comando(*errore);
-    Opzioni& opzioni = std::get<Opzioni>(esito);
+    if (std::get<Opzioni>(esito).comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
+    if (std::get<Opzioni>(esito).comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
+    // With --gps the fix's place goes in among the options, before the command line's own.
+    auto con_gps = con_fix_gps(std::get<Opzioni>(esito), con_file.argomenti,
+                               con_file.argomenti.size() - static_cast<std::size_t>(argc - 1), LettoreGpsd{});
+    if (const auto* senza = std::get_if<EsitoEsecuzione>(&con_gps)) {
+        if (senza->stato == 2) return errore_riga_comando(senza->errore);
+        std::fprintf(stderr, "%s: %s\n", programma, senza->errore.c_str());
+        return senza->stato;
+    }
+    Opzioni& opzioni = std::get<Opzioni>(con_gps);
     opzioni.longitudine_dal_file =
         std::ranges::find(con_file.chiavi_dal_file, "longitude") != con_file.chiavi_dal_file.end();
-    if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto(), programma);
-    if (opzioni.comuni.versione) return stampa_e_termina(testo_versione(programma), programma);
 
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);

@@ -373,9 +373,10 @@ Warnings:
 
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:
-  0 done; 1 the output or the picture could not be written; 2 a bad command
-  line or preferences file, named in one line on standard error. --help and
-  --version ignore the rest of the line, and the preferences. A series is
+  0 done; 1 the output or the picture could not be written, or --gps had no
+  gpsd or no fix in time; 2 a bad command line or preferences file, named in
+  one line on standard error. --help and --version ignore the rest of the
+  line, and the preferences. A series is
   written as it is computed and each instant checked as it comes: one that
   fails (a clock time that the zone skips, a date outside --apparent's years)
   ends it there with status 2, what was written whole (a JSON array closed);

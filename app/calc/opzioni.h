@@ -12,6 +12,7 @@
 
 #include "app/calc/apparente.h"
 #include "app/calc/serie.h"
+#include "app/gps/luogo_gps.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
@@ -50,6 +51,9 @@ struct Opzioni {
     std::optional<OpzioniSerie> serie;
     std::optional<std::string> png;  // file to render the reticle into
     bool silenzioso = false;         // --quiet: no warning lines on standard error
+    // With --gps, once the fix is read: the fix and where the run's longitude
+    // and latitude came from.
+    std::optional<LuogoDelFix> luogo_gps;
     // --size: the picture's size, by default the window's design size.
     int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
 };

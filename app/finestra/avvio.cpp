@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "app/finestra/impostazioni_qt.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/stile_finestra.h"
+#include "app/gps/lettore_gpsd.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
 #include "app/preferenze/salva_preferenze.h"
@@ -119,6 +121,29 @@ const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome
     return std::getenv(variabile);
 }
 
+// With --gps: the options read again with the fix's place among the
+// arguments, before the command line's own (from inizio_riga on). Without a
+// fix the window starts without it: the options as they were, the caption
+// that says why in senza_gps, and the reason on standard error.
+std::variant<OpzioniFinestra, std::string> con_gps(OpzioniFinestra opzioni, const std::vector<std::string>& argomenti,
+                                                   std::size_t inizio_riga, std::string& senza_gps) {
+    if (!opzioni.comuni.gps) return opzioni;
+    const RichiestaGps richiesta = *opzioni.comuni.gps;
+    // The latitude feeds the observed place, where the window takes --latitude.
+    const auto definizioni = opzioni_finestra();
+    const bool latitudine = std::any_of(definizioni.begin(), definizioni.end(), [](const DefinizioneOpzione& d) {
+        return std::string_view(d.nome) == "latitude";
+    });
+    const LuogoGps luogo =
+        con_luogo_gps(argomenti, inizio_riga, richiesta, latitudine && opzioni.comuni.apparente, LettoreGpsd{});
+    if (luogo.senza_fix) {
+        senza_gps = didascalia_senza_fix(*luogo.senza_fix, richiesta);
+        std::fprintf(stderr, "quorvane: warning: %s\n", messaggio_senza_fix(*luogo.senza_fix, richiesta).c_str());
+        return opzioni;
+    }
+    return leggi_opzioni_finestra(luogo.argomenti);
+}
+
 }  // namespace
 
 int avvia_finestra(int argc, char** argv) {
@@ -131,14 +156,23 @@ int avvia_finestra(int argc, char** argv) {
         std::fprintf(stderr, "quorvane: %s\n", errore->c_str());
         return 2;
     }
-    const auto esito = leggi_opzioni_finestra(std::get<RigaConPreferenze>(riga).argomenti);
+    const std::vector<std::string>& argomenti = std::get<RigaConPreferenze>(riga).argomenti;
+    const auto letto = leggi_opzioni_finestra(argomenti);
+    if (const auto* errore = std::get_if<std::string>(&letto)) {
+        std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
+        return 2;
+    }
+    if (std::get<OpzioniFinestra>(letto).comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
+    if (std::get<OpzioniFinestra>(letto).comuni.versione)
+        return stampa_e_termina(testo_versione("quorvane"), "quorvane");
+    std::string senza_gps;
+    const auto esito = con_gps(std::get<OpzioniFinestra>(letto), argomenti,
+                               argomenti.size() - static_cast<std::size_t>(argc - 1), senza_gps);
     if (const auto* errore = std::get_if<std::string>(&esito)) {
         std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
         return 2;
     }
     const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(esito);
-    if (opzioni.comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
-    if (opzioni.comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
     // The system's clock and zone follow TZ, unless --tz names a zone of its own.
     if (!opzioni.comuni.fuso_iana || *opzioni.comuni.fuso_iana == "system")
         if (const auto avviso = avviso_tz(std::getenv("TZ")))
@@ -187,6 +221,7 @@ int avvia_finestra(int argc, char** argv) {
     const Orologio& orologio = orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema;
     Finestra finestra(orologio);
     ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
+    avvio.senza_gps = std::move(senza_gps);
     if (orologio_zona) {
         avvio.fuso_orologio = &*orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());

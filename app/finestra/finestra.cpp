@@ -379,8 +379,8 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
     // Label25 and Label26 exist only with their options, Label30 only when the
-    // longitude is the zone's city's: the form's first caption for one builds
-    // it. Label30 goes with its caption.
+    // longitude is the zone's city's, Label31 only when --gps gave no place:
+    // the form's first caption for one builds it. Label30 goes with its caption.
     const bool dal_fuso = etichetta == Etichetta::Label30;
     if (!etichette_[static_cast<std::size_t>(etichetta)] && !(dal_fuso && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);

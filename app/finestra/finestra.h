@@ -94,8 +94,8 @@ protected:
 
 private:
     void crea_controllo(const Controllo& c);
-    // A label that only some start-ups build (Label25, Label26, Label30), at
-    // its first caption, as the table's are, in the colours shown.
+    // A label that only some start-ups build (Label25, Label26, Label30,
+    // Label31), at its first caption, as the table's are, in the colours shown.
     void crea_facoltativa(const Controllo& c);
     void salva_preferenze();
     // A control in night vision's colours, its design colours kept for the way back.
@@ -110,8 +110,8 @@ private:
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
-    // Label30 only with a longitude from the zone.
-    std::array<QLabel*, 12> etichette_{};
+    // Label30 only with a longitude from the zone, Label31 only when --gps gave no place.
+    std::array<QLabel*, 13> etichette_{};
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;

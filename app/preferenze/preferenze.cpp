@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/gps/fix_gps.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "app/zona_oraria/zona_oraria.h"
@@ -13,7 +14,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, zona };
+enum class TipoVoce { numero, interruttore, vista, zona, server };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -34,6 +35,9 @@ constexpr ChiavePreferenze chiavi[] = {
     {"pressure", TipoVoce::numero, &limiti::pressione},
     {"temperature", TipoVoce::numero, &limiti::temperatura},
     {"dial", TipoVoce::interruttore},
+    {"gps", TipoVoce::interruttore},
+    {"gps-server", TipoVoce::server},
+    {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {
@@ -68,6 +72,9 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
             return std::nullopt;
         }
+        case TipoVoce::server:
+            if (server_da_testo(valore)) return std::nullopt;
+            return citato(valore) + " must be HOST:PORT, such as localhost:2947";
     }
     return std::nullopt;
 }

@@ -53,6 +53,14 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
          &limiti::temperatura},
+        {"gps", nullptr,
+         "The place from a GPS receiver through gpsd: the first 2D fix\n"
+         "within --gps-wait gives the longitude, and with --apparent the\n"
+         "observer's latitude where the program takes one. A longitude or\n"
+         "latitude on the command line wins over the fix, the fix over\n"
+         "the preferences file's.\n"},
+        {"gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
+        {"gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n", &limiti::attesa_gps},
         {"config", "FILE",
          "Read the preferences from FILE in place of\n"
          "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},
@@ -93,6 +101,30 @@ namespace {
 std::optional<std::string> controlla(const Limite& limite, std::string_view testo) {
     auto esito = numero_entro(limite, testo);
     if (auto* errore = std::get_if<std::string>(&esito)) return std::move(*errore);
+    return std::nullopt;
+}
+
+// --gps and its two settings, which go with it alone.
+std::optional<std::string> leggi_gps(const RigaComando& riga, OpzioniComuni& o) {
+    if (!riga.presente("gps")) {
+        for (const char* nome : {"gps-server", "gps-wait"})
+            if (riga.presente(nome)) return std::string("--") + nome + " is only used with --gps";
+        return std::nullopt;
+    }
+    RichiestaGps richiesta;
+    if (const auto testo = riga.valore("gps-server")) {
+        const auto server = server_da_testo(*testo);
+        if (!server)
+            return "GPS server " + citato(*testo) +
+                   " must be HOST:PORT with a port 1..65535, such as localhost:2947 or [::1]:2947";
+        richiesta.server = *server;
+    }
+    if (const auto testo = riga.valore("gps-wait")) {
+        auto attesa = numero_entro(limiti::attesa_gps, *testo);
+        if (auto* errore = std::get_if<std::string>(&attesa)) return std::move(*errore);
+        richiesta.attesa_s = std::get<double>(attesa);
+    }
+    o.gps = richiesta;
     return std::nullopt;
 }
 
@@ -156,6 +188,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         o.osservatore = osservatore;
         o.apparente = true;
     }
+    if (auto errore = leggi_gps(riga, o)) return *errore;
     return o;
 }
 

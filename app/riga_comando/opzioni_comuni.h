@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/gps/luogo_gps.h"
 #include "app/riga_comando/riga_comando.h"
 #include "astro/luogo_osservato.h"
 #include "display/stella.h"
@@ -18,7 +19,8 @@
 namespace quorvane {
 
 // --longitude, --zone, --legal, --tz, --view, --night, --apparent, --latitude,
-// --pressure, --temperature, --config, --no-config, --version, --help.
+// --pressure, --temperature, --gps, --gps-server, --gps-wait, --config,
+// --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
 // A program's own options, then the shared ones: the whole table of its command line.
@@ -35,6 +37,7 @@ struct OpzioniComuni {
     // --latitude, --pressure, --temperature: the observed place, refraction
     // included, which is built on the apparent place: --latitude sets apparente.
     std::optional<Osservatore> osservatore;
+    std::optional<RichiestaGps> gps;  // --gps: the place from gpsd
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;

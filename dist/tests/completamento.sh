@@ -55,6 +55,9 @@ casi=(
     "quorvane-calc|a latitude is typed|--apparent --latitude 4|"
     "quorvane-calc|a pressure is typed|--apparent --latitude 45 --pressure |"
     "quorvane-calc|not an option|--nessuna|"
+    "quorvane-calc|the GPS options|--gp|--gps --gps-server --gps-wait "
+    "quorvane-calc|a GPS server is typed|--gps --gps-server |"
+    "quorvane-calc|a GPS wait is typed|--gps --gps-wait=|"
     "quorvane|option prefix|--s|--screenshot --size "
     "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
     "quorvane|views|--night --view |1 2 3 "
@@ -66,6 +69,8 @@ casi=(
     "quorvane|a longitude is typed|--longitude -|"
     "quorvane|no format in the window|--f|"
     "quorvane|not an option|--nessuna|"
+    "quorvane|the GPS options|--gps|--gps --gps-server --gps-wait "
+    "quorvane|a GPS server is typed|--gps --gps-server |"
 )
 for caso in "${casi[@]}"; do
     IFS='|' read -r programma nome parole attese <<<"$caso"
