@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/finestra/apertura_schermo.h"
@@ -105,20 +106,35 @@ int salva_schermata(Finestra& finestra, const std::string& file) {
     return stampa_e_termina("screenshot: " + percorso + "\n", "quorvane");
 }
 
-// A screenshot needs no display: with no platform asked for, it is drawn on
-// Qt's offscreen platform, which shows nothing.
-void scegli_piattaforma(const OpzioniFinestra& opzioni, int argc_qt, char** argv_qt) {
-    if (opzioni.schermata && !piattaforma_richiesta(argc_qt, argv_qt)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+// A refusal of the command line, the preferences or one of Qt's settings:
+// one line on stderr, and the status to end with.
+int rifiuta(const std::string& motivo, const char* seguito = "") {
+    std::fprintf(stderr, "quorvane: %s%s\n", motivo.c_str(), seguito);
+    return 2;
 }
 
-// The value of one of Qt's options ("-platform", "-display"), else of the
-// environment variable that stands for it.
-const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome, const char* variabile) {
-    for (std::size_t i = 0; i + 1 < qt.size(); ++i)
-        if (qt[i] == nome) return qt[i + 1].c_str();
-    return std::getenv(variabile);
+constexpr const char* vedi_aiuto = " (see --help)";
+
+// The options as read, with the arguments they were read from: the
+// preferences file's, then the command line's, which override them.
+struct OpzioniLette {
+    OpzioniFinestra opzioni;
+    std::vector<std::string> argomenti;
+    std::size_t inizio_riga = 0;  // where the command line's own begin among them
+};
+
+// The options: the preferences file's, then the command line over them. Or
+// the status to end with, the reason said.
+std::variant<OpzioniLette, int> leggi_opzioni(int argc, char** argv) {
+    // A bad file is said before anything of Qt starts.
+    auto riga =
+        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_finestra(), ambiente_del_processo());
+    if (const auto* errore = std::get_if<std::string>(&riga)) return rifiuta(*errore);
+    std::vector<std::string> argomenti = std::get<RigaConPreferenze>(std::move(riga)).argomenti;
+    auto esito = leggi_opzioni_finestra(argomenti);
+    if (const auto* errore = std::get_if<std::string>(&esito)) return rifiuta(*errore, vedi_aiuto);
+    const std::size_t inizio = argomenti.size() - static_cast<std::size_t>(argc - 1);
+    return OpzioniLette{std::get<OpzioniFinestra>(std::move(esito)), std::move(argomenti), inizio};
 }
 
 // With --gps: the options read again with the fix's place among the
@@ -144,110 +160,158 @@ std::variant<OpzioniFinestra, std::string> con_gps(OpzioniFinestra opzioni, cons
     return leggi_opzioni_finestra(luogo.argomenti);
 }
 
-}  // namespace
+// --help and --version answer without a window: the status they end with, or none.
+std::optional<int> risposta_senza_finestra(const OpzioniComuni& comuni) {
+    if (comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
+    if (comuni.versione) return stampa_e_termina(testo_versione("quorvane"), "quorvane");
+    return std::nullopt;
+}
 
-int avvia_finestra(int argc, char** argv) {
-    prepara_flussi_standard();
-    // The preferences stand before the command line, which overrides them;
-    // a bad file is said before anything of Qt starts.
-    const auto riga =
-        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_finestra(), ambiente_del_processo());
-    if (const auto* errore = std::get_if<std::string>(&riga)) {
-        std::fprintf(stderr, "quorvane: %s\n", errore->c_str());
-        return 2;
-    }
-    const std::vector<std::string>& argomenti = std::get<RigaConPreferenze>(riga).argomenti;
-    const auto letto = leggi_opzioni_finestra(argomenti);
-    if (const auto* errore = std::get_if<std::string>(&letto)) {
-        std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
-        return 2;
-    }
-    if (std::get<OpzioniFinestra>(letto).comuni.aiuto) return stampa_e_termina(testo_aiuto_finestra(), "quorvane");
-    if (std::get<OpzioniFinestra>(letto).comuni.versione)
-        return stampa_e_termina(testo_versione("quorvane"), "quorvane");
-    std::string senza_gps;
-    const auto esito = con_gps(std::get<OpzioniFinestra>(letto), argomenti,
-                               argomenti.size() - static_cast<std::size_t>(argc - 1), senza_gps);
-    if (const auto* errore = std::get_if<std::string>(&esito)) {
-        std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
-        return 2;
-    }
-    const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(esito);
+// With --tz, the window's clock is that zone's, and so are the zone and the
+// time base; without it, none here: the system's. Or the status to end with.
+std::variant<std::optional<OrologioZona>, int> orologio_richiesto(const OpzioniComuni& comuni) {
     // The system's clock and zone follow TZ, unless --tz names a zone of its own.
-    if (!opzioni.comuni.fuso_iana || *opzioni.comuni.fuso_iana == "system")
+    if (!comuni.fuso_iana || *comuni.fuso_iana == "system")
         if (const auto avviso = avviso_tz(std::getenv("TZ")))
             std::fprintf(stderr, "quorvane: warning: %s\n", avviso->c_str());
-    // With --tz, the window's clock is that zone's, and so are the zone and the time base.
-    std::optional<OrologioZona> orologio_zona;
-    if (opzioni.comuni.fuso_iana) {
-        auto aperto = apri_orologio_zona(*opzioni.comuni.fuso_iana);
-        if (const auto* errore = std::get_if<std::string>(&aperto)) {
-            std::fprintf(stderr, "quorvane: %s (see --help)\n", errore->c_str());
-            return 2;
-        }
-        orologio_zona.emplace(std::get<OrologioZona>(std::move(aperto)));
-    }
-    if (const auto rifiuto = impostazione_qt_rifiutata()) {
-        std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
-        return 2;
-    }
+    if (!comuni.fuso_iana) return std::optional<OrologioZona>();
+    auto aperto = apri_orologio_zona(*comuni.fuso_iana);
+    if (const auto* errore = std::get_if<std::string>(&aperto)) return rifiuta(*errore, vedi_aiuto);
+    return std::optional<OrologioZona>(std::get<OrologioZona>(std::move(aperto)));
+}
 
-    // Qt sees the program's name and its own options, nothing else.
-    std::vector<std::string> argomenti_qt = opzioni.qt;
-    std::vector<char*> argv_qt{argv[0]};
-    for (std::string& a : argomenti_qt) argv_qt.push_back(a.data());
-    int qt_argc = static_cast<int>(argv_qt.size());
-    argv_qt.push_back(nullptr);
-    scegli_piattaforma(opzioni, qt_argc, argv_qt.data());
-    AperturaSchermo apertura(schermo_descritto(opzione_qt(opzioni.qt, "-platform", "QT_QPA_PLATFORM"),
-                                               opzione_qt(opzioni.qt, "-display", "DISPLAY")),
-                             opzioni.schermata.has_value());
-    QApplication applicazione(qt_argc, argv_qt.data());
-    apertura.aperto();
-    tace_note_offscreen();
-    // The screen's device pixel ratio is known only now, and nothing is drawn yet.
-    if (const auto propria = dimensione_propria(opzioni.dimensione)) {
-        const QScreen* schermo = QGuiApplication::primaryScreen();
-        if (const auto rifiuto = immagine_rifiutata(*propria, schermo ? schermo->devicePixelRatio() : 1.0)) {
-            std::fprintf(stderr, "quorvane: %s\n", rifiuto->c_str());
-            return 2;
-        }
+// What Qt is given: the program's name and Qt's own options, nothing else.
+// Qt keeps argc and argv: this lives as long as the application.
+struct ArgomentiQt {
+    ArgomentiQt(char* programma, std::vector<std::string> opzioni_qt) : testi(std::move(opzioni_qt)) {
+        argv.push_back(programma);
+        for (std::string& a : testi) argv.push_back(a.data());
+        argc = static_cast<int>(argv.size());
+        argv.push_back(nullptr);
     }
+    ArgomentiQt(const ArgomentiQt&) = delete;
+    ArgomentiQt& operator=(const ArgomentiQt&) = delete;
+
+    std::vector<std::string> testi;
+    std::vector<char*> argv;
+    int argc = 0;
+};
+
+// A screenshot needs no display: with no platform asked for, it is drawn on
+// Qt's offscreen platform, which shows nothing.
+void scegli_piattaforma(const OpzioniFinestra& opzioni, int argc_qt, char** argv_qt) {
+    if (opzioni.schermata && !piattaforma_richiesta(argc_qt, argv_qt)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// The value of one of Qt's options ("-platform", "-display"), else of the
+// environment variable that stands for it.
+const char* opzione_qt(const std::vector<std::string>& qt, std::string_view nome, const char* variabile) {
+    for (std::size_t i = 0; i + 1 < qt.size(); ++i)
+        if (qt[i] == nome) return qt[i + 1].c_str();
+    return std::getenv(variabile);
+}
+
+// Once Qt has started, nothing drawn yet: the picture of a window of the
+// program's own size at the screen's device pixel ratio, known only now, or
+// why Qt could not paint it.
+std::optional<std::string> immagine_propria_rifiutata(const std::optional<DimensioneSchermo>& dimensione) {
+    const auto propria = dimensione_propria(dimensione);
+    if (!propria) return std::nullopt;
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    return immagine_rifiutata(*propria, schermo ? schermo->devicePixelRatio() : 1.0);
+}
+
+// The application's look, its name for the desktop and the fonts it stands in for.
+void prepara_applicazione() {
     QApplication::setStyle(new StileFinestra);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();
+}
 
-    OrologioSistema orologio_sistema;
-    const Orologio& orologio = orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema;
-    Finestra finestra(orologio);
+// What the window starts from besides its options: why --gps gave no place,
+// and the file that Ctrl+S writes.
+struct AvvioFinestra {
+    std::string senza_gps;
+    std::optional<std::string> file_preferenze;
+};
+
+// The window's start-up from the options, shown and started.
+void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const OrologioZona* orologio_zona,
+                   AvvioFinestra extra) {
     ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
-    avvio.senza_gps = std::move(senza_gps);
+    avvio.senza_gps = std::move(extra.senza_gps);
     if (orologio_zona) {
-        avvio.fuso_orologio = &*orologio_zona;
+        avvio.fuso_orologio = orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
-    const AmbientePreferenze ambiente = ambiente_del_processo();
-    finestra.imposta_preferenze({file_da_salvare(std::vector<std::string>(argv + 1, argv + argc), ambiente),
-                                 opzioni.comuni, ambiente, opzioni.lettura_quadrante});
+    finestra.imposta_preferenze(
+        {std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(), opzioni.lettura_quadrante});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
+}
 
-    if (opzioni.schermata) {
-        int stato = 0;
-        QTimer::singleShot(0, &finestra, [&] {
-            stato = salva_schermata(finestra, *opzioni.schermata);
-            QCoreApplication::exit(stato);
-        });
-        applicazione.exec();
-        return stato;
-    }
+// The window as it opens, to the file, and then the end.
+int esegui_schermata(Finestra& finestra, const std::string& file) {
+    int stato = 0;
+    QTimer::singleShot(0, &finestra, [&] {
+        stato = salva_schermata(finestra, file);
+        QCoreApplication::exit(stato);
+    });
+    QApplication::exec();
+    return stato;
+}
+
+// The window at work until it ends the program.
+int esegui_ciclo(Finestra& finestra) {
     if (qEnvironmentVariable("QUORVANE_EXIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
         finestra.installEventFilter(new UscitaDopoPrimoDisegno(&finestra));
     }
-    return applicazione.exec();
+    return QApplication::exec();
+}
+
+// From the options read to the program's end: Qt on its platform, then the window.
+int esegui_finestra(char* programma, const OpzioniFinestra& opzioni, const std::optional<OrologioZona>& orologio_zona,
+                    AvvioFinestra extra) {
+    ArgomentiQt argomenti(programma, opzioni.qt);
+    scegli_piattaforma(opzioni, argomenti.argc, argomenti.argv.data());
+    AperturaSchermo apertura(schermo_descritto(opzione_qt(opzioni.qt, "-platform", "QT_QPA_PLATFORM"),
+                                               opzione_qt(opzioni.qt, "-display", "DISPLAY")),
+                             opzioni.schermata.has_value());
+    QApplication applicazione(argomenti.argc, argomenti.argv.data());
+    apertura.aperto();
+    tace_note_offscreen();
+    if (const auto rifiuto = immagine_propria_rifiutata(opzioni.dimensione)) return rifiuta(*rifiuto);
+    prepara_applicazione();
+
+    OrologioSistema orologio_sistema;
+    Finestra finestra(orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema);
+    apri_finestra(finestra, opzioni, orologio_zona ? &*orologio_zona : nullptr, std::move(extra));
+    return opzioni.schermata ? esegui_schermata(finestra, *opzioni.schermata) : esegui_ciclo(finestra);
+}
+
+}  // namespace
+
+int avvia_finestra(int argc, char** argv) {
+    prepara_flussi_standard();
+    const auto lette = leggi_opzioni(argc, argv);
+    if (const int* stato = std::get_if<int>(&lette)) return *stato;
+    const OpzioniLette& letto = std::get<OpzioniLette>(lette);
+    if (const auto stato = risposta_senza_finestra(letto.opzioni.comuni)) return *stato;
+    AvvioFinestra extra;
+    const auto con_fix = con_gps(letto.opzioni, letto.argomenti, letto.inizio_riga, extra.senza_gps);
+    if (const auto* errore = std::get_if<std::string>(&con_fix)) return rifiuta(*errore, vedi_aiuto);
+    const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(con_fix);
+    const auto orologio = orologio_richiesto(opzioni.comuni);
+    if (const int* stato = std::get_if<int>(&orologio)) return *stato;
+    // Qt's size and font settings, checked before Qt takes them.
+    if (const auto rifiuto = impostazione_qt_rifiutata()) return rifiuta(*rifiuto);
+    extra.file_preferenze = file_da_salvare(std::vector<std::string>(argv + 1, argv + argc), ambiente_del_processo());
+    return esegui_finestra(argv[0], opzioni, std::get<std::optional<OrologioZona>>(orologio), std::move(extra));
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 #include "app/finestra/finestra.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -34,13 +35,11 @@
 namespace quorvane {
 namespace {
 
-// The index in the order of the enumeration (from its first value) of the
-// value whose control has that name, or -1.
-template <class Enum, int N>
-int indice_di(std::string_view nome, int primo = 0) {
-    for (int i = 0; i < N; ++i)
-        if (nome_controllo(static_cast<Enum>(primo + i)) == nome) return i;
-    return -1;
+// The table's row for a field, a label the form writes or a view option, or
+// nullptr for one the table does not hold.
+template <class Enum>
+const Controllo* riga(Enum valore) {
+    return trova_controllo(nome_controllo(valore));
 }
 
 QString qt(std::string_view testo) { return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())); }
@@ -90,6 +89,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     resize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel);
 
     for (const Controllo& c : tabella_controlli()) crea_controllo(c);
+    raccogli_per_enumerazione();
     disponi();
     for (int n = 1; n <= static_cast<int>(timer_.size()); ++n) {
         auto* timer = new QTimer(this);
@@ -104,7 +104,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     }
     ordina_tabulazione();
     ordina_sovrapposizioni();
-    findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus();
+    esci_->setFocus();
 
     auto* notte = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(notte, &QShortcut::activated, this,
@@ -122,75 +122,69 @@ Finestra::~Finestra() {
 
 void Finestra::crea_controllo(const Controllo& c) {
     QWidget* widget = nullptr;
-
     switch (c.tipo) {
         case TipoControllo::linea: linee_.push_back(&c); return;
-        case TipoControllo::etichetta: {
-            auto* etichetta = new QLabel(qt(c.didascalia), this);
-            etichetta->setWordWrap(!c.adatta_al_testo);
-            etichetta->setAlignment(Qt::AlignTop |
-                                    (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
-            if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            const int i = indice_di<Etichetta, std::tuple_size_v<decltype(etichette_)>>(c.nome);
-            if (i >= 0) etichette_[static_cast<std::size_t>(i)] = etichetta;
-            widget = etichetta;
-            break;
-        }
-        case TipoControllo::immagine: {
-            auto* immagine = new QLabel(this);
-            logo_ = immagine;
-            immagine->setAlignment(Qt::AlignCenter);
-            widget = immagine;
-            break;
-        }
-        case TipoControllo::campo: {
-            auto* campo = new QLineEdit(this);
-            campo->setAlignment(Qt::AlignCenter);
-            campo->setMaxLength(lunghezza_massima_campo);
-            // A typed or pasted decimal comma enters as the point that the
-            // field's check and every reading of the field take.
-            campo->setValidator(new VirgolaInPunto(campo));
-            campo->installEventFilter(this);
-            const int i = indice_di<Campo, std::tuple_size_v<decltype(campi_)>>(c.nome);
-            campi_[static_cast<std::size_t>(i)] = campo;
-            // The slot reads nothing from the signal: a check nested inside it
-            // may already have changed the text again.
-            connect(campo, &QLineEdit::textChanged, this, [this, i] {
-                form_.cambio(static_cast<Campo>(i));
-                update();
-            });
-            widget = campo;
-            break;
-        }
-        case TipoControllo::pulsante: {
-            auto* pulsante = new QPushButton(qt(c.didascalia), this);
-            pulsante->setAutoDefault(false);
-            pulsante->setDefault(false);
-            // A click takes the focus, so that the field it leaves runs its
-            // focus-loss check before the click is handled.
-            pulsante->setFocusPolicy(Qt::StrongFocus);
-            connect(pulsante, &QPushButton::clicked, this, [this, nome = c.nome] {
-                form_.clic(nome);
-                update();
-            });
-            pulsanti_.push_back(pulsante);
-            widget = pulsante;
-            break;
-        }
-        case TipoControllo::opzione: {
-            auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
-            opzione->setFocusPolicy(Qt::StrongFocus);
-            connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
-                form_.clic(nome);
-                update();
-            });
-            opzioni_[static_cast<std::size_t>(indice_di<Visione, std::tuple_size_v<decltype(opzioni_)>>(
-                c.nome, static_cast<int>(Visione::Radrizzata)))] = opzione;
-            widget = opzione;
-            break;
-        }
+        case TipoControllo::etichetta: widget = crea_etichetta(c); break;
+        case TipoControllo::immagine: widget = crea_immagine(); break;
+        case TipoControllo::campo: widget = crea_campo(); break;
+        case TipoControllo::pulsante: widget = crea_pulsante(c); break;
+        case TipoControllo::opzione: widget = crea_opzione(c); break;
     }
+    vesti(c, widget);
+    widget_.emplace_back(&c, widget);
+}
 
+QLabel* Finestra::crea_etichetta(const Controllo& c) {
+    auto* etichetta = new QLabel(qt(c.didascalia), this);
+    etichetta->setWordWrap(!c.adatta_al_testo);
+    etichetta->setAlignment(Qt::AlignTop | (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return etichetta;
+}
+
+QLabel* Finestra::crea_immagine() {
+    logo_ = new QLabel(this);
+    logo_->setAlignment(Qt::AlignCenter);
+    return logo_;
+}
+
+QLineEdit* Finestra::crea_campo() {
+    auto* campo = new QLineEdit(this);
+    campo->setAlignment(Qt::AlignCenter);
+    campo->setMaxLength(lunghezza_massima_campo);
+    // A typed or pasted decimal comma enters as the point that the
+    // field's check and every reading of the field take.
+    campo->setValidator(new VirgolaInPunto(campo));
+    campo->installEventFilter(this);
+    return campo;
+}
+
+QPushButton* Finestra::crea_pulsante(const Controllo& c) {
+    auto* pulsante = new QPushButton(qt(c.didascalia), this);
+    pulsante->setAutoDefault(false);
+    pulsante->setDefault(false);
+    // A click takes the focus, so that the field it leaves runs its
+    // focus-loss check before the click is handled.
+    pulsante->setFocusPolicy(Qt::StrongFocus);
+    connect(pulsante, &QPushButton::clicked, this, [this, nome = c.nome] {
+        form_.clic(nome);
+        update();
+    });
+    if (c.gestore == Gestore::esci) esci_ = pulsante;
+    return pulsante;
+}
+
+OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
+    auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
+    opzione->setFocusPolicy(Qt::StrongFocus);
+    connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
+        form_.clic(nome);
+        update();
+    });
+    return opzione;
+}
+
+void Finestra::vesti(const Controllo& c, QWidget* widget) {
     widget->setObjectName(qt(c.nome));
     const NomeAccessibile accessibile = nome_accessibile(c);
     if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
@@ -208,7 +202,38 @@ void Finestra::crea_controllo(const Controllo& c) {
     // A double-click on a control is not one on the window surface: Qt would
     // hand an unaccepted one (a label's, a disabled button's) to the window.
     widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget_.emplace_back(&c, widget);
+}
+
+void Finestra::raccogli_per_enumerazione() {
+    for (std::size_t i = 0; i < campi_.size(); ++i) {
+        const auto campo = static_cast<Campo>(i);
+        campi_[i] = qobject_cast<QLineEdit*>(widget_di(riga(campo)));
+        // The slot reads nothing from the signal: a check nested inside it
+        // may already have changed the text again.
+        connect(campi_[i], &QLineEdit::textChanged, this, [this, campo] {
+            form_.cambio(campo);
+            update();
+        });
+    }
+    // The optional labels have no row in the table: each is built with its first caption.
+    for (std::size_t i = 0; i < etichette_.size(); ++i)
+        etichette_[i] = qobject_cast<QLabel*>(widget_di(riga(static_cast<Etichetta>(i))));
+    // One option of the three is selected at a time, and the keys stop at it alone.
+    visioni_ = new QButtonGroup(this);
+    for (Visione visione : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
+        visioni_->addButton(qobject_cast<QAbstractButton*>(widget_di(riga(visione))), static_cast<int>(visione));
+}
+
+QWidget* Finestra::widget_di(const Controllo* c) const {
+    for (const auto& [controllo, widget] : widget_)
+        if (controllo == c) return widget;
+    return nullptr;
+}
+
+const Controllo* Finestra::riga_di(const QWidget* w) const {
+    for (const auto& [controllo, widget] : widget_)
+        if (widget == w) return controllo;
+    return nullptr;
 }
 
 // Every control at its design box and font times the scale, the logo drawn
@@ -231,7 +256,8 @@ void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
     widget->setFont(carattere_qt(c.carattere, scala_));
     widget->setGeometry(in_pixel(scala_, c));
     if (c.tipo == TipoControllo::immagine) aggiorna_logo();
-    if (auto* opzione = dynamic_cast<OpzioneAvvolta*>(widget)) {
+    if (c.tipo == TipoControllo::opzione) {
+        auto* opzione = static_cast<OpzioneAvvolta*>(widget);
         opzione->imposta_scala(scala_.scala);
         opzione->adatta_carattere(widget->font());
     }
@@ -251,8 +277,8 @@ void Finestra::disponi_controllo(const Controllo& c, QWidget* widget) {
 
 void Finestra::ordina_tabulazione() {
     std::vector<std::pair<int, QWidget*>> ordine;
-    for (const Controllo& c : tabella_controlli()) {
-        if (c.tab) ordine.emplace_back(*c.tab, findChild<QWidget*>(qt(c.nome)));
+    for (const auto& [c, widget] : widget_) {
+        if (c->tab) ordine.emplace_back(*c->tab, widget);
     }
     std::sort(ordine.begin(), ordine.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < ordine.size(); ++i) {
@@ -265,17 +291,17 @@ void Finestra::ordina_sovrapposizioni() {
     // desktop, beneath every field and button: where they overlap (a caption
     // under the field above it), the field or button shows whole. Among
     // themselves they keep the order of the table.
-    const auto controlli = tabella_controlli();
-    for (auto it = controlli.rbegin(); it != controlli.rend(); ++it) {
-        if (it->tipo == TipoControllo::etichetta || it->tipo == TipoControllo::immagine) {
-            findChild<QWidget*>(qt(it->nome))->lower();
-        }
+    for (auto it = widget_.rbegin(); it != widget_.rend(); ++it) {
+        const TipoControllo tipo = it->first->tipo;
+        if (tipo == TipoControllo::etichetta || tipo == TipoControllo::immagine) it->second->lower();
     }
 }
 
 void Finestra::crea_facoltativa(const Controllo& c) {
     crea_controllo(c);
     QWidget* widget = widget_.back().second;
+    for (Etichetta e : tutte_le_etichette)
+        if (nome_controllo(e) == c.nome) etichette_[static_cast<std::size_t>(e)] = static_cast<QLabel*>(widget);
     disponi_controllo(c, widget);
     widget->lower();  // a label, beneath every field and button, as the others
     if (tavolozza_ == Tavolozza::notte) in_notturna(widget);
@@ -311,7 +337,7 @@ void Finestra::salva_preferenze() {
 void Finestra::avvia() {
     allinea_superficie();
     form_.Form_Load();
-    findChild<QPushButton*>(QStringLiteral("Command3"))->setFocus(Qt::OtherFocusReason);
+    esci_->setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -371,10 +397,9 @@ void Finestra::ferma_timer(int timer) {
 }
 
 void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
-    const QString cercato = qt(nome);
-    for (QPushButton* pulsante : pulsanti_) {
-        if (pulsante->objectName() == cercato) pulsante->setEnabled(abilitato);
-    }
+    // The auto-runs name their buttons as the table does.
+    const Controllo* c = trova_controllo(nome);
+    if (c && c->tipo == TipoControllo::pulsante) widget_di(c)->setEnabled(abilitato);
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
@@ -399,7 +424,7 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     // A caption in words may need another size than the one it replaces; the
     // readouts, written at every recompute, keep theirs.
     const Controllo* c = controllo_facoltativo(etichetta);
-    if (!c) c = trova_controllo(e->objectName().toStdString());
+    if (!c) c = riga_di(e);
     if (c && in_parole(*c)) adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
 }
 
@@ -408,13 +433,11 @@ std::string Finestra::didascalia(Etichetta etichetta) const {
     return e ? e->text().toStdString() : std::string();
 }
 
-bool Finestra::opzione_selezionata(Visione opzione) const {
-    return opzioni_[static_cast<std::size_t>(opzione) - 1]->isChecked();
-}
+bool Finestra::opzione_selezionata(Visione opzione) const { return visioni_->checkedId() == static_cast<int>(opzione); }
 
 void Finestra::seleziona_opzione(Visione opzione) {
     // setChecked raises toggled, not clicked: the option's Click does not run.
-    opzioni_[static_cast<std::size_t>(opzione) - 1]->setChecked(true);
+    visioni_->button(static_cast<int>(opzione))->setChecked(true);
 }
 
 Superficie& Finestra::superficie() {

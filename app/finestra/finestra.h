@@ -18,6 +18,7 @@
 #include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
 
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -93,7 +94,22 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // A control as its row gives it, one function for each kind; a line is
+    // only kept, to be drawn over the retained picture.
     void crea_controllo(const Controllo& c);
+    QLabel* crea_etichetta(const Controllo& c);
+    QLineEdit* crea_campo();
+    QPushButton* crea_pulsante(const Controllo& c);
+    OpzioneAvvolta* crea_opzione(const Controllo& c);
+    QLabel* crea_immagine();
+    // What every kind shares: its name, what assistive technology reads, its colours.
+    void vesti(const Controllo& c, QWidget* widget);
+    // Once every control is built: the fields, the labels the form writes and
+    // the view options by the enumerations the form names them with.
+    void raccogli_per_enumerazione();
+    // The widget built for the row, and the row a widget was built for, or nullptr.
+    QWidget* widget_di(const Controllo* c) const;
+    const Controllo* riga_di(const QWidget* w) const;
     // A label that only some start-ups build (Label25, Label26, Label30,
     // Label31), at its first caption, as the table's are, in the colours shown.
     void crea_facoltativa(const Controllo& c);
@@ -112,14 +128,14 @@ private:
     // In the order of Etichetta; Label25 and Label26 only with their options,
     // Label30 only with a longitude from the zone, Label31 only when --gps gave no place.
     std::array<QLabel*, 13> etichette_{};
-    std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
-    std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
-    std::vector<QPushButton*> pulsanti_;
+    QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
+    std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
+    QPushButton* esci_ = nullptr;          // the button whose click ends the program
     std::vector<const Controllo*> linee_;  // drawn over the retained picture
     QLabel* logo_ = nullptr;               // Image1
     Tavolozza tavolozza_ = Tavolozza::progetto;
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
-    std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines
+    std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines, with its row
     ScalaProgetto scala_;
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
