@@ -115,9 +115,7 @@ calcola --gps --gps-server "$server" --date 2025-07-15 --time 21:30 --zone 0 --a
 # The window, with its clock held, draws the star where quorvane-calc puts it
 # for longitude 12.5; longitude 0 would put it 12.5 degrees of hour angle away.
 attendi_server
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-07-15 21:30:00' \
-    "$quorvane" --no-config --gps --gps-server "$server" --zone 0 &
+TZ=UTC con_orologio '2025-07-15 21:30:00' "$quorvane" --no-config --gps --gps-server "$server" --zone 0 &
 pid=$!
 attendi_finestra "window named Form1" --name '^Form1$'
 angolo_di_calc --no-config --date 2025-07-15 --time 21:30:00 --zone 0 --longitude 12.5
