@@ -91,7 +91,7 @@ bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view no
 }  // namespace
 
 const char* testo_aiuto_preferenze() {
-    return R"(Preferences:
+    return R"(The preferences file:
   Both programs first read $XDG_CONFIG_HOME/quorvane/quorvane.conf (else
   ~/.config/quorvane/quorvane.conf), if it exists: an INI file, [General],
   of key=value lines named as the long options and checked as they are
