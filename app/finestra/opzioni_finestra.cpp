@@ -16,15 +16,15 @@ namespace quorvane {
 namespace {
 
 const DefinizioneOpzione opzioni_proprie[] = {
-    {"screenshot", "FILE",
+    {Tema::uscita, "screenshot", "FILE",
      "Render the window as it opens to the PNG FILE, print\n"
      "\"screenshot: <absolute path>\" and exit; \"-\" sends the\n"
      "picture to standard output. Needs no display.\n"},
-    {"size", "WxH",
+    {Tema::immagine, "size", "WxH",
      "Open the window W x H pixels large, as a screen of that\n"
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
-    {"dial", nullptr,
+    {Tema::immagine, "dial", nullptr,
      "Show under the reticle the star's clock reading on the reticle\n"
      "of the view and its hour angle in hours and minutes, as\n"
      "quorvane-calc reads them, at every recompute.\n"},
@@ -140,7 +140,6 @@ std::string testo_aiuto_finestra() {
 Shows where Polaris stands around the true north celestial pole, on a polar
 scope's reticle, for the date and time in the window's fields.
 
-Options:
 )") + testo_opzioni(opzioni_finestra()) +
            R"(
 --longitude, --zone and --legal fill the longitude and zone fields and the

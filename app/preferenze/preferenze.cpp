@@ -98,12 +98,10 @@ bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view no
 }  // namespace
 
 const char* testo_aiuto_preferenze() {
-    return R"(Preferences:
-  Both programs first read $XDG_CONFIG_HOME/quorvane/quorvane.conf (else
-  ~/.config/quorvane/quorvane.conf), if it exists: an INI file, [General],
-  of key=value lines named as the long options and checked as they are
-  (longitude=12.5, tz=Europe/Rome, night=true). The command line overrides
-  it. A bad file is named with its line and key, and ends the program.
+    return R"(The preferences file:
+  $XDG_CONFIG_HOME/quorvane/quorvane.conf (else ~/.config/quorvane/), read
+  first if it exists: [General], then key=value lines named as the long
+  options (longitude=12.5, tz=Europe/Rome); the command line overrides it.
 
 )";
 }

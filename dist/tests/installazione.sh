@@ -93,5 +93,5 @@ done
 "$prefisso/bin/quorvane" --help | grep -q -- --screenshot || fallito "the installed quorvane --help fails"
 uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||
     fallito "the installed quorvane-calc fails"
-grep -q '"ascensione_retta"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
+grep -q '"ra_deg"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
 echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree"

@@ -85,8 +85,8 @@ copre_lo_schermo() {
 # Sets angolo to the hour angle that quorvane-calc ($calc) gives for its
 # arguments.
 angolo_di_calc() {
-    angolo=$("$calc" "$@" --json | sed -n 's/.*"angolo_orario": *\([-+0-9.eE]*\).*/\1/p')
-    [ -n "$angolo" ] || fallito "quorvane-calc gave no angolo_orario"
+    angolo=$("$calc" "$@" --json | sed -n 's/^    "hour_angle_deg": *\([-+0-9.eE]*\).*/\1/p')
+    [ -n "$angolo" ] || fallito "quorvane-calc gave no hour_angle_deg"
 }
 
 # Sets stella_x and stella_y to where the star of hour angle $angolo stands on

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/opzioni.h"
+#include "app/riga_comando/opzioni_comuni.h"
 #include "testing/esito.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -221,13 +224,49 @@ TEST(Opzioni, HelpEndsTheParse) {
     EXPECT_TRUE(prova::valore_di(esito).comuni.aiuto);
 }
 
-TEST(Opzioni, HelpNamesEveryOption) {
+// Every option of the table, each under the heading of its topic, the topics
+// in their order; the output's fields and the methods are the manual's.
+TEST(Opzioni, HelpNamesEveryOptionUnderItsTopic) {
     const std::string aiuto = testo_aiuto();
-    for (const char* nome : {"--date", "--time", "--longitude", "--zone", "--legal", "--tz", "--json", "--png",
-                             "--view", "--size", "--night", "--version", "--help", "Gregorian", "null"}) {
-        SCOPED_TRACE(nome);
-        EXPECT_NE(aiuto.find(nome), std::string::npos);
+    for (const DefinizioneOpzione& d : opzioni_calc()) {
+        SCOPED_TRACE(d.nome);
+        const std::string titolo = std::string("\n") + titolo_tema(d.tema) + ":\n";
+        const std::size_t inizio = aiuto.find(titolo);
+        ASSERT_NE(inizio, std::string::npos) << aiuto;
+        const std::size_t fine = aiuto.find("\n\n", inizio + 1);
+        const std::string nome = std::string_view(d.nome) == "help" ? "-h, --help" : std::string("  --") + d.nome;
+        const std::size_t dove = aiuto.find(nome + (d.valore ? std::string(" ") + d.valore : std::string()), inizio);
+        EXPECT_LT(dove, fine) << "--" << d.nome << " is not under " << titolo_tema(d.tema);
     }
+    std::size_t dopo = 0;
+    for (const char* titolo :
+         {"Instant:", "Series:", "Place:", "Apparent place:", "Output:", "Picture:", "Preferences:", "General:"}) {
+        const std::size_t dove = aiuto.find(std::string("\n") + titolo + "\n");
+        EXPECT_GT(dove, dopo) << titolo << " out of its order";
+        dopo = dove;
+    }
+    EXPECT_NE(aiuto.find("man quorvane-calc"), std::string::npos);
+    // It lists no field: the manual does, with the units.
+    EXPECT_EQ(aiuto.find("hour_angle_deg"), std::string::npos);
+    const auto righe = std::count(aiuto.begin(), aiuto.end(), '\n');
+    EXPECT_LE(righe, 110) << "the fields, the zone's rules and the methods belong in the manual";
+}
+
+// The README's usage block is what --help prints, the build's addresses aside.
+TEST(Opzioni, ReadmeUsageIsTheHelp) {
+    std::ifstream file(QUORVANE_SORGENTI "/README.md");
+    ASSERT_TRUE(file) << "no README.md";
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t sezione = readme.find("\n### Usage\n");
+    ASSERT_NE(sezione, std::string::npos);
+    const std::string apertura = "```text\n";
+    const std::size_t inizio = readme.find(apertura, sezione);
+    ASSERT_NE(inizio, std::string::npos);
+    const std::size_t fine = readme.find("\n```\n", inizio);
+    ASSERT_NE(fine, std::string::npos);
+    std::string atteso = testo_aiuto();
+    atteso.resize(atteso.size() - testo_segnalazioni().size());
+    EXPECT_EQ(readme.substr(inizio + apertura.size(), fine + 1 - inizio - apertura.size()), atteso);
 }
 
 // Every line of --help fits a terminal of 80 columns, leaving the last free.

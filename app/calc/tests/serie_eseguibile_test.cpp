@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/calc/campi_uscita.h"
+#include "app/calc/formati.h"
 #include "app/calc/tests/esecuzione_prova.h"
 
 namespace quorvane {
@@ -46,10 +48,10 @@ TEST(SerieEseguibile, ADayAtTenMinutesEqualsOneInstantRunsValueForValue) {
     ASSERT_EQ(oggetti.size(), 145u);
     for (const std::string& riga : oggetti) {
         const QJsonObject dalla_serie = documento(riga).object();
-        const std::string istante = dalla_serie.value("istante").toString().toStdString();
+        const std::string istante = dalla_serie.value("local_time").toString().toStdString();
         SCOPED_TRACE(istante);
-        const Esecuzione una =
-            esegui(con({"--date", istante.substr(0, 10), "--time", istante.substr(11), "--json", "--transits"}, luogo));
+        const Esecuzione una = esegui(
+            con({"--date", istante.substr(0, 10), "--time", istante.substr(11, 8), "--json", "--transits"}, luogo));
         ASSERT_EQ(una.stato, 0) << una.errori;
         EXPECT_EQ(documento(una.uscita).object(), dalla_serie);
     }
@@ -83,11 +85,13 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
         const QJsonArray serie = documento(e.uscita).array();
         ASSERT_EQ(serie.size(), 4);
         for (qsizetype i = 0; i < serie.size(); ++i) {
-            EXPECT_EQ(serie[i].toObject().value("istante").toString().toStdString(), c.istanti[i]);
-            if (i > 0) {
-                EXPECT_NEAR(serie[i].toObject().value("jd").toDouble() - serie[i - 1].toObject().value("jd").toDouble(),
-                            c.passo_giorni, 1e-8);
-            }
+            std::string atteso = c.istanti[i];
+            atteso[10] = 'T';
+            EXPECT_EQ(serie[i].toObject().value("local_time").toString().toStdString().substr(0, 19), atteso);
+            const auto jd = [&](qsizetype n) {
+                return serie[n].toObject().value("method").toObject().value("jd_local").toDouble();
+            };
+            if (i > 0) EXPECT_NEAR(jd(i) - jd(i - 1), c.passo_giorni, 1e-8);
         }
     }
 }
@@ -103,18 +107,18 @@ TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDec
         bool legale;
         const char* ut;
     } attesi[] = {
-        {"2025-03-29 22:00:00", false, "2025-03-29 21:00:00"},
-        {"2025-03-30 22:00:00", true, "2025-03-30 20:00:00"},
-        {"2025-03-31 22:00:00", true, "2025-03-31 20:00:00"},
+        {"2025-03-29T22:00:00+01:00", false, "2025-03-29T21:00:00Z"},
+        {"2025-03-30T22:00:00+02:00", true, "2025-03-30T20:00:00Z"},
+        {"2025-03-31T22:00:00+02:00", true, "2025-03-31T20:00:00Z"},
     };
     for (qsizetype i = 0; i < serie.size(); ++i) {
         const QJsonObject o = serie[i].toObject();
         SCOPED_TRACE(attesi[i].istante);
-        EXPECT_EQ(o.value("istante").toString().toStdString(), attesi[i].istante);
-        EXPECT_EQ(o.value("legale").toBool(), attesi[i].legale);
-        EXPECT_EQ(o.value("fuso").toDouble(), 1);
-        EXPECT_EQ(o.value("zona").toString().toStdString(), "Europe/Rome");
-        EXPECT_EQ(o.value("ut").toString().toStdString(), attesi[i].ut);
+        EXPECT_EQ(o.value("local_time").toString().toStdString(), attesi[i].istante);
+        EXPECT_EQ(o.value("legal_time").toBool(), attesi[i].legale);
+        EXPECT_EQ(o.value("zone_hours").toDouble(), 1);
+        EXPECT_EQ(o.value("time_zone").toString().toStdString(), "Europe/Rome");
+        EXPECT_EQ(o.value("utc").toString().toStdString(), attesi[i].ut);
     }
 }
 
@@ -125,18 +129,22 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     ASSERT_EQ(e.stato, 0) << e.errori;
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0],
-              "istante,longitudine,longitudine_fonte,longitudine_citta,fuso,legale,zona,ut,jd,t_secoli,delta_psi,"
-              "epsilon,tempo_siderale,"
-              "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
-              "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
-              "transito_inferiore,warnings");
-    const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,", "2025-06-16 00:00:00,12.5,"};
+    // Every field of the schema but the readouts, which are display texts, by its full name.
+    std::string intestazione;
+    Opzioni opzioni;
+    opzioni.transiti = true;
+    for (const CampoUscita& campo : campi_uscita(opzioni))
+        if (in_csv(campo)) intestazione += (intestazione.empty() ? "" : ",") + nome_completo(campo);
+    EXPECT_EQ(r[0], intestazione);
+    EXPECT_EQ(r[0].substr(0, 50), "schema,local_time,utc,zone_hours,legal_time,time_z");
+    EXPECT_EQ(r[0].find("readouts"), std::string::npos);
+    const std::string inizi[] = {"quorvane-calc/1,2025-06-15T22:00:00+02:00,2025-06-15T20:00:00Z,1,true,,",
+                                 "quorvane-calc/1,2025-06-15T23:00:00+02:00,2025-06-15T21:00:00Z,1,true,,",
+                                 "quorvane-calc/1,2025-06-16T00:00:00+02:00,2025-06-15T22:00:00Z,1,true,,"};
     for (std::size_t i = 1; i < r.size(); ++i) {
         EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
         EXPECT_EQ(r[i].substr(0, inizi[i - 1].size()), inizi[i - 1]);
     }
-    EXPECT_NE(r[1].find(",1,true,,2025-06-15 20:00:00,"), std::string::npos) << "zone, legal, no zone name, UT";
 }
 
 TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
@@ -145,12 +153,12 @@ TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
     const QJsonDocument d = documento(una.uscita);
     ASSERT_TRUE(d.isObject());
     const QJsonObject o = d.object();
-    for (const char* chiave : {"istante", "fuso", "legale", "zona", "ut", "jd", "angolo_orario",
-                               "angolo_orario_ridotto", "angolo_orario_hms", "lettura_quadrante", "readouts"})
+    for (const char* chiave : {"schema", "local_time", "zone_hours", "legal_time", "time_zone", "utc", "method",
+                               "hour_angle_deg", "hour_angle_hms", "clock_reading", "readouts"})
         EXPECT_TRUE(o.contains(chiave)) << chiave;
     EXPECT_TRUE(o.value("readouts").isObject());
-    EXPECT_TRUE(o.value("zona").isNull());
-    EXPECT_FALSE(o.contains("transito_superiore")) << "only with --transits";
+    EXPECT_TRUE(o.value("time_zone").isNull());
+    EXPECT_FALSE(o.contains("transits")) << "only with --transits";
 
     const Esecuzione serie =
         esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--json"}, luogo));
@@ -191,10 +199,10 @@ TEST(SerieEseguibile, AnEndlessSeriesStartsAtOnceAndEndsWhenTheReaderStops) {
         const char* seconda;  // what the second line holds
     };
     const Inizio inizi[] = {
-        {"csv", "istante,", "2025-07-15 21:00:00,"},
-        {"json", "[", "\"istante\":\"2025-07-15 21:00:00\""},
-        {"ndjson", "{", "\"istante\":\"2025-07-15 21:00:01\""},
-        {"text", "# istante ", "2025-07-15 21:00:00  "},
+        {"csv", "schema,local_time,", "quorvane-calc/1,2025-07-15T21:00:00"},
+        {"json", "[", "\"local_time\":\"2025-07-15T21:00:00"},
+        {"ndjson", "{", "\"local_time\":\"2025-07-15T21:00:01"},
+        {"text", "# local_time ", "2025-07-15T21:00:00"},
     };
     const std::string uscita = prova::temporaneo("testa_uscita.txt").string(),
                       errori = prova::temporaneo("testa_errori.txt").string();
