@@ -26,6 +26,16 @@ ValoreUscita testo(const std::optional<std::string>& t) {
     return testo(*t);
 }
 
+// What the compatible rule did to a day step's clock time.
+ValoreUscita spostato(Spostamento spostamento) {
+    switch (spostamento) {
+        case Spostamento::saltato: return std::string_view("skipped");
+        case Spostamento::ripetuto: return std::string_view("repeated");
+        case Spostamento::nessuno: break;
+    }
+    return std::monostate{};
+}
+
 const CampoUscita campi_istante[] = {
     {"istante", nullptr, [](const Calcolo& c) { return testo(testo_istante(c.testi_data_ora)); },
      "the local clock instant, \"Y-MM-DD HH:MM:SS\""},
@@ -44,6 +54,9 @@ const CampoUscita campi_istante[] = {
      "the IANA time zone that gave fuso and legale; null when given by hand"},
     {"ut", nullptr, [](const Calcolo& c) { return testo(testo_ut(c.ut_secondi)); },
      "the instant in Universal Time, \"Y-MM-DD HH:MM:SS\""},
+    {"spostato", nullptr, [](const Calcolo& c) { return spostato(c.spostamento); },
+     "with a step of whole days on a zone's clock: \"skipped\" when the day's clock time fell in a gap and "
+     "moved forward by it, \"repeated\" when it fell in an overlap and took the earlier reading; else null"},
     {"jd", nullptr, [](const Calcolo& c) { return numero(c.intermedi.jd); },
      "Julian Day in the observer's local mean time (JD of UT + longitude/360)"},
     {"t_secoli", nullptr, [](const Calcolo& c) { return numero(c.intermedi.t_secoli); },

@@ -97,8 +97,11 @@ std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi
     return std::string(testo.constData(), static_cast<std::size_t>(testo.size()));
 }
 
-// The columns of a series in text: the instant and what the dial needs.
+// The columns of a series in text: the instant and what the dial needs. The
+// Universal Time tells apart the two rows of an hour that the clock repeats.
 constexpr const char* colonne_tabella[] = {"istante",
+                                           "ut",
+                                           "spostato",
                                            "angolo_orario_ridotto",
                                            "angolo_orario_hms",
                                            "lettura_quadrante",

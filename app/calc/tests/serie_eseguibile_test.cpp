@@ -125,7 +125,8 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0],
-              "istante,longitudine,longitudine_fonte,longitudine_citta,fuso,legale,zona,ut,jd,t_secoli,delta_psi,"
+              "istante,longitudine,longitudine_fonte,longitudine_citta,fuso,legale,zona,ut,spostato,jd,t_secoli,"
+              "delta_psi,"
               "epsilon,tempo_siderale,"
               "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
               "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
@@ -135,7 +136,8 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
         EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
         EXPECT_EQ(r[i].substr(0, inizi[i - 1].size()), inizi[i - 1]);
     }
-    EXPECT_NE(r[1].find(",1,true,,2025-06-15 20:00:00,"), std::string::npos) << "zone, legal, no zone name, UT";
+    EXPECT_NE(r[1].find(",1,true,,2025-06-15 20:00:00,,"), std::string::npos)
+        << "zone, legal, no zone name, UT, not moved";
 }
 
 TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
@@ -229,10 +231,14 @@ TEST(SerieEseguibile, ASeriesThatFailsPartWayLeavesValidOutputOneLineAndExitTwo)
         const char* nominato;
     };
     const Caso casi[] = {
-        {"a clock time the zone skips",
-         {"--from", "2025-03-29 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
+        {"a day past the years of the zone's rules",
+         {"--from", "999999-12-31 12:00:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
          1,
-         "2025-03-30 02:30:00 does not exist"},
+         "the year is beyond the time zone's rules"},
+        {"an hour past the years of the zone's rules",
+         {"--from", "999999-12-31 22:00:00", "--count", "3", "--step", "1h", "--tz", "Europe/Rome"},
+         2,
+         "the year is beyond the time zone's rules"},
         {"past the apparent place's years",
          {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3"},
          2,
