@@ -93,7 +93,8 @@ std::optional<IstanteSerie> IstantiSerie::dall_orologio() {
     const IstanteOrologio& istante = passi_.istante();
     if (serie_.a && confronta(istante, *serie_.a) == serie_.passo.segno) return std::nullopt;
     auto impostazione = origine_.per(istante, dati_ == 0 ? serie_.scarto_da : std::nullopt);
-    if (const auto* errore = std::get_if<std::string>(&impostazione)) return fallita(*errore);
+    if (const auto* errore = std::get_if<std::string>(&impostazione))
+        return fallita(dati_ == 0 ? "--from: " + *errore : *errore);
     return IstanteSerie{istante, std::get<Impostazione>(std::move(impostazione)), Spostamento::nessuno};
 }
 
@@ -102,7 +103,7 @@ std::optional<IstanteSerie> IstantiSerie::dalle_regole() {
         // The ends as the one instant is read: a clock time the zone skipped
         // or showed twice is refused unless an offset says which is meant.
         auto inizio = origine_.per(serie_.da, serie_.scarto_da);
-        if (const auto* errore = std::get_if<std::string>(&inizio)) return fallita(*errore);
+        if (const auto* errore = std::get_if<std::string>(&inizio)) return fallita("--from: " + *errore);
         const Impostazione& impostazione = std::get<Impostazione>(inizio);
         const double scarto = anticipo_orologio_ore(impostazione.fuso_ore, impostazione.legale) * 3600;
         ut_inizio_ = ut_ = *secondi_locali(serie_.da) - scarto;

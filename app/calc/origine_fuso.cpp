@@ -105,15 +105,19 @@ std::variant<Impostazione, std::string> OrigineFuso::per(const IstanteOrologio& 
         const double orologio = anticipo_orologio_ore(a_mano_.fuso_ore, a_mano_.legale) * 3600;
         if (std::fabs(orologio - static_cast<double>(*scarto)) < 1e-6) return a_mano_;
         const std::string impostazione = "--zone " + a_mano_.fuso + (a_mano_.legale ? " --legal" : "");
-        return istante + " does not agree with " + impostazione + ", whose clock runs " + testo_breve(orologio / 3600) +
-               " hours ahead of Universal Time: give the offset that it shows";
+        const double intero = std::round(orologio);
+        const std::string mostrato = intero == orologio ? testo_scarto(static_cast<std::int64_t>(intero))
+                                                        : testo_breve(orologio / 3600) + " hours";
+        return istante + " does not agree with " + impostazione + ", whose clock is " + mostrato +
+               ": give the offset that it shows, or --zone and --legal that agree";
     }
     const auto esito = zona_->letture(locale);
     if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
     const auto& letture = std::get<std::vector<RegolaZona>>(esito);
     if (letture.empty())
         return istante + " does not exist in " + zona_->nome() + ": the clock skipped it for legal time" +
-               (scarto ? std::string(", with any offset") : std::string()) + "; give --zone and --legal by hand";
+               (scarto ? std::string(", so that no offset reads it") : std::string()) +
+               "; give --zone and --legal by hand";
     if (scarto) {
         for (const RegolaZona& r : letture)
             if (scarto_secondi(r) == *scarto) return da_regola(r);
