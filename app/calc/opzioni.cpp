@@ -230,22 +230,32 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "years of the Gregorian rule, applied to every year (also\n"
      "before 1582, to year 0 and to negative years). A fractional\n"
      "month is checked against 31 days only. The Julian Day itself\n"
-     "uses the Julian calendar before 1582 October 15.\n"},
+     "uses the Julian calendar before 1582 October 15.\n"
+     "Or a whole ISO 8601 instant, the date and the time with its\n"
+     "offset or without (2025-10-26T02:30:00+01:00), in place of --time.\n"},
     {"time", "H:M[:S]",
      "Local clock time; default: now, from the local clock.\n"
      "Hours 0..23, minutes 0..59, seconds 0..59 (59.5 is too\n"
      "many); every part may carry a fraction (22:30:15.25).\n"
-     "Without seconds they are 0, here and in --from and --to.\n"},
+     "Without seconds they are 0, here and in --from and --to.\n"
+     "An ISO 8601 offset may follow, here and in --from and --to\n"
+     "(02:30+01:00, 02:30-04:00, 02:30Z): it says which reading of a\n"
+     "time shown twice is meant, and must be the zone's offset then.\n"},
     {"format", "FORMAT",
      "How to print: text (default), json (one object, an array for a\n"
      "series), ndjson (one object a line) or csv (a header, then a\n"
      "row an instant). See Output.\n"},
     {"json", nullptr, "Short for --format json.\n"},
     {"from", "'Y-M-D H:M:S'",
-     "The first instant of a series, as a local clock shows it. The\n"
-     "series steps the clock as the window's step buttons do: a step\n"
-     "of 1d over a change to legal time keeps the clock time, and the\n"
-     "time zone's rules give each instant its legal setting.\n"},
+     "The first instant of a series, as a local clock shows it. With\n"
+     "a zone's rules, hours, minutes and seconds step Universal Time:\n"
+     "a night across a change of legal time has every instant once,\n"
+     "the repeated hour twice with two offsets, the skipped hour\n"
+     "never. Days keep the clock time; a day whose time the zone\n"
+     "skips moves forward by the skip, one it shows twice takes the\n"
+     "earlier reading, and spostato says so. A step of both (1d2h)\n"
+     "is the days on the clock, then the rest in Universal Time.\n"
+     "With --zone the clock steps as the window's step buttons do.\n"},
     {"to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant not past it.\n"},
     {"count", "N", "With --from: the series has N instants (1 or more).\n"},
     {"step", "D",
@@ -375,9 +385,11 @@ Time zone:
   instant, or now; --tz NAME does the same for a named IANA zone. --zone and
   --legal set them by hand (--legal only with --zone). A local time that the
   zone's clock skips when legal time begins is refused; so is one that it
-  shows twice when legal time ends: the message names both readings, and
-  --zone and --legal then say which is meant. The output states the zone, the
-  legal setting and the instant in Universal Time.
+  shows twice when legal time ends: the message names both readings, and its
+  offset (2025-10-26T02:30:00+01:00), or --zone and --legal, then say which
+  is meant. An offset must be the one the zone's clock shows at that instant,
+  or with --zone the one that --zone and --legal give. The output states the
+  zone, the legal setting and the instant in Universal Time.
 
 Apparent place (--apparent):
   Polaris's apparent place of date through ERFA: the Hipparcos catalogue
@@ -417,7 +429,7 @@ Output:
   line or preferences file, named in one line on standard error. --help and
   --version ignore the rest of the line, and the preferences. A series is
   written as it is computed and each instant checked as it comes: one that
-  fails (a clock time that the zone skips, a date outside --apparent's years)
+  fails (a year beyond the zone's rules, a date outside --apparent's years)
   ends it there with status 2, what was written whole (a JSON array closed);
   a first instant that fails leaves nothing written.
 )" + testo_segnalazioni();
