@@ -180,7 +180,7 @@ TEST(SerieEseguibile, ANightAcrossAChangeHasEveryInstantOnceEachWithItsOffset) {
             std::size_t ripetuti = 0;
             for (const auto& [orologio, scarti] : scarti_per_orologio) {
                 const bool nell_ora = orologio.substr(11, 2) == n.ora_cambiata;
-                if (!n.ripetuta) EXPECT_FALSE(nell_ora) << orologio << " lies in the skipped hour";
+                EXPECT_FALSE(!n.ripetuta && nell_ora) << orologio << " lies in the skipped hour";
                 if (n.ripetuta && nell_ora) {
                     ++ripetuti;
                     ASSERT_EQ(scarti.size(), 2u) << orologio;
@@ -262,10 +262,11 @@ TEST(SerieEseguibile, DayStepsAcrossAChangeFollowTheCompatibleRule) {
             SCOPED_TRACE(r.istante);
             EXPECT_EQ(o.value("istante").toString().toStdString(), r.istante);
             EXPECT_EQ(o.value("ut").toString().toStdString(), r.ut);
-            if (r.spostato)
+            if (r.spostato) {
                 EXPECT_EQ(o.value("spostato").toString().toStdString(), r.spostato);
-            else
+            } else {
                 EXPECT_TRUE(o.value("spostato").isNull()) << o.value("spostato").toString().toStdString();
+            }
         }
     }
 }
@@ -281,12 +282,16 @@ TEST(SerieEseguibile, AnOffsetSettlesTheReadingOrIsRefused) {
     };
     const std::vector<std::string> roma = {"--tz", "Europe/Rome"};
     const Caso casi[] = {
-        {"the first 02:30 of 26 October", con(roma, {"--date", "2025-10-26T02:30:00+02:00"}), {"2025-10-26 00:30:00"}},
-        {"the second", con(roma, {"--date", "2025-10-26", "--time", "02:30+01:00"}), {"2025-10-26 01:30:00"}},
+        {"the first 02:30 of 26 October",
+         con(roma, {"--date", "2025-10-26T02:30:00+02:00"}),
+         {"2025-10-26 00:30:00"},
+         nullptr},
+        {"the second", con(roma, {"--date", "2025-10-26", "--time", "02:30+01:00"}), {"2025-10-26 01:30:00"}, nullptr},
         {"Universal Time", con(roma, {"--date", "2025-10-26T01:30:00Z"}), {}, "is not a reading of Europe/Rome"},
         {"New York's second 01:30",
          {"--tz", "America/New_York", "--date", "2025-11-02T01:30:00-05:00"},
-         {"2025-11-02 06:30:00"}},
+         {"2025-11-02 06:30:00"},
+         nullptr},
         {"an offset the zone does not have then",
          con(roma, {"--date", "2025-10-26T02:30:00+03:00"}),
          {},
@@ -301,21 +306,24 @@ TEST(SerieEseguibile, AnOffsetSettlesTheReadingOrIsRefused) {
          "does not exist in Europe/Rome"},
         {"an offset that --zone gives",
          {"--zone", "1", "--legal", "--date", "2025-06-15T22:00:00+02:00"},
-         {"2025-06-15 20:00:00"}},
+         {"2025-06-15 20:00:00"},
+         nullptr},
         {"an offset against --zone",
          {"--zone", "1", "--date", "2025-06-15T22:00:00+02:00"},
          {},
          "does not agree with --zone 1, whose clock is +01:00"},
         {"a series from the repeated hour's first reading to its second",
          con(roma, {"--from", "2025-10-26T02:30:00+02:00", "--to", "2025-10-26T02:30:00+01:00", "--step", "30m"}),
-         {"2025-10-26 00:30:00", "2025-10-26 01:00:00", "2025-10-26 01:30:00"}},
+         {"2025-10-26 00:30:00", "2025-10-26 01:00:00", "2025-10-26 01:30:00"},
+         nullptr},
         {"--to before --from by their offsets, not by their clocks",
          con(roma, {"--from", "2025-10-26T02:30:00+01:00", "--to", "2025-10-26T02:40:00+02:00", "--step", "10m"}),
          {},
          "is before --from"},
         {"a day series from the second reading",
          con(roma, {"--from", "2025-10-26T02:30+01:00", "--count", "2", "--step", "1d"}),
-         {"2025-10-26 01:30:00", "2025-10-27 01:30:00"}},
+         {"2025-10-26 01:30:00", "2025-10-27 01:30:00"},
+         nullptr},
         {"a series from a time shown twice",
          con(roma, {"--from", "2025-10-26 02:30", "--count", "2", "--step", "1h"}),
          {},
