@@ -31,6 +31,16 @@ ValoreUscita testo(const std::optional<std::string>& t) {
     return testo(*t);
 }
 
+// What the compatible rule did to a day step's clock time.
+ValoreUscita spostato(Spostamento spostamento) {
+    switch (spostamento) {
+        case Spostamento::saltato: return std::string_view("skipped");
+        case Spostamento::ripetuto: return std::string_view("repeated");
+        case Spostamento::nessuno: break;
+    }
+    return std::monostate{};
+}
+
 // A value of the apparent place, or nothing without it.
 template <typename F>
 ValoreUscita di_apparente(const Calcolo& c, F valore) {
@@ -99,6 +109,9 @@ const CampoUscita campi[] = {
      "where the longitude came from: \"option\", \"file\", \"zone city\", \"gps\" or \"default\""},
     {"longitude_city", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.citta); },
      "the zone's principal city that gave it (tzdata's zone1970.tab), \"New York\"; else null"},
+    {"adjusted", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return spostato(c.spostamento); },
+     "with a step of whole days on a zone's clock: \"skipped\" when the day's clock time fell in a gap and moved "
+     "forward by it, \"repeated\" when it fell in an overlap and took the earlier reading; else null"},
     {"view", nullptr, "1, 2 or 3", Presenza::sempre,
      [](const Calcolo& c) { return numero(static_cast<int>(c.visione)); }, "the view whose dial is read"},
     {"ra_deg", nullptr, "degrees", Presenza::sempre, [](const Calcolo& c) { return numero(c.stato.ascensione_retta); },

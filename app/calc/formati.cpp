@@ -183,6 +183,8 @@ std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi
 // what the dial needs.
 constexpr std::string_view colonne_tabella[] = {
     "local_time",
+    "utc",
+    "adjusted",
     "hour_angle_deg",
     "hour_angle_hms",
     "clock_reading",

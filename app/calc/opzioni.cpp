@@ -2,6 +2,7 @@
 #include "app/calc/opzioni.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -54,8 +55,53 @@ Errore leggi_data(std::string_view testo, Data& data) {
     return std::nullopt;
 }
 
-// "H:M:S", or "H:M" with the seconds 0.
-Errore leggi_ora(std::string_view testo, Ora& ora) {
+// Two digits, 00 to the bound.
+std::optional<int> due_cifre(std::string_view testo, int massimo) {
+    if (testo.size() != 2 || !std::isdigit(static_cast<unsigned char>(testo[0])) ||
+        !std::isdigit(static_cast<unsigned char>(testo[1])))
+        return std::nullopt;
+    const int valore = (testo[0] - '0') * 10 + (testo[1] - '0');
+    if (valore > massimo) return std::nullopt;
+    return valore;
+}
+
+// An ISO 8601 offset at the end of a time text, taken off it: "Z", or a sign
+// and HH, HHMM, HH:MM or HH:MM:SS, less than a day, right after the seconds'
+// digits (a sign after an "e" is their exponent's).
+Errore togli_scarto(std::string_view& testo, std::optional<std::int64_t>& scarto) {
+    if (!testo.empty() && (testo.back() == 'Z' || testo.back() == 'z')) {
+        testo.remove_suffix(1);
+        scarto = 0;
+        return std::nullopt;
+    }
+    const std::size_t segno = testo.find_last_of("+-");
+    if (segno == std::string_view::npos || segno == 0 ||
+        !(std::isdigit(static_cast<unsigned char>(testo[segno - 1])) || testo[segno - 1] == '.'))
+        return std::nullopt;
+    const std::string_view parte = testo.substr(segno);
+    const std::string_view cifre = parte.substr(1);
+    std::optional<int> h, m = 0, s = 0;
+    if (cifre.size() == 2) {
+        h = due_cifre(cifre, 23);
+    } else if (cifre.size() == 4) {
+        h = due_cifre(cifre.substr(0, 2), 23), m = due_cifre(cifre.substr(2), 59);
+    } else if ((cifre.size() == 5 || cifre.size() == 8) && cifre[2] == ':') {
+        h = due_cifre(cifre.substr(0, 2), 23), m = due_cifre(cifre.substr(3, 2), 59);
+        if (cifre.size() == 8) s = cifre[5] == ':' ? due_cifre(cifre.substr(6), 59) : std::nullopt;
+    }
+    if (!h || !m || !s)
+        return "malformed offset " + citato(parte) + " after the time " + citato(testo) +
+               ": expected Z or an ISO 8601 offset such as +01:00, -04:00 or +0530";
+    scarto = (parte[0] == '-' ? -1 : 1) * (*h * 3600 + *m * 60 + *s);
+    testo.remove_suffix(parte.size());
+    return std::nullopt;
+}
+
+// "H:M:S", or "H:M" with the seconds 0; either with an ISO 8601 offset after
+// it ("02:30:00+01:00"), when scarto is given to take it.
+Errore leggi_ora(std::string_view testo, Ora& ora, std::optional<std::int64_t>* scarto = nullptr) {
+    if (scarto)
+        if (auto errore = togli_scarto(testo, *scarto)) return errore;
     constexpr auto nessuno = std::string_view::npos;
     const std::size_t primo = testo.find(':');
     const std::size_t secondo = primo == nessuno ? primo : testo.find(':', primo + 1);
@@ -75,16 +121,18 @@ Errore leggi_ora(std::string_view testo, Ora& ora) {
     return std::nullopt;
 }
 
-// "Y-M-D H:M:S" or "Y-M-D H:M", the date and the time parted by one blank or a "T".
-Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante) {
+// "Y-M-D H:M:S" or "Y-M-D H:M", the date and the time parted by one blank or
+// a "T", the time with an ISO 8601 offset or without.
+Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante,
+                     std::optional<std::int64_t>& scarto) {
     const std::size_t separatore = testo.find_first_of(" T");
     if (separatore == std::string_view::npos)
         return "malformed " + std::string(nome) + " " + citato(testo) +
-               ": expected 'Y-M-D H:M:S' or 'Y-M-D H:M', e.g. '2025-06-15 22:30:00'";
+               ": expected 'Y-M-D H:M:S' or 'Y-M-D H:M', e.g. '2025-06-15 22:30:00' or 2025-10-26T02:30:00+01:00";
     Data data;
     Ora ora;
     if (auto errore = leggi_data(testo.substr(0, separatore), data)) return std::string(nome) + ": " + *errore;
-    if (auto errore = leggi_ora(testo.substr(separatore + 1), ora)) return std::string(nome) + ": " + *errore;
+    if (auto errore = leggi_ora(testo.substr(separatore + 1), ora, &scarto)) return std::string(nome) + ": " + *errore;
     istante = {data.anno, data.mese, data.giorno, ora.ore, ora.minuti, ora.secondi};
     return std::nullopt;
 }
@@ -114,7 +162,7 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
     if (!passo) return std::string("--from needs --step, such as --step 10m");
 
     OpzioniSerie serie;
-    if (auto errore = leggi_istante("--from", *da, serie.da)) return errore;
+    if (auto errore = leggi_istante("--from", *da, serie.da, serie.scarto_da)) return errore;
     auto durata = leggi_durata(*passo);
     if (const auto* errore = std::get_if<std::string>(&durata)) return *errore;
     serie.passo = std::get<Durata>(durata);
@@ -124,8 +172,10 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
         serie.conteggio = n;
     } else {
         IstanteOrologio fine;
-        if (auto errore = leggi_istante("--to", *a, fine)) return errore;
-        const int verso = confronta(fine, serie.da);
+        if (auto errore = leggi_istante("--to", *a, fine, serie.scarto_a)) return errore;
+        // An offset at either end: the zone's rules put the two in order, in
+        // the series itself.
+        const int verso = serie.scarto_da || serie.scarto_a ? 0 : confronta(fine, serie.da);
         if (verso < 0 && serie.passo.segno > 0)
             return "--to " + citato(*a) + " is before --from: the step would never reach it";
         if (verso > 0 && serie.passo.segno < 0)
@@ -173,21 +223,20 @@ Errore leggi_formato(std::string_view testo, Formato& formato) {
 // quorvane-calc's own options; the shared ones follow them in the help.
 const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::istante, "date", "Y-M-D",
-     "Local civil date; default: today, from the local clock. Any\n"
-     "year, also 0 or negative (-500-03-01); the day checked against\n"
-     "the month's length by the Gregorian rule for every year.\n"},
+     "Local civil date; default: today. Any year, also 0 or negative\n"
+     "(-500-03-01); the day checked by the Gregorian rule.\n"},
     {Tema::istante, "time", "H:M[:S]",
      "Local clock time; default: now. Hours 0..23, minutes and\n"
-     "seconds 0..59, each may carry a fraction (22:30:15.25);\n"
-     "without seconds, 0 (also in --from and --to).\n"},
+     "seconds 0..59, fractions allowed (22:30:15.25); no seconds: 0.\n"
+     "An offset (02:30+01:00) picks a reading of a time shown twice.\n"},
     {Tema::uscita, "format", "FORMAT",
      "text (default), json (an object; an array for a series),\n"
      "ndjson (an object a line) or csv (a header, then a row an\n"
      "instant).\n"},
     {Tema::uscita, "json", nullptr, "Short for --format json.\n"},
     {Tema::serie, "from", "'Y-M-D H:M:S'",
-     "The first instant of a series, on the local clock; the series\n"
-     "steps the clock as the window's step buttons do.\n"},
+     "The first instant of a series, on the local clock. Under a day\n"
+     "a step is of Universal Time; days keep the clock time.\n"},
     {Tema::serie, "to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant not past it.\n"},
     {Tema::serie, "count", "N", "With --from: the series has N instants (1 or more).\n"},
     {Tema::serie, "step", "D",
@@ -222,12 +271,22 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
 
     if (const auto testo = riga.valore("date")) {
         Data data;
-        if (auto errore = leggi_data(*testo, data)) return errore;
+        if (testo->find_first_of(" T") != std::string::npos) {
+            // A whole ISO 8601 instant: the date, and the time with its offset or without.
+            if (riga.presente("time"))
+                return "--date " + citato(*testo) + " gives the time too: it cannot go with --time";
+            IstanteOrologio istante;
+            if (auto errore = leggi_istante("--date", *testo, istante, o.scarto)) return errore;
+            data = {istante.anno, istante.mese, istante.giorno};
+            o.ora = Ora{istante.ore, istante.minuti, istante.secondi};
+        } else if (auto errore = leggi_data(*testo, data)) {
+            return errore;
+        }
         o.data = data;
     }
     if (const auto testo = riga.valore("time")) {
         Ora ora;
-        if (auto errore = leggi_ora(*testo, ora)) return errore;
+        if (auto errore = leggi_ora(*testo, ora, &o.scarto)) return errore;
         o.ora = ora;
     }
     if (const auto testo = riga.valore("format")) {
