@@ -94,7 +94,10 @@ const Controllo& controllo_longitudine_dal_fuso();
 // Label26, the dial reading (--dial) centred below the reticle's outer ring.
 const Controllo& controllo_lettura_quadrante();
 
-// The control of a label that only an option builds (Label25, Label26, Label30), or nullptr.
+// Label31, "in tempo reale", in the left column while the window is live.
+const Controllo& controllo_tempo_reale();
+
+// The control of a label that only an option builds (Label25, Label26, Label30, Label31), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);
 
 // Label27, the caption that says how Ctrl+S went. Not in the window's own

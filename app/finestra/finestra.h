@@ -75,6 +75,9 @@ public:
     void avvia_timer(int timer) override;
     void ferma_timer(int timer) override;
     void abilita_pulsante(std::string_view nome, bool abilitato) override;
+    // Sveglia
+    void avvia_sveglia(int millisecondi) override;
+    void ferma_sveglia() override;
     // Vista
     void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
     std::string didascalia(Etichetta etichetta) const override;
@@ -110,10 +113,11 @@ private:
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
-    // Label30 only with a longitude from the zone.
-    std::array<QLabel*, 12> etichette_{};
+    // Label30 only with a longitude from the zone, Label31 only once live.
+    std::array<QLabel*, 13> etichette_{};
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
+    QTimer* sveglia_ = nullptr;                 // live mode's next second
     std::vector<QPushButton*> pulsanti_;
     std::vector<const Controllo*> linee_;  // drawn over the retained picture
     QLabel* logo_ = nullptr;               // Image1

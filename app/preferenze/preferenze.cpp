@@ -34,6 +34,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"pressure", TipoVoce::numero, &limiti::pressione},
     {"temperature", TipoVoce::numero, &limiti::temperatura},
     {"dial", TipoVoce::interruttore},
+    {"live", TipoVoce::interruttore},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {

@@ -44,11 +44,11 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
         EXPECT_EQ(a_mano.imposte[i].valore, attese[i].valore);
     }
     // No observer: the latitude and its air go, as the window stands.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "latitude", "pressure", "temperature", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
