@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/form1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -65,16 +66,20 @@ void Form1::Form_Load() {
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
     calcola_posizione();
+    if (avvio_.tempo_reale) avvia_tempo_reale();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0, visione_scelta(vista_),
-            longitudine_dal_fuso_};
+    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0,
+            visione_scelta(vista_),     longitudine_dal_fuso_,      tempo_reale_};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
 
 void Form1::cambio(Campo campo) {
+    if (!scrive_istante_ &&
+        std::find(std::begin(campi_data_ora), std::end(campi_data_ora), campo) != std::end(campi_data_ora))
+        lascia_tempo_reale();
     // The form writes Text8 only at its Load: any later change is the user's longitude.
     if (campo == Campo::Text8 && longitudine_dal_fuso_) {
         longitudine_dal_fuso_ = false;
@@ -99,13 +104,18 @@ void Form1::clic(std::string_view controllo) {
         case Gestore::esci: vista_.esci(); return;
         case Gestore::adesso: Command33_Click(); return;
         case Gestore::base_oraria: Command1_Click(); return;
-        case Gestore::imposta: Command25_Click(); return;
+        case Gestore::imposta:
+            lascia_tempo_reale();
+            Command25_Click();
+            return;
         case Gestore::passo:
+            lascia_tempo_reale();
             for (const PulsantePasso& pulsante : pulsanti_passo) {
                 if (pulsante.nome == controllo) passo(pulsante.unita, pulsante.quantita, pulsante.riporto);
             }
             return;
         case Gestore::corsa:
+            lascia_tempo_reale();
             for (const CorsaAutomatica& corsa : corse_automatiche)
                 if (corsa.pulsante == controllo) commuta_corsa(corsa, vista_);
             return;
@@ -115,6 +125,7 @@ void Form1::clic(std::string_view controllo) {
 void Form1::timer(int n) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         if (corsa.timer == n) {
+            lascia_tempo_reale();
             passo(corsa.unita, corsa.quantita, corsa.riporto);
             return;
         }
@@ -131,8 +142,10 @@ void Form1::pulisci() {
         vista_.imposta_didascalia(lettura, "");
 }
 
-void Form1::leggi_orologio() {
-    const LetturaOrologio lettura = orologio_.leggi();
+void Form1::leggi_orologio() { mostra_lettura(orologio_.leggi()); }
+
+void Form1::mostra_lettura(const LetturaOrologio& lettura) {
+    ultima_lettura_ = lettura;
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
     mostra_istante(interpreta_orologio(lettura));
@@ -142,8 +155,47 @@ void Form1::leggi_orologio() {
 void Form1::mostra_istante(const IstanteOrologio& istante) {
     imposta_istante(s_, istante);
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
+    // The form's own writes: no typing that ends live mode.
+    const bool prima = std::exchange(scrive_istante_, true);
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
         vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+    scrive_istante_ = prima;
+}
+
+void Form1::commuta_tempo_reale() {
+    if (tempo_reale_) {
+        lascia_tempo_reale();
+        return;
+    }
+    // A running auto-run would move the fields off the clock at its next tick.
+    for (const CorsaAutomatica& corsa : corse_automatiche)
+        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, vista_);
+    avvia_tempo_reale();
+    Command33_Click();
+}
+
+void Form1::avvia_tempo_reale() {
+    tempo_reale_ = true;
+    vista_.imposta_didascalia(Etichetta::Label32, didascalia_tempo_reale);
+    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
+}
+
+void Form1::lascia_tempo_reale() {
+    if (!tempo_reale_) return;
+    tempo_reale_ = false;
+    vista_.ferma_sveglia();
+    vista_.imposta_didascalia(Etichetta::Label32, "");
+}
+
+void Form1::sveglia() {
+    if (!tempo_reale_) return;
+    const LetturaOrologio lettura = orologio_.leggi();
+    // Woken before the second turned: the fields already show this reading.
+    if (!(lettura == ultima_lettura_)) {
+        mostra_lettura(lettura);
+        calcola_posizione();
+    }
+    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
 }
 
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {

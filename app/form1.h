@@ -51,6 +51,8 @@ struct ImpostazioniAvvio {
     // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
     // empty: no such caption.
     std::string senza_gps = {};
+    // --live: the window starts in live mode (see Form1::commuta_tempo_reale).
+    bool tempo_reale = false;
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.
@@ -60,6 +62,9 @@ std::string didascalia_fuori_anni();
 // that latitude, or below the horizon there and not drawn.
 std::string didascalia_polo_rifratto(double latitudine);
 inline constexpr const char* didascalia_sotto_orizzonte = "Polare sotto l'orizzonte: nessuna stella";
+
+// Label31's caption while the window is live.
+inline constexpr const char* didascalia_tempo_reale = "in tempo reale";
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta);
@@ -73,6 +78,7 @@ struct LuogoMostrato {
     Visione visione = Visione::Radrizzata;
     // Text8 still holds the zone's city's longitude, untouched: the zone gives it again.
     bool longitudine_dal_fuso = false;
+    bool tempo_reale = false;  // live mode, as it stands
 };
 
 class Form1 {
@@ -95,6 +101,19 @@ public:
     void clic(std::string_view controllo);  // Click of a button or an option, by objectName
     void timer(int n);                      // Timer event of Timer1..Timer6
 
+    // Live mode: at each turn of the clock's second, the clock into the date
+    // and time fields as "adesso" reads it, and the recompute; Label31 says
+    // so. Ctrl+L switches it; a step, an auto-run, "imposta" and any typing
+    // into a date or time field end it. Entering it stops a running auto-run
+    // and reads the clock at once.
+    void commuta_tempo_reale();
+    bool in_tempo_reale() const { return tempo_reale_; }
+    // The live wake-up: reads the clock, shows it when its second has turned
+    // since the reading shown, and sets the next wake-up for the clock's next
+    // second. A wake-up that comes late shows the clock as it is then: the
+    // skipped seconds are never shown one by one.
+    void sveglia();
+
     // Procedures.
     // The bare reticle and empty readouts. Reads centro_x, centro_y; writes raggio.
     void pulisci();
@@ -116,6 +135,10 @@ private:
     // With an observer: the hour angle of the star's observed place, and
     // Label25's caption; none with the star below the horizon.
     std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
+    // A clock reading into the fields, the zone and the time base, as leggi_orologio.
+    void mostra_lettura(const LetturaOrologio& lettura);
+    void avvia_tempo_reale();
+    void lascia_tempo_reale();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
     // One step of a button or a tick, and the recompute.
@@ -130,6 +153,9 @@ private:
     ImpostazioniAvvio avvio_;
     Osservazione s_;
     bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
+    bool tempo_reale_ = false;
+    bool scrive_istante_ = false;  // the form itself is writing the date and time fields
+    LetturaOrologio ultima_lettura_;
 };
 
 }  // namespace quorvane

@@ -197,6 +197,10 @@ constexpr Controllo longitudine_dal_fuso =
 // longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
 constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
 
+// In the left column, between "calcola" and "ESCI", as wide as the column's
+// buttons and then some, far outside the reticle's outer ring: Label32.
+constexpr Controllo tempo_reale = piccola("Label32", "", 360, 9945, 1695, 225);
+
 // Above the reticle, between the title and the view options, clear of the
 // reticle's top: room for two lines of a refusal that names its file.
 constexpr Controllo avviso_preferenze =
@@ -239,6 +243,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label30: return "Label30";
         case Etichetta::Label26: return "Label26";
         case Etichetta::Label31: return "Label31";
+        case Etichetta::Label32: return "Label32";
     }
     return {};
 }
@@ -256,6 +261,7 @@ const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 const Controllo& controllo_longitudine_dal_fuso() { return longitudine_dal_fuso; }
 
 const Controllo& controllo_lettura_quadrante() { return lettura_quadrante; }
+const Controllo& controllo_tempo_reale() { return tempo_reale; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
     switch (etichetta) {
@@ -263,6 +269,7 @@ const Controllo* controllo_facoltativo(Etichetta etichetta) {
         case Etichetta::Label26: return &lettura_quadrante;
         case Etichetta::Label30: return &longitudine_dal_fuso;
         case Etichetta::Label31: return &senza_gps;
+        case Etichetta::Label32: return &tempo_reale;
         default: return nullptr;
     }
 }

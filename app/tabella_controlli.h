@@ -94,6 +94,9 @@ const Controllo& controllo_longitudine_dal_fuso();
 // Label26, the dial reading (--dial) centred below the reticle's outer ring.
 const Controllo& controllo_lettura_quadrante();
 
+// Label32, "in tempo reale", in the left column while the window is live.
+const Controllo& controllo_tempo_reale();
+
 // The control of a label that only an option builds (Label25, Label26, Label30, Label31), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/sveglia.h"
 #include "display/stella.h"
 #include "display/superficie.h"
 #include "entry/campi_scrivibili.h"
@@ -16,7 +17,8 @@ namespace quorvane {
 // caption at the foot of the reticle for the apparent and the observed place,
 // and Label26, the dial reading below the reticle, exist only with their
 // options; Label30, the one that names the zone's city whose longitude Text8
-// shows, only while it does; Label31, which says why --gps gave no place, only then.
+// shows, only while it does; Label31, which says why --gps gave no place, only
+// then; Label32, "in tempo reale", only in live mode.
 enum class Etichetta {
     Label6,
     Label7,
@@ -30,15 +32,16 @@ enum class Etichetta {
     Label25,
     Label26,
     Label30,
-    Label31
+    Label31,
+    Label32
 };
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
     Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
-    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31,
+    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32,
 };
 
-class Vista : public Campi, public ComandiCorsa {
+class Vista : public Campi, public ComandiCorsa, public Sveglia {
 public:
     virtual void imposta_didascalia(Etichetta etichetta, const std::string& testo) = 0;
     virtual std::string didascalia(Etichetta etichetta) const = 0;

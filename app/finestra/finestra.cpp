@@ -56,7 +56,7 @@ Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF
 // captions the form writes.
 bool in_parole(const Controllo& c) {
     return !c.didascalia.empty() || &c == &controllo_luogo_apparente() || &c == &controllo_lettura_quadrante() ||
-           &c == &controllo_longitudine_dal_fuso();
+           &c == &controllo_longitudine_dal_fuso() || &c == &controllo_tempo_reale();
 }
 
 void esci_subito() {
@@ -111,6 +111,21 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
             [this] { imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte); });
     auto* salva = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(salva, &QShortcut::activated, this, [this] { salva_preferenze(); });
+
+    // Live mode's wake-up, set by the form for each next second of its clock.
+    sveglia_ = new QTimer(this);
+    sveglia_->setObjectName(QStringLiteral("sveglia"));
+    sveglia_->setSingleShot(true);
+    sveglia_->setTimerType(Qt::PreciseTimer);
+    connect(sveglia_, &QTimer::timeout, this, [this] {
+        form_.sveglia();
+        update();
+    });
+    auto* tempo_reale = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(tempo_reale, &QShortcut::activated, this, [this] {
+        form_.commuta_tempo_reale();
+        update();
+    });
 }
 
 Finestra::~Finestra() {
@@ -396,6 +411,10 @@ void Finestra::ferma_timer(int timer) {
     if (QTimer* t = timer_numero(timer)) t->stop();
 }
 
+void Finestra::avvia_sveglia(int millisecondi) { sveglia_->start(millisecondi); }
+
+void Finestra::ferma_sveglia() { sveglia_->stop(); }
+
 void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
     // The auto-runs name their buttons as the table does.
     const Controllo* c = trova_controllo(nome);
@@ -404,19 +423,20 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
     // Label25 and Label26 exist only with their options, Label30 only when the
-    // longitude is the zone's city's, Label31 only when --gps gave no place:
-    // the form's first caption for one builds it. Label30 goes with its caption.
-    const bool dal_fuso = etichetta == Etichetta::Label30;
-    if (!etichette_[static_cast<std::size_t>(etichetta)] && !(dal_fuso && testo.empty()))
+    // longitude is the zone's city's, Label31 only when --gps gave no place,
+    // Label32 only in live mode: the form's first caption for one builds it.
+    // Label30 and Label32 go with their captions.
+    const bool con_didascalia = etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32;
+    if (!etichette_[static_cast<std::size_t>(etichetta)] && !(con_didascalia && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
     const QString nuovo = QString::fromStdString(testo);
     if (e->text() == nuovo) return;
     e->setText(nuovo);
-    if (dal_fuso) {
+    if (con_didascalia) {
         e->setVisible(!nuovo.isEmpty());
-        adatta_didascalia(*e, carattere_qt(controllo_longitudine_dal_fuso().carattere, scala_), true);
+        adatta_didascalia(*e, carattere_qt(controllo_facoltativo(etichetta)->carattere, scala_), true);
     }
     // A label named by its quantity (a readout, the time base) tells
     // assistive technology what it shows as its description.

@@ -76,6 +76,9 @@ public:
     void avvia_timer(int timer) override;
     void ferma_timer(int timer) override;
     void abilita_pulsante(std::string_view nome, bool abilitato) override;
+    // Sveglia
+    void avvia_sveglia(int millisecondi) override;
+    void ferma_sveglia() override;
     // Vista
     void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
     std::string didascalia(Etichetta etichetta) const override;
@@ -126,10 +129,12 @@ private:
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
-    // Label30 only with a longitude from the zone, Label31 only when --gps gave no place.
-    std::array<QLabel*, 13> etichette_{};
+    // Label30 only with a longitude from the zone, Label31 only when --gps gave
+    // no place, Label32 only once live.
+    std::array<QLabel*, 14> etichette_{};
     QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
     std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
+    QTimer* sveglia_ = nullptr;            // live mode's next second
     QPushButton* esci_ = nullptr;          // the button whose click ends the program
     std::vector<const Controllo*> linee_;  // drawn over the retained picture
     QLabel* logo_ = nullptr;               // Image1

@@ -28,6 +28,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Show under the reticle the star's clock reading on the reticle\n"
      "of the view and its hour angle in hours and minutes, as\n"
      "quorvane-calc reads them, at every recompute.\n"},
+    {Tema::istante, "live", nullptr,
+     "Start in live mode: the date and time follow the clock, read\n"
+     "at each turn of its second (Ctrl+L switches it).\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -95,6 +98,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
+    o.comuni.tempo_reale = riga.presente("live");
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
@@ -111,6 +115,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
+    avvio.tempo_reale = comuni.tempo_reale;
     return avvio;
 }
 
@@ -161,9 +166,9 @@ clock then shows Universal Time.
 
 Ctrl+N switches night vision on and off at any time: the whole window in dim
 red, the star the brightest mark. Nothing is recomputed. Ctrl+S saves the
-place and the look as they stand (never the date or the time) into the
-preferences file below, keeping its other lines and comments; a caption above
-the reticle says where, or why not.
+place and the look as they stand, live mode included (never the date or the
+time), into the preferences file below, keeping its other lines and comments;
+a caption above the reticle says where, or why not.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is
@@ -183,6 +188,13 @@ why.
 
 With --dial the star's clock reading and its hour angle stand below the
 reticle, written again at every recompute.
+
+With --live, or at Ctrl+L, the window is live: at each turn of the clock's
+second it reads the clock as "adesso" does (with --tz, that zone's clock, its
+zone and its legal time, across a change of legal time) and recomputes, and a
+small caption in the left column says "in tempo reale". A step, an auto-run,
+"imposta" or typing into a date or time field ends it, and so does Ctrl+L
+again; "adesso" reads the clock once, live or not.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

@@ -38,6 +38,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"gps", TipoVoce::interruttore},
     {"gps-server", TipoVoce::server},
     {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
+    {"live", TipoVoce::interruttore},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {

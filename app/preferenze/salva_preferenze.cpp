@@ -47,6 +47,8 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
     {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }},
     {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }},
+    // Kept while live, and taken out otherwise: a file that never had it keeps none.
+    {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
 };
 // clang-format on
 
@@ -102,6 +104,7 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     }
     avvio.visione = luogo.visione;
     avvio.notte = notte;
+    avvio.tempo_reale = luogo.tempo_reale;
     return avvio;
 }
 

@@ -44,11 +44,11 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
         EXPECT_EQ(a_mano.imposte[i].valore, attese[i].valore);
     }
     // No observer: the latitude and its air go, as the window stands.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "latitude", "pressure", "temperature", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -82,6 +82,35 @@ protected:
     AmbientePreferenze ambiente_;
     std::string file_;
 };
+
+// Live mode is kept while the window is live and taken out when it is not:
+// a file that never had the key keeps none. The key starts the window live,
+// and quorvane-calc, which has no such option, passes it by.
+TEST_F(Salvataggio, LiveModeIsKeptAsItStands) {
+    LuogoMostrato luogo{"12.5", "1", false, Visione::Radrizzata};
+    luogo.tempo_reale = true;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\nlive=true\n");
+    const auto finestra = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_TRUE(opzioni(prova::valore_di(finestra).argomenti).tempo_reale);
+    EXPECT_TRUE(impostazioni_avvio(opzioni(prova::valore_di(finestra).argomenti)).tempo_reale);
+    const auto calc = con_preferenze({}, opzioni_comuni(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(calc)) << *prova::errore_di(calc);
+    for (const std::string& a : prova::valore_di(calc).argomenti) EXPECT_NE(a, "--live");
+
+    luogo.tempo_reale = false;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--live"}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\n");
+
+    scrivi(file_, "live=maybe\n");
+    const auto rifiutato = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_TRUE(prova::errore_di(rifiutato));
+    EXPECT_NE(prova::errore_di(rifiutato)->find("key 'live': 'maybe' must be true or false"), std::string::npos)
+        << *prova::errore_di(rifiutato);
+}
 
 TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     const LuogoMostrato luogo{"12.5", "1", true, Visione::SemiRadrizzata};
