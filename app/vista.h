@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/testi.h"
 #include "display/stella.h"
 #include "display/superficie.h"
 #include "entry/campi_scrivibili.h"
@@ -58,6 +59,11 @@ public:
     // What the picture now shows, in words, for assistive technology. A
     // window that offers none ignores it.
     virtual void descrivi_immagine(const std::string& descrizione) { (void)descrizione; }
+
+    // The form writes Italian source texts (app/testi.h), which the window
+    // shows in its language; a text with a part filled in the form composes
+    // in that language with this. Italian, the source, by default.
+    virtual const Traduttore& traduttore() const { return senza_traduzione(); }
 };
 
 }  // namespace quorvane

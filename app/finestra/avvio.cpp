@@ -21,6 +21,7 @@
 #include "app/finestra/impostazioni_qt.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/stile_finestra.h"
+#include "app/finestra/traduzione.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
 #include "app/preferenze/salva_preferenze.h"
@@ -179,6 +180,12 @@ int avvia_finestra(int argc, char** argv) {
             return 2;
         }
     }
+    // Before the window: every text it shows is translated as it is built.
+    LinguaApplicazione lingua(opzioni.lingua);
+    if (!lingua.pronta()) {
+        std::fprintf(stderr, "quorvane: the English translation is missing from this build\n");
+        return 1;
+    }
     QApplication::setStyle(new StileFinestra);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(id_applicazione));
     registra_sostituzioni_caratteri();
@@ -196,7 +203,8 @@ int avvia_finestra(int argc, char** argv) {
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     const AmbientePreferenze ambiente = ambiente_del_processo();
     finestra.imposta_preferenze({file_da_salvare(std::vector<std::string>(argv + 1, argv + argc), ambiente),
-                                 opzioni.comuni, ambiente, opzioni.lettura_quadrante});
+                                 opzioni.comuni, ambiente, opzioni.lettura_quadrante,
+                                 opzioni.lingua == Lingua::inglese ? "en" : "it"});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 

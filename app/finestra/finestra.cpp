@@ -24,6 +24,7 @@
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
+#include "app/finestra/traduzione.h"
 #include "app/finestra/virgola_decimale.h"
 #include "app/finestra/visione_notturna.h"
 #include "app/nomi_accessibili.h"
@@ -126,13 +127,16 @@ void Finestra::crea_controllo(const Controllo& c) {
     switch (c.tipo) {
         case TipoControllo::linea: linee_.push_back(&c); return;
         case TipoControllo::etichetta: {
-            auto* etichetta = new QLabel(qt(c.didascalia), this);
+            auto* etichetta = new QLabel(tradotto(c.didascalia), this);
             etichetta->setWordWrap(!c.adatta_al_testo);
             etichetta->setAlignment(Qt::AlignTop |
                                     (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
             if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             const int i = indice_di<Etichetta, std::tuple_size_v<decltype(etichette_)>>(c.nome);
-            if (i >= 0) etichette_[static_cast<std::size_t>(i)] = etichetta;
+            if (i >= 0) {
+                etichette_[static_cast<std::size_t>(i)] = etichetta;
+                sorgenti_[static_cast<std::size_t>(i)] = c.didascalia;
+            }
             widget = etichetta;
             break;
         }
@@ -163,7 +167,7 @@ void Finestra::crea_controllo(const Controllo& c) {
             break;
         }
         case TipoControllo::pulsante: {
-            auto* pulsante = new QPushButton(qt(c.didascalia), this);
+            auto* pulsante = new QPushButton(tradotto(c.didascalia), this);
             pulsante->setAutoDefault(false);
             pulsante->setDefault(false);
             // A click takes the focus, so that the field it leaves runs its
@@ -178,7 +182,7 @@ void Finestra::crea_controllo(const Controllo& c) {
             break;
         }
         case TipoControllo::opzione: {
-            auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
+            auto* opzione = new OpzioneAvvolta(tradotto(c.didascalia), this);
             opzione->setFocusPolicy(Qt::StrongFocus);
             connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
                 form_.clic(nome);
@@ -192,12 +196,12 @@ void Finestra::crea_controllo(const Controllo& c) {
     }
 
     widget->setObjectName(qt(c.nome));
-    const NomeAccessibile accessibile = nome_accessibile(c);
+    const NomeAccessibile accessibile = nome_accessibile(c, traduttore_);
     if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
     if (!accessibile.descrizione.empty())
         widget->setAccessibleDescription(qt(accessibile.descrizione));
     else if (!accessibile.nome.empty() && c.tipo == TipoControllo::etichetta)
-        widget->setAccessibleDescription(qt(c.didascalia));
+        widget->setAccessibleDescription(tradotto(c.didascalia));
     // Each kind paints with its own roles: a label Window and WindowText, a
     // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
@@ -284,7 +288,8 @@ void Finestra::crea_facoltativa(const Controllo& c) {
 
 void Finestra::salva_preferenze() {
     if (!salvataggio_) return;
-    const EsitoSalvataggio esito = salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte);
+    const EsitoSalvataggio esito =
+        salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte, traduttore_);
     if (!avviso_) {
         const Controllo& c = controllo_avviso_preferenze();
         crea_controllo(c);
@@ -386,8 +391,11 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
-    const QString nuovo = QString::fromStdString(testo);
-    if (e->text() == nuovo) return;
+    // The form writes source texts: shown in the window's language, kept as written.
+    std::string& sorgente = sorgenti_[static_cast<std::size_t>(etichetta)];
+    if (sorgente == testo) return;
+    sorgente = testo;
+    const QString nuovo = tradotto(testo);
     e->setText(nuovo);
     if (dal_fuso) {
         e->setVisible(!nuovo.isEmpty());
@@ -404,8 +412,8 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {
-    const QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
-    return e ? e->text().toStdString() : std::string();
+    return etichette_[static_cast<std::size_t>(etichetta)] ? sorgenti_[static_cast<std::size_t>(etichetta)]
+                                                           : std::string();
 }
 
 bool Finestra::opzione_selezionata(Visione opzione) const {
@@ -429,9 +437,7 @@ double Finestra::altezza_twips() const { return altezza_progetto; }
 
 void Finestra::esci() { uscita_(); }
 
-void Finestra::descrivi_immagine(const std::string& descrizione) {
-    setAccessibleDescription(QString::fromStdString(descrizione));
-}
+void Finestra::descrivi_immagine(const std::string& descrizione) { setAccessibleDescription(tradotto(descrizione)); }
 
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Form1 as a Qt window: builds its controls from the control table, shows
-// what the form writes and forwards every event to it. The form holds the
+// what the form writes, each text in the language installed (traduzione.h),
+// and forwards every event to it. The form holds the
 // state and the behaviour; this class only shows and forwards.
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/finestra/scala_progetto.h"
+#include "app/finestra/traduzione.h"
 #include "app/form1.h"
 #include "app/orologio.h"
 #include "app/preferenze/salva_preferenze.h"
@@ -85,6 +87,7 @@ public:
     double altezza_twips() const override;
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
+    const Traduttore& traduttore() const override { return traduttore_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -112,6 +115,7 @@ private:
     // In the order of Etichetta; Label25 and Label26 only with their options,
     // Label30 only with a longitude from the zone.
     std::array<QLabel*, 12> etichette_{};
+    std::array<std::string, 12> sorgenti_{};    // their captions as the form wrote them, untranslated
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;
@@ -127,6 +131,7 @@ private:
     std::optional<SalvataggioPreferenze> salvataggio_;
     QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
     QTimer* fine_avviso_ = nullptr;  // hides it
+    TraduttoreQt traduttore_;
     Form1 form_;
 };
 

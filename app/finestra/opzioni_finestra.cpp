@@ -7,6 +7,7 @@
 
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/riga_comando.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
@@ -28,6 +29,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Show under the reticle the star's clock reading on the reticle\n"
      "of the view and its hour angle in hours and minutes, as\n"
      "quorvane-calc reads them, at every recompute.\n"},
+    {"lang", "LANG",
+     "Show the window's captions, names and messages in LANG:\n"
+     "it, Italian (the default), or en, English.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -95,6 +99,11 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
+    if (const auto testo = riga.valore("lang")) {
+        const auto lingua = lingua_da_testo(*testo);
+        if (!lingua) return "--lang: " + lingua_rifiutata(*testo);
+        o.lingua = *lingua;
+    }
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);

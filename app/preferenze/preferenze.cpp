@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "app/zona_oraria/zona_oraria.h"
 #include "entry/limiti.h"
@@ -13,7 +14,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, zona };
+enum class TipoVoce { numero, interruttore, vista, zona, lingua };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -34,6 +35,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"pressure", TipoVoce::numero, &limiti::pressione},
     {"temperature", TipoVoce::numero, &limiti::temperatura},
     {"dial", TipoVoce::interruttore},
+    {"lang", TipoVoce::lingua},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {
@@ -68,6 +70,9 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
             return std::nullopt;
         }
+        case TipoVoce::lingua:
+            if (lingua_da_testo(valore)) return std::nullopt;
+            return lingua_rifiutata(valore);
     }
     return std::nullopt;
 }
