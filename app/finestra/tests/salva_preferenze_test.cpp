@@ -147,7 +147,7 @@ private slots:
         ctrl(Qt::Key_S);
         QCOMPARE(leggi(programma.file()),
                  std::string("[General]\nlongitude=-3.7\nzone=1\nlegal=true\nview=2\nnight=true\napparent=false\n"
-                             "dial=false\n"));
+                             "dial=false\nlang=it\n"));
 
         Banco di_nuovo(sera, {1024, 768}, programma.avvio({}));
         QCOMPARE(di_nuovo.testo("Text8"), QStringLiteral("-3.7"));
