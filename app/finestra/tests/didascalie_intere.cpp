@@ -5,10 +5,14 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/finestra/didascalia.h"
 #include "app/finestra/finestra.h"
 #include "app/finestra/opzione_avvolta.h"
+#include "app/tabella_controlli.h"
 
 namespace quorvane {
 
@@ -33,12 +37,35 @@ namespace {
 
 QString riquadro(QRect r) { return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
 
+// The control a widget shows, from the window's table or among the captions only some starts build.
+const Controllo* controllo_di(const QWidget* w) {
+    const std::string nome = w->objectName().toStdString();
+    if (const Controllo* c = trova_controllo(nome)) return c;
+    for (const Controllo* c : {&controllo_luogo_apparente(), &controllo_lettura_quadrante(),
+                               &controllo_longitudine_dal_fuso(), &controllo_avviso_preferenze()})
+        if (c->nome == nome) return c;
+    return nullptr;
+}
+
+// A caption made smaller than its design's font times the scale allows, to
+// fit: down to 0.85 of it on one line, 0.75 wrapped over lines, which lose a
+// line's worth of rounding each; a word too long for its box gets no further.
+std::optional<QString> troppo_piccola(const QWidget* w, double scala, bool avvolta) {
+    const Controllo* c = controllo_di(w);
+    if (!c) return QString("%1: not a control of the window").arg(w->objectName());
+    const double pixel = std::lround(c->carattere.punti * 96 / 72) * scala;
+    if (w->font().pixelSize() >= pixel * (avvolta ? 0.75 : 0.85)) return std::nullopt;
+    return QString("%1: font %2 px of %3").arg(w->objectName()).arg(w->font().pixelSize()).arg(pixel);
+}
+
 }  // namespace
 
 QStringList didascalie_tagliate(Finestra& finestra) {
     QStringList tagliate;
+    const double scala = finestra.scala().scala;
     for (QLabel* e : finestra.findChildren<QLabel*>()) {
         if (e->text().isEmpty()) continue;
+        if (auto piccola = troppo_piccola(e, scala, e->wordWrap())) tagliate << *piccola;
         const QRect inchiostro = inchiostro_visibile(e);
         const QRect dentro = e->contentsRect();
         const QRect glifi = e->fontMetrics().tightBoundingRect(e->text().trimmed());
@@ -61,6 +88,7 @@ QStringList didascalie_tagliate(Finestra& finestra) {
     // window shows is all the ink the caption has, but for the smoothed pixel
     // at each edge.
     for (OpzioneAvvolta* o : finestra.findChildren<OpzioneAvvolta*>()) {
+        if (auto piccola = troppo_piccola(o, scala, true)) tagliate << *piccola;
         const QRect tutto =
             inchiostro_avvolto(o->font(), o->area_didascalia(), Qt::AlignLeft | Qt::AlignVCenter, o->text());
         const QImage con = o->grab().toImage();
@@ -79,6 +107,7 @@ QStringList didascalie_tagliate(Finestra& finestra) {
     // A button's caption on its one line, no wider than the inside of the
     // bevel and the margins its style keeps.
     for (QPushButton* b : finestra.findChildren<QPushButton*>()) {
+        if (auto piccola = troppo_piccola(b, scala, false)) tagliate << *piccola;
         QStyleOptionButton opzione;
         opzione.initFrom(b);
         const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, b);

@@ -24,6 +24,7 @@ QRect inchiostro_visibile(QLabel* etichetta);
 // A label's ink lies within its contents, the frame left clear, and on one
 // line it shows all its glyphs; a view option shows all the ink of its
 // wrapped caption; a button's caption is no wider than the button's inside.
+// None got there by a font smaller than its design's times the scale allows.
 QStringList didascalie_tagliate(Finestra& finestra);
 
 }  // namespace quorvane
