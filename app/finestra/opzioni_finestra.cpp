@@ -194,6 +194,10 @@ why.
 With --dial the star's clock reading and its hour angle stand below the
 reticle, written again at every recompute.
 
+--lang en shows the window in English: every caption, button, accessible
+name and message ("Standard / Summer", "now", "clear", "compute", "QUIT");
+the captions named above are those of the Italian window, the default.
+
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.
 
