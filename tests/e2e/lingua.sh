@@ -19,11 +19,12 @@ mkdir -p "$XDG_CONFIG_HOME/quorvane"
 preferenze=$XDG_CONFIG_HOME/quorvane/quorvane.conf
 precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
 
-# The window as it opens at 21:30 in Rome, in summer, to the picture $1.
+# The window as it opens at 21:30 in Rome, in summer, to the picture $1: the
+# clock held still, so that a slow start (a sanitizer build) shows the same second.
 schermata() {
     local file=$1
     shift
-    TZ=Europe/Rome LD_PRELOAD="$precarica" faketime -f '@2025-07-15 21:30:00' \
+    TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '2025-07-15 21:30:00' \
         "$quorvane" "$@" --longitude 12.5 --zone 1 --legal --screenshot "$file" >/dev/null 2>"$lavoro/err" ||
         fallito "$* ended with status $?: $(cat "$lavoro/err")"
 }
