@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the picture shows, in words, for a screen reader: where the star stands
-// on the reticle as a clock reading, in the chosen view.
+// on the reticle as a clock reading, in the chosen view. Composed in the
+// traduttore's language, Italian by default.
 
 #include <string>
 
+#include "app/testi.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -13,14 +15,17 @@ namespace quorvane {
 // reading (12 at the top of the picture, clockwise) for the hour angle in
 // degrees as the view shows it. The bare reticle's text when the angle is
 // not finite.
-std::string descrizione_stella(double angolo_orario, Visione visione);
+std::string descrizione_stella(double angolo_orario, Visione visione,
+                               const Traduttore& traduttore = senza_traduzione());
 
 // The dial caption under the reticle (--dial): the same reading and the hour
 // angle in hours and minutes, "stella Polare alle 4:35 · angolo orario 9h 10m".
 // Empty when the angle is not finite.
-std::string didascalia_quadrante(double angolo_orario, Visione visione);
+std::string didascalia_quadrante(double angolo_orario, Visione visione,
+                                 const Traduttore& traduttore = senza_traduzione());
 
-// The picture with no star on it, as after a field's check or "imposta".
+// The picture with no star on it, as after a field's check or "imposta":
+// a source text, which the window translates as it shows it.
 std::string descrizione_reticolo_vuoto();
 
 }  // namespace quorvane

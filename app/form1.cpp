@@ -53,7 +53,8 @@ void Form1::Form_Load() {
     vista_.imposta(Campo::Text8, avvio_.longitudine);
     vista_.imposta(Campo::Text9, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::Label30, didascalia_longitudine_dal_fuso(avvio_.citta_longitudine));
+        vista_.imposta_didascalia(Etichetta::Label30,
+                                  didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
     if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
@@ -245,27 +246,30 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione));
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione));
+    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, vista_.traduttore()));
+    if (avvio_.lettura_quadrante)
+        vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione, vista_.traduttore()));
 }
 
-std::string didascalia_fuori_anni() {
+std::string didascalia_fuori_anni(const Traduttore& traduttore) {
     const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
-    return "Luogo apparente: solo per gli anni dal " + anno(primo_anno_apparente) + " al " +
-           anno(ultimo_anno_apparente);
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Luogo apparente: solo per gli anni dal %1 al %2"),
+                   {anno(primo_anno_apparente), anno(ultimo_anno_apparente)});
 }
 
-std::string didascalia_longitudine_dal_fuso(const std::string& citta) {
-    return "longitudine di " + citta + " (dal fuso)";
+std::string didascalia_longitudine_dal_fuso(const std::string& citta, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "longitudine di %1 (dal fuso)"), {citta});
 }
 
-std::string didascalia_polo_rifratto(double latitudine) {
-    return "Polo rifratto a latitudine " + testo_breve(latitudine) + "\u00b0: luogo osservato";
+std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Polo rifratto a latitudine %1°: luogo osservato"),
+                   {testo_breve(latitudine)});
 }
 
 std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
     auto luogo = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
-    vista_.imposta_didascalia(Etichetta::Label25, luogo ? didascalia_luogo_apparente : didascalia_fuori_anni());
+    vista_.imposta_didascalia(Etichetta::Label25,
+                              luogo ? didascalia_luogo_apparente : didascalia_fuori_anni(vista_.traduttore()));
     return luogo;
 }
 
@@ -274,8 +278,9 @@ std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparent
     // The state holds the instant that the apparent place was computed for.
     const LuogoOsservato osservato =
         luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
-    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte ? didascalia_sotto_orizzonte
-                                                                            : didascalia_polo_rifratto(o.latitudine));
+    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
+                                                      ? didascalia_sotto_orizzonte
+                                                      : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));
     if (osservato.sotto_orizzonte) return std::nullopt;
     return osservato.angolo_orario;
 }
@@ -287,16 +292,16 @@ void Form1::Command33_Click() {
 
 void Form1::Command1_Click() {
     const std::string base = vista_.didascalia(Etichetta::Label21);
-    if (base == "Ora Solare") {
+    if (base == didascalia_ora_solare) {
         imposta_base_oraria(true);
-    } else if (base == "Ora Legale") {
+    } else if (base == didascalia_ora_legale) {
         imposta_base_oraria(false);
     }
     calcola_posizione();
 }
 
 void Form1::imposta_base_oraria(bool legale) {
-    vista_.imposta_didascalia(Etichetta::Label21, legale ? "Ora Legale" : "Ora Solare");
+    vista_.imposta_didascalia(Etichetta::Label21, legale ? didascalia_ora_legale : didascalia_ora_solare);
     s_.correzione_legale = correzione_legale_per(legale);
 }
 

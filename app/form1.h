@@ -10,6 +10,7 @@
 
 #include "app/fuso_orologio.h"
 #include "app/orologio.h"
+#include "app/testi.h"
 #include "app/vista.h"
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
@@ -55,19 +56,30 @@ struct ImpostazioniAvvio {
     bool tempo_reale = false;
 };
 
+// The captions the form writes are Italian source texts (app/testi.h): the
+// window shows each in its language. Those with a part filled in are composed
+// in the window's language, which the traduttore gives (by default as written).
+
 // Label25's captions with luogo_apparente: the place shown, or why none is.
-inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
-std::string didascalia_fuori_anni();
+inline constexpr const char* didascalia_luogo_apparente =
+    QUORVANE_TESTO("Quorvane", "Luogo apparente di data (IAU 2006/2000A)");
+std::string didascalia_fuori_anni(const Traduttore& traduttore = senza_traduzione());
 // Label25's captions with an observer: the star from the refracted pole at
 // that latitude, or below the horizon there and not drawn.
-std::string didascalia_polo_rifratto(double latitudine);
-inline constexpr const char* didascalia_sotto_orizzonte = "Polare sotto l'orizzonte: nessuna stella";
+std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore = senza_traduzione());
+inline constexpr const char* didascalia_sotto_orizzonte =
+    QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
+
+// Label21's captions, the time base.
+inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", "Ora Solare");
+inline constexpr const char* didascalia_ora_legale = QUORVANE_TESTO("Quorvane", "Ora Legale");
 
 // Label31's caption while the window is live.
 inline constexpr const char* didascalia_tempo_reale = "in tempo reale";
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
-std::string didascalia_longitudine_dal_fuso(const std::string& citta);
+std::string didascalia_longitudine_dal_fuso(const std::string& citta,
+                                            const Traduttore& traduttore = senza_traduzione());
 
 // The place, the time base and the view as the window shows them now: what
 // the preferences keep of the form.

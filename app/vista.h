@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/sveglia.h"
+#include "app/testi.h"
 #include "display/stella.h"
 #include "display/superficie.h"
 #include "entry/campi_scrivibili.h"
@@ -62,6 +63,11 @@ public:
     // What the picture now shows, in words, for assistive technology. A
     // window that offers none ignores it.
     virtual void descrivi_immagine(const std::string& descrizione) { (void)descrizione; }
+
+    // The form writes Italian source texts (app/testi.h), which the window
+    // shows in its language; a text with a part filled in the form composes
+    // in that language with this. Italian, the source, by default.
+    virtual const Traduttore& traduttore() const { return senza_traduzione(); }
 };
 
 }  // namespace quorvane

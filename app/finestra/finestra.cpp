@@ -25,6 +25,7 @@
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
+#include "app/finestra/traduzione.h"
 #include "app/finestra/virgola_decimale.h"
 #include "app/finestra/visione_notturna.h"
 #include "app/nomi_accessibili.h"
@@ -150,7 +151,7 @@ void Finestra::crea_controllo(const Controllo& c) {
 }
 
 QLabel* Finestra::crea_etichetta(const Controllo& c) {
-    auto* etichetta = new QLabel(qt(c.didascalia), this);
+    auto* etichetta = new QLabel(tradotto(c.didascalia), this);
     etichetta->setWordWrap(!c.adatta_al_testo);
     etichetta->setAlignment(Qt::AlignTop | (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
     if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -175,7 +176,7 @@ QLineEdit* Finestra::crea_campo() {
 }
 
 QPushButton* Finestra::crea_pulsante(const Controllo& c) {
-    auto* pulsante = new QPushButton(qt(c.didascalia), this);
+    auto* pulsante = new QPushButton(tradotto(c.didascalia), this);
     pulsante->setAutoDefault(false);
     pulsante->setDefault(false);
     // A click takes the focus, so that the field it leaves runs its
@@ -190,7 +191,7 @@ QPushButton* Finestra::crea_pulsante(const Controllo& c) {
 }
 
 OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
-    auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
+    auto* opzione = new OpzioneAvvolta(tradotto(c.didascalia), this);
     opzione->setFocusPolicy(Qt::StrongFocus);
     connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
@@ -201,12 +202,12 @@ OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
 
 void Finestra::vesti(const Controllo& c, QWidget* widget) {
     widget->setObjectName(qt(c.nome));
-    const NomeAccessibile accessibile = nome_accessibile(c);
+    const NomeAccessibile accessibile = nome_accessibile(c, traduttore_);
     if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
     if (!accessibile.descrizione.empty())
         widget->setAccessibleDescription(qt(accessibile.descrizione));
     else if (!accessibile.nome.empty() && c.tipo == TipoControllo::etichetta)
-        widget->setAccessibleDescription(qt(c.didascalia));
+        widget->setAccessibleDescription(tradotto(c.didascalia));
     // Each kind paints with its own roles: a label Window and WindowText, a
     // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
@@ -231,8 +232,12 @@ void Finestra::raccogli_per_enumerazione() {
         });
     }
     // The optional labels have no row in the table: each is built with its first caption.
-    for (std::size_t i = 0; i < etichette_.size(); ++i)
-        etichette_[i] = qobject_cast<QLabel*>(widget_di(riga(static_cast<Etichetta>(i))));
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        const Controllo* c = riga(static_cast<Etichetta>(i));
+        etichette_[i] = qobject_cast<QLabel*>(widget_di(c));
+        // What the form reads back is the caption as written, untranslated.
+        if (c) sorgenti_[i] = std::string(c->didascalia);
+    }
     // One option of the three is selected at a time, and the keys stop at it alone.
     visioni_ = new QButtonGroup(this);
     for (Visione visione : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
@@ -325,7 +330,8 @@ void Finestra::crea_facoltativa(const Controllo& c) {
 
 void Finestra::salva_preferenze() {
     if (!salvataggio_) return;
-    const EsitoSalvataggio esito = salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte);
+    const EsitoSalvataggio esito =
+        salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte, traduttore_);
     if (!avviso_) {
         const Controllo& c = controllo_avviso_preferenze();
         crea_controllo(c);
@@ -431,8 +437,11 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
-    const QString nuovo = QString::fromStdString(testo);
-    if (e->text() == nuovo) return;
+    // The form writes source texts: shown in the window's language, kept as written.
+    std::string& sorgente = sorgenti_[static_cast<std::size_t>(etichetta)];
+    if (sorgente == testo) return;
+    sorgente = testo;
+    const QString nuovo = tradotto(testo);
     e->setText(nuovo);
     if (con_didascalia) {
         e->setVisible(!nuovo.isEmpty());
@@ -449,8 +458,8 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {
-    const QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
-    return e ? e->text().toStdString() : std::string();
+    return etichette_[static_cast<std::size_t>(etichetta)] ? sorgenti_[static_cast<std::size_t>(etichetta)]
+                                                           : std::string();
 }
 
 bool Finestra::opzione_selezionata(Visione opzione) const { return visioni_->checkedId() == static_cast<int>(opzione); }
@@ -472,9 +481,7 @@ double Finestra::altezza_twips() const { return altezza_progetto; }
 
 void Finestra::esci() { uscita_(); }
 
-void Finestra::descrivi_immagine(const std::string& descrizione) {
-    setAccessibleDescription(QString::fromStdString(descrizione));
-}
+void Finestra::descrivi_immagine(const std::string& descrizione) { setAccessibleDescription(tradotto(descrizione)); }
 
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Form1 as a Qt window: builds its controls from the control table, shows
-// what the form writes and forwards every event to it. The form holds the
+// what the form writes, each text in the language installed (traduzione.h),
+// and forwards every event to it. The form holds the
 // state and the behaviour; this class only shows and forwards.
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/finestra/scala_progetto.h"
+#include "app/finestra/traduzione.h"
 #include "app/form1.h"
 #include "app/orologio.h"
 #include "app/preferenze/salva_preferenze.h"
@@ -89,6 +91,7 @@ public:
     double altezza_twips() const override;
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
+    const Traduttore& traduttore() const override { return traduttore_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -132,12 +135,13 @@ private:
     // Label30 only with a longitude from the zone, Label31 only when --gps gave
     // no place, Label32 only once live.
     std::array<QLabel*, 14> etichette_{};
-    QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
-    std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
-    QTimer* sveglia_ = nullptr;            // live mode's next second
-    QPushButton* esci_ = nullptr;          // the button whose click ends the program
-    std::vector<const Controllo*> linee_;  // drawn over the retained picture
-    QLabel* logo_ = nullptr;               // Image1
+    std::array<std::string, 14> sorgenti_{};  // their captions as the form wrote them, untranslated
+    QButtonGroup* visioni_ = nullptr;         // Option1..Option3, each by its Visione as id
+    std::array<QTimer*, 6> timer_{};          // Timer1..Timer6
+    QTimer* sveglia_ = nullptr;               // live mode's next second
+    QPushButton* esci_ = nullptr;             // the button whose click ends the program
+    std::vector<const Controllo*> linee_;     // drawn over the retained picture
+    QLabel* logo_ = nullptr;                  // Image1
     Tavolozza tavolozza_ = Tavolozza::progetto;
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
     std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines, with its row
@@ -148,6 +152,7 @@ private:
     std::optional<SalvataggioPreferenze> salvataggio_;
     QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
     QTimer* fine_avviso_ = nullptr;  // hides it
+    TraduttoreQt traduttore_;
     Form1 form_;
 };
 

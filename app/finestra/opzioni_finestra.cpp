@@ -7,6 +7,7 @@
 
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/riga_comando.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
@@ -31,6 +32,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::istante, "live", nullptr,
      "Start in live mode: the date and time follow the clock, read\n"
      "at each turn of its second (Ctrl+L switches it).\n"},
+    {Tema::generale, "lang", "LANG",
+     "Show the window's captions, names and messages in LANG:\n"
+     "it, Italian (the default), or en, English.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -99,6 +103,11 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
     o.comuni.tempo_reale = riga.presente("live");
+    if (const auto testo = riga.valore("lang")) {
+        const auto lingua = lingua_da_testo(*testo);
+        if (!lingua) return "--lang: " + lingua_rifiutata(*testo);
+        o.lingua = *lingua;
+    }
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
@@ -195,6 +204,10 @@ zone and its legal time, across a change of legal time) and recomputes, and a
 small caption in the left column says "in tempo reale". A step, an auto-run,
 "imposta" or typing into a date or time field ends it, and so does Ctrl+L
 again; "adesso" reads the clock once, live or not.
+
+--lang en shows the window in English: every caption, button, accessible
+name and message ("Standard / Summer", "now", "clear", "compute", "QUIT");
+the captions named above are those of the Italian window, the default.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

@@ -61,6 +61,8 @@ casi=(
     "quorvane|option prefix|--s|--screenshot --size "
     "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
     "quorvane|views|--night --view |1 2 3 "
+    "quorvane|languages|--lang |en it "
+    "quorvane|a language begun after --lang=|--lang=e|--lang=en "
     "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
     "quorvane|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
     "quorvane|files after --screenshot|--screenshot p|pianta.txt polaris.png "

@@ -138,12 +138,12 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     // With the observer the window started with, they are written back.
     const EsitoSalvataggio terzo = salva_preferenze(
         file_, come_ora(opzioni({"--tz", "Europe/Rome", "--latitude", "41.9", "--pressure", "990"}), luogo, true),
-        ambiente_, true);
+        ambiente_, {true, "en"});
     EXPECT_TRUE(terzo.salvato) << terzo.didascalia;
     EXPECT_EQ(prova::leggi_file(file_),
               "# my garden\n[General]\n\n; for quorvane-calc\nlongitude=12.5\n"
               "tz=Europe/Rome\nview=2\nnight=true\napparent=true\nlatitude=41.9\npressure=990\ntemperature=15\n"
-              "dial=true\n");
+              "dial=true\nlang=en\n");
     // The file reads cleanly, and starts the window as it stood.
     const auto riga = con_preferenze({}, opzioni_finestra(), ambiente_);
     ASSERT_FALSE(prova::errore_di(riga)) << *prova::errore_di(riga);
@@ -152,6 +152,9 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     EXPECT_EQ(riletti.fuso_iana, "Europe/Rome");
     EXPECT_EQ(riletti.visione, Visione::SemiRadrizzata);
     EXPECT_TRUE(riletti.notte);
+    const auto finestra = leggi_opzioni_finestra(prova::valore_di(riga).argomenti);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_EQ(prova::valore_di(finestra).lingua, Lingua::inglese);
 }
 
 TEST_F(Salvataggio, ABadFileIsRefusedAndLeftByteForByte) {
