@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/finestra/tests/didascalie_intere.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -33,9 +34,39 @@ QRect inchiostro_visibile(QLabel* etichetta) {
     return differenze(con, senza);
 }
 
+QString fuori_dal_rosso(const QImage& schermata, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = schermata.pixelColor(x, y);
+            if (c.green() * 10 > c.red() || c.blue() * 10 > c.red())
+                return QString("%1,%2: %3").arg(x).arg(y).arg(c.name());
+        }
+    return {};
+}
+
 namespace {
 
 QString riquadro(QRect r) { return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+
+}  // namespace
+
+QString didascalia_sola(Finestra& con, Finestra& senza, QLabel* etichetta) {
+    const QRect sua = etichetta->geometry();
+    if (!con.rect().contains(sua)) return "the caption's box " + riquadro(sua) + " leaves the window";
+    const QRect cambiato = differenze(con.grab().toImage(), senza.grab().toImage());
+    if (cambiato.isEmpty()) return QStringLiteral("the caption changes nothing of the picture");
+    if (!sua.contains(cambiato)) return "the picture changes at " + riquadro(cambiato) + ", outside " + riquadro(sua);
+    for (const QWidget* w : con.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != etichetta && w->isVisible() && w->geometry().intersects(sua))
+            return "the caption lies over " + w->objectName();
+    const QRect inchiostro = inchiostro_visibile(etichetta);
+    if (!etichetta->contentsRect().contains(inchiostro)) return "the caption's ink leaves its contents";
+    if (inchiostro.width() < etichetta->fontMetrics().tightBoundingRect(etichetta->text()).width() - 2)
+        return "the caption shows less than all its glyphs";
+    return {};
+}
+
+namespace {
 
 // The control a widget shows, from the window's table or among the captions only some starts build.
 const Controllo* controllo_di(const QWidget* w) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 class QLabel;
@@ -19,6 +20,16 @@ QRect differenze(const QImage& a, const QImage& b);
 // What a label shows of its caption: the pixels that change when the caption
 // is taken away, in the label's own pixels.
 QRect inchiostro_visibile(QLabel* etichetta);
+
+// A caption that one window shows and another, of the same size and state
+// otherwise, does not: what is wrong with it, or an empty text. The pictures
+// may differ only inside the label; the label lies inside the window and over
+// no other control shown; its ink lies within its contents, all its glyphs wide.
+QString didascalia_sola(Finestra& con, Finestra& senza, QLabel* etichetta);
+
+// The first pixel within the box that is not night vision's red (green and
+// blue each at most a tenth of red), as "x,y: #rrggbb"; empty when none is.
+QString fuori_dal_rosso(const QImage& schermata, const QRect& box);
 
 // One line for each caption not shown whole, naming it; empty when all are.
 // A label's ink lies within its contents, the frame left clear, and on one

@@ -9,6 +9,7 @@
 
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/tests/didascalie_intere.h"
 #include "testing/esito.h"
 
 using namespace quorvane;
@@ -26,14 +27,6 @@ std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
 }
 
 const LetturaOrologio sera{"21.30.00", "15/07/2025"};
-
-QRect differenze(const QImage& a, const QImage& b) {
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 void ctrl_l() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier); }
 
@@ -110,36 +103,13 @@ private slots:
         Banco banco(sera, area, con_opzioni(vivo));
         Banco senza(sera, area, con_opzioni(fermo));
         QLabel* etichetta = banco.etichetta("Label32");
-        const QRect sua = etichetta->geometry();
-        QVERIFY(QRect(QPoint(0, 0), area).contains(sua));
-
-        const QRect cambiato = differenze(banco.schermata(), senza.schermata());
-        QVERIFY(!cambiato.isEmpty());
-        QVERIFY2(sua.contains(cambiato), qPrintable(QString("changed %1,%2 %3x%4")
-                                                        .arg(cambiato.x())
-                                                        .arg(cambiato.y())
-                                                        .arg(cambiato.width())
-                                                        .arg(cambiato.height())));
-        for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != etichetta && w->isVisible()) QVERIFY2(!w->geometry().intersects(sua), qPrintable(w->objectName()));
-
-        const QImage con = etichetta->grab().toImage();
-        const QString testo = etichetta->text();
-        etichetta->setText(QString());
-        const QRect inchiostro = differenze(con, etichetta->grab().toImage());
-        etichetta->setText(testo);
-        QVERIFY(etichetta->contentsRect().contains(inchiostro));
-        QVERIFY(inchiostro.width() >= etichetta->fontMetrics().tightBoundingRect(testo).width() - 2);
+        const QString difetto = didascalia_sola(banco.finestra(), senza.finestra(), etichetta);
+        QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
 
         QCOMPARE(etichetta->graphicsEffect() != nullptr, notte);
         if (notte) {
-            const QImage schermata = banco.schermata();
-            for (int y = sua.top(); y <= sua.bottom(); ++y)
-                for (int x = sua.left(); x <= sua.right(); ++x) {
-                    const QColor c = schermata.pixelColor(x, y);
-                    QVERIFY2(c.green() * 10 <= c.red() && c.blue() * 10 <= c.red(),
-                             qPrintable(QString("%1,%2: %3").arg(x).arg(y).arg(c.name())));
-                }
+            const QString acceso = fuori_dal_rosso(banco.schermata(), etichetta->geometry());
+            QVERIFY2(acceso.isEmpty(), qPrintable(acceso));
         }
     }
 };
