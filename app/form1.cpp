@@ -78,8 +78,9 @@ void Form1::Form_Load() {
 
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
-    calcola_posizione();
+    // Live before the first recompute: its check of time and place tells the clock's state.
     if (avvio_.tempo_reale) avvia_tempo_reale();
+    calcola_posizione();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
