@@ -215,11 +215,11 @@ constexpr Controllo senza_gps =
     etichetta("Label31", "", 120, 1830, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
 
 // The warnings of the check of time and place: in the right-hand column,
-// under the readouts' box and above Label19, from the box's left edge to the
-// window's right one, where the reticle's outer ring comes no nearer than
-// 12570 twips; several lines of wrapped text, top down.
+// under the readouts' box and above the logo (Image1), from the box's left
+// edge to the window's right one, where the reticle's outer ring comes no
+// nearer than 12570 twips: several lines of wrapped text.
 constexpr Controllo avvisi_orari =
-    accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2820, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
+    accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
                 QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo"));
 
 std::span<const Controllo> tabella_controlli() { return controlli; }
