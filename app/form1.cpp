@@ -13,6 +13,7 @@
 #include "app/lettura_orologio.h"
 #include "app/tabella_controlli.h"
 #include "astro/angoli.h"
+#include "astro/calendario_giuliano.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
@@ -35,6 +36,17 @@ Visione visione_scelta(const Vista& vista) {
         if (vista.opzione_selezionata(v)) return v;
     return Visione::Radrizzata;
 }
+
+// The instant of the fields as the recompute read them, seconds of Universal
+// Time from 1970: the clock less the zone and the legal hour.
+double ut_dei_campi(const Osservazione& s) {
+    constexpr double jd_1970 = 2440587.5;
+    return (jd_data_civile(s.anno, s.mese, s.giorno) - jd_1970) * 86400 + s.ore * 3600 + s.minuti * 60 + s.secondi -
+           anticipo_orologio_ore(s.fuso_orario, s.correzione_legale != 0) * 3600;
+}
+
+// TT - TAI, seconds.
+constexpr double tt_meno_tai = 32.184;
 
 }  // namespace
 
@@ -66,8 +78,9 @@ void Form1::Form_Load() {
 
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
-    calcola_posizione();
+    // Live before the first recompute: its check of time and place tells the clock's state.
     if (avvio_.tempo_reale) avvia_tempo_reale();
+    calcola_posizione();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
@@ -226,7 +239,10 @@ void Form1::calcola_posizione() {
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
     std::optional<LuogoApparente> apparente;
-    if (avvio_.luogo_apparente && !(apparente = applica_luogo_apparente())) return;
+    if (avvio_.luogo_apparente && !(apparente = applica_luogo_apparente())) {
+        vista_.imposta_didascalia(Etichetta::Label33, "");
+        return;
+    }
 
     const Letture letture = calcola_letture(s_);
     vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
@@ -235,6 +251,7 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
+    controlla_istante(apparente);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
@@ -249,6 +266,35 @@ void Form1::calcola_posizione() {
     vista_.descrivi_immagine(descrizione_stella(*angolo, visione, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
         vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione, vista_.traduttore()));
+}
+
+void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
+    DatiControllo d;
+    d.ut_secondi = ut_dei_campi(s_);
+    d.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
+    d.longitudine = valore_campo(vista_.testo(Campo::Text8));
+    d.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    d.regole = avvio_.regole_orologio.get();
+    d.cambio_prossime_ore = true;
+    // A single reading at start-up on a clock that never synchronises gains
+    // no caption: the clock's state counts only while the window follows it.
+    d.istante_orologio = tempo_reale_ || avvio_.gps;
+    if (d.istante_orologio && avvio_.stato_orologio) d.orologio = avvio_.stato_orologio();
+    if (avvio_.gps) d.scarto_gps_secondi = avvio_.scarto_gps_secondi;
+    if (const auto scale = apparente ? scale_tempo(s_) : std::nullopt; scale && scale->da_secondi_intercalari) {
+        d.apparente = true;
+        d.anno_dubbio = scale->anno_dubbio;
+        // To the tenth of a microsecond, the table's own precision.
+        d.tai_utc = std::round((scale->delta_t - tt_meno_tai) * 1e7) / 1e7;
+        d.fine_secondi_intercalari_ut = avvio_.fine_secondi_intercalari_ut;
+    }
+    // One warning a line, composed by the check in the window's language.
+    std::string testo;
+    for (const Avviso& avviso : controlla_orario(d)) {
+        if (!testo.empty()) testo += '\n';
+        testo += avviso.testo(avvio_.lingua);
+    }
+    vista_.imposta_didascalia(Etichetta::Label33, testo);
 }
 
 std::string didascalia_fuori_anni(const Traduttore& traduttore) {
@@ -319,6 +365,7 @@ void Form1::mostra_fuso(const FusoOrario& fuso) {
 void Form1::Command25_Click() {
     for (Campo campo : campi_data_ora) vista_.imposta(campo, "");
     pulisci();
+    vista_.imposta_didascalia(Etichetta::Label33, "");
 }
 
 }  // namespace quorvane

@@ -3,12 +3,16 @@
 // Form1: the one window's state and behaviour, free of any toolkit. It owns the
 // observation state and every handler; it talks to the window only through Vista.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/controllo_orario/controllo_orario.h"
 #include "app/fuso_orologio.h"
+#include "app/lingua.h"
 #include "app/orologio.h"
 #include "app/testi.h"
 #include "app/vista.h"
@@ -54,6 +58,22 @@ struct ImpostazioniAvvio {
     std::string senza_gps = {};
     // --live: the window starts in live mode (see Form1::commuta_tempo_reale).
     bool tempo_reale = false;
+
+    // The check of time and place at every recompute, its warnings in Label33.
+    // The rules of the clock's own zone (the system's, or --tz's); none: the
+    // zone and the legal setting go unchecked, and so do the changes ahead.
+    std::shared_ptr<const RegoleOrologio> regole_orologio = nullptr;
+    // The system clock's state, read at each check of an instant that is the
+    // clock's own (live mode, --gps); empty: never read.
+    std::function<StatoOrologio()> stato_orologio = {};
+    // --gps: the instant shown is the clock's, and the fix's time less the
+    // system clock's, seconds, when the fix told its time.
+    bool gps = false;
+    std::optional<double> scarto_gps_secondi = std::nullopt;
+    // Where tzdata's leap-second list ends, for the apparent place; none: not known.
+    std::optional<double> fine_secondi_intercalari_ut = std::nullopt;
+    // The language of the warnings' texts, which the check composes itself.
+    Lingua lingua = Lingua::italiano;
 };
 
 // The captions the form writes are Italian source texts (app/testi.h): the
@@ -147,6 +167,11 @@ private:
     // With an observer: the hour angle of the star's observed place, and
     // Label25's caption; none with the star below the horizon.
     std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
+    // The check of time and place for the instant and place shown, into
+    // Label33. Its warnings stay while the fields are typed into, until the
+    // next recompute or "imposta": cleared and written again at every
+    // clearing of the reticle, a screen reader would hear them every second.
+    void controlla_istante(const std::optional<LuogoApparente>& apparente);
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.
     void mostra_lettura(const LetturaOrologio& lettura);
     void avvia_tempo_reale();

@@ -214,6 +214,14 @@ constexpr Controllo avviso_preferenze = accessibile(
 constexpr Controllo senza_gps =
     etichetta("Label31", "", 120, 1830, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
 
+// The warnings of the check of time and place: in the right-hand column,
+// under the readouts' box and above the logo (Image1), from the box's left
+// edge to the window's right one, where the reticle's outer ring comes no
+// nearer than 12570 twips: several lines of wrapped text.
+constexpr Controllo avvisi_orari =
+    accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
+                QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo"));
+
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
@@ -246,6 +254,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label26: return "Label26";
         case Etichetta::Label31: return "Label31";
         case Etichetta::Label32: return "Label32";
+        case Etichetta::Label33: return "Label33";
     }
     return {};
 }
@@ -264,6 +273,7 @@ const Controllo& controllo_longitudine_dal_fuso() { return longitudine_dal_fuso;
 
 const Controllo& controllo_lettura_quadrante() { return lettura_quadrante; }
 const Controllo& controllo_tempo_reale() { return tempo_reale; }
+const Controllo& controllo_avvisi_orari() { return avvisi_orari; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
     switch (etichetta) {
@@ -272,6 +282,7 @@ const Controllo* controllo_facoltativo(Etichetta etichetta) {
         case Etichetta::Label30: return &longitudine_dal_fuso;
         case Etichetta::Label31: return &senza_gps;
         case Etichetta::Label32: return &tempo_reale;
+        case Etichetta::Label33: return &avvisi_orari;
         default: return nullptr;
     }
 }

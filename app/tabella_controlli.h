@@ -97,7 +97,12 @@ const Controllo& controllo_lettura_quadrante();
 // Label32, "in tempo reale", in the left column while the window is live.
 const Controllo& controllo_tempo_reale();
 
-// The control of a label that only an option builds (Label25, Label26, Label30, Label31), or nullptr.
+// Label33, the warnings of the check of time and place, right of the reticle
+// under the readouts, while there are some.
+const Controllo& controllo_avvisi_orari();
+
+// The control of a label that only an option or a caption builds (Label25,
+// Label26, Label30, Label31, Label32, Label33), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);
 
 // Label27, the caption that says how Ctrl+S went. Not in the window's own

@@ -19,7 +19,8 @@ namespace quorvane {
 // and Label26, the dial reading below the reticle, exist only with their
 // options; Label30, the one that names the zone's city whose longitude Text8
 // shows, only while it does; Label31, which says why --gps gave no place, only
-// then; Label32, "in tempo reale", only in live mode.
+// then; Label32, "in tempo reale", only in live mode; Label33, the warnings of
+// the check of time and place, only while there are some.
 enum class Etichetta {
     Label6,
     Label7,
@@ -34,12 +35,13 @@ enum class Etichetta {
     Label26,
     Label30,
     Label31,
-    Label32
+    Label32,
+    Label33
 };
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
     Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
-    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32,
+    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32, Etichetta::Label33,
 };
 
 class Vista : public Campi, public ComandiCorsa, public Sveglia {

@@ -275,5 +275,9 @@
         <source>preferenze salvate in %1</source>
         <translation>preferences saved in %1</translation>
     </message>
+    <message>
+        <source>avvisi su ora e luogo</source>
+        <translation>warnings on time and place</translation>
+    </message>
 </context>
 </TS>

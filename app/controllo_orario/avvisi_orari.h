@@ -11,10 +11,9 @@
 #include <variant>
 
 #include "app/fuso_orologio.h"
+#include "app/lingua.h"
 
 namespace quorvane {
-
-enum class Lingua { inglese, italiano };
 
 // The zone entered differs from the clock's own zone at the instant, and so
 // does the offset of the clock from Universal Time that follows from it.

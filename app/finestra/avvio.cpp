@@ -10,13 +10,17 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "app/controllo_orario/secondi_intercalari.h"
+#include "app/controllo_orario/stato_orologio.h"
 #include "app/finestra/apertura_schermo.h"
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
@@ -34,6 +38,7 @@
 #include "app/riga_comando/uscita.h"
 #include "app/salvataggio/png.h"
 #include "app/versione/versione.h"
+#include "app/zona_oraria/regole_zona.h"
 #include "app/zona_oraria/tz_sistema.h"
 #include "display/twips.h"
 
@@ -138,12 +143,21 @@ std::variant<OpzioniLette, int> leggi_opzioni(int argc, char** argv) {
     return OpzioniLette{std::get<OpzioniFinestra>(std::move(esito)), std::move(argomenti), inizio};
 }
 
+// What the window starts from besides its options: why --gps gave no place,
+// and the file that Ctrl+S writes.
+struct AvvioFinestra {
+    std::string senza_gps;
+    // The fix's time less the system clock's, seconds, when the fix told its time.
+    std::optional<double> scarto_gps_secondi;
+    std::optional<std::string> file_preferenze;
+};
+
 // With --gps: the options read again with the fix's place among the
 // arguments, before the command line's own (from inizio_riga on). Without a
 // fix the window starts without it: the options as they were, the caption
 // that says why in senza_gps, and the reason on standard error.
 std::variant<OpzioniFinestra, std::string> con_gps(OpzioniFinestra opzioni, const std::vector<std::string>& argomenti,
-                                                   std::size_t inizio_riga, std::string& senza_gps) {
+                                                   std::size_t inizio_riga, AvvioFinestra& extra) {
     if (!opzioni.comuni.gps) return opzioni;
     const RichiestaGps richiesta = *opzioni.comuni.gps;
     // The latitude feeds the observed place, where the window takes --latitude.
@@ -154,9 +168,13 @@ std::variant<OpzioniFinestra, std::string> con_gps(OpzioniFinestra opzioni, cons
     const LuogoGps luogo =
         con_luogo_gps(argomenti, inizio_riga, richiesta, latitudine && opzioni.comuni.apparente, LettoreGpsd{});
     if (luogo.senza_fix) {
-        senza_gps = didascalia_senza_fix(*luogo.senza_fix, richiesta);
+        extra.senza_gps = didascalia_senza_fix(*luogo.senza_fix, richiesta);
         std::fprintf(stderr, "quorvane: warning: %s\n", messaggio_senza_fix(*luogo.senza_fix, richiesta).c_str());
         return opzioni;
+    }
+    if (luogo.dal_fix && luogo.dal_fix->fix.ut_secondi) {
+        const auto adesso = std::chrono::system_clock::now().time_since_epoch();
+        extra.scarto_gps_secondi = *luogo.dal_fix->fix.ut_secondi - std::chrono::duration<double>(adesso).count();
     }
     return leggi_opzioni_finestra(luogo.argomenti);
 }
@@ -231,12 +249,15 @@ void prepara_applicazione() {
     registra_sostituzioni_caratteri();
 }
 
-// What the window starts from besides its options: why --gps gave no place,
-// and the file that Ctrl+S writes.
-struct AvvioFinestra {
-    std::string senza_gps;
-    std::optional<std::string> file_preferenze;
-};
+// The rules of the clock's own zone for the check of time and place: --tz's,
+// or the system's when TZ names a zone (the start-up has said when it does not).
+std::shared_ptr<const RegoleOrologio> regole_orologio(const OrologioZona* orologio_zona) {
+    if (orologio_zona) return std::make_shared<RegoleZona>(orologio_zona->zona());
+    if (!tz_valido(std::getenv("TZ"))) return nullptr;
+    auto sistema = ZonaOraria::apri("system");
+    if (auto* zona = std::get_if<ZonaOraria>(&sistema)) return std::make_shared<RegoleZona>(std::move(*zona));
+    return nullptr;
+}
 
 // The window's start-up from the options, shown and started.
 void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const OrologioZona* orologio_zona,
@@ -248,6 +269,12 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
+    avvio.regole_orologio = regole_orologio(orologio_zona);
+    avvio.stato_orologio = stato_orologio_sistema;
+    avvio.gps = opzioni.comuni.gps.has_value();
+    avvio.scarto_gps_secondi = extra.scarto_gps_secondi;
+    avvio.fine_secondi_intercalari_ut = fine_secondi_intercalari(file_secondi_intercalari());
+    avvio.lingua = opzioni.lingua;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),
@@ -310,7 +337,7 @@ int avvia_finestra(int argc, char** argv) {
     const OpzioniLette& letto = std::get<OpzioniLette>(lette);
     if (const auto stato = risposta_senza_finestra(letto.opzioni.comuni)) return *stato;
     AvvioFinestra extra;
-    const auto con_fix = con_gps(letto.opzioni, letto.argomenti, letto.inizio_riga, extra.senza_gps);
+    const auto con_fix = con_gps(letto.opzioni, letto.argomenti, letto.inizio_riga, extra);
     if (const auto* errore = std::get_if<std::string>(&con_fix)) return rifiuta(*errore, vedi_aiuto);
     const OpzioniFinestra& opzioni = std::get<OpzioniFinestra>(con_fix);
     const auto orologio = orologio_richiesto(opzioni.comuni);

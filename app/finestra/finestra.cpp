@@ -430,9 +430,10 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
     // Label25 and Label26 exist only with their options, Label30 only when the
     // longitude is the zone's city's, Label31 only when --gps gave no place,
-    // Label32 only in live mode: the form's first caption for one builds it.
-    // Label30 and Label32 go with their captions.
-    const bool con_didascalia = etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32;
+    // Label32 only in live mode, Label33 only with warnings: the form's first
+    // caption for one builds it. Label30, Label32 and Label33 go with their captions.
+    const bool con_didascalia =
+        etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32 || etichetta == Etichetta::Label33;
     if (!etichette_[static_cast<std::size_t>(etichetta)] && !(con_didascalia && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
@@ -455,6 +456,11 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     const Controllo* c = controllo_facoltativo(etichetta);
     if (!c) c = riga_di(e);
     if (c && in_parole(*c)) adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
+    // New warnings are told to assistive technology as they come, as a save's outcome is.
+    if (etichetta == Etichetta::Label33 && !nuovo.isEmpty()) {
+        QAccessibleEvent avviso(e, QAccessible::Alert);
+        QAccessible::updateAccessibility(&avviso);
+    }
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {

@@ -133,15 +133,16 @@ private:
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
     // Label30 only with a longitude from the zone, Label31 only when --gps gave
-    // no place, Label32 only once live.
-    std::array<QLabel*, 14> etichette_{};
-    std::array<std::string, 14> sorgenti_{};  // their captions as the form wrote them, untranslated
-    QButtonGroup* visioni_ = nullptr;         // Option1..Option3, each by its Visione as id
-    std::array<QTimer*, 6> timer_{};          // Timer1..Timer6
-    QTimer* sveglia_ = nullptr;               // live mode's next second
-    QPushButton* esci_ = nullptr;             // the button whose click ends the program
-    std::vector<const Controllo*> linee_;     // drawn over the retained picture
-    QLabel* logo_ = nullptr;                  // Image1
+    // no place, Label32 only once live, Label33 from the first warning on.
+    std::array<QLabel*, std::size(tutte_le_etichette)> etichette_{};
+    std::array<std::string, std::size(tutte_le_etichette)>
+        sorgenti_{};                       // their captions as the form wrote them, untranslated
+    QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
+    std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
+    QTimer* sveglia_ = nullptr;            // live mode's next second
+    QPushButton* esci_ = nullptr;          // the button whose click ends the program
+    std::vector<const Controllo*> linee_;  // drawn over the retained picture
+    QLabel* logo_ = nullptr;               // Image1
     Tavolozza tavolozza_ = Tavolozza::progetto;
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
     std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines, with its row

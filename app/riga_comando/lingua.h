@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane {
+#include "app/lingua.h"
 
-enum class Lingua { italiano, inglese };
+namespace quorvane {
 
 // "it" or "en"; none for any other text.
 std::optional<Lingua> lingua_da_testo(std::string_view testo);

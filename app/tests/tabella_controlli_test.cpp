@@ -95,11 +95,12 @@ TEST(TabellaControlli, ApparentPlaceCaptionKeepsClearOfTheStarsCircle) {
 }
 
 // The captions of the longitude's source and of live mode stand in the left
-// column, over the picture's black: clear of every control and outside the
-// reticle's outer ring (0.9 of its radius), the outermost thing drawn, so that
-// they cover nothing.
-TEST(TabellaControlli, LeftColumnCaptionsCoverNothing) {
-    for (const Controllo* didascalia : {&controllo_longitudine_dal_fuso(), &controllo_tempo_reale()}) {
+// column, the warnings of time and place in the right one, over the picture's
+// black: clear of every control and outside the reticle's outer ring (0.9 of
+// its radius), the outermost thing drawn, so that they cover nothing.
+TEST(TabellaControlli, CaptionsBesideTheReticleCoverNothing) {
+    for (const Controllo* didascalia :
+         {&controllo_longitudine_dal_fuso(), &controllo_tempo_reale(), &controllo_avvisi_orari()}) {
         const Controllo& c = *didascalia;
         SCOPED_TRACE(std::string(c.nome));
         const double cx = larghezza_progetto / 2.0, cy = altezza_progetto / 2.0;
@@ -107,6 +108,7 @@ TEST(TabellaControlli, LeftColumnCaptionsCoverNothing) {
         const double vicino_y = std::clamp(cy, double(c.alto), double(c.alto + c.altezza));
         EXPECT_GT(std::hypot(vicino_x - cx, vicino_y - cy), 0.9 * raggio_reticolo(altezza_progetto));
         EXPECT_GE(c.sinistra, 0);
+        EXPECT_LE(c.sinistra + c.larghezza, larghezza_progetto);
         for (const Controllo& altro : tabella_controlli()) {
             SCOPED_TRACE(std::string(altro.nome));
             const bool separati = c.sinistra + c.larghezza <= altro.sinistra ||
@@ -212,7 +214,7 @@ TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
             EXPECT_TRUE(nomi.contains(c.nome)) << c.nome << " has no value of Campo";
         }
     }
-    for (int i = 0; i <= static_cast<int>(Etichetta::Label32); ++i) {
+    for (int i = 0; i <= static_cast<int>(Etichetta::Label33); ++i) {
         const std::string_view nome = nome_controllo(static_cast<Etichetta>(i));
         SCOPED_TRACE(std::string(nome));
         ASSERT_NE(controllo(nome), nullptr);
