@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "app/riga_comando/riga_comando.h"
+#include "astro/polo.h"
 #include "display/stella.h"
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --config,
+// --longitude, --zone, --legal, --tz, --view, --pole, --night, --apparent, --config,
 // --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
@@ -29,6 +30,7 @@ struct OpzioniComuni {
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
+    Polo polo = Polo::nord;  // --pole: the pole looked at, and so its star
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     bool versione = false;
@@ -52,6 +54,12 @@ std::variant<double, std::string> numero_entro(const Limite& limite, std::string
 
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);
+
+// "north" or "south"; none for any other text.
+std::optional<Polo> polo_da_testo(std::string_view testo);
+
+// The line that refuses a text for --pole.
+std::string polo_rifiutato(std::string_view testo);
 
 // "NAME VERSION\n", the version from the build.
 std::string testo_versione(std::string_view programma);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The installed bash completion of quorvane-calc, driven as bash drives it:
-# the options, the views after --view (also written --view=), the zones after
-# --tz, file names after --png, nothing after the options whose values are
+# the options, the views after --view (also written --view=), the poles
+# after --pole, the zones after --tz, file names after --png, nothing after the options whose values are
 # typed; and the options it offers are exactly those that quorvane-calc
 # --help names.
 #   completamento.sh BUILD_DIR
@@ -31,6 +31,8 @@ casi=(
     "option prefix|--l|--latitude --legal --longitude "
     "options after a value|--date 2025-06-15 --j|--json "
     "views|--view |1 2 3 "
+    "poles|--pole |north south "
+    "a pole begun after --pole=|--pole = s|south "
     "formats|--format |csv json ndjson text "
     "formats after --format=, begun|--format = n|ndjson "
     "views after --view=, split at =|--view = |1 2 3 "
