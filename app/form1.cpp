@@ -46,6 +46,8 @@ void Form1::Form_Load() {
     s_.pi_greco = std::numbers::pi;  // 4 atan(1)
     s_.rad = radianti_per_grado;
     s_.gradi = gradi_per_radiante;
+    s_.polo = avvio_.polo;
+    if (s_.polo == Polo::sud) mostra_polo_sud();
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
@@ -167,11 +169,11 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
 
     const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), s_.angolo_orario, visione);
+    const PosizioneStella stella = posizione_stella(geometria(s_), s_.angolo_orario, visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione));
+    vista_.descrivi_immagine(descrizione_stella(s_.angolo_orario, visione, s_.polo));
 }
 
 std::string didascalia_fuori_anni() {
@@ -184,6 +186,11 @@ bool Form1::applica_luogo_apparente() {
     const bool fatto = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
     vista_.imposta_didascalia(Etichetta::Label25, fatto ? didascalia_luogo_apparente : didascalia_fuori_anni());
     return fatto;
+}
+
+void Form1::mostra_polo_sud() {
+    for (const DidascaliaSud& d : didascalie_sud) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
+    vista_.descrivi_controllo(controllo_calcola, std::string(descrizione_calcola_sud));
 }
 
 void Form1::Command33_Click() {

@@ -32,6 +32,10 @@ struct ImpostazioniAvvio {
     // place, for the star and the six readouts; Label25 under the reticle says
     // so. Off: the window computes and shows the method alone.
     bool luogo_apparente = false;
+    // The pole looked at. The south computes sigma Octantis, mirrors the
+    // picture left to right and names the south pole and its star in the
+    // captions, the readouts' labels and the descriptions.
+    Polo polo = Polo::nord;
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.
@@ -74,6 +78,8 @@ private:
     // With luogo_apparente: the apparent place in place of the method's, and
     // Label25's caption; false for a year outside the apparent place's range.
     bool applica_luogo_apparente();
+    // The south's captions and descriptions in place of the north's.
+    void mostra_polo_sud();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
     // One step of a button or a tick, and the recompute.

@@ -214,6 +214,10 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label17: return "Label17";
         case Etichetta::Label21: return "Label21";
         case Etichetta::Label25: return "Label25";
+        case Etichetta::Label3: return "Label3";
+        case Etichetta::Label5: return "Label5";
+        case Etichetta::Label9: return "Label9";
+        case Etichetta::Label18: return "Label18";
     }
     return {};
 }

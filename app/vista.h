@@ -4,6 +4,7 @@
 // it and forwards its signals to the form; tests use an in-memory twin.
 
 #include <string>
+#include <string_view>
 
 #include "display/stella.h"
 #include "display/superficie.h"
@@ -13,11 +14,29 @@
 namespace quorvane {
 
 // The labels whose captions the program writes or reads. Label25, the
-// caption under the reticle for the apparent place, exists only with that option.
-enum class Etichetta { Label6, Label7, Label8, Label22, Label23, Label24, Label10, Label17, Label21, Label25 };
+// caption under the reticle for the apparent place, exists only with that
+// option. Label3, Label5, Label9 and Label18 name the star and the pole, and
+// are written only for the south.
+enum class Etichetta {
+    Label6,
+    Label7,
+    Label8,
+    Label22,
+    Label23,
+    Label24,
+    Label10,
+    Label17,
+    Label21,
+    Label25,
+    Label3,
+    Label5,
+    Label9,
+    Label18,
+};
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
     Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
+    Etichetta::Label3,  Etichetta::Label5,  Etichetta::Label9,  Etichetta::Label18,
 };
 
 class Vista : public Campi, public ComandiCorsa {
@@ -37,6 +56,14 @@ public:
 
     // Ends the program at once: no question, no further event of the window.
     virtual void esci() = 0;
+
+    // The description that assistive technology reads for the control named
+    // (objectName), in place of the one it was built with. A window that
+    // offers none ignores it.
+    virtual void descrivi_controllo(std::string_view nome, const std::string& descrizione) {
+        (void)nome;
+        (void)descrizione;
+    }
 
     // What the picture now shows, in words, for assistive technology. A
     // window that offers none ignores it.

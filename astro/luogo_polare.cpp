@@ -90,6 +90,14 @@ void luogo_medio_polare(Osservazione& s) {
     // The calendar term's slot is working storage here and ends holding B.
     s.correzione_gregoriana = p.B;
     s.ascensione_retta = p.ascensione_retta;
+    // sigma Octantis stands near 317 degrees, which the quadrant rule gives
+    // less a turn: in the south the right ascension is taken into 0..360, for
+    // the readouts to show it as catalogues do. The hour angle only turns by a
+    // whole turn. Polaris's stays as the method has always given it.
+    if (s.polo == Polo::sud && std::isfinite(s.ascensione_retta)) {
+        s.ascensione_retta = std::fmod(s.ascensione_retta, 360.0);
+        if (s.ascensione_retta < 0) s.ascensione_retta += 360;
+    }
     s.declinazione = p.declinazione;
     s.distanza_polare = distanza_dal_polo(s.polo, s.declinazione);
     s.angolo_orario = s.tempo_siderale * 15 - s.ascensione_retta;

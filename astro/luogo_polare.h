@@ -59,7 +59,8 @@ double declinazione_da_C(double C, double gradi);
 // distanza_polare, angolo_orario.
 // jd is left as the Julian Day of the entered date and clock time, without
 // zone or longitude; correzione_gregoriana holds the direction component B of
-// the precessed place.
+// the precessed place. In the south the right ascension is brought into
+// 0..360.
 // A place at the pole of date gets a declination of +-90 by the sign of its
 // direction component, as the arcsine gives; a non-finite jd gives NaN for all
 // four results.

@@ -58,7 +58,7 @@ struct Osservazione {
     Polo polo = Polo::nord;
 
     // The pole's star of date, degrees (luogo_medio_polare), and the right ascension in hours.
-    double ascensione_retta = 0;  // not reduced to 0..360
+    double ascensione_retta = 0;  // not reduced to 0..360 in the north
     double declinazione = 0;
     double distanza_polare = 0;  // from the pole: distanza_dal_polo
     double angolo_orario = 0;    // tempo_siderale * 15 - ascensione_retta; not reduced

@@ -329,7 +329,8 @@ Computes where Polaris stands around the true north celestial pole at one
 instant, or at each instant of a series, exactly as the Quorvane window does,
 and prints what the window shows together with what a polar scope's dial
 needs: the hour angle in one turn, the star's clock reading on the reticle of
-the view, and with --transits the next upper and lower transit.
+the view, and with --transits the next upper and lower transit. With --pole
+south the same for sigma Octantis around the true south celestial pole.
 
 Options:
 )") + testo_opzioni(opzioni_calc()) +

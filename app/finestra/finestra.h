@@ -75,6 +75,7 @@ public:
     double altezza_twips() const override;
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
+    void descrivi_controllo(std::string_view nome, const std::string& descrizione) override;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -95,8 +96,9 @@ private:
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
 
-    std::array<QLineEdit*, 8> campi_{};         // in the order of Campo
-    std::array<QLabel*, 10> etichette_{};       // in the order of Etichetta; Label25 only with the apparent place
+    std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
+    std::array<QLabel*, std::size(tutte_le_etichette)>
+        etichette_{};                           // in the order of Etichetta; Label25 only with the apparent place
     std::array<OpzioneAvvolta*, 3> opzioni_{};  // Option1..Option3
     std::array<QTimer*, 6> timer_{};            // Timer1..Timer6
     std::vector<QPushButton*> pulsanti_;
