@@ -187,8 +187,8 @@ TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
             EXPECT_TRUE(nomi.contains(c.nome)) << c.nome << " has no value of Campo";
         }
     }
-    for (int i = 0; i <= static_cast<int>(Etichetta::Label25); ++i) {
-        const std::string_view nome = nome_controllo(static_cast<Etichetta>(i));
+    for (Etichetta etichetta : tutte_le_etichette) {
+        const std::string_view nome = nome_controllo(etichetta);
         SCOPED_TRACE(std::string(nome));
         ASSERT_NE(controllo(nome), nullptr);
         EXPECT_EQ(controllo(nome)->tipo, TipoControllo::etichetta);
