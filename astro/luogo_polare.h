@@ -17,7 +17,7 @@ struct StellaMetodo {
     double moto_declinazione;  // arcseconds per year
 };
 
-// The method's star of the pole: Polaris's FK5 place in the north, sigma
+// The method's star of the pole: Polaris's catalogue place in the north, sigma
 // Octantis's Gaia DR3 place (HIP 104382, via SIMBAD, epoch J2000.0) in the south.
 const StellaMetodo& stella_metodo(Polo polo);
 

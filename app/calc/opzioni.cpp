@@ -353,7 +353,8 @@ Time zone:
 
 Apparent place (--apparent):
   Polaris's apparent place of date through ERFA: the Hipparcos catalogue
-  (van Leeuwen 2007) with proper motion, parallax and radial velocity, light
+  (van Leeuwen 2007; with --pole south sigma Octantis, HIP 104382, from Gaia
+  DR3 via SIMBAD) with proper motion, parallax and radial velocity, light
   deflection by the Sun, annual aberration, IAU 2006 precession and IAU 2000A
   nutation; the hour angle against the apparent sidereal time at the true
   longitude. The local instant goes to Universal Time by the zone and the

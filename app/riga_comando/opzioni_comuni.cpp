@@ -39,7 +39,8 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "place: the Hipparcos catalogue place (van Leeuwen 2007) with\n"
          "proper motion, parallax and radial velocity, light deflection,\n"
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
-         "(ERFA). For local dates in the years 1800..2200 only.\n"},
+         "(ERFA). With --pole south, sigma Octantis's from Gaia DR3.\n"
+         "For local dates in the years 1800..2200 only.\n"},
         {"config", "FILE",
          "Read the preferences from FILE in place of\n"
          "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},

@@ -117,7 +117,9 @@ TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(testo_sessagesimale(c.valore, "h    ", "m    ", "s"), c.atteso);
-        if (c.valore >= 0) EXPECT_EQ(testo_sessagesimale_con_segno(c.valore, "h    ", "m    ", "s"), c.atteso);
+        if (c.valore >= 0) {
+            EXPECT_EQ(testo_sessagesimale_con_segno(c.valore, "h    ", "m    ", "s"), c.atteso);
+        }
     }
     EXPECT_EQ(testo_sessagesimale_con_segno(-0.5, "h    ", "m    ", "s"), "-0h    30m    s");
 }
