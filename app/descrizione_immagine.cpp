@@ -20,10 +20,11 @@ const char* nome_visione(Visione visione) {
 
 std::string descrizione_reticolo_vuoto() { return "reticolo polare senza la stella"; }
 
-std::string descrizione_stella(double angolo_orario, Visione visione) {
-    const std::string lettura = lettura_quadrante(angolo_orario, visione);
+std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo) {
+    const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return descrizione_reticolo_vuoto();
-    return "stella Polare alle " + lettura + " del reticolo, " + nome_visione(visione);
+    return std::string(polo == Polo::sud ? "sigma Ottante" : "stella Polare") + " alle " + lettura + " del reticolo, " +
+           nome_visione(visione);
 }
 
 std::string didascalia_quadrante(double angolo_orario, Visione visione) {

@@ -46,6 +46,8 @@ void Form1::Form_Load() {
     s_.pi_greco = std::numbers::pi;  // 4 atan(1)
     s_.rad = radianti_per_grado;
     s_.gradi = gradi_per_radiante;
+    s_.polo = avvio_.polo;
+    if (s_.polo == Polo::sud) mostra_polo_sud();
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
@@ -188,12 +190,12 @@ void Form1::calcola_posizione() {
     std::optional<double> angolo = s_.angolo_orario;
     if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
     const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione);
+    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione));
+    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo));
     if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione));
 }
 
@@ -226,6 +228,11 @@ std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparent
                                                                             : didascalia_polo_rifratto(o.latitudine));
     if (osservato.sotto_orizzonte) return std::nullopt;
     return osservato.angolo_orario;
+}
+
+void Form1::mostra_polo_sud() {
+    for (const DidascaliaSud& d : didascalie_sud) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
+    vista_.descrivi_controllo(controllo_calcola, std::string(descrizione_calcola_sud));
 }
 
 void Form1::Command33_Click() {

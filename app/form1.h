@@ -51,6 +51,10 @@ struct ImpostazioniAvvio {
     // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
     // empty: no such caption.
     std::string senza_gps = {};
+    // The pole looked at. The south computes sigma Octantis, mirrors the
+    // picture left to right and names the south pole and its star in the
+    // captions, the readouts' labels and the descriptions.
+    Polo polo = Polo::nord;
 };
 
 // Label25's captions with luogo_apparente: the place shown, or why none is.
@@ -116,6 +120,8 @@ private:
     // With an observer: the hour angle of the star's observed place, and
     // Label25's caption; none with the star below the horizon.
     std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
+    // The south's captions and descriptions in place of the north's.
+    void mostra_polo_sud();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
     // One step of a button or a tick, and the recompute.

@@ -71,6 +71,21 @@ struct Controllo {
     std::string_view descrizione = {};
 };
 
+// The captions and the description that name the pole or its star, as the
+// south has them; the table holds the north's.
+struct DidascaliaSud {
+    Etichetta etichetta;
+    std::string_view testo;
+};
+inline constexpr DidascaliaSud didascalie_sud[] = {
+    {Etichetta::Label9, "Polo Sud Vero"},
+    {Etichetta::Label18, "Polo Sud Vero"},
+    {Etichetta::Label3, "A. R.   sigma Ottante"},
+    {Etichetta::Label5, "Decl.   sigma Ottante"},
+};
+inline constexpr std::string_view controllo_calcola = "Command34";
+inline constexpr std::string_view descrizione_calcola_sud = "calcola e disegna la posizione di sigma Ottante";
+
 std::span<const Controllo> tabella_controlli();
 
 // The control that shows each field, each label the form writes and each

@@ -74,7 +74,7 @@ const CampoUscita campi_istante[] = {
     {"vista", nullptr, [](const Calcolo& c) { return numero(static_cast<int>(c.visione)); },
      "the view whose dial is read: 1, 2 or 3"},
     {"lettura_quadrante", nullptr,
-     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione)); },
+     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo)); },
      "the star's clock reading on the reticle of the view, \"4:35\""},
     {"Label22", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label22); },
      "readout: right ascension, h m s"},
@@ -152,8 +152,9 @@ const CampoUscita campi_apparenti[] = {
      "with --apparent: the same in hours, minutes and seconds of time"},
     {"apparente_lettura_quadrante", nullptr,
      [](const Calcolo& c) {
-         return di_apparente(
-             c, [&](const PostoApparente& p) { return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione)); });
+         return di_apparente(c, [&](const PostoApparente& p) {
+             return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione, c.stato.polo));
+         });
      },
      "with --apparent: its clock reading on the reticle of the view"},
     {"scarto_angolo_posizione", nullptr,
@@ -201,8 +202,9 @@ const CampoUscita campi_osservati[] = {
      "with --latitude: the refracted image's distance from the true pole, degrees"},
     {"osservato_lettura_quadrante", nullptr,
      [](const Calcolo& c) {
-         return di_osservato(
-             c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione)); });
+         return di_osservato(c, [&](const LuogoOsservato& o) {
+             return testo(lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo));
+         });
      },
      "with --latitude: the refracted image's clock reading on the reticle"},
 };

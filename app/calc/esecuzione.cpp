@@ -8,8 +8,8 @@
 #include "app/calc/formati.h"
 #include "app/calc/transiti.h"
 #include "app/riga_comando/flussi_standard.h"
-#include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
+#include "astro/stella_del_polo.h"
 
 namespace quorvane {
 namespace {
@@ -69,7 +69,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
     errno = 0;
     // One for the run: instants close together reuse its work.
-    SerieApparente serie_apparente(polare_hipparcos());
+    SerieApparente serie_apparente(stella_del_polo(opzioni.comuni.polo));
     AvvisiCalc avvisi(opzioni, origine, ambiente);
 
     if (!opzioni.serie) {
@@ -102,7 +102,8 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
             fallita = *errore;
             break;
         }
-        Calcolo c = calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione);
+        Calcolo c =
+            calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione, opzioni.comuni.polo);
         c.gps = opzioni.luogo_gps;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;

@@ -167,10 +167,14 @@ std::string testo_gps(const LuogoDelFix& g) {
            riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
 }
 
-// Polaris's apparent place beside the method's, and the observed place.
+// The star's name in the text, by the pole.
+const char* nome_stella(const Calcolo& c) { return c.stato.polo == Polo::sud ? "sigma Octantis" : "Polaris"; }
+
+// The star's apparent place beside the method's, and the observed place.
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
-    std::string testo = "\nPolaris, apparent place of date (ERFA, IAU 2006/2000A, Hipparcos)\n";
+    std::string testo = std::string("\n") + nome_stella(c) + ", apparent place of date (ERFA, IAU 2006/2000A, " +
+                        (c.stato.polo == Polo::sud ? "Gaia DR3" : "Hipparcos") + ")\n";
     testo += riga("Time scales", "TT - UT1 " + con_decimali(p.tempo.delta_t, 3) + " s, " +
                                      (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
                                                                      : "Delta T of Espenak and Meeus") +
@@ -181,8 +185,8 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     testo += riga("Declination", gradi_e_dms(l.declinazione, 9));
     testo += riga("Sidereal time", con_decimali(l.tempo_siderale, 9) + " h, local apparent");
     testo += riga("Hour angle", con_decimali(l.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(l.angolo_orario));
-    testo += riga("Clock reading", lettura_quadrante(l.angolo_orario, c.visione) + " on the dial of view " +
-                                       std::to_string(static_cast<int>(c.visione)));
+    testo += riga("Clock reading", lettura_quadrante(l.angolo_orario, c.visione, c.stato.polo) +
+                                       " on the dial of view " + std::to_string(static_cast<int>(c.visione)));
     testo += riga("Method's star off by", con_decimali(p.scarto.angolo_posizione_arcmin, 2) +
                                               "' in position angle (apparent less method), " +
                                               con_decimali(p.scarto.cielo_arcsec, 2) + "\" on the sky");
@@ -203,7 +207,7 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
         testo += riga("From the true pole", gradi_e_dms(o.distanza_polare, 9) + " (the refracted image)");
         testo += riga("Its hour angle",
                       con_decimali(o.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(o.angolo_orario));
-        testo += riga("Its clock reading", lettura_quadrante(o.angolo_orario, c.visione));
+        testo += riga("Its clock reading", lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo));
     }
     return testo;
 }
@@ -324,7 +328,7 @@ std::string testo_leggibile(const Calcolo& c) {
                                             (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
     const std::string ut = testo_ut(c.ut_secondi);
     testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : ut);
-    testo += "\nPolaris, mean place of date\n";
+    testo += std::string("\n") + nome_stella(c) + ", mean place of date\n";
     testo += riga("Right ascension", l.Label6 + separazione + l.Label22);
     testo += riga("Distance from pole", l.Label7 + separazione + l.Label23);
     testo += riga("Declination", l.Label8 + separazione + l.Label24);
@@ -334,8 +338,9 @@ std::string testo_leggibile(const Calcolo& c) {
                       con_decimali(ridotto / 15, 9) + " h (reduced to 0..360 degrees, for convenience)");
         testo += riga("Hour angle, one turn",
                       con_decimali(ridotto, 6) + " degrees, " + testo_ore_minuti_secondi(c.stato.angolo_orario));
-        testo += riga("Clock reading", lettura_quadrante(c.stato.angolo_orario, c.visione) + " on the dial of view " +
-                                           std::to_string(static_cast<int>(c.visione)) + " (12 at the top, clockwise)");
+        testo += riga("Clock reading", lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo) +
+                                           " on the dial of view " + std::to_string(static_cast<int>(c.visione)) +
+                                           " (12 at the top, clockwise)");
     } else {
         testo += riga("Hour angle", "not finite: the year is too far from the present");
     }

@@ -302,7 +302,8 @@ Computes where Polaris stands around the true north celestial pole at one
 instant, or at each instant of a series, exactly as the Quorvane window does,
 and prints what the window shows together with what a polar scope's dial
 needs: the hour angle in one turn, the star's clock reading on the reticle of
-the view, and with --transits the next upper and lower transit.
+the view, and with --transits the next upper and lower transit. With --pole
+south the same for sigma Octantis around the true south celestial pole.
 
 Options:
 )") + testo_opzioni(opzioni_calc()) +
@@ -325,7 +326,8 @@ Time zone:
 
 Apparent place (--apparent):
   Polaris's apparent place of date through ERFA: the Hipparcos catalogue
-  (van Leeuwen 2007) with proper motion, parallax and radial velocity, light
+  (van Leeuwen 2007; with --pole south sigma Octantis, HIP 104382, from Gaia
+  DR3 via SIMBAD) with proper motion, parallax and radial velocity, light
   deflection by the Sun, annual aberration, IAU 2006 precession and IAU 2000A
   nutation; the hour angle against the apparent sidereal time at the true
   longitude. The local instant goes to Universal Time by the zone and the

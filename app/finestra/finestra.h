@@ -86,6 +86,7 @@ public:
     double altezza_twips() const override;
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
+    void descrivi_controllo(std::string_view nome, const std::string& descrizione) override;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -127,7 +128,7 @@ private:
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
     // Label30 only with a longitude from the zone, Label31 only when --gps gave no place.
-    std::array<QLabel*, 13> etichette_{};
+    std::array<QLabel*, std::size(tutte_le_etichette)> etichette_{};
     QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
     std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
     QPushButton* esci_ = nullptr;          // the button whose click ends the program

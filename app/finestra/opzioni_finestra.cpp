@@ -111,6 +111,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
+    avvio.polo = comuni.polo;
     return avvio;
 }
 
@@ -138,7 +139,8 @@ std::string testo_aiuto_finestra() {
     return std::string(R"(Usage: quorvane [OPTION]...
 
 Shows where Polaris stands around the true north celestial pole, on a polar
-scope's reticle, for the date and time in the window's fields.
+scope's reticle, for the date and time in the window's fields; with --pole
+south, sigma Octantis around the true south celestial pole.
 
 Options:
 )") + testo_opzioni(opzioni_finestra()) +

@@ -32,13 +32,19 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {"view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 top and bottom and left and right exchanged.\n"},
+        {"pole", "north|south",
+         "The celestial pole looked at: north (default), Polaris round\n"
+         "the true north pole; south, sigma Octantis (HIP 104382, Gaia DR3)\n"
+         "round the true south pole, as a polar scope with erecting optics\n"
+         "shows it looking south: each view mirrored left to right.\n"},
         {"night", nullptr, "Night vision: the picture in red only.\n"},
         {"apparent", nullptr,
          "Polaris's apparent place of date in place of the method's mean\n"
          "place: the Hipparcos catalogue place (van Leeuwen 2007) with\n"
          "proper motion, parallax and radial velocity, light deflection,\n"
          "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
-         "(ERFA). For local dates in the years 1800..2200 only.\n"},
+         "(ERFA). With --pole south, sigma Octantis's from Gaia DR3.\n"
+         "For local dates in the years 1800..2200 only.\n"},
         {"latitude", "DEG",
          "The observer's geodetic latitude, {}, north positive;\n"
          "brings --apparent with it. Adds the observed place: the star's\n"
@@ -146,6 +152,14 @@ std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argo
     return o;
 }
 
+std::optional<Polo> polo_da_testo(std::string_view testo) {
+    if (testo == "north") return Polo::nord;
+    if (testo == "south") return Polo::sud;
+    return std::nullopt;
+}
+
+std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north or south"; }
+
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
     OpzioniComuni o;
     o.longitudine = riga.valore("longitude");
@@ -165,6 +179,11 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         const auto visione = visione_da_testo(*testo);
         if (!visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
         o.visione = *visione;
+    }
+    if (const auto testo = riga.valore("pole")) {
+        const auto polo = polo_da_testo(*testo);
+        if (!polo) return polo_rifiutato(*testo);
+        o.polo = *polo;
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");
