@@ -13,4 +13,7 @@ constexpr double distanza_dal_polo(Polo polo, double declinazione) {
     return polo == Polo::sud ? 90 + declinazione : 90 - declinazione;
 }
 
+// The pole's star by the name the command line and its warnings give it.
+constexpr const char* nome_stella(Polo polo) { return polo == Polo::sud ? "sigma Octantis" : "Polaris"; }
+
 }  // namespace quorvane

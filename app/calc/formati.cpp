@@ -167,13 +167,11 @@ std::string testo_gps(const LuogoDelFix& g) {
            riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
 }
 
-// The star's name in the text, by the pole.
-const char* nome_stella(const Calcolo& c) { return c.stato.polo == Polo::sud ? "sigma Octantis" : "Polaris"; }
-
 // The star's apparent place beside the method's, and the observed place.
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
-    std::string testo = std::string("\n") + nome_stella(c) + ", apparent place of date (ERFA, IAU 2006/2000A, " +
+    std::string testo = std::string("\n") + nome_stella(c.stato.polo) +
+                        ", apparent place of date (ERFA, IAU 2006/2000A, " +
                         (c.stato.polo == Polo::sud ? "Gaia DR3" : "Hipparcos") + ")\n";
     testo += riga("Time scales", "TT - UT1 " + con_decimali(p.tempo.delta_t, 3) + " s, " +
                                      (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
@@ -198,7 +196,8 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
                                       con_decimali(p.osservatore->aria.temperatura_c, 1) + " C");
         if (o.sotto_orizzonte) {
             testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees, geometric");
-            testo += riga("No observed place", "Polaris is below the horizon, where no refraction applies");
+            testo += riga("No observed place", std::string(nome_stella(c.stato.polo)) +
+                                                   " is below the horizon, where no refraction applies");
             return testo;
         }
         testo += riga("Azimuth", con_decimali(o.azimut, 6) + " degrees (north 0, east 90)");
@@ -328,7 +327,7 @@ std::string testo_leggibile(const Calcolo& c) {
                                             (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
     const std::string ut = testo_ut(c.ut_secondi);
     testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : ut);
-    testo += std::string("\n") + nome_stella(c) + ", mean place of date\n";
+    testo += std::string("\n") + nome_stella(c.stato.polo) + ", mean place of date\n";
     testo += riga("Right ascension", l.Label6 + separazione + l.Label22);
     testo += riga("Distance from pole", l.Label7 + separazione + l.Label23);
     testo += riga("Declination", l.Label8 + separazione + l.Label24);

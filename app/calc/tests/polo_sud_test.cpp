@@ -137,7 +137,8 @@ TEST(EseguibilePoloSud, ApparentAndObservedPlacesAboutTheSouthPole) {
 
     const prova::Esecuzione a_nord = prova::esegui(con(istante, {"--pole", "south", "--apparent", "--latitude", "45"}));
     ASSERT_EQ(a_nord.stato, 0) << a_nord.errori;
-    EXPECT_NE(a_nord.uscita.find("below the horizon"), std::string::npos) << a_nord.uscita;
+    EXPECT_NE(a_nord.uscita.find("sigma Octantis is below the horizon"), std::string::npos) << a_nord.uscita;
+    EXPECT_EQ(a_nord.uscita.find("Polaris"), std::string::npos) << a_nord.uscita;
 }
 
 // The picture of --pole south at a table of hour angles (the longitude turns
