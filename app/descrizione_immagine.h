@@ -17,9 +17,13 @@ namespace quorvane {
 std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo = Polo::nord);
 
 // The dial caption under the reticle (--dial): the same reading and the hour
-// angle in hours and minutes, "stella Polare alle 4:35 · angolo orario 9h 10m".
+// angle in hours and minutes, "stella Polare alle 4:35 · angolo orario 9h 10m";
+// in the south "sigma Ottante alle ...", read on the mirrored picture.
 // Empty when the angle is not finite.
-std::string didascalia_quadrante(double angolo_orario, Visione visione);
+std::string didascalia_quadrante(double angolo_orario, Visione visione, Polo polo = Polo::nord);
+
+// The pole's star as the window's captions name it: "stella Polare", or "sigma Ottante".
+const char* nome_stella_finestra(Polo polo);
 
 // The picture with no star on it, as after a field's check or "imposta".
 std::string descrizione_reticolo_vuoto();

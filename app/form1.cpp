@@ -196,7 +196,8 @@ void Form1::calcola_posizione() {
     if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
     vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo));
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione));
+    if (avvio_.lettura_quadrante)
+        vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione, s_.polo));
 }
 
 std::string didascalia_fuori_anni() {
@@ -207,6 +208,10 @@ std::string didascalia_fuori_anni() {
 
 std::string didascalia_longitudine_dal_fuso(const std::string& citta) {
     return "longitudine di " + citta + " (dal fuso)";
+}
+
+std::string didascalia_sotto_orizzonte(Polo polo) {
+    return std::string(polo == Polo::sud ? "sigma Ottante" : "Polare") + " sotto l'orizzonte: nessuna stella";
 }
 
 std::string didascalia_polo_rifratto(double latitudine) {
@@ -224,7 +229,7 @@ std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparent
     // The state holds the instant that the apparent place was computed for.
     const LuogoOsservato osservato =
         luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
-    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte ? didascalia_sotto_orizzonte
+    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte ? didascalia_sotto_orizzonte(s_.polo)
                                                                             : didascalia_polo_rifratto(o.latitudine));
     if (osservato.sotto_orizzonte) return std::nullopt;
     return osservato.angolo_orario;

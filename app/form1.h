@@ -63,7 +63,9 @@ std::string didascalia_fuori_anni();
 // Label25's captions with an observer: the star from the refracted pole at
 // that latitude, or below the horizon there and not drawn.
 std::string didascalia_polo_rifratto(double latitudine);
-inline constexpr const char* didascalia_sotto_orizzonte = "Polare sotto l'orizzonte: nessuna stella";
+// Below the horizon the star is named by its pole: "Polare sotto l'orizzonte:
+// nessuna stella", or "sigma Ottante sotto l'orizzonte: ...".
+std::string didascalia_sotto_orizzonte(Polo polo);
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta);

@@ -181,11 +181,14 @@ place about the true pole, refraction included, as quorvane-calc --latitude
 computes it for the air of --pressure and --temperature; the readouts keep
 the apparent place, and the caption under the reticle says so. With the star
 below the horizon (its geometric altitude under 0, as Polaris from south of
-the equator) no refraction is applied: no star is drawn, and the caption says
-why.
+the equator, or sigma Octantis with --pole south from north of it) no
+refraction is applied: no star is drawn, and the caption says why, naming the
+star. With --pole south the refracted pole is the south one, at the altitude
+minus the latitude.
 
 With --dial the star's clock reading and its hour angle stand below the
-reticle, written again at every recompute.
+reticle, written again at every recompute; with --pole south sigma Octantis's,
+read on the mirrored picture.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

@@ -103,6 +103,12 @@ TEST(PoloSud, DescriptionReadsTheMirroredDial) {
     EXPECT_EQ(descrizione_stella(90, Visione::Radrizzata, Polo::nord),
               "stella Polare alle 9:00 del reticolo, visione radrizzata");
     EXPECT_EQ(descrizione_stella(90, Visione::Radrizzata), descrizione_stella(90, Visione::Radrizzata, Polo::nord));
+    // --dial's caption reads the same dial and names the same star.
+    EXPECT_EQ(didascalia_quadrante(90, Visione::Radrizzata, Polo::sud),
+              "sigma Ottante alle 3:00 \u00b7 angolo orario 6h 0m");
+    EXPECT_EQ(didascalia_quadrante(90, Visione::Radrizzata, Polo::nord),
+              "stella Polare alle 9:00 \u00b7 angolo orario 6h 0m");
+    EXPECT_EQ(didascalia_quadrante(90, Visione::Rovesciata), didascalia_quadrante(90, Visione::Rovesciata, Polo::nord));
 }
 
 }  // namespace
