@@ -9,30 +9,39 @@ namespace {
 
 const char* nome_visione(Visione visione) {
     switch (visione) {
-        case Visione::SemiRadrizzata: return "visione semi-radrizzata";
-        case Visione::Rovesciata: return "visione rovesciata";
+        case Visione::SemiRadrizzata: return QUORVANE_TESTO("Quorvane", "visione semi-radrizzata");
+        case Visione::Rovesciata: return QUORVANE_TESTO("Quorvane", "visione rovesciata");
         case Visione::Radrizzata: break;
     }
-    return "visione radrizzata";
+    return QUORVANE_TESTO("Quorvane", "visione radrizzata");
 }
 
 }  // namespace
 
-std::string descrizione_reticolo_vuoto() { return "reticolo polare senza la stella"; }
+std::string descrizione_reticolo_vuoto() { return QUORVANE_TESTO("Quorvane", "reticolo polare senza la stella"); }
 
-const char* nome_stella_finestra(Polo polo) { return polo == Polo::sud ? "sigma Ottante" : "stella Polare"; }
-
-std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo) {
+std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
     const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return descrizione_reticolo_vuoto();
-    return std::string(nome_stella_finestra(polo)) + " alle " + lettura + " del reticolo, " + nome_visione(visione);
+    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 del reticolo, %2")
+                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 del reticolo, %2");
+    return componi(traduttore, modello, {lettura, traduttore.testo(nome_visione(visione))});
 }
 
-std::string didascalia_quadrante(double angolo_orario, Visione visione, Polo polo) {
+std::string descrizione_stella(double angolo_orario, Visione visione, const Traduttore& traduttore) {
+    return descrizione_stella(angolo_orario, visione, Polo::nord, traduttore);
+}
+
+std::string didascalia_quadrante(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
     const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return {};
-    return std::string(nome_stella_finestra(polo)) + " alle " + lettura + " \u00b7 angolo orario " +
-           testo_ore_minuti(angolo_orario);
+    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 · angolo orario %2")
+                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 · angolo orario %2");
+    return componi(traduttore, modello, {lettura, testo_ore_minuti(angolo_orario)});
+}
+
+std::string didascalia_quadrante(double angolo_orario, Visione visione, const Traduttore& traduttore) {
+    return didascalia_quadrante(angolo_orario, visione, Polo::nord, traduttore);
 }
 
 }  // namespace quorvane

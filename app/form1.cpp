@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/form1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -54,7 +55,8 @@ void Form1::Form_Load() {
     vista_.imposta(Campo::Text8, avvio_.longitudine);
     vista_.imposta(Campo::Text9, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::Label30, didascalia_longitudine_dal_fuso(avvio_.citta_longitudine));
+        vista_.imposta_didascalia(Etichetta::Label30,
+                                  didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
     if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
@@ -67,16 +69,20 @@ void Form1::Form_Load() {
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
     calcola_posizione();
+    if (avvio_.tempo_reale) avvia_tempo_reale();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0, visione_scelta(vista_),
-            longitudine_dal_fuso_};
+    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0,
+            visione_scelta(vista_),     longitudine_dal_fuso_,      tempo_reale_};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
 
 void Form1::cambio(Campo campo) {
+    if (!scrive_istante_ &&
+        std::find(std::begin(campi_data_ora), std::end(campi_data_ora), campo) != std::end(campi_data_ora))
+        lascia_tempo_reale();
     // The form writes Text8 only at its Load: any later change is the user's longitude.
     if (campo == Campo::Text8 && longitudine_dal_fuso_) {
         longitudine_dal_fuso_ = false;
@@ -101,13 +107,18 @@ void Form1::clic(std::string_view controllo) {
         case Gestore::esci: vista_.esci(); return;
         case Gestore::adesso: Command33_Click(); return;
         case Gestore::base_oraria: Command1_Click(); return;
-        case Gestore::imposta: Command25_Click(); return;
+        case Gestore::imposta:
+            lascia_tempo_reale();
+            Command25_Click();
+            return;
         case Gestore::passo:
+            lascia_tempo_reale();
             for (const PulsantePasso& pulsante : pulsanti_passo) {
                 if (pulsante.nome == controllo) passo(pulsante.unita, pulsante.quantita, pulsante.riporto);
             }
             return;
         case Gestore::corsa:
+            lascia_tempo_reale();
             for (const CorsaAutomatica& corsa : corse_automatiche)
                 if (corsa.pulsante == controllo) commuta_corsa(corsa, vista_);
             return;
@@ -117,6 +128,7 @@ void Form1::clic(std::string_view controllo) {
 void Form1::timer(int n) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         if (corsa.timer == n) {
+            lascia_tempo_reale();
             passo(corsa.unita, corsa.quantita, corsa.riporto);
             return;
         }
@@ -133,8 +145,10 @@ void Form1::pulisci() {
         vista_.imposta_didascalia(lettura, "");
 }
 
-void Form1::leggi_orologio() {
-    const LetturaOrologio lettura = orologio_.leggi();
+void Form1::leggi_orologio() { mostra_lettura(orologio_.leggi()); }
+
+void Form1::mostra_lettura(const LetturaOrologio& lettura) {
+    ultima_lettura_ = lettura;
     s_.ora_sistema = lettura.ora;
     s_.data_sistema = lettura.data;
     mostra_istante(interpreta_orologio(lettura));
@@ -144,8 +158,47 @@ void Form1::leggi_orologio() {
 void Form1::mostra_istante(const IstanteOrologio& istante) {
     imposta_istante(s_, istante);
     const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
+    // The form's own writes: no typing that ends live mode.
+    const bool prima = std::exchange(scrive_istante_, true);
     for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
         vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+    scrive_istante_ = prima;
+}
+
+void Form1::commuta_tempo_reale() {
+    if (tempo_reale_) {
+        lascia_tempo_reale();
+        return;
+    }
+    // A running auto-run would move the fields off the clock at its next tick.
+    for (const CorsaAutomatica& corsa : corse_automatiche)
+        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, vista_);
+    avvia_tempo_reale();
+    Command33_Click();
+}
+
+void Form1::avvia_tempo_reale() {
+    tempo_reale_ = true;
+    vista_.imposta_didascalia(Etichetta::Label32, didascalia_tempo_reale);
+    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
+}
+
+void Form1::lascia_tempo_reale() {
+    if (!tempo_reale_) return;
+    tempo_reale_ = false;
+    vista_.ferma_sveglia();
+    vista_.imposta_didascalia(Etichetta::Label32, "");
+}
+
+void Form1::sveglia() {
+    if (!tempo_reale_) return;
+    const LetturaOrologio lettura = orologio_.leggi();
+    // Woken before the second turned: the fields already show this reading.
+    if (!(lettura == ultima_lettura_)) {
+        mostra_lettura(lettura);
+        calcola_posizione();
+    }
+    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
 }
 
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {
@@ -195,32 +248,31 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo));
+    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
-        vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione, s_.polo));
+        vista_.imposta_didascalia(Etichetta::Label26,
+                                  didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
 }
 
-std::string didascalia_fuori_anni() {
+std::string didascalia_fuori_anni(const Traduttore& traduttore) {
     const auto anno = [](double a) { return std::to_string(static_cast<int>(a)); };
-    return "Luogo apparente: solo per gli anni dal " + anno(primo_anno_apparente) + " al " +
-           anno(ultimo_anno_apparente);
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Luogo apparente: solo per gli anni dal %1 al %2"),
+                   {anno(primo_anno_apparente), anno(ultimo_anno_apparente)});
 }
 
-std::string didascalia_longitudine_dal_fuso(const std::string& citta) {
-    return "longitudine di " + citta + " (dal fuso)";
+std::string didascalia_longitudine_dal_fuso(const std::string& citta, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "longitudine di %1 (dal fuso)"), {citta});
 }
 
-std::string didascalia_sotto_orizzonte(Polo polo) {
-    return std::string(polo == Polo::sud ? "sigma Ottante" : "Polare") + " sotto l'orizzonte: nessuna stella";
-}
-
-std::string didascalia_polo_rifratto(double latitudine) {
-    return "Polo rifratto a latitudine " + testo_breve(latitudine) + "\u00b0: luogo osservato";
+std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Polo rifratto a latitudine %1°: luogo osservato"),
+                   {testo_breve(latitudine)});
 }
 
 std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
     auto luogo = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
-    vista_.imposta_didascalia(Etichetta::Label25, luogo ? didascalia_luogo_apparente : didascalia_fuori_anni());
+    vista_.imposta_didascalia(Etichetta::Label25,
+                              luogo ? didascalia_luogo_apparente : didascalia_fuori_anni(vista_.traduttore()));
     return luogo;
 }
 
@@ -229,8 +281,9 @@ std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparent
     // The state holds the instant that the apparent place was computed for.
     const LuogoOsservato osservato =
         luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
-    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte ? didascalia_sotto_orizzonte(s_.polo)
-                                                                            : didascalia_polo_rifratto(o.latitudine));
+    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
+                                                      ? didascalia_sotto_orizzonte(s_.polo)
+                                                      : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));
     if (osservato.sotto_orizzonte) return std::nullopt;
     return osservato.angolo_orario;
 }
@@ -247,16 +300,16 @@ void Form1::Command33_Click() {
 
 void Form1::Command1_Click() {
     const std::string base = vista_.didascalia(Etichetta::Label21);
-    if (base == "Ora Solare") {
+    if (base == didascalia_ora_solare) {
         imposta_base_oraria(true);
-    } else if (base == "Ora Legale") {
+    } else if (base == didascalia_ora_legale) {
         imposta_base_oraria(false);
     }
     calcola_posizione();
 }
 
 void Form1::imposta_base_oraria(bool legale) {
-    vista_.imposta_didascalia(Etichetta::Label21, legale ? "Ora Legale" : "Ora Solare");
+    vista_.imposta_didascalia(Etichetta::Label21, legale ? didascalia_ora_legale : didascalia_ora_solare);
     s_.correzione_legale = correzione_legale_per(legale);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/fuso_orologio.h"
 #include "app/orologio.h"
+#include "app/testi.h"
 #include "app/vista.h"
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
@@ -55,20 +56,38 @@ struct ImpostazioniAvvio {
     // picture left to right and names the south pole and its star in the
     // captions, the readouts' labels and the descriptions.
     Polo polo = Polo::nord;
+    // --live: the window starts in live mode (see Form1::commuta_tempo_reale).
+    bool tempo_reale = false;
 };
 
+// The captions the form writes are Italian source texts (app/testi.h): the
+// window shows each in its language. Those with a part filled in are composed
+// in the window's language, which the traduttore gives (by default as written).
+
 // Label25's captions with luogo_apparente: the place shown, or why none is.
-inline constexpr const char* didascalia_luogo_apparente = "Luogo apparente di data (IAU 2006/2000A)";
-std::string didascalia_fuori_anni();
+inline constexpr const char* didascalia_luogo_apparente =
+    QUORVANE_TESTO("Quorvane", "Luogo apparente di data (IAU 2006/2000A)");
+std::string didascalia_fuori_anni(const Traduttore& traduttore = senza_traduzione());
 // Label25's captions with an observer: the star from the refracted pole at
 // that latitude, or below the horizon there and not drawn.
-std::string didascalia_polo_rifratto(double latitudine);
+std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore = senza_traduzione());
 // Below the horizon the star is named by its pole: "Polare sotto l'orizzonte:
 // nessuna stella", or "sigma Ottante sotto l'orizzonte: ...".
-std::string didascalia_sotto_orizzonte(Polo polo);
+inline constexpr const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) {
+    return polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante sotto l'orizzonte: nessuna stella")
+                             : QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
+}
+
+// Label21's captions, the time base.
+inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", "Ora Solare");
+inline constexpr const char* didascalia_ora_legale = QUORVANE_TESTO("Quorvane", "Ora Legale");
+
+// Label31's caption while the window is live.
+inline constexpr const char* didascalia_tempo_reale = "in tempo reale";
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
-std::string didascalia_longitudine_dal_fuso(const std::string& citta);
+std::string didascalia_longitudine_dal_fuso(const std::string& citta,
+                                            const Traduttore& traduttore = senza_traduzione());
 
 // The place, the time base and the view as the window shows them now: what
 // the preferences keep of the form.
@@ -79,6 +98,7 @@ struct LuogoMostrato {
     Visione visione = Visione::Radrizzata;
     // Text8 still holds the zone's city's longitude, untouched: the zone gives it again.
     bool longitudine_dal_fuso = false;
+    bool tempo_reale = false;  // live mode, as it stands
 };
 
 class Form1 {
@@ -100,6 +120,19 @@ public:
     void perdita_fuoco(Campo campo);        // a field's LostFocus
     void clic(std::string_view controllo);  // Click of a button or an option, by objectName
     void timer(int n);                      // Timer event of Timer1..Timer6
+
+    // Live mode: at each turn of the clock's second, the clock into the date
+    // and time fields as "adesso" reads it, and the recompute; Label31 says
+    // so. Ctrl+L switches it; a step, an auto-run, "imposta" and any typing
+    // into a date or time field end it. Entering it stops a running auto-run
+    // and reads the clock at once.
+    void commuta_tempo_reale();
+    bool in_tempo_reale() const { return tempo_reale_; }
+    // The live wake-up: reads the clock, shows it when its second has turned
+    // since the reading shown, and sets the next wake-up for the clock's next
+    // second. A wake-up that comes late shows the clock as it is then: the
+    // skipped seconds are never shown one by one.
+    void sveglia();
 
     // Procedures.
     // The bare reticle and empty readouts. Reads centro_x, centro_y; writes raggio.
@@ -124,6 +157,10 @@ private:
     std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
     // The south's captions and descriptions in place of the north's.
     void mostra_polo_sud();
+    // A clock reading into the fields, the zone and the time base, as leggi_orologio.
+    void mostra_lettura(const LetturaOrologio& lettura);
+    void avvia_tempo_reale();
+    void lascia_tempo_reale();
     // After a clock reading: the zone and the time base from the clock's zone, if it has one.
     void fuso_dall_orologio(const LetturaOrologio& lettura);
     // One step of a button or a tick, and the recompute.
@@ -138,6 +175,9 @@ private:
     ImpostazioniAvvio avvio_;
     Osservazione s_;
     bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
+    bool tempo_reale_ = false;
+    bool scrive_istante_ = false;  // the form itself is writing the date and time fields
+    LetturaOrologio ultima_lettura_;
 };
 
 }  // namespace quorvane

@@ -11,31 +11,37 @@ namespace {
 
 const char* nome_unita(Unita unita) {
     switch (unita) {
-        case Unita::anno: return "anno";
-        case Unita::mese: return "mese";
-        case Unita::giorno: return "giorno";
-        case Unita::ore: return "ore";
-        case Unita::minuti: return "minuti";
+        case Unita::anno: return QUORVANE_TESTO("Quorvane", "anno");
+        case Unita::mese: return QUORVANE_TESTO("Quorvane", "mese");
+        case Unita::giorno: return QUORVANE_TESTO("Quorvane", "giorno");
+        case Unita::ore: return QUORVANE_TESTO("Quorvane", "ore");
+        case Unita::minuti: return QUORVANE_TESTO("Quorvane", "minuti");
         case Unita::secondi: break;
     }
-    return "secondi";
+    return QUORVANE_TESTO("Quorvane", "secondi");
 }
 
 }  // namespace
 
-NomeAccessibile nome_accessibile(const Controllo& controllo) {
+NomeAccessibile nome_accessibile(const Controllo& controllo, const Traduttore& traduttore) {
     for (const PulsantePasso& p : pulsanti_passo) {
         if (p.nome != controllo.nome) continue;
-        const long quanti = std::lround(std::fabs(p.quantita));
-        return {std::string(nome_unita(p.unita)) + (p.quantita > 0 ? ", avanti di " : ", indietro di ") +
-                    std::to_string(quanti),
+        const std::string quanti = std::to_string(std::lround(std::fabs(p.quantita)));
+        return {componi(traduttore,
+                        p.quantita > 0 ? QUORVANE_TESTO("Quorvane", "%1, avanti di %2")
+                                       : QUORVANE_TESTO("Quorvane", "%1, indietro di %2"),
+                        {traduttore.testo(nome_unita(p.unita)), quanti}),
                 ""};
     }
     for (const CorsaAutomatica& c : corse_automatiche) {
         if (c.pulsante != controllo.nome) continue;
-        return {std::string(nome_unita(c.unita)) + (c.quantita > 0 ? ", corsa in avanti" : ", corsa all'indietro"), ""};
+        return {componi(traduttore,
+                        c.quantita > 0 ? QUORVANE_TESTO("Quorvane", "%1, corsa in avanti")
+                                       : QUORVANE_TESTO("Quorvane", "%1, corsa all'indietro"),
+                        {traduttore.testo(nome_unita(c.unita))}),
+                ""};
     }
-    return {std::string(controllo.nome_accessibile), std::string(controllo.descrizione)};
+    return {traduttore.testo(controllo.nome_accessibile), traduttore.testo(controllo.descrizione)};
 }
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/tabella_controlli.h"
+#include "app/testi.h"
 
 namespace quorvane {
 
@@ -19,6 +20,7 @@ struct NomeAccessibile {
 // For a step button: "<unit>, avanti di N" or "<unit>, indietro di N"
 // ("minuti, avanti di 5"); for an auto-run button "<unit>, corsa in avanti" or
 // "<unit>, corsa all'indietro" ("secondi, corsa in avanti").
-NomeAccessibile nome_accessibile(const Controllo& controllo);
+// In the traduttore's language, Italian by default.
+NomeAccessibile nome_accessibile(const Controllo& controllo, const Traduttore& traduttore = senza_traduzione());
 
 }  // namespace quorvane

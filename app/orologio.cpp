@@ -20,8 +20,23 @@ std::string testo_data(const std::tm& tempo) {
     return testo;
 }
 
+int millisecondi_al_secondo(std::chrono::system_clock::time_point adesso) {
+    using namespace std::chrono;
+    const auto passati = duration_cast<microseconds>(adesso.time_since_epoch()) % seconds(1);
+    // An instant before 1970 gives a negative remainder.
+    const microseconds mancanti = seconds(1) - (passati < microseconds(0) ? passati + seconds(1) : passati);
+    return static_cast<int>((mancanti.count() + 999) / 1000);
+}
+
+int Orologio::millisecondi_al_secondo() const {
+    return quorvane::millisecondi_al_secondo(std::chrono::system_clock::now());
+}
+
 LetturaOrologio OrologioSistema::leggi() const {
-    const std::time_t adesso = std::time(nullptr);
+    // The clock that millisecondi_al_secondo reads, not time(): on Linux that
+    // one's second may turn a tick later, and a reading just past the turn
+    // would still show the second before.
+    const std::time_t adesso = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm locale{};
     localtime_r(&adesso, &locale);
     return {testo_ora(locale), testo_data(locale)};

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/testi.h"
+
 namespace quorvane {
 namespace {
 
@@ -80,45 +82,45 @@ constexpr Controllo linea(std::string_view nome, int x1, int y1, int x2, int y2)
 const Controllo controlli[] = {
     // Left column, top: title, place and time base.
     etichetta("Label20", " QUORVANE", 120, 0, 2415, 1695, bianco, nero, grande),
-    etichetta("Label1", "long° E (+) O (-)", 555, 2400, 1305, 225, grigio_chiaro, nero,
+    etichetta("Label1", QUORVANE_TESTO("Quorvane", "long° E (+) O (-)"), 555, 2400, 1305, 225, grigio_chiaro, nero,
               carattere_finestra, Allineamento::centro, false, true),
-    accessibile(campo("Text8", 720, 2640, 34), "longitudine in gradi, est positiva, ovest negativa"),
-    etichetta("Label2", "fuso  E (+) O (-)", 585, 3000, 1245, 225, grigio_chiaro, nero,
+    accessibile(campo("Text8", 720, 2640, 34), QUORVANE_TESTO("Quorvane", "longitudine in gradi, est positiva, ovest negativa")),
+    etichetta("Label2", QUORVANE_TESTO("Quorvane", "fuso  E (+) O (-)"), 585, 3000, 1245, 225, grigio_chiaro, nero,
               carattere_finestra, Allineamento::centro, false, true),
-    accessibile(campo("Text9", 720, 3240, 35), "fuso orario in ore, est positivo, ovest negativo"),
-    accessibile(pulsante("Command1", "Ora Sol / Ora Leg", 360, 3720, 1815, 255, 59, carattere_finestra,
+    accessibile(campo("Text9", 720, 3240, 35), QUORVANE_TESTO("Quorvane", "fuso orario in ore, est positivo, ovest negativo")),
+    accessibile(pulsante("Command1", QUORVANE_TESTO("Quorvane", "Ora Sol / Ora Leg"), 360, 3720, 1815, 255, 59, carattere_finestra,
                          Gestore::base_oraria),
-                "ora solare o legale", "passa dall'ora solare all'ora legale e viceversa"),
-    accessibile(etichetta("Label21", "Ora Solare", 600, 3960, 1215, 255, nero, ciano_pallido, carattere_finestra,
+                QUORVANE_TESTO("Quorvane", "ora solare o legale"), QUORVANE_TESTO("Quorvane", "passa dall'ora solare all'ora legale e viceversa")),
+    accessibile(etichetta("Label21", QUORVANE_TESTO("Quorvane", "Ora Solare"), 600, 3960, 1215, 255, nero, ciano_pallido, carattere_finestra,
                           Allineamento::centro, true),
-                "base dell'ora"),
+                QUORVANE_TESTO("Quorvane", "base dell'ora")),
 
     // Left column: date and time entry, top to bottom.
-    piccola("Label16", "anno", 735, 4440, 930, 195),
+    piccola("Label16", QUORVANE_TESTO("Quorvane", "anno"), 735, 4440, 930, 195),
     pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9),
-    accessibile(campo("Text1", 720, 4680, 20), "anno"),
+    accessibile(campo("Text1", 720, 4680, 20), QUORVANE_TESTO("Quorvane", "anno")),
     pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8),
-    piccola("Label15", "mese", 750, 4920, 885, 195),
+    piccola("Label15", QUORVANE_TESTO("Quorvane", "mese"), 750, 4920, 885, 195),
     pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11),
-    accessibile(campo("Text2", 720, 5160, 19), "mese"),
+    accessibile(campo("Text2", 720, 5160, 19), QUORVANE_TESTO("Quorvane", "mese")),
     pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10),
     pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33),
-    piccola("Label14", "5 grn  5", 810, 5520, 840, 195, true),
+    piccola("Label14", QUORVANE_TESTO("Quorvane", "5 grn  5"), 810, 5520, 840, 195, true),
     pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32),
     pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13),
-    accessibile(campo("Text3", 720, 5760, 18), "giorno"),
+    accessibile(campo("Text3", 720, 5760, 18), QUORVANE_TESTO("Quorvane", "giorno")),
     pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12),
     pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39),
     pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36),
-    piccola("Label13", "ore", 840, 6120, 645, 195),
+    piccola("Label13", QUORVANE_TESTO("Quorvane", "ore"), 840, 6120, 645, 195),
     pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7),
-    accessibile(campo("Text4", 720, 6360, 17), "ore"),
+    accessibile(campo("Text4", 720, 6360, 17), QUORVANE_TESTO("Quorvane", "ore")),
     pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6),
     pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28),
     piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
     pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29),
     pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5),
-    accessibile(campo("Text5", 720, 6960, 16), "minuti"),
+    accessibile(campo("Text5", 720, 6960, 16), QUORVANE_TESTO("Quorvane", "minuti")),
     pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4),
     pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40),
     pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37),
@@ -126,54 +128,54 @@ const Controllo controlli[] = {
     piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
     pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31),
     pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3),
-    accessibile(campo("Text6", 720, 7800, 15), "secondi"),
+    accessibile(campo("Text6", 720, 7800, 15), QUORVANE_TESTO("Quorvane", "secondi")),
     pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2),
     pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41),
     pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38),
 
     // Left column, bottom: commands.
-    accessibile(pulsante("Command33", "adesso", 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
-                "adesso", "data e ora dall'orologio del sistema"),
-    accessibile(pulsante("Command25", "imposta", 480, 8880, 1455, 375, 1, comando, Gestore::imposta),
-                "imposta", "svuota la data e l'ora"),
-    accessibile(pulsante("Command34", "calcola", 480, 9360, 1455, 375, 27, comando, Gestore::ricalcola),
-                "calcola", "calcola e disegna la posizione della stella Polare"),
-    accessibile(pulsante("Command3", "ESCI", 600, 10380, 1215, 465, 0, grande, Gestore::esci),
-                "esci", "chiude il programma"),
+    accessibile(pulsante("Command33", QUORVANE_TESTO("Quorvane", "adesso"), 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
+                QUORVANE_TESTO("Quorvane", "adesso"), QUORVANE_TESTO("Quorvane", "data e ora dall'orologio del sistema")),
+    accessibile(pulsante("Command25", QUORVANE_TESTO("Quorvane", "imposta"), 480, 8880, 1455, 375, 1, comando, Gestore::imposta),
+                QUORVANE_TESTO("Quorvane", "imposta"), QUORVANE_TESTO("Quorvane", "svuota la data e l'ora")),
+    accessibile(pulsante("Command34", QUORVANE_TESTO("Quorvane", "calcola"), 480, 9360, 1455, 375, 27, comando, Gestore::ricalcola),
+                QUORVANE_TESTO("Quorvane", "calcola"), QUORVANE_TESTO("Quorvane", "calcola e disegna la posizione della stella Polare")),
+    accessibile(pulsante("Command3", QUORVANE_TESTO("Quorvane", "ESCI"), 600, 10380, 1215, 465, 0, grande, Gestore::esci),
+                QUORVANE_TESTO("Quorvane", "esci"), QUORVANE_TESTO("Quorvane", "chiude il programma")),
 
     // Centre: labels over the drawing.
-    etichetta("Label10", "Transito al Meridiano Superiore", 6240, 1680, 3015, 255, grigio_chiaro,
+    etichetta("Label10", QUORVANE_TESTO("Quorvane", "Transito al Meridiano Superiore"), 6240, 1680, 3015, 255, grigio_chiaro,
               nero),
-    etichetta("Label9", "Polo Nord Vero", 7080, 4680, 1335, 255, grigio_chiaro, nero),
-    etichetta("Label18", "Polo Nord Vero", 7080, 6600, 1335, 255, grigio_chiaro, nero),
-    etichetta("Label17", "Transito al Meridiano Inferiore", 6240, 9600, 3015, 255, grigio_chiaro,
+    etichetta("Label9", QUORVANE_TESTO("Quorvane", "Polo Nord Vero"), 7080, 4680, 1335, 255, grigio_chiaro, nero),
+    etichetta("Label18", QUORVANE_TESTO("Quorvane", "Polo Nord Vero"), 7080, 6600, 1335, 255, grigio_chiaro, nero),
+    etichetta("Label17", QUORVANE_TESTO("Quorvane", "Transito al Meridiano Inferiore"), 6240, 9600, 3015, 255, grigio_chiaro,
               nero),
 
     // Right column: view options and the readout panel.
-    opzione("Option1", "Visione Radrizzata (Sopra-Sopra , Destra-Destra)", 720, 54),
-    opzione("Option2", "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)", 1800, 55),
-    opzione("Option3", "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)", 2880, 56),
+    opzione("Option1", QUORVANE_TESTO("Quorvane", "Visione Radrizzata (Sopra-Sopra , Destra-Destra)"), 720, 54),
+    opzione("Option2", QUORVANE_TESTO("Quorvane", "Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)"), 1800, 55),
+    opzione("Option3", QUORVANE_TESTO("Quorvane", "Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)"), 2880, 56),
     linea("Line1", 13200, 4440, 15240, 4440),
     linea("Line4", 15240, 4440, 15240, 7200),
     linea("Line3", 15240, 7200, 13200, 7200),
     linea("Line2", 13200, 7200, 13200, 4440),
-    etichetta("Label3", "A. R.   stella Polare", 13440, 4560, 1575, 255, grigio_chiaro, nero),
-    accessibile(lettura("Label22", 4800, {}), "ascensione retta, ore minuti secondi"),
-    accessibile(lettura("Label6", 5040, nero), "ascensione retta, gradi"),
-    etichetta("Label4", "Distanza dal Polo", 13440, 5400, 1575, 255, grigio_chiaro, nero),
-    accessibile(lettura("Label23", 5640, {}), "distanza dal polo, gradi primi secondi"),
-    accessibile(lettura("Label7", 5880, nero), "distanza dal polo, gradi"),
-    etichetta("Label5", "Decl.   stella Polare", 13320, 6240, 1815, 255, grigio_chiaro, nero),
-    accessibile(lettura("Label24", 6480, {}), "declinazione, gradi primi secondi"),
-    accessibile(lettura("Label8", 6720, nero), "declinazione, gradi"),
+    etichetta("Label3", QUORVANE_TESTO("Quorvane", "A. R.   stella Polare"), 13440, 4560, 1575, 255, grigio_chiaro, nero),
+    accessibile(lettura("Label22", 4800, {}), QUORVANE_TESTO("Quorvane", "ascensione retta, ore minuti secondi")),
+    accessibile(lettura("Label6", 5040, nero), QUORVANE_TESTO("Quorvane", "ascensione retta, gradi")),
+    etichetta("Label4", QUORVANE_TESTO("Quorvane", "Distanza dal Polo"), 13440, 5400, 1575, 255, grigio_chiaro, nero),
+    accessibile(lettura("Label23", 5640, {}), QUORVANE_TESTO("Quorvane", "distanza dal polo, gradi primi secondi")),
+    accessibile(lettura("Label7", 5880, nero), QUORVANE_TESTO("Quorvane", "distanza dal polo, gradi")),
+    etichetta("Label5", QUORVANE_TESTO("Quorvane", "Decl.   stella Polare"), 13320, 6240, 1815, 255, grigio_chiaro, nero),
+    accessibile(lettura("Label24", 6480, {}), QUORVANE_TESTO("Quorvane", "declinazione, gradi primi secondi")),
+    accessibile(lettura("Label8", 6720, nero), QUORVANE_TESTO("Quorvane", "declinazione, gradi")),
 
     // Bottom right: picture and contact block.
     accessibile({"Image1", T::immagine, "", 13560, 9600, 600, 540, grigio_logo, nero, carattere_finestra,
      Allineamento::centro, false, false, {}, 0},
-                "logo", "un reticolo polare con la stella Polare sul suo anello"),
+                QUORVANE_TESTO("Quorvane", "logo"), QUORVANE_TESTO("Quorvane", "un reticolo polare con la stella Polare sul suo anello")),
     etichetta("Label19",
-              "Circolo astrofili \"La Stella Fissa\": serate al telescopio ogni primo venerdì "
-              "del mese, con il cielo sereno. Portate una torcia rossa.",
+              QUORVANE_TESTO("Quorvane", "Circolo astrofili \"La Stella Fissa\": serate al telescopio ogni primo venerdì "
+                 "del mese, con il cielo sereno. Portate una torcia rossa."),
               12360, 10200, 2895, 1215, argento, nero, carattere_finestra,
               Allineamento::sinistra),
 };
@@ -186,7 +188,7 @@ const Controllo controlli[] = {
 // always at 0.85 of it, never passes: a caption lower down would cover the star.
 constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
 
-// Between the title's box and "long° E (+) O (-)", from the title's left edge
+// Between the title's box and QUORVANE_TESTO("Quorvane", "long° E (+) O (-)"), from the title's left edge
 // to well short of the reticle's outer ring, which comes no nearer than 3900
 // twips at that height: wide enough for "longitudine di Rome (dal fuso)" on one line.
 constexpr Controllo longitudine_dal_fuso =
@@ -197,10 +199,14 @@ constexpr Controllo longitudine_dal_fuso =
 // longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
 constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
 
+// In the left column, between "calcola" and "ESCI", as wide as the column's
+// buttons and then some, far outside the reticle's outer ring: Label32.
+constexpr Controllo tempo_reale = piccola("Label32", "", 360, 9945, 1695, 225);
+
 // Above the reticle, between the title and the view options, clear of the
 // reticle's top: room for two lines of a refusal that names its file.
-constexpr Controllo avviso_preferenze =
-    accessibile(piccola("Label27", "", 2880, 60, 9600, 480), "esito del salvataggio delle preferenze");
+constexpr Controllo avviso_preferenze = accessibile(
+    piccola("Label27", "", 2880, 60, 9600, 480), QUORVANE_TESTO("Quorvane", "esito del salvataggio delle preferenze"));
 
 // Under the title's box, from its left edge to well short of the reticle's
 // outer ring, which comes no nearer than 3900 twips at that height; above the
@@ -239,6 +245,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label30: return "Label30";
         case Etichetta::Label26: return "Label26";
         case Etichetta::Label31: return "Label31";
+        case Etichetta::Label32: return "Label32";
         case Etichetta::Label3: return "Label3";
         case Etichetta::Label5: return "Label5";
         case Etichetta::Label9: return "Label9";
@@ -260,6 +267,7 @@ const Controllo& controllo_luogo_apparente() { return luogo_apparente; }
 const Controllo& controllo_longitudine_dal_fuso() { return longitudine_dal_fuso; }
 
 const Controllo& controllo_lettura_quadrante() { return lettura_quadrante; }
+const Controllo& controllo_tempo_reale() { return tempo_reale; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
     switch (etichetta) {
@@ -267,6 +275,7 @@ const Controllo* controllo_facoltativo(Etichetta etichetta) {
         case Etichetta::Label26: return &lettura_quadrante;
         case Etichetta::Label30: return &longitudine_dal_fuso;
         case Etichetta::Label31: return &senza_gps;
+        case Etichetta::Label32: return &tempo_reale;
         default: return nullptr;
     }
 }

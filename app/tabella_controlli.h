@@ -78,13 +78,14 @@ struct DidascaliaSud {
     std::string_view testo;
 };
 inline constexpr DidascaliaSud didascalie_sud[] = {
-    {Etichetta::Label9, "Polo Sud Vero"},
-    {Etichetta::Label18, "Polo Sud Vero"},
-    {Etichetta::Label3, "A. R.   sigma Ottante"},
-    {Etichetta::Label5, "Decl.   sigma Ottante"},
+    {Etichetta::Label9, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
+    {Etichetta::Label18, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
+    {Etichetta::Label3, QUORVANE_TESTO("Quorvane", "A. R.   sigma Ottante")},
+    {Etichetta::Label5, QUORVANE_TESTO("Quorvane", "Decl.   sigma Ottante")},
 };
 inline constexpr std::string_view controllo_calcola = "Command34";
-inline constexpr std::string_view descrizione_calcola_sud = "calcola e disegna la posizione di sigma Ottante";
+inline constexpr std::string_view descrizione_calcola_sud =
+    QUORVANE_TESTO("Quorvane", "calcola e disegna la posizione di sigma Ottante");
 
 std::span<const Controllo> tabella_controlli();
 
@@ -108,6 +109,9 @@ const Controllo& controllo_longitudine_dal_fuso();
 
 // Label26, the dial reading (--dial) centred below the reticle's outer ring.
 const Controllo& controllo_lettura_quadrante();
+
+// Label32, "in tempo reale", in the left column while the window is live.
+const Controllo& controllo_tempo_reale();
 
 // The control of a label that only an option builds (Label25, Label26, Label30, Label31), or nullptr.
 const Controllo* controllo_facoltativo(Etichetta etichetta);

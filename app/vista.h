@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/sveglia.h"
+#include "app/testi.h"
 #include "display/stella.h"
 #include "display/superficie.h"
 #include "entry/campi_scrivibili.h"
@@ -17,9 +19,9 @@ namespace quorvane {
 // caption at the foot of the reticle for the apparent and the observed place,
 // and Label26, the dial reading below the reticle, exist only with their
 // options; Label30, the one that names the zone's city whose longitude Text8
-// shows, only while it does; Label31, which says why --gps gave no place, only then.
-// Label3, Label5, Label9 and Label18 name the star and the pole, and are
-// written only for the south.
+// shows, only while it does; Label31, which says why --gps gave no place, only
+// then; Label32, "in tempo reale", only in live mode. Label3, Label5, Label9
+// and Label18 name the star and the pole, and are written only for the south.
 enum class Etichetta {
     Label6,
     Label7,
@@ -34,6 +36,7 @@ enum class Etichetta {
     Label26,
     Label30,
     Label31,
+    Label32,
     Label3,
     Label5,
     Label9,
@@ -42,11 +45,11 @@ enum class Etichetta {
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
     Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
-    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label3,  Etichetta::Label5,
-    Etichetta::Label9,  Etichetta::Label18,
+    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32, Etichetta::Label3,
+    Etichetta::Label5,  Etichetta::Label9,  Etichetta::Label18,
 };
 
-class Vista : public Campi, public ComandiCorsa {
+class Vista : public Campi, public ComandiCorsa, public Sveglia {
 public:
     virtual void imposta_didascalia(Etichetta etichetta, const std::string& testo) = 0;
     virtual std::string didascalia(Etichetta etichetta) const = 0;
@@ -75,6 +78,11 @@ public:
     // What the picture now shows, in words, for assistive technology. A
     // window that offers none ignores it.
     virtual void descrivi_immagine(const std::string& descrizione) { (void)descrizione; }
+
+    // The form writes Italian source texts (app/testi.h), which the window
+    // shows in its language; a text with a part filled in the form composes
+    // in that language with this. Italian, the source, by default.
+    virtual const Traduttore& traduttore() const { return senza_traduzione(); }
 };
 
 }  // namespace quorvane

@@ -39,12 +39,10 @@ void BM_RicalcoloNudo(benchmark::State& stato) {
     const Opzioni o = opzioni_serie(Formato::csv);
     const OrigineFuso origine = std::get<OrigineFuso>(OrigineFuso::da_opzioni(o));
     for (auto _ : stato) {
-        IstantiSerie serie(*o.serie);
+        IstantiSerie serie(*o.serie, origine);
         double somma = 0;
-        while (const auto istante = serie.prossimo()) {
-            const Impostazione impostazione = std::get<Impostazione>(origine.per(*istante));
-            somma += calcola(*istante, impostazione, o.comuni.visione).stato.angolo_orario;
-        }
+        while (const auto istante = serie.prossimo())
+            somma += calcola(istante->locale, istante->impostazione, o.comuni.visione).stato.angolo_orario;
         benchmark::DoNotOptimize(somma);
     }
     per_istante(stato);
@@ -52,10 +50,11 @@ void BM_RicalcoloNudo(benchmark::State& stato) {
 
 void BM_SoloPassi(benchmark::State& stato) {
     const Opzioni o = opzioni_serie(Formato::csv);
+    const OrigineFuso origine = std::get<OrigineFuso>(OrigineFuso::da_opzioni(o));
     for (auto _ : stato) {
-        IstantiSerie serie(*o.serie);
+        IstantiSerie serie(*o.serie, origine);
         double somma = 0;
-        while (const auto istante = serie.prossimo()) somma += istante->secondi;
+        while (const auto istante = serie.prossimo()) somma += istante->locale.secondi;
         benchmark::DoNotOptimize(somma);
     }
     per_istante(stato);

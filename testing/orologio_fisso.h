@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A clock that always shows the texts it was given: tests never read the wall clock.
+// A clock that always shows the texts it was given, and the time to its next
+// second that it was given: tests never read the wall clock.
 
 #include <string>
 #include <utility>
@@ -19,8 +20,11 @@ public:
         return lettura;
     }
 
-    LetturaOrologio lettura;  // change it to move the clock
-    mutable int letture = 0;  // how many times the clock was read
+    int millisecondi_al_secondo() const override { return al_secondo_ms; }
+
+    LetturaOrologio lettura;   // change it to move the clock
+    int al_secondo_ms = 1000;  // what millisecondi_al_secondo says
+    mutable int letture = 0;   // how many times the clock was read
 };
 
 }  // namespace quorvane

@@ -76,6 +76,12 @@ void VistaMemoria::scatta(int timer) {
     if (timer_attivo(timer) && form_) form_->timer(timer);
 }
 
+void VistaMemoria::suona_sveglia() {
+    if (!sveglia_) return;
+    sveglia_.reset();
+    if (form_) form_->sveglia();
+}
+
 void VistaMemoria::doppio_clic() {
     if (form_) form_->Form_DblClick();
 }

@@ -40,6 +40,10 @@ public:
     void ferma_timer(int timer) override;
     void abilita_pulsante(std::string_view nome, bool abilitato) override;
 
+    // Sveglia
+    void avvia_sveglia(int millisecondi) override { sveglia_ = millisecondi; }
+    void ferma_sveglia() override { sveglia_.reset(); }
+
     // Vista
     void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
     std::string didascalia(Etichetta etichetta) const override;
@@ -66,6 +70,8 @@ public:
     void premi(std::string_view controllo);
     // A tick of the timer, when it is running.
     void scatta(int timer);
+    // The live wake-up, when one is pending: it is then no longer pending.
+    void suona_sveglia();
     void doppio_clic();
     // The client area takes a new size; the form is not told.
     void ridimensiona(double larghezza_twips, double altezza_twips) {
@@ -77,6 +83,7 @@ public:
     const SuperficieRegistrata& registrazione() const { return superficie_; }
     std::optional<Visione> opzione() const { return opzione_; }
     bool pulsante_abilitato(std::string_view nome) const;
+    std::optional<int> sveglia() const { return sveglia_; }          // the wake-up pending, in milliseconds
     int uscite() const { return uscite_; }                           // how many times the program was ended
     const std::string& descrizione() const { return descrizione_; }  // of the picture, the last given
     int cambi() const { return cambi_; }                             // change notifications raised so far
@@ -96,6 +103,7 @@ private:
     std::map<Etichetta, std::string> didascalie_;
     std::optional<Visione> opzione_;
     std::set<int> timer_attivi_;
+    std::optional<int> sveglia_;
     std::map<std::string, bool, std::less<>> abilitati_;  // a button not listed is enabled
     SuperficieRegistrata superficie_;
     Superficie* disegno_ = &superficie_;  // where the form draws

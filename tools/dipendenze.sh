@@ -6,7 +6,7 @@ set -euo pipefail
 
 pacchetti=(
   g++ cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   fonts-liberation locales-all
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime

@@ -75,7 +75,7 @@ std::variant<Calcolo, std::string> calcola_istante(const Opzioni& opzioni, const
         locale.secondi = opzioni.ora->secondi;
     }
     if (dato) {
-        auto esito = fuso.per(locale);
+        auto esito = fuso.per(locale, opzioni.scarto);
         if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
         impostazione = std::get<Impostazione>(esito);
     }

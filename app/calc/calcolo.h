@@ -17,6 +17,7 @@
 #include "app/calc/origine_fuso.h"
 #include "app/lettura_orologio.h"
 #include "app/orologio.h"
+#include "app/zona_oraria/passo_zona.h"
 #include "astro/osservazione.h"
 #include "astro/ricalcolo.h"
 #include "display/letture.h"
@@ -35,6 +36,9 @@ struct Calcolo {
     std::string zona, abbreviazione;        // the time zone that gave fuso and legale, if one did
     double ut_secondi = std::nan("");       // the instant in Universal Time, seconds from 1970
     Visione visione = Visione::Radrizzata;  // the view whose dial is read
+    // In a series stepped by whole days on a zone's clock: what the compatible
+    // rule did to the day's clock time (skipped, or shown twice).
+    Spostamento spostamento = Spostamento::nessuno;
 
     // Taken right after the sidereal time: the mean place reuses the jd field
     // for the Julian Day without zone, longitude and daylight terms.

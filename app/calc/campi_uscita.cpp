@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/campi_uscita.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "app/zona_oraria/zona_oraria.h"
+#include "astro/osservazione.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
@@ -26,77 +31,25 @@ ValoreUscita testo(const std::optional<std::string>& t) {
     return testo(*t);
 }
 
-const CampoUscita campi_istante[] = {
-    {"istante", nullptr, [](const Calcolo& c) { return testo(testo_istante(c.testi_data_ora)); },
-     "the local clock instant, \"Y-MM-DD HH:MM:SS\""},
-    {"longitudine", nullptr, [](const Calcolo& c) { return numero(c.longitudine_gradi); },
-     "longitude, degrees, east positive"},
-    {"longitudine_fonte", nullptr,
-     [](const Calcolo& c) -> ValoreUscita {
-         if (c.gps && c.gps->longitudine == FonteLuogo::gps) return std::string_view(nome_fonte(FonteLuogo::gps));
-         return std::string_view(nome_fonte(c.fonte_longitudine));
-     },
-     "where it came from: \"option\", \"file\", \"zone city\", \"gps\" or \"default\""},
-    {"longitudine_citta", nullptr, [](const Calcolo& c) { return prestato(c.citta); },
-     "the zone's principal city that gave it (tzdata's zone1970.tab); else null"},
-    {"fuso", nullptr, [](const Calcolo& c) { return numero(c.fuso_ore); },
-     "zone offset of the clock's standard time, hours, east positive"},
-    {"legale", nullptr, [](const Calcolo& c) -> ValoreUscita { return c.legale; },
-     "true when the clock shows legal (daylight) time"},
-    {"zona", nullptr, [](const Calcolo& c) { return prestato(c.zona); },
-     "the IANA time zone that gave fuso and legale; null when given by hand"},
-    {"ut", nullptr, [](const Calcolo& c) { return testo(testo_ut(c.ut_secondi)); },
-     "the instant in Universal Time, \"Y-MM-DD HH:MM:SS\""},
-    {"jd", nullptr, [](const Calcolo& c) { return numero(c.intermedi.jd); },
-     "Julian Day in the observer's local mean time (JD of UT + longitude/360)"},
-    {"t_secoli", nullptr, [](const Calcolo& c) { return numero(c.intermedi.t_secoli); },
-     "Julian centuries from JD 2451545.0"},
-    {"delta_psi", nullptr, [](const Calcolo& c) { return numero(c.intermedi.delta_psi); },
-     "nutation in longitude, 0.0001 arcsecond"},
-    {"epsilon", nullptr, [](const Calcolo& c) { return numero(c.intermedi.epsilon); },
-     "true obliquity of the ecliptic, degrees"},
-    {"tempo_siderale", nullptr, [](const Calcolo& c) { return numero(c.intermedi.tempo_siderale); },
-     "local apparent sidereal time, hours"},
-    {"ascensione_retta", nullptr, [](const Calcolo& c) { return numero(c.stato.ascensione_retta); },
-     "right ascension of the mean place of date, degrees"},
-    {"declinazione", nullptr, [](const Calcolo& c) { return numero(c.stato.declinazione); },
-     "declination of the mean place of date, degrees"},
-    {"distanza_polare", nullptr, [](const Calcolo& c) { return numero(c.stato.distanza_polare); },
-     "distance from the pole, degrees"},
-    {"angolo_orario", nullptr, [](const Calcolo& c) { return numero(c.stato.angolo_orario); },
-     "hour angle, degrees, not reduced"},
-    {"angolo_orario_ridotto", nullptr,
-     [](const Calcolo& c) { return numero(angolo_orario_ridotto(c.stato.angolo_orario)); },
-     "hour angle reduced to 0..360 degrees"},
-    {"angolo_orario_hms", nullptr,
-     [](const Calcolo& c) { return testo(testo_ore_minuti_secondi(c.stato.angolo_orario)); },
-     "the same in hours, minutes and seconds of time: \"10h 15m 5s\""},
-    {"vista", nullptr, [](const Calcolo& c) { return numero(static_cast<int>(c.visione)); },
-     "the view whose dial is read: 1, 2 or 3"},
-    {"lettura_quadrante", nullptr,
-     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo)); },
-     "the star's clock reading on the reticle of the view, \"4:35\""},
-    {"Label22", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label22); },
-     "readout: right ascension, h m s"},
-    {"Label6", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label6); },
-     "readout: right ascension, degrees"},
-    {"Label23", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label23); },
-     "readout: distance from the pole, degrees ' ''"},
-    {"Label7", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label7); },
-     "readout: distance from the pole, degrees"},
-    {"Label24", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label24); },
-     "readout: declination, degrees ' ''"},
-    {"Label8", "readouts", [](const Calcolo& c) { return prestato(c.letture.Label8); },
-     "readout: declination, degrees"},
-};
+// What the compatible rule did to a day step's clock time.
+ValoreUscita spostato(Spostamento spostamento) {
+    switch (spostamento) {
+        case Spostamento::saltato: return std::string_view("skipped");
+        case Spostamento::ripetuto: return std::string_view("repeated");
+        case Spostamento::nessuno: break;
+    }
+    return std::monostate{};
+}
 
-// A number of the apparent place, or nothing without it.
+// A value of the apparent place, or nothing without it.
 template <typename F>
 ValoreUscita di_apparente(const Calcolo& c, F valore) {
     if (!c.apparente) return std::monostate{};
     return valore(*c.apparente);
 }
 
+// A value of the observed place: nothing below the horizon, where no
+// refraction applies.
 template <typename F>
 ValoreUscita di_osservato(const Calcolo& c, F valore) {
     if (!c.apparente || !c.apparente->osservato || c.apparente->osservato->sotto_orizzonte) return std::monostate{};
@@ -115,141 +68,226 @@ ValoreUscita di_osservatore(const Calcolo& c, F valore) {
     return valore(*c.apparente->osservatore);
 }
 
-const CampoUscita campi_apparenti[] = {
-    {"delta_t", nullptr,
-     [](const Calcolo& c) { return di_apparente(c, [](const PostoApparente& p) { return numero(p.tempo.delta_t); }); },
-     "with --apparent: TT - UT1, seconds (leap seconds, or Espenak-Meeus)"},
-    {"apparente_ascensione_retta", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.ascensione_retta); });
-     },
-     "with --apparent: right ascension of the apparent place, degrees"},
-    {"apparente_declinazione", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.declinazione); });
-     },
-     "with --apparent: declination of the apparent place, degrees"},
-    {"apparente_distanza_polare", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.distanza_polare); });
-     },
-     "with --apparent: its distance from the true pole, degrees"},
-    {"apparente_tempo_siderale", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.tempo_siderale); });
-     },
-     "with --apparent: local apparent sidereal time (IAU 2006/2000A), hours"},
-    {"apparente_angolo_orario", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.angolo_orario); });
-     },
-     "with --apparent: its hour angle, 0..360 degrees"},
-    {"apparente_angolo_orario_hms", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(
-             c, [](const PostoApparente& p) { return testo(testo_ore_minuti_secondi(p.luogo.angolo_orario)); });
-     },
-     "with --apparent: the same in hours, minutes and seconds of time"},
-    {"apparente_lettura_quadrante", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [&](const PostoApparente& p) {
-             return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione, c.stato.polo));
-         });
-     },
-     "with --apparent: its clock reading on the reticle of the view"},
-    {"scarto_angolo_posizione", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.angolo_posizione_arcmin); });
-     },
-     "with --apparent: apparent less the method's hour angle, arcminutes"},
-    {"scarto_cielo", nullptr,
-     [](const Calcolo& c) {
-         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.cielo_arcsec); });
-     },
-     "with --apparent: the method's star from the apparent place, arcseconds"},
-};
-
-const CampoUscita campi_osservati[] = {
-    {"latitudine", nullptr,
-     [](const Calcolo& c) { return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); }); },
-     "with --latitude: the observer's latitude, degrees, north positive"},
-    {"pressione", nullptr,
-     [](const Calcolo& c) {
-         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.pressione_hpa); });
-     },
-     "with --latitude: air pressure, hectopascals"},
-    {"temperatura", nullptr,
-     [](const Calcolo& c) {
-         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.temperatura_c); });
-     },
-     "with --latitude: air temperature, degrees Celsius"},
-    {"osservato_azimut", nullptr,
-     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.azimut); }); },
-     "with --latitude: azimuth of the observed place, degrees from north through east"},
-    {"osservato_altezza", nullptr, altezza_osservata,
-     "with --latitude: its altitude, refraction included, degrees; below the horizon the geometric altitude, and the "
-     "other observed fields empty: no refraction applies there"},
-    {"rifrazione", nullptr,
-     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.rifrazione); }); },
-     "with --latitude: how far the air lifts the star, arcseconds"},
-    {"osservato_angolo_orario", nullptr,
-     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.angolo_orario); }); },
-     "with --latitude: the refracted image's hour angle about the true pole, degrees"},
-    {"osservato_distanza_polare", nullptr,
-     [](const Calcolo& c) {
-         return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.distanza_polare); });
-     },
-     "with --latitude: the refracted image's distance from the true pole, degrees"},
-    {"osservato_lettura_quadrante", nullptr,
-     [](const Calcolo& c) {
-         return di_osservato(c, [&](const LuogoOsservato& o) {
-             return testo(lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo));
-         });
-     },
-     "with --latitude: the refracted image's clock reading on the reticle"},
-};
-
+// One row per field, in the documented order. delta_psi is held in units of
+// 0.0001" by the method: written in arcseconds.
+// clang-format off
 template <typename F>
 ValoreUscita di_gps(const Calcolo& c, F valore) {
     if (!c.gps) return std::monostate{};
     return valore(*c.gps);
 }
 
-const CampoUscita campi_gps[] = {
-    {"latitudine_fonte", nullptr,
+const CampoUscita campi[] = {
+    {"schema", nullptr, "text", Presenza::sempre,
+     [](const Calcolo&) -> ValoreUscita { return std::string_view(versione_schema); },
+     "the schema's name and version, \"quorvane-calc/1\""},
+    {"local_time", nullptr, "ISO 8601 with offset", Presenza::sempre,
      [](const Calcolo& c) {
-         return di_gps(c,
-                       [](const LuogoDelFix& g) -> ValoreUscita { return std::string_view(nome_fonte(g.latitudine)); });
+         return testo(testo_iso_8601(testo_istante(c.testi_data_ora), anticipo_orologio_ore(c.fuso_ore, c.legale)));
      },
-     "with --gps: where the latitude came from, \"gps\" or \"option\""},
-    {"gps_latitudine", nullptr,
+     "the local clock instant and the clock's offset from UT, legal time included: \"2025-06-15T22:30:00+02:00\""},
+    {"utc", nullptr, "ISO 8601, Z", Presenza::sempre,
+     [](const Calcolo& c) {
+         const std::string ut = testo_ut(c.ut_secondi);
+         return ut.empty() ? ValoreUscita{} : testo(testo_iso_8601(ut, std::nullopt));
+     },
+     "the instant in Universal Time, to the millisecond: \"2025-06-15T20:30:00Z\"; null beyond the calendar's range"},
+    {"zone_hours", nullptr, "hours", Presenza::sempre, [](const Calcolo& c) { return numero(c.fuso_ore); },
+     "the zone offset of the clock's standard time from UT, east positive"},
+    {"legal_time", nullptr, "true or false", Presenza::sempre,
+     [](const Calcolo& c) -> ValoreUscita { return c.legale; },
+     "true when the clock shows legal (daylight-saving) time, one hour ahead of the zone's"},
+    {"time_zone", nullptr, "IANA name", Presenza::sempre, [](const Calcolo& c) { return prestato(c.zona); },
+     "the time zone whose rules gave zone_hours and legal_time; null when they were given by hand"},
+    {"longitude_deg", nullptr, "degrees", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.longitudine_gradi); }, "the observer's longitude, east positive"},
+    {"longitude_source", nullptr, "text", Presenza::sempre,
+     [](const Calcolo& c) -> ValoreUscita {
+         if (c.gps && c.gps->longitudine == FonteLuogo::gps) return std::string_view(nome_fonte(FonteLuogo::gps));
+         return std::string_view(nome_fonte(c.fonte_longitudine));
+     },
+     "where the longitude came from: \"option\", \"file\", \"zone city\", \"gps\" or \"default\""},
+    {"longitude_city", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.citta); },
+     "the zone's principal city that gave it (tzdata's zone1970.tab), \"New York\"; else null"},
+    {"adjusted", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return spostato(c.spostamento); },
+     "with a step of whole days on a zone's clock: \"skipped\" when the day's clock time fell in a gap and moved "
+     "forward by it, \"repeated\" when it fell in an overlap and took the earlier reading; else null"},
+    {"view", nullptr, "1, 2 or 3", Presenza::sempre,
+     [](const Calcolo& c) { return numero(static_cast<int>(c.visione)); }, "the view whose dial is read"},
+    {"ra_deg", nullptr, "degrees", Presenza::sempre, [](const Calcolo& c) { return numero(c.stato.ascensione_retta); },
+     "Polaris's right ascension, mean place of date"},
+    {"dec_deg", nullptr, "degrees", Presenza::sempre, [](const Calcolo& c) { return numero(c.stato.declinazione); },
+     "its declination, mean place of date"},
+    {"pole_distance_deg", nullptr, "degrees", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.stato.distanza_polare); }, "its distance from the pole"},
+    {"hour_angle_deg", nullptr, "degrees, 0 to 360", Presenza::sempre,
+     [](const Calcolo& c) { return numero(angolo_orario_ridotto(c.stato.angolo_orario)); },
+     "its hour angle, reduced to one turn"},
+    {"hour_angle_hms", nullptr, "text, h m s of time", Presenza::sempre,
+     [](const Calcolo& c) { return testo(testo_ore_minuti_secondi(c.stato.angolo_orario)); },
+     "the same in hours, minutes and seconds of time, to the second: \"10h 15m 5s\""},
+    {"clock_reading", nullptr, "text, H:MM", Presenza::sempre,
+     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo)); },
+     "the star's clock reading on the reticle of the view, 12 at the top, clockwise: \"4:35\""},
+
+    {"warnings", nullptr, "list of texts", Presenza::sempre,
+     [](const Calcolo& c) -> ValoreUscita { return &c.avvisi; },
+     "the warnings of the check of time and place, as on standard error; in JSON an array, empty when all agrees; in CSV one cell, the warnings parted by \"; \""},
+    {"latitude_deg", "gps", "degrees", Presenza::gps,
      [](const Calcolo& c) { return di_gps(c, [](const LuogoDelFix& g) { return numero(g.fix.latitudine); }); },
-     "with --gps: the fix's latitude, degrees, north positive"},
-    {"gps_longitudine", nullptr,
+     "the fix's latitude, north positive"},
+    {"longitude_deg", "gps", "degrees", Presenza::gps,
      [](const Calcolo& c) { return di_gps(c, [](const LuogoDelFix& g) { return numero(g.fix.longitudine); }); },
-     "with --gps: the fix's longitude, degrees, east positive"},
-    {"gps_ut", nullptr,
+     "the fix's longitude, east positive"},
+    {"utc", "gps", "ISO 8601, Z", Presenza::gps,
      [](const Calcolo& c) {
          return di_gps(c, [](const LuogoDelFix& g) {
-             return g.fix.ut_secondi ? testo(testo_ut(*g.fix.ut_secondi)) : ValoreUscita{};
+             return g.fix.ut_secondi ? testo(testo_iso_8601(testo_ut(*g.fix.ut_secondi), std::nullopt)) : ValoreUscita{};
          });
      },
-     "with --gps: the time of the fix in UTC, \"Y-MM-DD HH:MM:SS\"; null when gpsd gave none"},
-};
+     "the time of the fix; null when gpsd gave none"},
+    {"latitude_source", "gps", "text", Presenza::gps,
+     [](const Calcolo& c) {
+         return di_gps(c, [](const LuogoDelFix& g) -> ValoreUscita { return std::string_view(nome_fonte(g.latitudine)); });
+     },
+     "where the observer's latitude came from: \"gps\" or \"option\""},
+    {"jd_local", "method", "days", Presenza::sempre, [](const Calcolo& c) { return numero(c.intermedi.jd); },
+     "the Julian Day in the observer's local mean time: that of UT plus longitude / 360"},
+    {"t_centuries_local", "method", "Julian centuries", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.intermedi.t_secoli); }, "jd_local less 2451545.0, over 36525"},
+    {"delta_psi_arcsec", "method", "arcseconds", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.intermedi.delta_psi / 10000); }, "the nutation in longitude"},
+    {"epsilon_deg", "method", "degrees", Presenza::sempre, [](const Calcolo& c) { return numero(c.intermedi.epsilon); },
+     "the true obliquity of the ecliptic"},
+    {"sidereal_time_local_hours", "method", "hours", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.intermedi.tempo_siderale); },
+     "the local apparent sidereal time, from jd_local"},
+    {"hour_angle_unreduced_deg", "method", "degrees", Presenza::sempre,
+     [](const Calcolo& c) { return numero(c.stato.angolo_orario); },
+     "the hour angle as the method leaves it, not reduced to one turn"},
 
-const CampoUscita campi_transiti[] = {
-    {"transito_superiore", nullptr, [](const Calcolo& c) { return testo(c.transito_superiore); },
-     "with --transits: local clock time of the next upper transit"},
-    {"transito_inferiore", nullptr, [](const Calcolo& c) { return testo(c.transito_inferiore); },
-     "with --transits: local clock time of the next lower transit"},
-};
+    {"upper_local_time", "transits", "local clock, Y-MM-DD HH:MM:SS", Presenza::transiti,
+     [](const Calcolo& c) { return testo(c.transito_superiore); }, "the next upper transit, to the second"},
+    {"lower_local_time", "transits", "local clock, Y-MM-DD HH:MM:SS", Presenza::transiti,
+     [](const Calcolo& c) { return testo(c.transito_inferiore); }, "the next lower transit, to the second"},
 
-// Last, whatever the options: what the check of time and place found.
-const CampoUscita campi_avvisi[] = {
-    {"warnings", nullptr, [](const Calcolo& c) -> ValoreUscita { return &c.avvisi; },
-     "the warnings of the check of time and place, as on standard error; in JSON an array, empty when all "
-     "agrees; in CSV one cell, the warnings parted by \"; \""},
+    {"ra_hms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label22); },
+     "the window's readout of the right ascension in h m s"},
+    {"ra_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label6); },
+     "its readout of the right ascension in degrees"},
+    {"pole_distance_dms", "readouts", "display text", Presenza::sempre,
+     [](const Calcolo& c) { return prestato(c.letture.Label23); },
+     "its readout of the distance from the pole in degrees, minutes and seconds"},
+    {"pole_distance_deg", "readouts", "display text", Presenza::sempre,
+     [](const Calcolo& c) { return prestato(c.letture.Label7); },
+     "its readout of the distance from the pole in degrees"},
+    {"dec_dms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label24); },
+     "its readout of the declination in degrees, minutes and seconds"},
+    {"dec_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label8); },
+     "its readout of the declination in degrees"},
+
+    {"tt_minus_ut1_s", "apparent", "seconds", Presenza::apparente,
+     [](const Calcolo& c) { return di_apparente(c, [](const PostoApparente& p) { return numero(p.tempo.delta_t); }); },
+     "TT - UT1: leap seconds, or the Delta T of Espenak and Meeus"},
+    {"ra_deg", "apparent", "degrees", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.ascensione_retta); });
+     },
+     "right ascension of the apparent place of date"},
+    {"dec_deg", "apparent", "degrees", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.declinazione); });
+     },
+     "its declination"},
+    {"pole_distance_deg", "apparent", "degrees", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.distanza_polare); });
+     },
+     "its distance from the true pole"},
+    {"sidereal_time_local_hours", "apparent", "hours", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.tempo_siderale); });
+     },
+     "the local apparent sidereal time (IAU 2006/2000A) from UT"},
+    {"hour_angle_deg", "apparent", "degrees, 0 to 360", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.luogo.angolo_orario); });
+     },
+     "its hour angle"},
+    {"hour_angle_hms", "apparent", "text, h m s of time", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(
+             c, [](const PostoApparente& p) { return testo(testo_ore_minuti_secondi(p.luogo.angolo_orario)); });
+     },
+     "the same in hours, minutes and seconds of time"},
+    {"clock_reading", "apparent", "text, H:MM", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(
+             c, [&](const PostoApparente& p) { return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione, c.stato.polo)); });
+     },
+     "its clock reading on the reticle of the view"},
+
+    {"position_angle_arcmin", "difference", "arcminutes", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.angolo_posizione_arcmin); });
+     },
+     "the apparent hour angle less the method's, about the pole"},
+    {"sky_arcsec", "difference", "arcseconds", Presenza::apparente,
+     [](const Calcolo& c) {
+         return di_apparente(c, [](const PostoApparente& p) { return numero(p.scarto.cielo_arcsec); });
+     },
+     "how far the method's star lies from the apparent place on the sky"},
+
+    {"latitude_deg", "observer", "degrees", Presenza::osservatore,
+     [](const Calcolo& c) { return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); }); },
+     "the observer's geodetic latitude, north positive"},
+    {"pressure_hpa", "observer", "hectopascals", Presenza::osservatore,
+     [](const Calcolo& c) {
+         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.pressione_hpa); });
+     },
+     "the air pressure at the observer"},
+    {"temperature_c", "observer", "degrees Celsius", Presenza::osservatore,
+     [](const Calcolo& c) {
+         return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.temperatura_c); });
+     },
+     "the air temperature at the observer"},
+
+    {"azimuth_deg", "observed", "degrees", Presenza::osservatore,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.azimut); }); },
+     "azimuth of the observed place, from north through east"},
+    {"altitude_deg", "observed", "degrees", Presenza::osservatore, altezza_osservata,
+     "its altitude, refraction included; below the horizon the geometric altitude, and the other observed fields "
+     "null: no refraction applies there"},
+    {"refraction_arcsec", "observed", "arcseconds", Presenza::osservatore,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.rifrazione); }); },
+     "how far the air lifts the star"},
+    {"hour_angle_deg", "observed", "degrees, 0 to 360", Presenza::osservatore,
+     [](const Calcolo& c) { return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.angolo_orario); }); },
+     "the refracted image's hour angle about the true pole"},
+    {"pole_distance_deg", "observed", "degrees", Presenza::osservatore,
+     [](const Calcolo& c) {
+         return di_osservato(c, [](const LuogoOsservato& o) { return numero(o.distanza_polare); });
+     },
+     "the refracted image's distance from the true pole"},
+    {"clock_reading", "observed", "text, H:MM", Presenza::osservatore,
+     [](const Calcolo& c) {
+         return di_osservato(
+             c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo)); });
+     },
+     "the refracted image's clock reading on the reticle"},
 };
+// clang-format on
+
+bool portato(Presenza presenza, const Opzioni& o) {
+    switch (presenza) {
+        case Presenza::sempre: return true;
+        case Presenza::transiti: return o.transiti;
+        case Presenza::apparente: return o.comuni.apparente;
+        case Presenza::osservatore: return o.comuni.osservatore.has_value();
+        case Presenza::gps: return o.comuni.gps.has_value();
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -262,24 +300,63 @@ const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& a
     return nullptr;
 }
 
-std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
-    std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
-    if (opzioni.comuni.gps) campi.insert(campi.end(), std::begin(campi_gps), std::end(campi_gps));
-    if (opzioni.transiti) campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
-    if (opzioni.comuni.apparente) campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
-    if (opzioni.comuni.osservatore) campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
-    campi.insert(campi.end(), std::begin(campi_avvisi), std::end(campi_avvisi));
-    return campi;
+std::string nome_completo(const CampoUscita& campo) {
+    if (!campo.gruppo) return campo.nome;
+    return std::string(campo.gruppo) + "." + campo.nome;
 }
 
-std::vector<CampoUscita> tutti_i_campi_uscita() {
-    std::vector<CampoUscita> campi(std::begin(campi_istante), std::end(campi_istante));
-    campi.insert(campi.end(), std::begin(campi_gps), std::end(campi_gps));
-    campi.insert(campi.end(), std::begin(campi_transiti), std::end(campi_transiti));
-    campi.insert(campi.end(), std::begin(campi_apparenti), std::end(campi_apparenti));
-    campi.insert(campi.end(), std::begin(campi_osservati), std::end(campi_osservati));
-    campi.insert(campi.end(), std::begin(campi_avvisi), std::end(campi_avvisi));
-    return campi;
+std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni) {
+    std::vector<CampoUscita> scelti;
+    for (const CampoUscita& campo : campi)
+        if (portato(campo.presenza, opzioni)) scelti.push_back(campo);
+    return scelti;
+}
+
+std::vector<CampoUscita> tutti_i_campi_uscita() { return {std::begin(campi), std::end(campi)}; }
+
+const char* opzione_di(Presenza presenza) {
+    switch (presenza) {
+        case Presenza::sempre: return "";
+        case Presenza::transiti: return "--transits";
+        case Presenza::apparente: return "--apparent";
+        case Presenza::osservatore: return "--latitude";
+        case Presenza::gps: return "--gps";
+    }
+    return "";
+}
+
+std::string testo_iso_8601(std::string_view istante, std::optional<double> scarto) {
+    std::string testo;
+    const std::size_t spazio = istante.find(' ');
+    const std::string_view data = istante.substr(0, spazio);
+    // The year is what stands before the month's "-"; one of plain digits
+    // shorter than four is padded, any other written as it is.
+    const std::size_t giorno = data.rfind('-');
+    const std::size_t mese = giorno == std::string_view::npos || giorno == 0 ? giorno : data.rfind('-', giorno - 1);
+    const std::size_t inizio = !data.empty() && data.front() == '-' ? 1 : 0;
+    if (mese != std::string_view::npos && mese > inizio && mese - inizio < 4 &&
+        data.substr(inizio, mese - inizio).find_first_not_of("0123456789") == std::string_view::npos) {
+        testo.append(data.substr(0, inizio)).append(4 - (mese - inizio), '0').append(data.substr(inizio));
+    } else {
+        testo.append(data);
+    }
+    if (spazio != std::string_view::npos) testo.append("T").append(istante.substr(spazio + 1));
+    if (!scarto) return testo + "Z";
+    const double scarto_ore = *scarto;
+    if (!std::isfinite(scarto_ore)) return testo;
+    const auto millesimi = static_cast<std::int64_t>(std::llround(std::fabs(scarto_ore) * 3600000));
+    char testo_scarto[32];
+    const auto secondi = millesimi / 1000;
+    int n = std::snprintf(testo_scarto, sizeof testo_scarto, "%c%02lld:%02lld", scarto_ore < 0 ? '-' : '+',
+                          static_cast<long long>(secondi / 3600), static_cast<long long>(secondi / 60 % 60));
+    if (millesimi % 60000 != 0) {
+        n += std::snprintf(testo_scarto + n, sizeof testo_scarto - static_cast<std::size_t>(n), ":%02lld",
+                           static_cast<long long>(secondi % 60));
+        if (millesimi % 1000 != 0)
+            std::snprintf(testo_scarto + n, sizeof testo_scarto - static_cast<std::size_t>(n), ".%03lld",
+                          static_cast<long long>(millesimi % 1000));
+    }
+    return testo + testo_scarto;
 }
 
 }  // namespace quorvane

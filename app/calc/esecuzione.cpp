@@ -3,11 +3,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
 #include "app/calc/transiti.h"
+#include "app/riga_comando/citazione.h"
 #include "app/riga_comando/flussi_standard.h"
+#include "app/zona_oraria/zona_oraria.h"
 #include "astro/scale_tempo.h"
 #include "astro/stella_del_polo.h"
 
@@ -27,23 +30,116 @@ void aggiungi_transiti(Calcolo& c, const OrigineFuso& origine) {
 
 }  // namespace
 
-IstantiSerie::IstantiSerie(const OpzioniSerie& serie) : serie_(serie), passi_(serie.da, serie.passo) {}
+namespace {
 
-std::optional<IstanteOrologio> IstantiSerie::prossimo() {
+// The days of a step: those a zone's rules keep on the clock.
+Durata giorni_di(const Durata& passo, bool da_regole) {
+    if (!da_regole) return passo;
+    Durata giorni;
+    giorni.segno = passo.segno;
+    giorni.giorni = passo.giorni;
+    return giorni;
+}
+
+std::string con_scarto(const IstanteOrologio& locale, const std::optional<std::int64_t>& scarto) {
+    return testo_istante(locale) + (scarto ? testo_scarto(*scarto) : std::string());
+}
+
+// A series whose --to lies against the sense of its step.
+std::string verso_sbagliato(const OpzioniSerie& serie) {
+    if (serie.passo.segno > 0)
+        return "--to " + citato(con_scarto(*serie.a, serie.scarto_a)) +
+               " is before --from: the step would never reach it";
+    return "the step goes backward, but --to " + citato(con_scarto(*serie.a, serie.scarto_a)) + " is after --from";
+}
+
+}  // namespace
+
+IstantiSerie::IstantiSerie(const OpzioniSerie& serie, const OrigineFuso& origine)
+    : serie_(serie),
+      origine_(origine),
+      passi_(serie.da, giorni_di(serie.passo, origine.da_regole())),
+      resto_passo_(serie.passo.segno * ((static_cast<std::int64_t>(serie.passo.ore) * 60 + serie.passo.minuti) * 60 +
+                                        serie.passo.secondi)) {}
+
+std::optional<IstanteSerie> IstantiSerie::fallita(std::string errore) {
+    errore_ = std::move(errore);
+    return std::nullopt;
+}
+
+std::optional<IstanteSerie> IstantiSerie::prossimo() {
     if (errore_ || (serie_.conteggio && dati_ >= *serie_.conteggio)) return std::nullopt;
-    if (dati_ > 0) {
+    auto istante = origine_.da_regole() ? dalle_regole() : dall_orologio();
+    if (istante) ++dati_;
+    return istante;
+}
+
+std::optional<IstanteSerie> IstantiSerie::dall_orologio() {
+    if (dati_ == 0) {
+        // An offset at an end must be the one the zone by hand gives, and
+        // then the clocks are in the order of their instants.
+        if (serie_.a) {
+            const auto fine = origine_.per(*serie_.a, serie_.scarto_a);
+            if (const auto* errore = std::get_if<std::string>(&fine)) return fallita("--to: " + *errore);
+            if (confronta(*serie_.a, serie_.da) == -serie_.passo.segno) return fallita(verso_sbagliato(serie_));
+        }
+    } else {
         const IstanteOrologio prima = passi_.istante();
         passi_.avanza();
-        if (confronta(passi_.istante(), prima) != serie_.passo.segno) {
-            errore_ = "the series does not move on from " + testo_istante(prima) +
-                      ": the window's steps leave that instant as it is";
-            return std::nullopt;
-        }
+        if (confronta(passi_.istante(), prima) != serie_.passo.segno)
+            return fallita("the series does not move on from " + testo_istante(prima) +
+                           ": the window's steps leave that instant as it is");
     }
     const IstanteOrologio& istante = passi_.istante();
     if (serie_.a && confronta(istante, *serie_.a) == serie_.passo.segno) return std::nullopt;
-    ++dati_;
-    return istante;
+    auto impostazione = origine_.per(istante, dati_ == 0 ? serie_.scarto_da : std::nullopt);
+    if (const auto* errore = std::get_if<std::string>(&impostazione))
+        return fallita(dati_ == 0 ? "--from: " + *errore : *errore);
+    return IstanteSerie{istante, std::get<Impostazione>(std::move(impostazione)), Spostamento::nessuno};
+}
+
+std::optional<IstanteSerie> IstantiSerie::dalle_regole() {
+    if (dati_ == 0) {
+        // The ends as the one instant is read: a clock time the zone skipped
+        // or showed twice is refused unless an offset says which is meant.
+        auto inizio = origine_.per(serie_.da, serie_.scarto_da);
+        if (const auto* errore = std::get_if<std::string>(&inizio)) return fallita("--from: " + *errore);
+        const Impostazione& impostazione = std::get<Impostazione>(inizio);
+        const double scarto = anticipo_orologio_ore(impostazione.fuso_ore, impostazione.legale) * 3600;
+        ut_inizio_ = ut_ = *secondi_locali(serie_.da) - scarto;
+        if (serie_.a) {
+            const auto fine = origine_.per(*serie_.a, serie_.scarto_a);
+            if (const auto* errore = std::get_if<std::string>(&fine)) return fallita("--to: " + *errore);
+            const Impostazione& f = std::get<Impostazione>(fine);
+            ut_fine_ = *secondi_locali(*serie_.a) - anticipo_orologio_ore(f.fuso_ore, f.legale) * 3600;
+            if ((*ut_fine_ - ut_inizio_) * serie_.passo.segno < 0) return fallita(verso_sbagliato(serie_));
+        }
+        return IstanteSerie{serie_.da, impostazione, Spostamento::nessuno};
+    }
+
+    double base = ut_inizio_;
+    Spostamento spostamento = Spostamento::nessuno;
+    if (serie_.passo.giorni != 0) {
+        passi_.avanza();
+        const auto lettura = lettura_compatibile(*origine_.zona(), passi_.istante());
+        if (const auto* errore = std::get_if<std::string>(&lettura)) return fallita(*errore);
+        base = std::get<LetturaCompatibile>(lettura).ut_secondi;
+        spostamento = std::get<LetturaCompatibile>(lettura).spostamento;
+    }
+    resto_ += resto_passo_;
+    const double ut = base + static_cast<double>(resto_);
+    if ((ut - ut_) * serie_.passo.segno <= 0)
+        return fallita("the series does not move on from UT " + testo_ut(ut_) +
+                       ": the step is too small for the instant to change");
+    ut_ = ut;
+    if (ut_fine_ && (ut - *ut_fine_) * serie_.passo.segno > 0) return std::nullopt;
+    auto [locale, impostazione] = origine_.al_ut(ut, false);
+    // Past the years the zone's rules reach: their own line says so.
+    if (!secondi_locali(locale)) {
+        const auto fuori = origine_.per(locale);
+        if (const auto* errore = std::get_if<std::string>(&fuori)) return fallita(*errore);
+    }
+    return IstanteSerie{locale, std::move(impostazione), spostamento};
 }
 
 std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::vector<std::string>& argomenti,
@@ -94,16 +190,11 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     // once however long the series. One that fails ends the series there with
     // the output closed, valid as far as it goes; one that fails first leaves
     // nothing written, as any other refusal.
-    IstantiSerie serie(*opzioni.serie);
+    IstantiSerie serie(*opzioni.serie, origine);
     std::optional<std::string> fallita;
     while (const auto istante = serie.prossimo()) {
-        const auto impostazione = origine.per(*istante);
-        if (const auto* errore = std::get_if<std::string>(&impostazione)) {
-            fallita = *errore;
-            break;
-        }
-        Calcolo c =
-            calcola(*istante, std::get<Impostazione>(impostazione), opzioni.comuni.visione, opzioni.comuni.polo);
+        Calcolo c = calcola(istante->locale, istante->impostazione, opzioni.comuni.visione, opzioni.comuni.polo);
+        c.spostamento = istante->spostamento;
         c.gps = opzioni.luogo_gps;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;

@@ -18,20 +18,51 @@
 
 namespace quorvane {
 
-// The instants of a series, one after the other, as the window's steps reach them.
+// One instant of a series: the local clock, its setting, and what the
+// compatible rule did to a day step's clock time.
+struct IstanteSerie {
+    IstanteOrologio locale;
+    Impostazione impostazione;
+    Spostamento spostamento = Spostamento::nessuno;
+};
+
+// The instants of a series, one after the other. With the zone given by hand
+// the clock is stepped as the window's step buttons step it (its offset never
+// changes, so that this is a step of Universal Time too). With a zone's rules
+// the hours, minutes and seconds of the step are Universal Time, so that a
+// night across a change of legal time has every instant once, each read on the
+// zone's clock; the days of the step keep the clock time, and a day whose clock
+// time the zone skipped or showed twice takes the compatible rule's reading.
+// A step of both (1d2h) is the days on the clock, then the rest in Universal
+// Time, counted from the first instant: the n-th instant is the compatible
+// reading of n days on from --from's clock time, n times the rest later.
 class IstantiSerie {
 public:
-    explicit IstantiSerie(const OpzioniSerie& serie);
+    IstantiSerie(const OpzioniSerie& serie, const OrigineFuso& origine);
 
-    // The next instant; none at the end. A step that leaves the instant where
-    // it was, or takes it back against its sense, ends the series with an error.
-    std::optional<IstanteOrologio> prossimo();
+    // The next instant; none at the end. An instant that fails its check, or a
+    // step that leaves the instant where it was, or takes it back against its
+    // sense, ends the series with an error.
+    std::optional<IstanteSerie> prossimo();
     const std::optional<std::string>& errore() const { return errore_; }
 
 private:
+    std::optional<IstanteSerie> dall_orologio();
+    std::optional<IstanteSerie> dalle_regole();
+    std::optional<IstanteSerie> fallita(std::string errore);
+
     OpzioniSerie serie_;
+    const OrigineFuso& origine_;
+    // By hand the whole step; with a zone's rules the days of the step only,
+    // on the clock.
     PassiSerie passi_;
     std::int64_t dati_ = 0;
+    // With a zone's rules: the rest of the step in seconds, with its sign; the
+    // rest of all the steps so far; the first instant, the last reached and
+    // --to's, in seconds of Universal Time from 1970.
+    std::int64_t resto_passo_ = 0, resto_ = 0;
+    double ut_inizio_ = 0, ut_ = 0;
+    std::optional<double> ut_fine_;
     std::optional<std::string> errore_;
 };
 

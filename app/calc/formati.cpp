@@ -4,9 +4,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +13,7 @@
 
 #include "app/zona_oraria/zona_oraria.h"
 #include "astro/angoli.h"
+#include "astro/osservazione.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
@@ -40,25 +39,64 @@ void aggiungi_numero(std::string& uscita, double valore) {
     if (std::isfinite(valore)) uscita += testo_breve(valore);
 }
 
-std::string riga(const std::string& etichetta, const std::string& valore) {
-    constexpr std::size_t larghezza = 22;
-    std::string testo = etichetta;
-    testo.resize(std::max(larghezza, etichetta.size() + 1), ' ');
-    return testo + valore + "\n";
+// A JSON string: the bytes as they are, but for the escapes JSON needs; a text
+// that is not UTF-8 (a zone's file name) goes through Qt, which puts U+FFFD
+// for what it cannot read.
+void aggiungi_stringa_json(std::string& uscita, std::string_view t) {
+    std::string valido;
+    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        const QByteArray utf8 = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toUtf8();
+        valido.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        t = valido;
+    }
+    uscita.push_back('"');
+    for (const char c : t) {
+        switch (c) {
+            case '"': uscita.append("\\\""); break;
+            case '\\': uscita.append("\\\\"); break;
+            case '\n': uscita.append("\\n"); break;
+            case '\r': uscita.append("\\r"); break;
+            case '\t': uscita.append("\\t"); break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char codice[8];
+                    std::snprintf(codice, sizeof codice, "\\u%04x", static_cast<unsigned>(c));
+                    uscita.append(codice);
+                } else {
+                    uscita.push_back(c);
+                }
+        }
+    }
+    uscita.push_back('"');
 }
 
-QJsonValue in_json(const ValoreUscita& v) {
-    if (const double* n = std::get_if<double>(&v)) return std::isfinite(*n) ? QJsonValue(*n) : QJsonValue();
+// A value in JSON: a number in full (null when not finite), a text, a truth value or null.
+void aggiungi_json(std::string& uscita, const ValoreUscita& v) {
+    if (const double* n = std::get_if<double>(&v)) {
+        if (std::isfinite(*n))
+            uscita += testo_breve(*n);
+        else
+            uscita += "null";
+        return;
+    }
+    if (const bool* b = std::get_if<bool>(&v)) {
+        uscita += *b ? "true" : "false";
+        return;
+    }
+    if (const auto* lista = std::get_if<const std::vector<std::string>*>(&v)) {
+        uscita += '[';
+        for (std::size_t i = 0; i < (*lista)->size(); ++i) {
+            if (i) uscita += ',';
+            aggiungi_stringa_json(uscita, (**lista)[i]);
+        }
+        uscita += ']';
+        return;
+    }
     std::string_view appoggio;
     if (const std::string_view* t = testo_di(v, appoggio))
-        return QString::fromUtf8(t->data(), static_cast<qsizetype>(t->size()));
-    if (const bool* b = std::get_if<bool>(&v)) return *b;
-    if (const auto* lista = std::get_if<const std::vector<std::string>*>(&v)) {
-        QJsonArray testi;
-        for (const std::string& t : **lista) testi.append(QString::fromStdString(t));
-        return testi;
-    }
-    return QJsonValue();
+        aggiungi_stringa_json(uscita, *t);
+    else
+        uscita += "null";
 }
 
 void aggiungi_csv(std::string& riga, const ValoreUscita& v) {
@@ -91,59 +129,145 @@ void aggiungi_csv(std::string& riga, const ValoreUscita& v) {
     riga.push_back('"');
 }
 
+// One instant as a JSON object, its keys in the order of the fields, each
+// group an object where its first field stands. Written by hand rather than
+// through QJsonObject, which sorts its keys.
 std::string oggetto_json(const Calcolo& c, const std::vector<CampoUscita>& campi, bool compatto) {
-    QJsonObject oggetto;
-    QJsonObject gruppo;
-    const char* nome_gruppo = nullptr;
+    const char* const dopo_chiave = compatto ? ":" : ": ";
+    std::string testo = "{";
+    const char* gruppo = nullptr;
+    bool primo = true, primo_nel_gruppo = true;
+    const auto a_capo = [&](int livello) {
+        if (compatto) return;
+        testo.push_back('\n');
+        testo.append(static_cast<std::size_t>(4 * livello), ' ');
+    };
     for (const CampoUscita& campo : campi) {
-        const QJsonValue valore = in_json(campo.valore(c));
-        if (campo.gruppo) {
-            gruppo.insert(QLatin1StringView(campo.nome), valore);
-            nome_gruppo = campo.gruppo;
-        } else {
-            oggetto.insert(QLatin1StringView(campo.nome), valore);
+        const bool stesso = gruppo && campo.gruppo && std::string_view(gruppo) == campo.gruppo;
+        if (gruppo && !stesso) {
+            a_capo(1);
+            testo.push_back('}');
+            gruppo = nullptr;
         }
+        if (!stesso) {
+            if (!primo) testo.push_back(',');
+            primo = false;
+            a_capo(1);
+            if (campo.gruppo) {
+                aggiungi_stringa_json(testo, campo.gruppo);
+                testo.append(dopo_chiave).push_back('{');
+                gruppo = campo.gruppo;
+                primo_nel_gruppo = true;
+            }
+        }
+        if (gruppo) {
+            if (!primo_nel_gruppo) testo.push_back(',');
+            primo_nel_gruppo = false;
+            a_capo(2);
+        }
+        aggiungi_stringa_json(testo, campo.nome);
+        testo.append(dopo_chiave);
+        aggiungi_json(testo, campo.valore(c));
     }
-    if (nome_gruppo) oggetto.insert(QLatin1StringView(nome_gruppo), gruppo);
-    const QByteArray testo = QJsonDocument(oggetto).toJson(compatto ? QJsonDocument::Compact : QJsonDocument::Indented);
-    return std::string(testo.constData(), static_cast<std::size_t>(testo.size()));
+    if (gruppo) {
+        a_capo(1);
+        testo.push_back('}');
+    }
+    a_capo(0);
+    testo.push_back('}');
+    if (!compatto) testo.push_back('\n');
+    return testo;
 }
 
-// The columns of a series in text: the instant and what the dial needs.
-constexpr const char* colonne_tabella[] = {"istante",
-                                           "angolo_orario_ridotto",
-                                           "angolo_orario_hms",
-                                           "lettura_quadrante",
-                                           "transito_superiore",
-                                           "transito_inferiore",
-                                           "apparente_angolo_orario",
-                                           "apparente_angolo_orario_hms",
-                                           "apparente_lettura_quadrante",
-                                           "scarto_angolo_posizione",
-                                           "scarto_cielo",
-                                           "osservato_angolo_orario",
-                                           "osservato_distanza_polare",
-                                           "osservato_lettura_quadrante"};
+// The columns of a series in text, by the fields' full names: the instant and
+// what the dial needs.
+constexpr std::string_view colonne_tabella[] = {
+    "local_time",
+    "utc",
+    "adjusted",
+    "hour_angle_deg",
+    "hour_angle_hms",
+    "clock_reading",
+    "transits.upper_local_time",
+    "transits.lower_local_time",
+    "apparent.hour_angle_deg",
+    "apparent.hour_angle_hms",
+    "apparent.clock_reading",
+    "difference.position_angle_arcmin",
+    "difference.sky_arcsec",
+    "observed.hour_angle_deg",
+    "observed.pole_distance_deg",
+    "observed.clock_reading",
+};
 
-// Degrees as decimals and as degrees, arcminutes and arcseconds ("89.352071 89d 21' 7.46\"").
-std::string gradi_e_dms(double gradi, int decimali) {
+bool in_tabella(const CampoUscita& campo) {
+    return std::find(std::begin(colonne_tabella), std::end(colonne_tabella), nome_completo(campo)) !=
+           std::end(colonne_tabella);
+}
+
+// A column's width: its name's, or that of the values it takes, whichever is
+// wider ("2025-06-15T22:30:00+02:00", "359.999999", "23h 59m 59s").
+std::size_t larghezza_colonna(const CampoUscita& campo) {
+    const std::string nome = nome_completo(campo);
+    const std::string_view unita = campo.unita;
+    std::size_t valori = 11;
+    if (unita.starts_with("ISO 8601") || unita.starts_with("local clock")) valori = 25;
+    return std::max(nome.size(), valori);
+}
+
+// The text of a value in the table: numbers to six decimals, "-" for none.
+std::string cella(const ValoreUscita& v) {
+    std::string_view appoggio;
+    if (const double* n = std::get_if<double>(&v)) return std::isfinite(*n) ? con_decimali(*n, 6) : "-";
+    if (const std::string_view* t = testo_di(v, appoggio)) return std::string(*t);
+    return "-";
+}
+
+// The one layout of the text block: a label, then from column 23 the value
+// and its unit. A number stands right-aligned in 14 columns, so that values
+// of the same decimals align on their points; a second form of it follows.
+std::string riga(const std::string& etichetta, const std::string& valore) {
+    constexpr std::size_t larghezza = 22;
+    std::string testo = etichetta;
+    testo.resize(std::max(larghezza, etichetta.size() + 1), ' ');
+    return testo + valore + "\n";
+}
+
+std::string allineato(const std::string& numero) {
+    constexpr std::size_t larghezza = 14;
+    return numero.size() >= larghezza ? numero : std::string(larghezza - numero.size(), ' ') + numero;
+}
+
+std::string numero_con_unita(double valore, int decimali, const char* unita) {
+    if (!std::isfinite(valore)) return allineato("not finite");
+    return allineato(con_decimali(valore, decimali)) + unita;
+}
+
+// Degrees, and the same in degrees, arcminutes and arcseconds:
+// "     89.264094887°  89° 15' 50.74"".
+std::string gradi_e_dms(double gradi) {
+    std::string testo = numero_con_unita(gradi, 9, "\u00b0");
+    if (!std::isfinite(gradi)) return testo;
     char segno = '+';
     int dms[4] = {0, 0, 0, 0};
     eraA2af(2, gradi * radianti_per_grado, &segno, dms);
-    return con_decimali(gradi, decimali) + " degrees, " + (segno == '-' ? "-" : "") + std::to_string(dms[0]) + "d " +
-           std::to_string(dms[1]) + "' " + std::to_string(dms[2]) + "." + (dms[3] < 10 ? "0" : "") +
-           std::to_string(dms[3]) + "\"";
+    char forma[48];
+    std::snprintf(forma, sizeof forma, "  %s%d\u00b0 %02d' %02d.%02d\"", segno == '-' ? "-" : "", dms[0], dms[1],
+                  dms[2], dms[3]);
+    return testo + forma;
 }
 
-// An angle in degrees, 0..360, as hours, minutes and seconds of time to the millisecond.
-std::string ore_minuti_secondi(double gradi) {
+// Degrees reduced to 0..360, and the same in hours, minutes and seconds of
+// time to the millisecond: "    123.456789012°  8h 13m 49.629s".
+std::string gradi_e_hms(double gradi) {
+    std::string testo = numero_con_unita(gradi, 9, "\u00b0");
+    if (!std::isfinite(gradi)) return testo;
     char segno = '+';
     int hms[4] = {0, 0, 0, 0};
     eraA2tf(3, eraAnp(gradi * radianti_per_grado), &segno, hms);
-    char millesimi[8];
-    std::snprintf(millesimi, sizeof millesimi, "%03d", hms[3]);
-    return std::to_string(hms[0]) + "h " + std::to_string(hms[1]) + "m " + std::to_string(hms[2]) + "." + millesimi +
-           "s";
+    char forma[48];
+    std::snprintf(forma, sizeof forma, "  %dh %02dm %02d.%03ds", hms[0], hms[1], hms[2], hms[3]);
+    return testo + forma;
 }
 
 // Where the longitude came from, for a person.
@@ -160,11 +284,16 @@ std::string testo_fonte(const Calcolo& c) {
 
 // The fix of --gps, and where the run's latitude came from.
 std::string testo_gps(const LuogoDelFix& g) {
-    std::string fix =
-        "latitude " + testo_breve(g.fix.latitudine) + ", longitude " + testo_breve(g.fix.longitudine) + " degrees";
-    if (g.fix.ut_secondi) fix += ", at " + testo_ut(*g.fix.ut_secondi) + " UTC";
+    std::string fix = testo_breve(g.fix.latitudine) + "\u00b0 north, " + testo_breve(g.fix.longitudine) + "\u00b0 east";
+    if (g.fix.ut_secondi) fix += ", at " + testo_iso_8601(testo_ut(*g.fix.ut_secondi), std::nullopt);
     return riga("GPS fix", fix) +
            riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
+}
+
+std::string lettura(double angolo_orario, Visione visione, Polo polo) {
+    const std::string testo = lettura_quadrante(angolo_orario, visione, polo);
+    if (testo.empty()) return "none: the hour angle is not finite";
+    return testo + " on the dial of view " + std::to_string(static_cast<int>(visione)) + " (12 at the top, clockwise)";
 }
 
 // The star's apparent place beside the method's, and the observed place.
@@ -173,45 +302,44 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     std::string testo = std::string("\n") + nome_stella(c.stato.polo) +
                         ", apparent place of date (ERFA, IAU 2006/2000A, " +
                         (c.stato.polo == Polo::sud ? "Gaia DR3" : "Hipparcos") + ")\n";
-    testo += riga("Time scales", "TT - UT1 " + con_decimali(p.tempo.delta_t, 3) + " s, " +
-                                     (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
-                                                                     : "Delta T of Espenak and Meeus") +
-                                     "; UT1 taken as UTC");
-    testo += riga("Right ascension",
-                  con_decimali(l.ascensione_retta, 9) + " degrees, " + ore_minuti_secondi(l.ascensione_retta));
-    testo += riga("Distance from pole", gradi_e_dms(l.distanza_polare, 9));
-    testo += riga("Declination", gradi_e_dms(l.declinazione, 9));
-    testo += riga("Sidereal time", con_decimali(l.tempo_siderale, 9) + " h, local apparent");
-    testo += riga("Hour angle", con_decimali(l.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(l.angolo_orario));
-    testo += riga("Clock reading", lettura_quadrante(l.angolo_orario, c.visione, c.stato.polo) +
-                                       " on the dial of view " + std::to_string(static_cast<int>(c.visione)));
-    testo += riga("Method's star off by", con_decimali(p.scarto.angolo_posizione_arcmin, 2) +
-                                              "' in position angle (apparent less method), " +
-                                              con_decimali(p.scarto.cielo_arcsec, 2) + "\" on the sky");
+    testo += riga("TT - UT1", numero_con_unita(p.tempo.delta_t, 3, " s") + "  " +
+                                  (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
+                                                                  : "Delta T of Espenak and Meeus") +
+                                  "; UT1 taken as UTC");
+    testo += riga("Right ascension", gradi_e_hms(l.ascensione_retta));
+    testo += riga("Distance from pole", gradi_e_dms(l.distanza_polare));
+    testo += riga("Declination", gradi_e_dms(l.declinazione));
+    testo += riga("Sidereal time", numero_con_unita(l.tempo_siderale, 9, " h") + "  local apparent");
+    testo += riga("Hour angle", gradi_e_hms(l.angolo_orario));
+    testo += riga("Clock reading", lettura(l.angolo_orario, c.visione, c.stato.polo));
+    testo += riga("Method's star off", numero_con_unita(p.scarto.angolo_posizione_arcmin, 2, "'") +
+                                           "  in position angle (apparent less method)");
+    testo += riga("", numero_con_unita(p.scarto.cielo_arcsec, 2, "\"") + "  on the sky");
     if (p.osservato && p.osservatore) {
         const LuogoOsservato& o = *p.osservato;
         testo += "\nObserved place, refraction included\n";
-        testo += riga("Observer", con_decimali(p.osservatore->latitudine, 6) + " degrees latitude, " +
-                                      con_decimali(p.osservatore->aria.pressione_hpa, 2) + " hPa, " +
-                                      con_decimali(p.osservatore->aria.temperatura_c, 1) + " C");
+        testo += riga("Latitude", numero_con_unita(p.osservatore->latitudine, 6, "\u00b0") + "  north positive");
+        testo += riga("Air", numero_con_unita(p.osservatore->aria.pressione_hpa, 2, " hPa") + "  " +
+                                 con_decimali(p.osservatore->aria.temperatura_c, 1) + " \u00b0C");
         if (o.sotto_orizzonte) {
-            testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees, geometric");
+            testo += riga("Altitude", numero_con_unita(o.altezza, 6, "\u00b0") + "  geometric");
             testo += riga("No observed place", std::string(nome_stella(c.stato.polo)) +
                                                    " is below the horizon, where no refraction applies");
             return testo;
         }
-        testo += riga("Azimuth", con_decimali(o.azimut, 6) + " degrees (north 0, east 90)");
-        testo += riga("Altitude", con_decimali(o.altezza, 6) + " degrees");
-        testo += riga("Refraction", con_decimali(o.rifrazione, 2) + "\"");
-        testo += riga("From the true pole", gradi_e_dms(o.distanza_polare, 9) + " (the refracted image)");
-        testo += riga("Its hour angle",
-                      con_decimali(o.angolo_orario, 9) + " degrees, " + ore_minuti_secondi(o.angolo_orario));
-        testo += riga("Its clock reading", lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo));
+        testo += riga("Azimuth", numero_con_unita(o.azimut, 6, "\u00b0") + "  from north through east");
+        testo += riga("Altitude", numero_con_unita(o.altezza, 6, "\u00b0"));
+        testo += riga("Refraction", numero_con_unita(o.rifrazione, 2, "\""));
+        testo += riga("From the true pole", gradi_e_dms(o.distanza_polare) + "  the refracted image");
+        testo += riga("Its hour angle", gradi_e_hms(o.angolo_orario));
+        testo += riga("Its clock reading", lettura(o.angolo_orario, c.visione, c.stato.polo));
     }
     return testo;
 }
 
 }  // namespace
+
+bool in_csv(const CampoUscita& campo) { return !campo.gruppo || campo.gruppo != gruppo_solo_json; }
 
 std::string numero_esatto(double valore) {
     std::string testo;
@@ -229,43 +357,49 @@ bool Scrittore::metti(std::string_view testo) {
 const std::string& Scrittore::riga_csv(const Calcolo& c) {
     riga_.clear();
     riga_.reserve(512);
-    for (std::size_t i = 0; i < campi_.size(); ++i) {
-        if (i) riga_.push_back(',');
-        aggiungi_csv(riga_, campi_[i].valore(c));
+    bool primo = true;
+    for (const CampoUscita& campo : campi_) {
+        if (!in_csv(campo)) continue;
+        if (!primo) riga_.push_back(',');
+        primo = false;
+        aggiungi_csv(riga_, campo.valore(c));
     }
     riga_.push_back('\n');
     return riga_;
 }
 
+// A header line of the fields' names, then a line an instant, each column as
+// wide as its name or its values, numbers right-aligned, texts left-aligned.
 std::string Scrittore::intestazione_tabella() const {
-    std::string riga = "#";
-    for (const CampoUscita& campo : campi_)
-        if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
-                         [&](const char* n) { return std::string_view(n) == campo.nome; }) != std::end(colonne_tabella))
-            riga.append(" ").append(campo.nome);
+    // "# " stands in the first column's first two places.
+    std::string riga = "# ";
+    std::size_t fine = 0;
+    for (const CampoUscita& campo : campi_) {
+        if (!in_tabella(campo)) continue;
+        if (fine) riga.append(2, ' ');
+        riga += nome_completo(campo);
+        fine += (fine ? 2 : 0) + larghezza_colonna(campo);
+        if (riga.size() < fine) riga.resize(fine, ' ');
+    }
+    while (riga.back() == ' ') riga.pop_back();
     return riga + "\n";
 }
 
 std::string Scrittore::riga_tabella(const Calcolo& c) const {
     std::string riga;
     for (const CampoUscita& campo : campi_) {
-        if (std::find_if(std::begin(colonne_tabella), std::end(colonne_tabella),
-                         [&](const char* n) { return std::string_view(n) == campo.nome; }) == std::end(colonne_tabella))
-            continue;
+        if (!in_tabella(campo)) continue;
         if (!riga.empty()) riga.append(2, ' ');
         const ValoreUscita v = campo.valore(c);
-        std::string_view appoggio;
-        if (const double* n = std::get_if<double>(&v)) {
-            if (std::isfinite(*n))
-                riga.append(con_decimali(*n, 6));
-            else
-                riga.push_back('-');
-        } else if (const std::string_view* t = testo_di(v, appoggio)) {
-            riga.append(t->data(), t->size());
-        } else {
-            riga.push_back('-');
-        }
+        const std::string testo = cella(v);
+        const std::size_t larghezza = larghezza_colonna(campo);
+        const std::size_t spazi = testo.size() < larghezza ? larghezza - testo.size() : 0;
+        if (std::holds_alternative<double>(v))
+            riga.append(spazi, ' ').append(testo);
+        else
+            riga.append(testo).append(spazi, ' ');
     }
+    while (!riga.empty() && riga.back() == ' ') riga.pop_back();
     riga.push_back('\n');
     return riga;
 }
@@ -290,8 +424,9 @@ bool Scrittore::scrivi_istante(const Calcolo& c, bool primo) {
             if (primo) {
                 std::string intestazione;
                 for (const CampoUscita& campo : campi_) {
+                    if (!in_csv(campo)) continue;
                     if (!intestazione.empty()) intestazione += ',';
-                    intestazione += campo.nome;
+                    intestazione += nome_completo(campo);
                 }
                 if (!metti(intestazione + "\n")) return false;
             }
@@ -312,34 +447,28 @@ std::string testo_json(const Calcolo& c, const std::vector<CampoUscita>& campi) 
 std::string testo_json(const Calcolo& c) { return testo_json(c, campi_uscita(Opzioni{})); }
 
 std::string testo_leggibile(const Calcolo& c) {
-    const Letture& l = c.letture;
-    constexpr const char* separazione = "    ";
-    const double ridotto = angolo_orario_ridotto(c.stato.angolo_orario);
-
     std::string testo;
-    testo += riga("Instant", testo_istante(c.locale) + " local clock, " + (c.legale ? "legal time" : "solar time"));
-    testo += riga("Longitude", c.longitudine + " degrees (east +), " + testo_fonte(c));
-    if (c.gps) testo += testo_gps(*c.gps);
-    testo += riga("Zone",
-                  c.fuso + " hours (east +)" +
-                      (c.zona.empty() ? std::string(", given by hand")
-                                      : ", from " + c.zona +
-                                            (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
+    const double anticipo = anticipo_orologio_ore(c.fuso_ore, c.legale);
+    testo += riga("Local time",
+                  testo_iso_8601(testo_istante(c.locale), anticipo) + ", " + (c.legale ? "legal time" : "solar time"));
     const std::string ut = testo_ut(c.ut_secondi);
-    testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : ut);
+    testo += riga("Universal Time", ut.empty() ? "beyond the calendar's range" : testo_iso_8601(ut, std::nullopt));
+    // The zone and the longitude as their fields hold them, to the digits given.
+    const auto come_dato = [](const std::string& campo) { return campo.starts_with(' ') ? campo.substr(1) : campo; };
+    testo += riga("Zone",
+                  allineato(come_dato(c.fuso)) + " h  east of UT, standard time; " +
+                      (c.zona.empty() ? std::string("given by hand")
+                                      : "from " + c.zona +
+                                            (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
+    testo += riga("Longitude", allineato(come_dato(c.longitudine)) + "\u00b0  east positive; " + testo_fonte(c));
+    if (c.gps) testo += testo_gps(*c.gps);
     testo += std::string("\n") + nome_stella(c.stato.polo) + ", mean place of date\n";
-    testo += riga("Right ascension", l.Label6 + separazione + l.Label22);
-    testo += riga("Distance from pole", l.Label7 + separazione + l.Label23);
-    testo += riga("Declination", l.Label8 + separazione + l.Label24);
+    testo += riga("Right ascension", gradi_e_hms(c.stato.ascensione_retta));
+    testo += riga("Distance from pole", gradi_e_dms(c.stato.distanza_polare));
+    testo += riga("Declination", gradi_e_dms(c.stato.declinazione));
     if (std::isfinite(c.stato.angolo_orario)) {
-        testo += riga("Hour angle", con_decimali(c.stato.angolo_orario, 9) + " degrees");
-        testo += riga("Hour angle in hours",
-                      con_decimali(ridotto / 15, 9) + " h (reduced to 0..360 degrees, for convenience)");
-        testo += riga("Hour angle, one turn",
-                      con_decimali(ridotto, 6) + " degrees, " + testo_ore_minuti_secondi(c.stato.angolo_orario));
-        testo += riga("Clock reading", lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo) +
-                                           " on the dial of view " + std::to_string(static_cast<int>(c.visione)) +
-                                           " (12 at the top, clockwise)");
+        testo += riga("Hour angle", gradi_e_hms(angolo_orario_ridotto(c.stato.angolo_orario)) + "  in one turn");
+        testo += riga("Clock reading", lettura(c.stato.angolo_orario, c.visione, c.stato.polo));
     } else {
         testo += riga("Hour angle", "not finite: the year is too far from the present");
     }

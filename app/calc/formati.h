@@ -51,6 +51,9 @@ std::string testo_leggibile(const Calcolo& calcolo);
 std::string testo_json(const Calcolo& calcolo, const std::vector<CampoUscita>& campi);
 std::string testo_json(const Calcolo& calcolo);  // the fields without transits
 
+// Whether CSV has a column for the field: every one but the readouts.
+bool in_csv(const CampoUscita& campo);
+
 // A number as CSV and the text formats give it: the shortest text that reads
 // back as the same double; empty when not finite.
 std::string numero_esatto(double valore);

@@ -2,6 +2,7 @@
 #include "app/calc/opzioni.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -54,8 +55,53 @@ Errore leggi_data(std::string_view testo, Data& data) {
     return std::nullopt;
 }
 
-// "H:M:S", or "H:M" with the seconds 0.
-Errore leggi_ora(std::string_view testo, Ora& ora) {
+// Two digits, 00 to the bound.
+std::optional<int> due_cifre(std::string_view testo, int massimo) {
+    if (testo.size() != 2 || !std::isdigit(static_cast<unsigned char>(testo[0])) ||
+        !std::isdigit(static_cast<unsigned char>(testo[1])))
+        return std::nullopt;
+    const int valore = (testo[0] - '0') * 10 + (testo[1] - '0');
+    if (valore > massimo) return std::nullopt;
+    return valore;
+}
+
+// An ISO 8601 offset at the end of a time text, taken off it: "Z", or a sign
+// and HH, HHMM, HH:MM or HH:MM:SS, less than a day, right after the seconds'
+// digits (a sign after an "e" is their exponent's).
+Errore togli_scarto(std::string_view& testo, std::optional<std::int64_t>& scarto) {
+    if (!testo.empty() && (testo.back() == 'Z' || testo.back() == 'z')) {
+        testo.remove_suffix(1);
+        scarto = 0;
+        return std::nullopt;
+    }
+    const std::size_t segno = testo.find_last_of("+-");
+    if (segno == std::string_view::npos || segno == 0 ||
+        !(std::isdigit(static_cast<unsigned char>(testo[segno - 1])) || testo[segno - 1] == '.'))
+        return std::nullopt;
+    const std::string_view parte = testo.substr(segno);
+    const std::string_view cifre = parte.substr(1);
+    std::optional<int> h, m = 0, s = 0;
+    if (cifre.size() == 2) {
+        h = due_cifre(cifre, 23);
+    } else if (cifre.size() == 4) {
+        h = due_cifre(cifre.substr(0, 2), 23), m = due_cifre(cifre.substr(2), 59);
+    } else if ((cifre.size() == 5 || cifre.size() == 8) && cifre[2] == ':') {
+        h = due_cifre(cifre.substr(0, 2), 23), m = due_cifre(cifre.substr(3, 2), 59);
+        if (cifre.size() == 8) s = cifre[5] == ':' ? due_cifre(cifre.substr(6), 59) : std::nullopt;
+    }
+    if (!h || !m || !s)
+        return "malformed offset " + citato(parte) + " after the time " + citato(testo) +
+               ": expected Z or an ISO 8601 offset such as +01:00, -04:00 or +0530";
+    scarto = (parte[0] == '-' ? -1 : 1) * (*h * 3600 + *m * 60 + *s);
+    testo.remove_suffix(parte.size());
+    return std::nullopt;
+}
+
+// "H:M:S", or "H:M" with the seconds 0; either with an ISO 8601 offset after
+// it ("02:30:00+01:00"), when scarto is given to take it.
+Errore leggi_ora(std::string_view testo, Ora& ora, std::optional<std::int64_t>* scarto = nullptr) {
+    if (scarto)
+        if (auto errore = togli_scarto(testo, *scarto)) return errore;
     constexpr auto nessuno = std::string_view::npos;
     const std::size_t primo = testo.find(':');
     const std::size_t secondo = primo == nessuno ? primo : testo.find(':', primo + 1);
@@ -75,16 +121,18 @@ Errore leggi_ora(std::string_view testo, Ora& ora) {
     return std::nullopt;
 }
 
-// "Y-M-D H:M:S" or "Y-M-D H:M", the date and the time parted by one blank or a "T".
-Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante) {
+// "Y-M-D H:M:S" or "Y-M-D H:M", the date and the time parted by one blank or
+// a "T", the time with an ISO 8601 offset or without.
+Errore leggi_istante(std::string_view nome, std::string_view testo, IstanteOrologio& istante,
+                     std::optional<std::int64_t>& scarto) {
     const std::size_t separatore = testo.find_first_of(" T");
     if (separatore == std::string_view::npos)
         return "malformed " + std::string(nome) + " " + citato(testo) +
-               ": expected 'Y-M-D H:M:S' or 'Y-M-D H:M', e.g. '2025-06-15 22:30:00'";
+               ": expected 'Y-M-D H:M:S' or 'Y-M-D H:M', e.g. '2025-06-15 22:30:00' or 2025-10-26T02:30:00+01:00";
     Data data;
     Ora ora;
     if (auto errore = leggi_data(testo.substr(0, separatore), data)) return std::string(nome) + ": " + *errore;
-    if (auto errore = leggi_ora(testo.substr(separatore + 1), ora)) return std::string(nome) + ": " + *errore;
+    if (auto errore = leggi_ora(testo.substr(separatore + 1), ora, &scarto)) return std::string(nome) + ": " + *errore;
     istante = {data.anno, data.mese, data.giorno, ora.ore, ora.minuti, ora.secondi};
     return std::nullopt;
 }
@@ -114,7 +162,7 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
     if (!passo) return std::string("--from needs --step, such as --step 10m");
 
     OpzioniSerie serie;
-    if (auto errore = leggi_istante("--from", *da, serie.da)) return errore;
+    if (auto errore = leggi_istante("--from", *da, serie.da, serie.scarto_da)) return errore;
     auto durata = leggi_durata(*passo);
     if (const auto* errore = std::get_if<std::string>(&durata)) return *errore;
     serie.passo = std::get<Durata>(durata);
@@ -124,8 +172,10 @@ Errore leggi_serie(const RigaComando& riga, Opzioni& o) {
         serie.conteggio = n;
     } else {
         IstanteOrologio fine;
-        if (auto errore = leggi_istante("--to", *a, fine)) return errore;
-        const int verso = confronta(fine, serie.da);
+        if (auto errore = leggi_istante("--to", *a, fine, serie.scarto_a)) return errore;
+        // An offset at either end: the zone's rules put the two in order, in
+        // the series itself.
+        const int verso = serie.scarto_da || serie.scarto_a ? 0 : confronta(fine, serie.da);
         if (verso < 0 && serie.passo.segno > 0)
             return "--to " + citato(*a) + " is before --from: the step would never reach it";
         if (verso > 0 && serie.passo.segno < 0)
@@ -172,70 +222,40 @@ Errore leggi_formato(std::string_view testo, Formato& formato) {
 
 // quorvane-calc's own options; the shared ones follow them in the help.
 const DefinizioneOpzione opzioni_proprie[] = {
-    {"date", "Y-M-D",
-     "Local civil date; default: today, from the local clock.\n"
-     "The year may be any number, also 0 or negative (-500-03-01).\n"
-     "Month 1..12. Day from 1 to the length of the month, as the\n"
-     "window's day check has it: February has 29 days in the leap\n"
-     "years of the Gregorian rule, applied to every year (also\n"
-     "before 1582, to year 0 and to negative years). A fractional\n"
-     "month is checked against 31 days only. The Julian Day itself\n"
-     "uses the Julian calendar before 1582 October 15.\n"},
-    {"time", "H:M[:S]",
-     "Local clock time; default: now, from the local clock.\n"
-     "Hours 0..23, minutes 0..59, seconds 0..59 (59.5 is too\n"
-     "many); every part may carry a fraction (22:30:15.25).\n"
-     "Without seconds they are 0, here and in --from and --to.\n"},
-    {"format", "FORMAT",
-     "How to print: text (default), json (one object, an array for a\n"
-     "series), ndjson (one object a line) or csv (a header, then a\n"
-     "row an instant). See Output.\n"},
-    {"json", nullptr, "Short for --format json.\n"},
-    {"from", "'Y-M-D H:M:S'",
-     "The first instant of a series, as a local clock shows it. The\n"
-     "series steps the clock as the window's step buttons do: a step\n"
-     "of 1d over a change to legal time keeps the clock time, and the\n"
-     "time zone's rules give each instant its legal setting.\n"},
-    {"to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant not past it.\n"},
-    {"count", "N", "With --from: the series has N instants (1 or more).\n"},
-    {"step", "D",
-     "With --from: the step, such as 30s, 10m, 1h, 1d or 1h30m;\n"
-     "a step that begins with \"-\" goes backward (--step=-1h); at\n"
-     "most 100000 years.\n"},
-    {"transits", nullptr,
-     "Also the local clock times of the next upper and lower transit\n"
-     "after each instant, to the second.\n"},
-    {"png", "FILE",
-     "Also draw the reticle and the star into FILE, as PNG; with\n"
-     "--apparent the star stands at the apparent place, as in the window.\n"},
-    {"size", "WxH",
+    {Tema::istante, "date", "Y-M-D",
+     "Local civil date; default: today. Any year, also 0 or negative\n"
+     "(-500-03-01); the day checked by the Gregorian rule.\n"},
+    {Tema::istante, "time", "H:M[:S]",
+     "Local clock time; default: now. Hours 0..23, minutes and\n"
+     "seconds 0..59, fractions allowed (22:30:15.25); no seconds: 0.\n"
+     "An offset (02:30+01:00) picks a reading of a time shown twice.\n"},
+    {Tema::uscita, "format", "FORMAT",
+     "text (default), json (an object; an array for a series),\n"
+     "ndjson (an object a line) or csv (a header, then a row an\n"
+     "instant).\n"},
+    {Tema::uscita, "json", nullptr, "Short for --format json.\n"},
+    {Tema::serie, "from", "'Y-M-D H:M:S'",
+     "The first instant of a series, on the local clock. Under a day\n"
+     "a step is of Universal Time; days keep the clock time.\n"},
+    {Tema::serie, "to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant up to it.\n"},
+    {Tema::serie, "count", "N", "With --from: the series has N instants (1 or more).\n"},
+    {Tema::serie, "step", "D",
+     "With --from: 30s, 10m, 1h, 1d, 1h30m ...; \"-\" in front goes\n"
+     "backward (--step=-1h).\n"},
+    {Tema::uscita, "transits", nullptr,
+     "Also the local clock times of the next upper and lower\n"
+     "transit, to the second.\n"},
+    {Tema::immagine, "png", "FILE",
+     "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
+     "standard output).\n"},
+    {Tema::immagine, "size", "WxH",
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",
      &limiti::lato_immagine},
-    {"quiet", nullptr,
+    {Tema::uscita, "quiet", nullptr,
      "Writes no warning lines on standard error; the warnings stay in\n"
      "the output's warnings field. See Warnings.\n"},
 };
-
-// The output fields for --help, one a line.
-std::string testo_campi() {
-    std::string testo;
-    constexpr std::size_t colonna = 28;
-    for (const CampoUscita& campo : tutti_i_campi_uscita()) {
-        std::string riga = std::string("    ") + campo.nome;
-        // A name that reaches the column has its description on the lines below.
-        if (riga.size() >= colonna) {
-            testo += riga + "\n";
-            riga.clear();
-        }
-        riga.resize(colonna, ' ');
-        for (const std::string& parte : a_capo(campo.descrizione, 79 - colonna)) {
-            testo += riga + parte + "\n";
-            riga.assign(colonna, ' ');
-        }
-    }
-    return testo;
-}
 
 Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     const std::vector<std::string> testi(argomenti.begin(), argomenti.end());
@@ -251,12 +271,22 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
 
     if (const auto testo = riga.valore("date")) {
         Data data;
-        if (auto errore = leggi_data(*testo, data)) return errore;
+        if (testo->find_first_of(" T") != std::string::npos) {
+            // A whole ISO 8601 instant: the date, and the time with its offset or without.
+            if (riga.presente("time"))
+                return "--date " + citato(*testo) + " gives the time too: it cannot go with --time";
+            IstanteOrologio istante;
+            if (auto errore = leggi_istante("--date", *testo, istante, o.scarto)) return errore;
+            data = {istante.anno, istante.mese, istante.giorno};
+            o.ora = Ora{istante.ore, istante.minuti, istante.secondi};
+        } else if (auto errore = leggi_data(*testo, data)) {
+            return errore;
+        }
         o.data = data;
     }
     if (const auto testo = riga.valore("time")) {
         Ora ora;
-        if (auto errore = leggi_ora(*testo, ora)) return errore;
+        if (auto errore = leggi_ora(*testo, ora, &o.scarto)) return errore;
         o.ora = ora;
     }
     if (const auto testo = riga.valore("format")) {
@@ -300,89 +330,27 @@ std::string testo_aiuto() {
 
 Computes where Polaris stands around the true north celestial pole at one
 instant, or at each instant of a series, exactly as the Quorvane window does,
-and prints what the window shows together with what a polar scope's dial
-needs: the hour angle in one turn, the star's clock reading on the reticle of
-the view, and with --transits the next upper and lower transit. With --pole
-south the same for sigma Octantis around the true south celestial pole.
+and prints what a polar scope's dial needs: the hour angle in one turn and
+the star's clock reading on the reticle of the view.
 
-Options:
 )") + testo_opzioni(opzioni_calc()) +
            R"(
-Options may also be written --name=value; a later option overrides an earlier
-one. A value that begins with "-" and a letter must be written with "="
-(--png=-x.png); negative numbers need no "=" (--longitude -75.5).
-Numbers are read with "." as the decimal point, whatever the locale; each must
-be a number as a whole.
+Options may also be written --name=value; a value that begins with "-" and a
+letter must be (--png=-x.png). Numbers take "." as the decimal point.
+Without --zone or --tz the zone and legal time are the system's (TZ, else
+/etc/localtime); a clock time the zone skips or shows twice is refused.
 
-Time zone:
-  Without --zone or --tz, the zone offset and the legal-time setting are
-  those of the system's time zone (TZ, else /etc/localtime) at the local
-  instant, or now; --tz NAME does the same for a named IANA zone. --zone and
-  --legal set them by hand (--legal only with --zone). A local time that the
-  zone's clock skips when legal time begins is refused; so is one that it
-  shows twice when legal time ends: the message names both readings, and
-  --zone and --legal then say which is meant. The output states the zone, the
-  legal setting and the instant in Universal Time.
-
-Apparent place (--apparent):
-  Polaris's apparent place of date through ERFA: the Hipparcos catalogue
-  (van Leeuwen 2007; with --pole south sigma Octantis, HIP 104382, from Gaia
-  DR3 via SIMBAD) with proper motion, parallax and radial velocity, light
-  deflection by the Sun, annual aberration, IAU 2006 precession and IAU 2000A
-  nutation; the hour angle against the apparent sidereal time at the true
-  longitude. The local instant goes to Universal Time by the zone and the
-  legal setting; UTC to TT by ERFA's leap-second table, past its end with its
-  last TAI - UTC, and before 1960 UT plus the Delta T of Espenak and Meeus.
-  UT1 is taken as UTC: at most 0.9 s apart, up to 13.5" of hour angle, some
-  0.15" on the sky at Polaris. Local dates in the years 1800..2200 only, the
-  year being that of the day the date counts to (a fraction of the year moves
-  the day: 2200.999-12-31 is a day of 2201); any other is refused. Beside it
-  the method's mean place, and how far the method's star lies from it: in
-  position angle about the pole (arcminutes) and on the sky (arcseconds); over
-  1990..2060 the method is off by some 19' in position angle at the median,
-  50' at worst.
-  The place agrees with ERFA's reference routines (eraAtci13, eraGst06a)
-  within 1 mas and 0.01 s of hour angle, the observed place with eraAtco13
-  within 0.1". With --latitude, the observed place: refraction by ERFA's
-  model for the air given, at sea level, without polar motion. Below the
-  horizon (the geometric altitude under 0) no refraction is applied and there
-  is no observed place: the text says why; json, ndjson and csv give the
-  geometric altitude and leave the other observed fields empty.
-
-Output:
-  text is a block for a person. json, ndjson and csv carry these fields, in
-  this order (csv columns; json keys, the readouts in an object "readouts"):
-)" + testo_campi() +
-           R"(  Numbers are written in full: the shortest text that reads back as the same
-  double. JSON has no infinity or NaN: a value that is not finite (absurd
-  years) is null, and an empty CSV cell.
+The fields of json, ndjson and csv (schema quorvane-calc/1), the zone's rules
+and the apparent place's method are in the manual: man quorvane-calc.
 
 Warnings:
-  Each instant is checked for the usual slips, each found told in one line
-  "quorvane-calc: warning: ..." on standard error (in a series each kind
-  once) and kept in the field warnings; the exit status stays 0, and
-  --quiet silences the lines. Each states its cost on the reticle in
-  arcminutes: the star's distance from the pole times the angle the slip
-  turns it (at 37', an hour costs 9.7'). The checks: the zone and the legal
-  setting against the clock's own zone at the instant (the system's, or
-  --tz); a longitude more than two hours (30 degrees) from the zone's
-  meridian and within two hours of it with the sign reversed; a change of
-  legal time inside a series; with the instant now (no --date, no --time),
-  a system clock that the kernel reports as not synchronised; with
-  --apparent, an instant past the leap seconds known (tzdata's
-  leap-seconds.list, else ERFA's table), TAI - UTC then kept at its last
-  value. A TZ that names no time zone is told the same way.
+  Slips of zone, legal time, longitude and clock, with their cost on the
+  reticle: "warning:" lines on standard error and the field warnings.
 
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:
-  0 done; 1 the output or the picture could not be written, or --gps had no
-  gpsd or no fix in time; 2 a bad command line or preferences file, named in
-  one line on standard error. --help and --version ignore the rest of the
-  line, and the preferences. A series is
-  written as it is computed and each instant checked as it comes: one that
-  fails (a clock time that the zone skips, a date outside --apparent's years)
-  ends it there with status 2, what was written whole (a JSON array closed);
-  a first instant that fails leaves nothing written.
+  0 done; 1 the output or the picture not written, or no GPS fix; 2 a bad
+  command line, preferences file or instant, named in one line on stderr.
 )" + testo_segnalazioni();
 }
 

@@ -33,7 +33,11 @@ enum class Formato { testo, json, ndjson, csv };
 // --from with --to or --count, and --step.
 struct OpzioniSerie {
     IstanteOrologio da;
-    std::optional<IstanteOrologio> a;       // the last instant may not pass it
+    std::optional<IstanteOrologio> a;  // the last instant may not pass it
+    // An ISO 8601 offset written after --from's or --to's time ("+01:00"):
+    // the seconds east of Universal Time that the clock showed, which say
+    // which reading of the clock time is meant.
+    std::optional<std::int64_t> scarto_da, scarto_a;
     std::optional<std::int64_t> conteggio;  // so many instants
     Durata passo;
 };
@@ -46,6 +50,9 @@ struct Opzioni {
     bool longitudine_dal_file = false;  // --longitude came from the preferences file
     std::optional<Data> data;           // none: today, from the local clock
     std::optional<Ora> ora;             // none: now, from the local clock
+    // --time's ISO 8601 offset ("22:30+02:00", or --date's whole
+    // "2025-10-26T02:30:00+01:00"): seconds east of Universal Time.
+    std::optional<std::int64_t> scarto;
     Formato formato = Formato::testo;
     bool transiti = false;  // --transits: the next upper and lower transit
     std::optional<OpzioniSerie> serie;

@@ -96,18 +96,46 @@ Impostazione OrigineFuso::da_regola(const RegolaZona& r) const {
     return i;
 }
 
-std::variant<Impostazione, std::string> OrigineFuso::per(const IstanteOrologio& locale) const {
-    if (!zona_) return a_mano_;
+std::variant<Impostazione, std::string> OrigineFuso::per(const IstanteOrologio& locale,
+                                                         std::optional<std::int64_t> scarto) const {
+    const std::string istante =
+        "local time " + testo_istante(locale) + (scarto ? testo_scarto(*scarto) : std::string());
+    if (!zona_) {
+        if (!scarto) return a_mano_;
+        const double orologio = anticipo_orologio_ore(a_mano_.fuso_ore, a_mano_.legale) * 3600;
+        if (std::fabs(orologio - static_cast<double>(*scarto)) < 1e-6) return a_mano_;
+        const std::string impostazione = "--zone " + a_mano_.fuso + (a_mano_.legale ? " --legal" : "");
+        const double intero = std::round(orologio);
+        const std::string mostrato = intero == orologio ? testo_scarto(static_cast<std::int64_t>(intero))
+                                                        : testo_breve(orologio / 3600) + " hours";
+        return istante + " does not agree with " + impostazione + ", whose clock is " + mostrato +
+               ": give the offset that it shows, or --zone and --legal that agree";
+    }
     const auto esito = zona_->letture(locale);
     if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
     const auto& letture = std::get<std::vector<RegolaZona>>(esito);
-    const std::string istante = "local time " + testo_istante(locale);
     if (letture.empty())
-        return istante + " does not exist in " + zona_->nome() +
-               ": the clock skipped it for legal time; give --zone and --legal by hand";
-    if (letture.size() > 1)
+        return istante + " does not exist in " + zona_->nome() + ": the clock skipped it for legal time" +
+               (scarto ? std::string(", so that no offset reads it") : std::string()) +
+               "; give --zone and --legal by hand";
+    if (scarto) {
+        for (const RegolaZona& r : letture)
+            if (scarto_secondi(r) == *scarto) return da_regola(r);
+        std::string mostrate;
+        for (const RegolaZona& r : letture)
+            mostrate += (mostrate.empty() ? "" : ", and as ") + testo_scarto(scarto_secondi(r)) + " (" +
+                        descrizione_regola(r) + ")";
+        return istante + " is not a reading of " + zona_->nome() + ": its clock shows " + testo_istante(locale) +
+               " as " + mostrate;
+    }
+    if (letture.size() > 1) {
+        std::string iso = testo_istante(locale);
+        iso[iso.find(' ')] = 'T';
         return istante + " exists twice in " + zona_->nome() + ": as " + descrizione_regola(letture[0]) + ", and as " +
-               descrizione_regola(letture[1]) + "; give --zone and --legal by hand";
+               descrizione_regola(letture[1]) + "; give it with its offset (" + iso +
+               testo_scarto(scarto_secondi(letture[0])) + " or " + testo_scarto(scarto_secondi(letture[1])) +
+               "), or --zone and --legal by hand";
+    }
     return da_regola(letture.front());
 }
 

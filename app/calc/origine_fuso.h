@@ -43,8 +43,13 @@ public:
     static std::variant<OrigineFuso, std::string> da_opzioni(const Opzioni& opzioni);
 
     // The setting for a local clock instant. A zone refuses a clock time that
-    // it skipped, or showed twice (the line names both readings).
-    std::variant<Impostazione, std::string> per(const IstanteOrologio& locale) const;
+    // it skipped, or showed twice (the line names both readings). With an
+    // ISO 8601 offset (seconds east of Universal Time) the clock time is
+    // the reading that has it, and one that the zone's clock does not show with
+    // that offset then is refused; with the zone given by hand, the offset
+    // must be the one --zone and --legal give the clock.
+    std::variant<Impostazione, std::string> per(const IstanteOrologio& locale,
+                                                std::optional<std::int64_t> scarto = std::nullopt) const;
 
     // The local clock now: the zone's clock at the instant ut (seconds of
     // Universal Time from 1970), or, with the zone given by hand, the system

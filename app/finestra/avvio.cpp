@@ -23,6 +23,7 @@
 #include "app/finestra/impostazioni_qt.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/stile_finestra.h"
+#include "app/finestra/traduzione.h"
 #include "app/gps/lettore_gpsd.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
@@ -249,8 +250,8 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
-    finestra.imposta_preferenze(
-        {std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(), opzioni.lettura_quadrante});
+    finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),
+                                 opzioni.lettura_quadrante, opzioni.lingua == Lingua::inglese ? "en" : "it"});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 }
@@ -286,6 +287,12 @@ int esegui_finestra(char* programma, const OpzioniFinestra& opzioni, const std::
     apertura.aperto();
     tace_note_offscreen();
     if (const auto rifiuto = immagine_propria_rifiutata(opzioni.dimensione)) return rifiuta(*rifiuto);
+    // Before the window: every text it shows is translated as it is built.
+    LinguaApplicazione lingua(opzioni.lingua);
+    if (!lingua.pronta()) {
+        std::fprintf(stderr, "quorvane: the English translation is missing from this build\n");
+        return 1;
+    }
     prepara_applicazione();
 
     OrologioSistema orologio_sistema;

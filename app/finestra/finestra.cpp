@@ -25,6 +25,7 @@
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
 #include "app/finestra/opzione_avvolta.h"
+#include "app/finestra/traduzione.h"
 #include "app/finestra/virgola_decimale.h"
 #include "app/finestra/visione_notturna.h"
 #include "app/nomi_accessibili.h"
@@ -56,7 +57,7 @@ Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF
 // captions the form writes.
 bool in_parole(const Controllo& c) {
     return !c.didascalia.empty() || &c == &controllo_luogo_apparente() || &c == &controllo_lettura_quadrante() ||
-           &c == &controllo_longitudine_dal_fuso();
+           &c == &controllo_longitudine_dal_fuso() || &c == &controllo_tempo_reale();
 }
 
 void esci_subito() {
@@ -111,6 +112,21 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
             [this] { imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte); });
     auto* salva = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(salva, &QShortcut::activated, this, [this] { salva_preferenze(); });
+
+    // Live mode's wake-up, set by the form for each next second of its clock.
+    sveglia_ = new QTimer(this);
+    sveglia_->setObjectName(QStringLiteral("sveglia"));
+    sveglia_->setSingleShot(true);
+    sveglia_->setTimerType(Qt::PreciseTimer);
+    connect(sveglia_, &QTimer::timeout, this, [this] {
+        form_.sveglia();
+        update();
+    });
+    auto* tempo_reale = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(tempo_reale, &QShortcut::activated, this, [this] {
+        form_.commuta_tempo_reale();
+        update();
+    });
 }
 
 Finestra::~Finestra() {
@@ -135,7 +151,7 @@ void Finestra::crea_controllo(const Controllo& c) {
 }
 
 QLabel* Finestra::crea_etichetta(const Controllo& c) {
-    auto* etichetta = new QLabel(qt(c.didascalia), this);
+    auto* etichetta = new QLabel(tradotto(c.didascalia), this);
     etichetta->setWordWrap(!c.adatta_al_testo);
     etichetta->setAlignment(Qt::AlignTop | (c.allineamento == Allineamento::centro ? Qt::AlignHCenter : Qt::AlignLeft));
     if (c.bordo) etichetta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -160,7 +176,7 @@ QLineEdit* Finestra::crea_campo() {
 }
 
 QPushButton* Finestra::crea_pulsante(const Controllo& c) {
-    auto* pulsante = new QPushButton(qt(c.didascalia), this);
+    auto* pulsante = new QPushButton(tradotto(c.didascalia), this);
     pulsante->setAutoDefault(false);
     pulsante->setDefault(false);
     // A click takes the focus, so that the field it leaves runs its
@@ -175,7 +191,7 @@ QPushButton* Finestra::crea_pulsante(const Controllo& c) {
 }
 
 OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
-    auto* opzione = new OpzioneAvvolta(qt(c.didascalia), this);
+    auto* opzione = new OpzioneAvvolta(tradotto(c.didascalia), this);
     opzione->setFocusPolicy(Qt::StrongFocus);
     connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
@@ -186,12 +202,12 @@ OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
 
 void Finestra::vesti(const Controllo& c, QWidget* widget) {
     widget->setObjectName(qt(c.nome));
-    const NomeAccessibile accessibile = nome_accessibile(c);
+    const NomeAccessibile accessibile = nome_accessibile(c, traduttore_);
     if (!accessibile.nome.empty()) widget->setAccessibleName(qt(accessibile.nome));
     if (!accessibile.descrizione.empty())
         widget->setAccessibleDescription(qt(accessibile.descrizione));
     else if (!accessibile.nome.empty() && c.tipo == TipoControllo::etichetta)
-        widget->setAccessibleDescription(qt(c.didascalia));
+        widget->setAccessibleDescription(tradotto(c.didascalia));
     // Each kind paints with its own roles: a label Window and WindowText, a
     // field Base and Text, a button Button and ButtonText.
     QPalette tavolozza = widget->palette();
@@ -216,8 +232,12 @@ void Finestra::raccogli_per_enumerazione() {
         });
     }
     // The optional labels have no row in the table: each is built with its first caption.
-    for (std::size_t i = 0; i < etichette_.size(); ++i)
-        etichette_[i] = qobject_cast<QLabel*>(widget_di(riga(static_cast<Etichetta>(i))));
+    for (std::size_t i = 0; i < etichette_.size(); ++i) {
+        const Controllo* c = riga(static_cast<Etichetta>(i));
+        etichette_[i] = qobject_cast<QLabel*>(widget_di(c));
+        // What the form reads back is the caption as written, untranslated.
+        if (c) sorgenti_[i] = std::string(c->didascalia);
+    }
     // One option of the three is selected at a time, and the keys stop at it alone.
     visioni_ = new QButtonGroup(this);
     for (Visione visione : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
@@ -310,7 +330,8 @@ void Finestra::crea_facoltativa(const Controllo& c) {
 
 void Finestra::salva_preferenze() {
     if (!salvataggio_) return;
-    const EsitoSalvataggio esito = salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte);
+    const EsitoSalvataggio esito =
+        salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte, traduttore_);
     if (!avviso_) {
         const Controllo& c = controllo_avviso_preferenze();
         crea_controllo(c);
@@ -396,6 +417,10 @@ void Finestra::ferma_timer(int timer) {
     if (QTimer* t = timer_numero(timer)) t->stop();
 }
 
+void Finestra::avvia_sveglia(int millisecondi) { sveglia_->start(millisecondi); }
+
+void Finestra::ferma_sveglia() { sveglia_->stop(); }
+
 void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
     // The auto-runs name their buttons as the table does.
     const Controllo* c = trova_controllo(nome);
@@ -404,19 +429,23 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
     // Label25 and Label26 exist only with their options, Label30 only when the
-    // longitude is the zone's city's, Label31 only when --gps gave no place:
-    // the form's first caption for one builds it. Label30 goes with its caption.
-    const bool dal_fuso = etichetta == Etichetta::Label30;
-    if (!etichette_[static_cast<std::size_t>(etichetta)] && !(dal_fuso && testo.empty()))
+    // longitude is the zone's city's, Label31 only when --gps gave no place,
+    // Label32 only in live mode: the form's first caption for one builds it.
+    // Label30 and Label32 go with their captions.
+    const bool con_didascalia = etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32;
+    if (!etichette_[static_cast<std::size_t>(etichetta)] && !(con_didascalia && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
     if (!e) return;
-    const QString nuovo = QString::fromStdString(testo);
-    if (e->text() == nuovo) return;
+    // The form writes source texts: shown in the window's language, kept as written.
+    std::string& sorgente = sorgenti_[static_cast<std::size_t>(etichetta)];
+    if (sorgente == testo) return;
+    sorgente = testo;
+    const QString nuovo = tradotto(testo);
     e->setText(nuovo);
-    if (dal_fuso) {
+    if (con_didascalia) {
         e->setVisible(!nuovo.isEmpty());
-        adatta_didascalia(*e, carattere_qt(controllo_longitudine_dal_fuso().carattere, scala_), true);
+        adatta_didascalia(*e, carattere_qt(controllo_facoltativo(etichetta)->carattere, scala_), true);
     }
     // A label named by its quantity (a readout, the time base) tells
     // assistive technology what it shows as its description.
@@ -429,8 +458,8 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
 }
 
 std::string Finestra::didascalia(Etichetta etichetta) const {
-    const QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
-    return e ? e->text().toStdString() : std::string();
+    return etichette_[static_cast<std::size_t>(etichetta)] ? sorgenti_[static_cast<std::size_t>(etichetta)]
+                                                           : std::string();
 }
 
 bool Finestra::opzione_selezionata(Visione opzione) const { return visioni_->checkedId() == static_cast<int>(opzione); }
@@ -453,12 +482,10 @@ double Finestra::altezza_twips() const { return altezza_progetto; }
 void Finestra::esci() { uscita_(); }
 
 void Finestra::descrivi_controllo(std::string_view nome, const std::string& descrizione) {
-    if (QWidget* controllo = findChild<QWidget*>(qt(nome))) controllo->setAccessibleDescription(qt(descrizione));
+    if (QWidget* controllo = findChild<QWidget*>(qt(nome))) controllo->setAccessibleDescription(tradotto(descrizione));
 }
 
-void Finestra::descrivi_immagine(const std::string& descrizione) {
-    setAccessibleDescription(QString::fromStdString(descrizione));
-}
+void Finestra::descrivi_immagine(const std::string& descrizione) { setAccessibleDescription(tradotto(descrizione)); }
 
 void Finestra::allinea_superficie() {
     const qreal rapporto = devicePixelRatioF();

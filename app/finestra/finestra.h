@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Form1 as a Qt window: builds its controls from the control table, shows
-// what the form writes and forwards every event to it. The form holds the
+// what the form writes, each text in the language installed (traduzione.h),
+// and forwards every event to it. The form holds the
 // state and the behaviour; this class only shows and forwards.
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/finestra/scala_progetto.h"
+#include "app/finestra/traduzione.h"
 #include "app/form1.h"
 #include "app/orologio.h"
 #include "app/preferenze/salva_preferenze.h"
@@ -76,6 +78,9 @@ public:
     void avvia_timer(int timer) override;
     void ferma_timer(int timer) override;
     void abilita_pulsante(std::string_view nome, bool abilitato) override;
+    // Sveglia
+    void avvia_sveglia(int millisecondi) override;
+    void ferma_sveglia() override;
     // Vista
     void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
     std::string didascalia(Etichetta etichetta) const override;
@@ -87,6 +92,7 @@ public:
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
     void descrivi_controllo(std::string_view nome, const std::string& descrizione) override;
+    const Traduttore& traduttore() const override { return traduttore_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -127,10 +133,14 @@ private:
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
-    // Label30 only with a longitude from the zone, Label31 only when --gps gave no place.
+    // Label30 only with a longitude from the zone, Label31 only when --gps gave
+    // no place, Label32 only once live.
     std::array<QLabel*, std::size(tutte_le_etichette)> etichette_{};
+    std::array<std::string, std::size(tutte_le_etichette)>
+        sorgenti_{};                       // their captions as the form wrote them, untranslated
     QButtonGroup* visioni_ = nullptr;      // Option1..Option3, each by its Visione as id
     std::array<QTimer*, 6> timer_{};       // Timer1..Timer6
+    QTimer* sveglia_ = nullptr;            // live mode's next second
     QPushButton* esci_ = nullptr;          // the button whose click ends the program
     std::vector<const Controllo*> linee_;  // drawn over the retained picture
     QLabel* logo_ = nullptr;               // Image1
@@ -144,6 +154,7 @@ private:
     std::optional<SalvataggioPreferenze> salvataggio_;
     QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
     QTimer* fine_avviso_ = nullptr;  // hides it
+    TraduttoreQt traduttore_;
     Form1 form_;
 };
 

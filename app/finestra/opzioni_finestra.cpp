@@ -7,6 +7,7 @@
 
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/riga_comando.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
@@ -16,18 +17,24 @@ namespace quorvane {
 namespace {
 
 const DefinizioneOpzione opzioni_proprie[] = {
-    {"screenshot", "FILE",
+    {Tema::uscita, "screenshot", "FILE",
      "Render the window as it opens to the PNG FILE, print\n"
      "\"screenshot: <absolute path>\" and exit; \"-\" sends the\n"
      "picture to standard output. Needs no display.\n"},
-    {"size", "WxH",
+    {Tema::immagine, "size", "WxH",
      "Open the window W x H pixels large, as a screen of that\n"
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
-    {"dial", nullptr,
+    {Tema::immagine, "dial", nullptr,
      "Show under the reticle the star's clock reading on the reticle\n"
      "of the view and its hour angle in hours and minutes, as\n"
      "quorvane-calc reads them, at every recompute.\n"},
+    {Tema::istante, "live", nullptr,
+     "Start in live mode: the date and time follow the clock, read\n"
+     "at each turn of its second (Ctrl+L switches it).\n"},
+    {Tema::generale, "lang", "LANG",
+     "Show the window's captions, names and messages in LANG:\n"
+     "it, Italian (the default), or en, English.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -95,6 +102,12 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
+    o.comuni.tempo_reale = riga.presente("live");
+    if (const auto testo = riga.valore("lang")) {
+        const auto lingua = lingua_da_testo(*testo);
+        if (!lingua) return "--lang: " + lingua_rifiutata(*testo);
+        o.lingua = *lingua;
+    }
     if (const auto testo = riga.valore("size")) {
         auto dimensione = opzione_dimensione(*testo);
         if (auto* errore = std::get_if<std::string>(&dimensione)) return std::move(*errore);
@@ -112,6 +125,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
     avvio.polo = comuni.polo;
+    avvio.tempo_reale = comuni.tempo_reale;
     return avvio;
 }
 
@@ -142,7 +156,6 @@ Shows where Polaris stands around the true north celestial pole, on a polar
 scope's reticle, for the date and time in the window's fields; with --pole
 south, sigma Octantis around the true south celestial pole.
 
-Options:
 )") + testo_opzioni(opzioni_finestra()) +
            R"(
 --longitude, --zone and --legal fill the longitude and zone fields and the
@@ -164,9 +177,9 @@ clock then shows Universal Time.
 
 Ctrl+N switches night vision on and off at any time: the whole window in dim
 red, the star the brightest mark. Nothing is recomputed. Ctrl+S saves the
-place and the look as they stand (never the date or the time) into the
-preferences file below, keeping its other lines and comments; a caption above
-the reticle says where, or why not.
+place and the look as they stand, live mode included (never the date or the
+time), into the preferences file below, keeping its other lines and comments;
+a caption above the reticle says where, or why not.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is
@@ -189,6 +202,17 @@ minus the latitude.
 With --dial the star's clock reading and its hour angle stand below the
 reticle, written again at every recompute; with --pole south sigma Octantis's,
 read on the mirrored picture.
+
+With --live, or at Ctrl+L, the window is live: at each turn of the clock's
+second it reads the clock as "adesso" does (with --tz, that zone's clock, its
+zone and its legal time, across a change of legal time) and recomputes, and a
+small caption in the left column says "in tempo reale". A step, an auto-run,
+"imposta" or typing into a date or time field ends it, and so does Ctrl+L
+again; "adesso" reads the clock once, live or not.
+
+--lang en shows the window in English: every caption, button, accessible
+name and message ("Standard / Summer", "now", "clear", "compute", "QUIT");
+the captions named above are those of the Italian window, the default.
 
 Qt's own options (-platform NAME, -display HOST:N, -style NAME ...) are passed
 to Qt.

@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "app/riga_comando/dimensione_schermo.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "app/zona_oraria/orologio_zona.h"
 
@@ -22,6 +23,7 @@ struct OpzioniFinestra {
     std::optional<std::string> schermata;         // --screenshot FILE, byte for byte
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
     bool lettura_quadrante = false;               // --dial: the clock reading under the reticle
+    Lingua lingua = Lingua::italiano;             // --lang
     std::vector<std::string> qt;                  // Qt's own options with their values, in order
 };
 

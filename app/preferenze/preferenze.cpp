@@ -7,6 +7,7 @@
 
 #include "app/gps/fix_gps.h"
 #include "app/riga_comando/citazione.h"
+#include "app/riga_comando/lingua.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "app/zona_oraria/zona_oraria.h"
 #include "entry/limiti.h"
@@ -14,7 +15,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, polo, zona, server };
+enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -39,18 +40,14 @@ constexpr ChiavePreferenze chiavi[] = {
     {"gps", TipoVoce::interruttore},
     {"gps-server", TipoVoce::server},
     {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
+    {"live", TipoVoce::interruttore},
+    {"lang", TipoVoce::lingua},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {
     const auto trovata =
         std::find_if(std::begin(chiavi), std::end(chiavi), [&](const auto& c) { return c.nome == nome; });
     return trovata == std::end(chiavi) ? nullptr : trovata;
-}
-
-std::string elenco_chiavi() {
-    std::string elenco;
-    for (const ChiavePreferenze& c : chiavi) elenco.append(elenco.empty() ? "" : ", ").append(c.nome);
-    return elenco;
 }
 
 // The value's fault, or none.
@@ -79,6 +76,9 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
         case TipoVoce::server:
             if (server_da_testo(valore)) return std::nullopt;
             return citato(valore) + " must be HOST:PORT, such as localhost:2947";
+        case TipoVoce::lingua:
+            if (lingua_da_testo(valore)) return std::nullopt;
+            return lingua_rifiutata(valore);
     }
     return std::nullopt;
 }
@@ -102,12 +102,10 @@ bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view no
 }  // namespace
 
 const char* testo_aiuto_preferenze() {
-    return R"(Preferences:
-  Both programs first read $XDG_CONFIG_HOME/quorvane/quorvane.conf (else
-  ~/.config/quorvane/quorvane.conf), if it exists: an INI file, [General],
-  of key=value lines named as the long options and checked as they are
-  (longitude=12.5, tz=Europe/Rome, night=true). The command line overrides
-  it. A bad file is named with its line and key, and ends the program.
+    return R"(The preferences file:
+  $XDG_CONFIG_HOME/quorvane/quorvane.conf (else ~/.config/quorvane/), read
+  first if it exists: [General], then key=value lines named as the long
+  options (longitude=12.5, tz=Europe/Rome); the command line overrides it.
 
 )";
 }
@@ -152,7 +150,8 @@ std::variant<SceltaPreferenze, std::string> scegli_preferenze(const std::vector<
 std::optional<std::string> controlla_voce(const std::string& percorso, const VocePreferenze& voce) {
     const std::string luogo = luogo_preferenze(percorso, voce.riga) + ": key " + citato(voce.chiave);
     const ChiavePreferenze* c = chiave(voce.chiave);
-    if (!c) return luogo + " is not a preference (the keys are " + elenco_chiavi() + ")";
+    // The keys are too many to list in one line a caption can show: the manual has them.
+    if (!c) return luogo + " is not a preference (the keys are long options' names: see PREFERENCES in the manual)";
     if (auto errore = difetto(*c, voce.valore)) return luogo + ": " + *errore;
     return std::nullopt;
 }

@@ -49,14 +49,16 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
     {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }},
     {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }},
+    // Kept while live, and taken out otherwise: a file that never had it keeps none.
+    {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
 };
 // clang-format on
 
 // The fields a user types into, named as the window names them.
-std::string_view nome_del_campo(std::string_view chiave) {
-    if (chiave == "longitude") return "la longitudine";
-    if (chiave == "zone") return "il fuso";
-    return {};
+const char* nome_del_campo(std::string_view chiave) {
+    if (chiave == "longitude") return QUORVANE_TESTO("Quorvane", "la longitudine");
+    if (chiave == "zone") return QUORVANE_TESTO("Quorvane", "il fuso");
+    return nullptr;
 }
 
 // The path as a user writes it: "~/.config/..." under the home.
@@ -71,16 +73,19 @@ std::string percorso_breve(const std::string& percorso, const AmbientePreferenze
 
 // The folders above the file, each one made when missing, 0700 as the XDG
 // Base Directory Specification asks; none, or why not.
-std::optional<std::string> crea_cartelle(const std::string& percorso) {
+std::optional<std::string> crea_cartelle(const std::string& percorso, const Traduttore& traduttore) {
     for (std::size_t fine = percorso.find('/', 1); fine != std::string::npos; fine = percorso.find('/', fine + 1)) {
         const std::string cartella = percorso.substr(0, fine);
         if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cartella " + cartella + " non creata: " + std::strerror(errno);
+            return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
+                           {cartella, std::strerror(errno)});
     }
     return std::nullopt;
 }
 
-EsitoSalvataggio rifiuto(const std::string& perche) { return {false, "preferenze non salvate: " + perche}; }
+EsitoSalvataggio rifiuto(const std::string& perche, const Traduttore& traduttore) {
+    return {false, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze non salvate: %1"), {perche})};
+}
 
 }  // namespace
 
@@ -104,10 +109,12 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     }
     avvio.visione = luogo.visione;
     avvio.notte = notte;
+    avvio.tempo_reale = luogo.tempo_reale;
     return avvio;
 }
 
-VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante) {
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante,
+                              std::optional<std::string> lingua) {
     VociDaSalvare voci;
     for (const ChiaveSalvata& c : chiavi_salvate) {
         if (auto valore = c.valore(opzioni))
@@ -116,31 +123,38 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
             voci.tolte.emplace_back(c.chiave);
     }
     if (quadrante) voci.imposte.push_back({"dial", *interruttore(*quadrante)});
+    if (lingua) voci.imposte.push_back({"lang", std::move(*lingua)});
     return voci;
 }
 
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
-                                  const AmbientePreferenze& ambiente, std::optional<bool> quadrante) {
-    if (!percorso) return rifiuto("nessuna cartella per le preferenze (HOME non è impostata)");
-    const VociDaSalvare voci = voci_da_salvare(opzioni, quadrante);
+                                  const AmbientePreferenze& ambiente, const ProprieFinestra& proprie,
+                                  const Traduttore& traduttore) {
+    const auto rifiuto = [&traduttore](const std::string& perche) { return quorvane::rifiuto(perche, traduttore); };
+    if (!percorso)
+        return rifiuto(
+            traduttore.testo(QUORVANE_TESTO("Quorvane", "nessuna cartella per le preferenze (HOME non è impostata)")));
+    const VociDaSalvare voci = voci_da_salvare(opzioni, proprie.quadrante, proprie.lingua);
     // What the next start would refuse is not written: a field left half typed.
     for (const VocePreferenze& voce : voci.imposte) {
         if (const auto errore = controlla_voce(*percorso, voce)) {
-            const std::string_view campo = nome_del_campo(voce.chiave);
-            return rifiuto(campo.empty() ? *errore
-                                         : std::string(campo) + " " + citato(voce.valore) + " non è un valore ammesso");
+            const char* campo = nome_del_campo(voce.chiave);
+            return rifiuto(!campo ? *errore
+                                  : componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 %2 non è un valore ammesso"),
+                                            {traduttore.testo(campo), citato(voce.valore)}));
         }
     }
     // Read again now: the file may have changed since the window started.
     auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
-    if (const auto* errore = std::get_if<std::string>(&letto)) return rifiuto("il file non si legge, " + *errore);
+    if (const auto* errore = std::get_if<std::string>(&letto))
+        return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "il file non si legge, %1"), {*errore}));
     const FilePreferenze& file = std::get<FilePreferenze>(letto);
 
     const std::string breve = percorso_breve(*percorso, ambiente);
-    if (const auto errore = crea_cartelle(*percorso)) return rifiuto(*errore);
+    if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
     if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte)))
         return rifiuto(breve + ": " + *errore);
-    return {true, "preferenze salvate in " + breve};
+    return {true, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze salvate in %1"), {breve})};
 }
 
 }  // namespace quorvane

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/opzioni_comuni.h"
+#include "app/testi.h"
 
 namespace quorvane {
 
@@ -30,31 +31,43 @@ struct VociDaSalvare {
     std::vector<VocePreferenze> imposte;
     std::vector<std::string> tolte;
 };
-// `quadrante`: the window's own --dial, kept as `dial` when given.
-VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante = std::nullopt);
+// `quadrante` and `lingua`: the window's own --dial and --lang, kept as
+// `dial` and `lang` when given.
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante = std::nullopt,
+                              std::optional<std::string> lingua = std::nullopt);
 
 struct EsitoSalvataggio {
     bool salvato = false;
-    std::string didascalia;  // the window's caption, in Italian: where it went, or why not
+    std::string didascalia;  // the window's caption, in its language: where it went, or why not
+};
+
+// What Ctrl+S keeps of the window's own options, those quorvane-calc has not.
+struct ProprieFinestra {
+    std::optional<bool> quadrante;      // --dial
+    std::optional<std::string> lingua;  // --lang: "it" or "en"
 };
 
 // Reads the file again and, when it reads cleanly (or is not there), writes it
 // back whole (scrivi_atomicamente) with the keys of voci_da_salvare, every
 // other line kept, comments included; the missing folders are made, 0700.
 // A file that does not read cleanly, or a field whose text no option takes,
-// is refused and the file left byte for byte as it was.
+// is refused and the file left byte for byte as it was. The caption is
+// composed in the traduttore's language.
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
-                                  const AmbientePreferenze& ambiente, std::optional<bool> quadrante = std::nullopt);
+                                  const AmbientePreferenze& ambiente, const ProprieFinestra& proprie = {},
+                                  const Traduttore& traduttore = senza_traduzione());
 
 // What the window needs for its Ctrl+S, fixed at start-up.
 struct SalvataggioPreferenze {
     std::optional<std::string> percorso;  // file_da_salvare
     OpzioniComuni avvio;                  // the options the window started with, the file's included
     AmbientePreferenze ambiente;
-    bool quadrante = false;  // --dial, as the window started
+    bool quadrante = false;     // --dial, as the window started
+    std::string lingua = "it";  // --lang, as the window started
 
-    EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte) const {
-        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, quadrante);
+    EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte,
+                           const Traduttore& traduttore = senza_traduzione()) const {
+        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, {quadrante, lingua}, traduttore);
     }
 };
 

@@ -11,68 +11,56 @@ namespace quorvane {
 
 std::vector<DefinizioneOpzione> opzioni_comuni() {
     return {
-        {"longitude", "DEG",
+        {Tema::luogo, "longitude", "DEG",
          "Observer's longitude in degrees, east positive, {}.\n"
          "Without it, --tz gives that of the zone's principal city\n"
          "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
          &limiti::longitudine},
-        {"zone", "HOURS",
+        {Tema::istante, "zone", "HOURS",
          "Time-zone offset of the clock from Universal Time in hours,\n"
          "east positive, {} (5.5 for half an hour). Not with --tz.\n",
          &limiti::fuso},
-        {"legal", nullptr,
+        {Tema::istante, "legal", nullptr,
          "The clock shows legal (daylight-saving) time, one hour ahead\n"
-         "of the zone's time; without it, solar (standard) time.\n"
-         "Not with --tz.\n"},
-        {"tz", "NAME|system",
-         "The zone offset and the legal-time setting from an IANA time\n"
-         "zone (Europe/Rome, America/New_York) or from the system's own\n"
-         "(\"system\": TZ, else /etc/localtime), as its rules have them at\n"
-         "the local instant. Not with --zone or --legal.\n"},
-        {"view", "1|2|3",
+         "of the zone's; without it, solar time. Not with --tz.\n"},
+        {Tema::istante, "tz", "NAME|system",
+         "The zone offset and legal time from the rules of an IANA zone\n"
+         "(Europe/Rome) or the system's (\"system\": TZ, else\n"
+         "/etc/localtime) at each instant. Not with --zone or --legal.\n"},
+        {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
-         "exchanged; 3 top and bottom and left and right exchanged.\n"},
-        {"pole", "north|south",
-         "The celestial pole looked at: north (default), Polaris round\n"
-         "the true north pole; south, sigma Octantis (HIP 104382, Gaia DR3)\n"
-         "round the true south pole, as a polar scope with erecting optics\n"
-         "shows it looking south: each view mirrored left to right.\n"},
-        {"night", nullptr, "Night vision: the picture in red only.\n"},
-        {"apparent", nullptr,
-         "Polaris's apparent place of date in place of the method's mean\n"
-         "place: the Hipparcos catalogue place (van Leeuwen 2007) with\n"
-         "proper motion, parallax and radial velocity, light deflection,\n"
-         "annual aberration, IAU 2006 precession and IAU 2000A nutation\n"
-         "(ERFA). With --pole south, sigma Octantis's from Gaia DR3.\n"
-         "For local dates in the years 1800..2200 only.\n"},
-        {"latitude", "DEG",
-         "The observer's geodetic latitude, {}, north positive;\n"
-         "brings --apparent with it. Adds the observed place: the star's\n"
-         "refracted image about the true pole, as a polar scope aligned\n"
-         "on the refracted pole shows it. None below the horizon.\n",
+         "exchanged; 3 reversed, top and bottom too.\n"},
+        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n"},
+        {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n"},
+        {Tema::luogo_apparente, "apparent", nullptr,
+         "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
+         "Hipparcos; Gaia DR3 for sigma Octantis) beside the method's\n"
+         "mean place; local dates in the years 1800..2200 only.\n"},
+        {Tema::luogo_apparente, "latitude", "DEG",
+         "The observer's geodetic latitude, {}, north positive:\n"
+         "the observed place, refraction included, about the true pole.\n"
+         "Brings --apparent with it.\n",
          &limiti::latitudine},
-        {"pressure", "HPA",
+        {Tema::luogo_apparente, "pressure", "HPA",
          "With --latitude: air pressure at the observer, {};\n"
          "default 1013.25 (standard atmosphere). 0: no air.\n",
          &limiti::pressione},
-        {"temperature", "C",
+        {Tema::luogo_apparente, "temperature", "C",
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
          &limiti::temperatura},
-        {"gps", nullptr,
-         "The place from a GPS receiver through gpsd: the first 2D fix\n"
-         "within --gps-wait gives the longitude, and with --apparent the\n"
-         "observer's latitude where the program takes one. A longitude or\n"
-         "latitude on the command line wins over the fix, the fix over\n"
-         "the preferences file's.\n"},
-        {"gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
-        {"gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n", &limiti::attesa_gps},
-        {"config", "FILE",
-         "Read the preferences from FILE in place of\n"
-         "$XDG_CONFIG_HOME/quorvane/quorvane.conf; see Preferences.\n"},
-        {"no-config", nullptr, "Read no preferences file.\n"},
-        {"version", nullptr, "Print the program's name and version, then exit.\n"},
-        {"help", nullptr, "Show this text, then exit.\n"},
+        {Tema::luogo, "gps", nullptr,
+         "The longitude, and with --apparent the latitude, from gpsd's\n"
+         "first 2D fix; the command line's win over it.\n"},
+        {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
+        {Tema::luogo, "gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n",
+         &limiti::attesa_gps},
+        {Tema::preferenze, "config", "FILE",
+         "Read the preferences from FILE in place of the default file\n"
+         "below.\n"},
+        {Tema::preferenze, "no-config", nullptr, "Read no preferences file.\n"},
+        {Tema::generale, "version", nullptr, "Print the name, version, copyright and licence, then exit.\n"},
+        {Tema::generale, "help", nullptr, "Show this text, then exit.\n"},
     };
 }
 

@@ -40,6 +40,9 @@ struct OpzioniComuni {
     // included, which is built on the apparent place: --latitude sets apparente.
     std::optional<Osservatore> osservatore;
     std::optional<RichiestaGps> gps;  // --gps: the place from gpsd
+    // The window's own --live, which its command line alone sets: what Ctrl+S
+    // keeps of live mode.
+    bool tempo_reale = false;
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;

@@ -131,25 +131,48 @@ std::vector<std::string> a_capo(std::string_view testo, std::size_t larghezza) {
     return righe;
 }
 
+const char* titolo_tema(Tema tema) {
+    switch (tema) {
+        case Tema::istante: return "Instant";
+        case Tema::serie: return "Series";
+        case Tema::luogo: return "Place";
+        case Tema::luogo_apparente: return "Apparent place";
+        case Tema::uscita: return "Output";
+        case Tema::immagine: return "Picture";
+        case Tema::preferenze: return "Preferences";
+        case Tema::generale: return "General";
+    }
+    return "General";
+}
+
 std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni) {
     std::string testo;
-    for (const DefinizioneOpzione& d : definizioni) {
-        std::string testa = std::string("  --") + d.nome;
-        if (std::string_view(d.nome) == "help") testa = "  -h, --help";
-        if (d.valore) testa.append(" ").append(d.valore);
-        bool prima = true;
-        if (testa.size() + 1 > colonna_aiuto) {
-            testo += testa + "\n";
-            prima = false;
-        }
-        std::string aiuto = d.aiuto;
-        if (const std::size_t segnaposto = aiuto.find("{}"); d.limite && segnaposto != std::string::npos)
-            aiuto.replace(segnaposto, 2, testo_intervallo(*d.limite));
-        for (const std::string& riga_aiuto : a_capo(aiuto, larghezza_aiuto - colonna_aiuto)) {
-            std::string riga = prima ? testa : std::string();
-            riga.resize(colonna_aiuto, ' ');
-            testo += riga + riga_aiuto + "\n";
-            prima = false;
+    for (int t = 0; t <= static_cast<int>(Tema::generale); ++t) {
+        const Tema tema = static_cast<Tema>(t);
+        bool titolo = false;
+        for (const DefinizioneOpzione& d : definizioni) {
+            if (d.tema != tema) continue;
+            if (!titolo) {
+                testo += std::string(testo.empty() ? "" : "\n") + titolo_tema(tema) + ":\n";
+                titolo = true;
+            }
+            std::string testa = std::string("  --") + d.nome;
+            if (std::string_view(d.nome) == "help") testa = "  -h, --help";
+            if (d.valore) testa.append(" ").append(d.valore);
+            bool prima = true;
+            if (testa.size() + 1 > colonna_aiuto) {
+                testo += testa + "\n";
+                prima = false;
+            }
+            std::string aiuto = d.aiuto;
+            if (const std::size_t segnaposto = aiuto.find("{}"); d.limite && segnaposto != std::string::npos)
+                aiuto.replace(segnaposto, 2, testo_intervallo(*d.limite));
+            for (const std::string& riga_aiuto : a_capo(aiuto, larghezza_aiuto - colonna_aiuto)) {
+                std::string riga = prima ? testa : std::string();
+                riga.resize(colonna_aiuto, ' ');
+                testo += riga + riga_aiuto + "\n";
+                prima = false;
+            }
         }
     }
     return testo;

@@ -15,8 +15,17 @@
 
 namespace quorvane {
 
+// The topics that group the options in the help and the manual pages, in
+// the order they come there.
+enum class Tema { istante, serie, luogo, luogo_apparente, uscita, immagine, preferenze, generale };
+
+// "Instant", "Series", "Place", "Apparent place", "Output", "Picture",
+// "Preferences", "General": the heading of the topic's options.
+const char* titolo_tema(Tema tema);
+
 // One option: "--nome VALORE", or a switch "--nome" when valore is null.
 struct DefinizioneOpzione {
+    Tema tema;           // the topic it is listed under
     const char* nome;    // without the leading "--"
     const char* valore;  // the value's name in the help ("DEG"), or nullptr for a switch
     const char* aiuto;   // the help text; testo_opzioni fills it to the help's width
@@ -64,9 +73,11 @@ private:
     QCommandLineParser parser_;
 };
 
-// The options section of a help text: each option and its value's name on a
-// line, its help text beside it from column 21, or below it when the name is
-// longer, the text filled to 79 columns.
+// The options section of a help text, topic by topic in the order of Tema,
+// each under its heading ("Instant:") and in the order of the table, a blank
+// line between topics: each option and its value's name on a line, its help
+// text beside it from column 21, or below it when the name is longer, the
+// text filled to 79 columns.
 std::string testo_opzioni(std::span<const DefinizioneOpzione> definizioni);
 
 // The words of the text in lines of at most larghezza characters (a longer

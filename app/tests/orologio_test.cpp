@@ -61,3 +61,33 @@ TEST(OrologioSistema, ReadsTextsInTheExpectedForm) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// Live mode's wake-up: rounded up, so that it never comes before the second
+// turns; on a whole second, the whole next one; before 1970 alike.
+TEST(MillisecondiAlSecondo, RoundedUpToTheNextWholeSecond) {
+    using namespace std::chrono;
+    struct Caso {
+        const char* nome;
+        microseconds da_1970;
+        int attesi;
+    };
+    const Caso casi[] = {
+        {"on a whole second", seconds(1752615000), 1000},
+        {"one microsecond past it", seconds(1752615000) + microseconds(1), 1000},
+        {"half a second past it", seconds(1752615000) + milliseconds(500), 500},
+        {"a microsecond short of the next", seconds(1752615001) - microseconds(1), 1},
+        {"999.4 ms short of it", seconds(1752615001) - microseconds(999400), 1000},
+        {"before 1970, 250 ms past a second", seconds(-10) + milliseconds(250), 750},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(millisecondi_al_secondo(system_clock::time_point(duration_cast<system_clock::duration>(c.da_1970))),
+                  c.attesi);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -94,22 +94,26 @@ TEST(TabellaControlli, ApparentPlaceCaptionKeepsClearOfTheStarsCircle) {
     }
 }
 
-// The caption of the longitude's source stands in the left column, over the
-// picture's black: clear of every control and outside the reticle's outer
-// ring (0.9 of its radius), the outermost thing drawn, so that it covers nothing.
-TEST(TabellaControlli, LongitudeSourceCaptionCoversNothing) {
-    const Controllo& c = controllo_longitudine_dal_fuso();
-    const double cx = larghezza_progetto / 2.0, cy = altezza_progetto / 2.0;
-    const double vicino_x = std::clamp(cx, double(c.sinistra), double(c.sinistra + c.larghezza));
-    const double vicino_y = std::clamp(cy, double(c.alto), double(c.alto + c.altezza));
-    EXPECT_GT(std::hypot(vicino_x - cx, vicino_y - cy), 0.9 * raggio_reticolo(altezza_progetto));
-    EXPECT_GE(c.sinistra, 0);
-    for (const Controllo& altro : tabella_controlli()) {
-        SCOPED_TRACE(std::string(altro.nome));
-        const bool separati = c.sinistra + c.larghezza <= altro.sinistra ||
-                              altro.sinistra + altro.larghezza <= c.sinistra || c.alto + c.altezza <= altro.alto ||
-                              altro.alto + altro.altezza <= c.alto;
-        EXPECT_TRUE(separati);
+// The captions of the longitude's source and of live mode stand in the left
+// column, over the picture's black: clear of every control and outside the
+// reticle's outer ring (0.9 of its radius), the outermost thing drawn, so that
+// they cover nothing.
+TEST(TabellaControlli, LeftColumnCaptionsCoverNothing) {
+    for (const Controllo* didascalia : {&controllo_longitudine_dal_fuso(), &controllo_tempo_reale()}) {
+        const Controllo& c = *didascalia;
+        SCOPED_TRACE(std::string(c.nome));
+        const double cx = larghezza_progetto / 2.0, cy = altezza_progetto / 2.0;
+        const double vicino_x = std::clamp(cx, double(c.sinistra), double(c.sinistra + c.larghezza));
+        const double vicino_y = std::clamp(cy, double(c.alto), double(c.alto + c.altezza));
+        EXPECT_GT(std::hypot(vicino_x - cx, vicino_y - cy), 0.9 * raggio_reticolo(altezza_progetto));
+        EXPECT_GE(c.sinistra, 0);
+        for (const Controllo& altro : tabella_controlli()) {
+            SCOPED_TRACE(std::string(altro.nome));
+            const bool separati = c.sinistra + c.larghezza <= altro.sinistra ||
+                                  altro.sinistra + altro.larghezza <= c.sinistra || c.alto + c.altezza <= altro.alto ||
+                                  altro.alto + altro.altezza <= c.alto;
+            EXPECT_TRUE(separati);
+        }
     }
 }
 

@@ -38,13 +38,35 @@ ApprodoPasso istante_spostato(const ZonaOraria& zona, const FusoOrario& fuso_pri
 
 }  // namespace
 
+std::variant<LetturaCompatibile, std::string> lettura_compatibile(const ZonaOraria& zona,
+                                                                  const IstanteOrologio& locale) {
+    const auto esito = zona.letture(locale);
+    if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
+    const auto& letture = std::get<std::vector<RegolaZona>>(esito);
+    if (!letture.empty()) {
+        const RegolaZona& prima = letture.front();
+        return LetturaCompatibile{prima.ut_secondi, fuso_di(prima), std::nullopt,
+                                  letture.size() > 1 ? Spostamento::ripetuto : Spostamento::nessuno};
+    }
+    // Skipped: taken with the offset in force a day before, the time the zone's
+    // clock shows for it lies later by the length of the skip. letture read
+    // the clock time, so it has its seconds.
+    const double secondi = *secondi_locali(locale);
+    RegolaZona prima_del_salto;
+    zona.orologio(static_cast<std::int64_t>(std::floor(secondi - secondi_giorno)), prima_del_salto);
+    const double ut = secondi - scarto(fuso_di(prima_del_salto));
+    RegolaZona regola;
+    const IstanteOrologio orologio = orologio_al(zona, ut, regola);
+    return LetturaCompatibile{ut, fuso_di(regola), orologio, Spostamento::saltato};
+}
+
 std::optional<ApprodoPasso> approdo_passo(const ZonaOraria& zona, const IstanteOrologio& prima,
                                           const FusoOrario& fuso_prima, const IstanteOrologio& dopo, bool tempo) {
     const std::optional<double> locale = secondi_locali(dopo);
-    const auto esito = zona.letture(dopo);
-    if (!locale || std::holds_alternative<std::string>(esito)) return std::nullopt;
+    if (!locale) return std::nullopt;
 
     if (tempo) {
+        if (std::holds_alternative<std::string>(zona.letture(dopo))) return std::nullopt;
         // Only from a reading of the zone's own: a zone or time base set by
         // hand says nothing about where the instant stood.
         const auto letture_prima = zona.letture(prima);
@@ -53,15 +75,9 @@ std::optional<ApprodoPasso> approdo_passo(const ZonaOraria& zona, const IstanteO
                 return istante_spostato(zona, fuso_prima, *locale);
     }
 
-    const auto& letture = std::get<std::vector<RegolaZona>>(esito);
-    if (!letture.empty()) return ApprodoPasso{fuso_di(letture.front()), std::nullopt};
-    // Skipped: taken with the offset in force a day before, the time the zone's
-    // clock shows for it lies later by the length of the skip.
-    RegolaZona prima_del_salto;
-    zona.orologio(static_cast<std::int64_t>(std::floor(*locale - secondi_giorno)), prima_del_salto);
-    RegolaZona regola;
-    const IstanteOrologio orologio = orologio_al(zona, *locale - scarto(fuso_di(prima_del_salto)), regola);
-    return ApprodoPasso{fuso_di(regola), orologio};
+    const auto lettura = lettura_compatibile(zona, dopo);
+    if (const auto* l = std::get_if<LetturaCompatibile>(&lettura)) return ApprodoPasso{l->fuso, l->orologio};
+    return std::nullopt;
 }
 
 }  // namespace quorvane

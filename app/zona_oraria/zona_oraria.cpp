@@ -176,6 +176,23 @@ std::string testo_ut(double ut_secondi) {
     return std::string(testo, p);
 }
 
+std::string testo_scarto(std::int64_t secondi) {
+    const std::int64_t assoluti = secondi < 0 ? -secondi : secondi;
+    char testo[24];
+    const auto h = assoluti / 3600, m = assoluti / 60 % 60, s = assoluti % 60;
+    if (s != 0)
+        std::snprintf(testo, sizeof testo, "%c%02lld:%02lld:%02lld", secondi < 0 ? '-' : '+', static_cast<long long>(h),
+                      static_cast<long long>(m), static_cast<long long>(s));
+    else
+        std::snprintf(testo, sizeof testo, "%c%02lld:%02lld", secondi < 0 ? '-' : '+', static_cast<long long>(h),
+                      static_cast<long long>(m));
+    return testo;
+}
+
+std::int64_t scarto_secondi(const RegolaZona& r) {
+    return static_cast<std::int64_t>(std::llround((r.fuso + (r.legale ? 1 : 0)) * 3600));
+}
+
 std::string descrizione_regola(const RegolaZona& r) {
     return std::string(r.legale ? "legal time" : "solar time") + ", zone " + testo_breve(r.fuso) + ", UT " +
            testo_ut(r.ut_secondi);

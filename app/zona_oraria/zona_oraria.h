@@ -74,6 +74,13 @@ std::optional<double> secondi_locali(const IstanteOrologio& locale);
 // not finite or beyond a million years.
 std::string testo_ut(double ut_secondi);
 
+// Seconds east of Universal Time as ISO 8601 writes an offset: "+01:00",
+// "-04:00", "+05:45", and ":SS" after them when there are seconds ("+00:19:32").
+std::string testo_scarto(std::int64_t secondi);
+
+// The seconds east of Universal Time that a reading's clock shows.
+std::int64_t scarto_secondi(const RegolaZona& regola);
+
 // "legal time, zone 1, UT 2025-10-26 00:30:00": one reading, for a message.
 std::string descrizione_regola(const RegolaZona& regola);
 

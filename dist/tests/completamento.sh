@@ -63,6 +63,8 @@ casi=(
     "quorvane|option prefix|--s|--screenshot --size "
     "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
     "quorvane|views|--night --view |1 2 3 "
+    "quorvane|languages|--lang |en it "
+    "quorvane|a language begun after --lang=|--lang=e|--lang=en "
     "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
     "quorvane|poles|--night --pole |north south "
     "quorvane|poles after --pole= as one word|--pole=n|--pole=north "

@@ -82,6 +82,15 @@ grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --tz syst
     fallito "the launcher has no night-vision action starting quorvane --tz system --night"
 [ "$(sed -n '/^\[Desktop Action night-vision\]/,/^\[/{s/^Name=//p}' "$desktop")" = "Night vision" ] ||
     fallito "the night-vision action is not named \"Night vision\""
+# In Italian too: the launcher's name, comment and action, the entry's summary and description.
+for chiave in Name GenericName Comment Keywords; do
+    grep -q "^$chiave\[it\]=." "$desktop" || fallito "the launcher has no $chiave[it]"
+done
+[ "$(sed -n '/^\[Desktop Action night-vision\]/,/^\[/{s/^Name\[it\]=//p}' "$desktop")" = "Visione notturna" ] ||
+    fallito "the night-vision action has no Italian name"
+for elemento in summary p developer_name; do
+    grep -q "<$elemento xml:lang=\"it\">" "$metainfo" || fallito "the metainfo has no Italian <$elemento>"
+done
 
 # The installed programs run from the prefix and say this version.
 export QT_QPA_PLATFORM=offscreen
@@ -93,5 +102,5 @@ done
 "$prefisso/bin/quorvane" --help | grep -q -- --screenshot || fallito "the installed quorvane --help fails"
 uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||
     fallito "the installed quorvane-calc fails"
-grep -q '"ascensione_retta"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
+grep -q '"ra_deg"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
 echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree"

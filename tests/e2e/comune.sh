@@ -17,6 +17,21 @@ fine() {
 }
 trap fine EXIT
 
+# Runs the program (with its arguments) with its clock starting at ISTANTE
+# ('2025-07-15 21:30:00') and running on, through libfaketime preloaded into
+# the program itself. Not through the faketime wrapper: its named semaphore
+# outlives a wrapper that is killed, and a later wrapper given the same
+# process id then fails; and the wrapper would stand between $pid and the
+# program. A sanitizer build's runtime is loaded ahead of libfaketime.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+con_orologio() {
+    local istante=$1 programma=$2 asan
+    shift
+    [ -n "$libfaketime" ] || fallito "libfaketime is not installed: tools/dipendenze.sh installs faketime"
+    asan=$(ldd "$programma" 2>/dev/null | awk '/libasan/ {print $3}')
+    FAKETIME="@$istante" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="${asan:+$asan:}$libfaketime" "$@"
+}
+
 # The name a failure is told by: the script's own, unless it sets another.
 prova=$(basename "$0" .sh)
 fallito() {
@@ -70,8 +85,8 @@ copre_lo_schermo() {
 # Sets angolo to the hour angle that quorvane-calc ($calc) gives for its
 # arguments.
 angolo_di_calc() {
-    angolo=$("$calc" "$@" --json | sed -n 's/.*"angolo_orario": *\([-+0-9.eE]*\).*/\1/p')
-    [ -n "$angolo" ] || fallito "quorvane-calc gave no angolo_orario"
+    angolo=$("$calc" "$@" --json | sed -n 's/^    "hour_angle_deg": *\([-+0-9.eE]*\).*/\1/p')
+    [ -n "$angolo" ] || fallito "quorvane-calc gave no hour_angle_deg"
 }
 
 # Sets stella_x and stella_y to where the star of hour angle $angolo stands on

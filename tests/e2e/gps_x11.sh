@@ -89,35 +89,36 @@ una_riga() {
     [ ! -s "$lavoro/uscita" ] || fallito "$1: wrote $(cat "$lavoro/uscita")"
 }
 
-# Prints the JSON fields named, one a line.
+# Prints the JSON fields named ("gps.latitude_deg" for one in an object), one a line.
 campi() {
     python3 -c 'import json, sys
 o = json.load(open(sys.argv[1]))
-for k in sys.argv[2:]: print(o.get(k))' "$lavoro/uscita" "$@"
+for k in sys.argv[2:]:
+    v = o
+    for parte in k.split("."): v = v.get(parte) if isinstance(v, dict) else None
+    print(v)' "$lavoro/uscita" "$@"
 }
 
 avvia_gpsd "$lavoro/fix.nmea"
 
 calcola --gps --gps-server "$server" --date 2025-07-15 --time 21:30 --zone 0 --json
 [ "$esito" -eq 0 ] || fallito "--gps --json: status $esito: $(cat "$lavoro/errore")"
-[ "$(campi longitudine gps_latitudine longitudine_fonte latitudine_fonte | paste -sd' ')" = "12.5 41.9 gps gps" ] ||
-    fallito "--gps --json gave $(campi longitudine gps_latitudine longitudine_fonte latitudine_fonte | paste -sd' ')"
-case "$(campi gps_ut)" in 2025-07-15\ 21:30:0?) ;; *) fallito "the fix's time is $(campi gps_ut)" ;; esac
+[ "$(campi longitude_deg gps.latitude_deg longitude_source gps.latitude_source | paste -sd' ')" = "12.5 41.9 gps gps" ] ||
+    fallito "--gps --json gave $(campi longitude_deg gps.latitude_deg longitude_source gps.latitude_source | paste -sd' ')"
+case "$(campi gps.utc)" in 2025-07-15T21:30:0?Z) ;; *) fallito "the fix's time is $(campi gps.utc)" ;; esac
 
 # With the apparent place, the latitude is the observer's; the command line's wins.
 calcola --gps --gps-server "$server" --date 2025-07-15 --time 21:30 --zone 0 --apparent --json
-[ "$(campi latitudine latitudine_fonte | paste -sd' ')" = "41.9 gps" ] ||
-    fallito "--gps --apparent gave latitude $(campi latitudine latitudine_fonte | paste -sd' ')"
+[ "$(campi observer.latitude_deg gps.latitude_source | paste -sd' ')" = "41.9 gps" ] ||
+    fallito "--gps --apparent gave latitude $(campi observer.latitude_deg gps.latitude_source | paste -sd' ')"
 calcola --gps --gps-server "$server" --date 2025-07-15 --time 21:30 --zone 0 --apparent --latitude 45 --longitude 10 --json
-[ "$(campi longitudine longitudine_fonte latitudine latitudine_fonte | paste -sd' ')" = "10 option 45 option" ] ||
-    fallito "the options did not win: $(campi longitudine longitudine_fonte latitudine latitudine_fonte | paste -sd' ')"
+[ "$(campi longitude_deg longitude_source observer.latitude_deg gps.latitude_source | paste -sd' ')" = "10 option 45 option" ] ||
+    fallito "the options did not win: $(campi longitude_deg longitude_source observer.latitude_deg gps.latitude_source | paste -sd' ')"
 
 # The window, with its clock held, draws the star where quorvane-calc puts it
 # for longitude 12.5; longitude 0 would put it 12.5 degrees of hour angle away.
 attendi_server
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-07-15 21:30:00' \
-    "$quorvane" --no-config --gps --gps-server "$server" --zone 0 &
+TZ=UTC con_orologio '2025-07-15 21:30:00' "$quorvane" --no-config --gps --gps-server "$server" --zone 0 &
 pid=$!
 attendi_finestra "window named Form1" --name '^Form1$'
 angolo_di_calc --no-config --date 2025-07-15 --time 21:30:00 --zone 0 --longitude 12.5

@@ -26,7 +26,6 @@ mapfile -t righe < <(grep '^Exec=' "$desktop")
 
 angolo_di_calc --date 2025-07-15 --time 21:30:00 --tz Europe/Rome --longitude 12.4833 --no-config
 stella_sullo_schermo "$schermo_l" "$schermo_a"
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
 
 for riga in "${righe[@]}"; do
     read -r -a parole <<<"${riga#Exec=}"
@@ -35,8 +34,7 @@ for riga in "${righe[@]}"; do
     colore_stella="255,255,0"
     [[ " ${parole[*]} " == *" --night "* ]] && colore_stella="153,0,0"
 
-    XDG_CONFIG_HOME=$lavoro/nessuna TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" \
-        faketime -f '@2025-07-15 21:30:00' "$quorvane" "${parole[@]:1}" &
+    XDG_CONFIG_HOME=$lavoro/nessuna TZ=Europe/Rome con_orologio '2025-07-15 21:30:00' "$quorvane" "${parole[@]:1}" &
     pid=$!
     attendi_finestra "window named Form1" --name '^Form1$'
 

@@ -22,11 +22,8 @@ command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipe
 attendi_server
 
 # The clock starts at that local time and runs on; the timers keep the real
-# monotonic clock, so that the event loop runs as usual. A sanitizer build
-# needs its runtime loaded before faketime's library, which faketime appends.
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
-TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-07-15 21:30:00' \
-    "$quorvane" --night --longitude 12.5 --zone 1 --legal &
+# monotonic clock, so that the event loop runs as usual.
+TZ=Europe/Rome con_orologio '2025-07-15 21:30:00' "$quorvane" --night --longitude 12.5 --zone 1 --legal &
 pid=$!
 
 attendi_finestra "window named Form1" --name '^Form1$'

@@ -19,9 +19,7 @@ command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipe
 
 attendi_server
 
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
-TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-03-29 21:30:00' \
-    "$quorvane" --longitude 12.5 --tz Europe/Rome &
+TZ=Europe/Rome con_orologio '2025-03-29 21:30:00' "$quorvane" --longitude 12.5 --tz Europe/Rome &
 pid=$!
 
 attendi_finestra "window named Form1" --name '^Form1$'

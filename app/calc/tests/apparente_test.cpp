@@ -157,12 +157,12 @@ TEST(EseguibileApparente, EveryFormatShowsTheApparentPlace) {
     const prova::Esecuzione ndjson = prova::esegui(con({"--format", "ndjson"}));
     ASSERT_EQ(ndjson.stato, 0) << ndjson.errori;
     for (const char* campo :
-         {"apparente_ascensione_retta", "apparente_declinazione", "apparente_distanza_polare",
-          "apparente_angolo_orario", "apparente_lettura_quadrante", "ascensione_retta", "scarto_angolo_posizione",
-          "scarto_cielo", "osservato_distanza_polare", "osservato_angolo_orario", "rifrazione"}) {
+         {"apparent.ra_deg", "apparent.dec_deg", "apparent.pole_distance_deg", "apparent.hour_angle_deg",
+          "apparent.clock_reading", "ra_deg", "difference.position_angle_arcmin", "difference.sky_arcsec",
+          "observed.pole_distance_deg", "observed.hour_angle_deg", "observed.refraction_arcsec"}) {
         SCOPED_TRACE(campo);
-        EXPECT_NE(json.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
-        EXPECT_NE(ndjson.uscita.find(std::string("\"") + campo + "\""), std::string::npos);
+        EXPECT_TRUE(prova::numero(json.uscita, campo) || prova::stringa(json.uscita, campo));
+        EXPECT_TRUE(prova::numero(ndjson.uscita, campo) || prova::stringa(ndjson.uscita, campo));
         EXPECT_NE(csv.uscita.substr(0, csv.uscita.find('\n')).find(campo), std::string::npos);
     }
 
@@ -188,14 +188,14 @@ TEST(EseguibileApparente, PictureShowsTheStarAtTheApparentPlace) {
         {"apparent, mirrored",
          {"--apparent", "--view", "2"},
          Visione::SemiRadrizzata,
-         "apparente_angolo_orario",
-         "angolo_orario"},
+         "apparent.hour_angle_deg",
+         "method.hour_angle_unreduced_deg"},
         {"apparent, reversed",
          {"--apparent", "--view", "3"},
          Visione::Rovesciata,
-         "apparente_angolo_orario",
-         "angolo_orario"},
-        {"method, reversed", {"--view", "3"}, Visione::Rovesciata, "angolo_orario", nullptr},
+         "apparent.hour_angle_deg",
+         "method.hour_angle_unreduced_deg"},
+        {"method, reversed", {"--view", "3"}, Visione::Rovesciata, "method.hour_angle_unreduced_deg", nullptr},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -266,18 +266,19 @@ TEST(EseguibileApparente, BelowTheHorizonNoObservedPlace) {
         for (std::size_t i = 1; i < righe.size(); ++i) {
             const std::vector<std::string> r = celle(righe[i]);
             ASSERT_EQ(r.size(), intestazione.size()) << righe[i];
-            const double altezza = std::stod(r[colonna("osservato_altezza")]);
+            const double altezza = std::stod(r[colonna("observed.altitude_deg")]);
             if (altezza < 0) {
                 sotto = true;
                 // The geometric altitude, and no observed place at all.
-                for (const char* campo : {"osservato_azimut", "rifrazione", "osservato_angolo_orario",
-                                          "osservato_distanza_polare", "osservato_lettura_quadrante"})
+                for (const char* campo :
+                     {"observed.azimuth_deg", "observed.refraction_arcsec", "observed.hour_angle_deg",
+                      "observed.pole_distance_deg", "observed.clock_reading"})
                     EXPECT_EQ(r[colonna(campo)], "") << campo << " at " << r[0];
             } else {
                 sopra = true;
                 // Near the horizon the air lifts the star by half a degree or so.
-                EXPECT_GT(std::stod(r[colonna("rifrazione")]), 60) << r[0];
-                EXPECT_NE(r[colonna("osservato_lettura_quadrante")], "") << r[0];
+                EXPECT_GT(std::stod(r[colonna("observed.refraction_arcsec")]), 60) << r[0];
+                EXPECT_NE(r[colonna("observed.clock_reading")], "") << r[0];
             }
         }
         EXPECT_EQ(sopra, caso.sopra);

@@ -3,6 +3,8 @@
 // TZ for the zone's slips, and the run in process for the clock's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <cmath>
 #include <cstdio>
@@ -33,7 +35,7 @@ std::vector<std::string> avvisi_json(const std::string& json) {
 // pole, the hour angle turning 15.041 degrees an hour, to the tenth (to the
 // hundredth below one).
 std::string arcmin_di_ore(const std::string& json, double ore) {
-    const double distanza = prova::numero(json, "distanza_polare").value_or(0);
+    const double distanza = prova::numero(json, "pole_distance_deg").value_or(0);
     const double arcmin = distanza * 60 * ore * 15.04106864 * std::numbers::pi / 180;
     char testo[32];
     std::snprintf(testo, sizeof testo, arcmin < 0.995 ? "%.2f\u2032" : "%.1f\u2032", arcmin);
@@ -140,8 +142,24 @@ TEST(AvvisiCalc, TheCsvCellIsEmptyWhenAllAgrees) {
     const prova::Esecuzione e = esegui(
         {"--date", "2025-07-15", "--time", "23:30:00", "--zone", "1", "--legal", "--format", "csv"}, "TZ=Europe/Rome");
     ASSERT_EQ(e.stato, 0) << e.errori;
-    EXPECT_EQ(e.uscita.substr(e.uscita.find('\n') - 9, 10), ",warnings\n");
-    EXPECT_EQ(e.uscita.substr(e.uscita.size() - 2), ",\n");
+    // The column by its name in the header; no cell holds a comma when none warns.
+    const auto celle = [](const std::string& riga) {
+        std::vector<std::string> c(1);
+        for (const char x : riga) {
+            if (x == ',')
+                c.emplace_back();
+            else
+                c.back().push_back(x);
+        }
+        return c;
+    };
+    const std::size_t a_capo = e.uscita.find('\n');
+    const std::vector<std::string> nomi = celle(e.uscita.substr(0, a_capo));
+    const std::vector<std::string> valori = celle(e.uscita.substr(a_capo + 1, e.uscita.size() - a_capo - 2));
+    ASSERT_EQ(nomi.size(), valori.size());
+    const auto colonna = std::find(nomi.begin(), nomi.end(), "warnings");
+    ASSERT_NE(colonna, nomi.end());
+    EXPECT_EQ(valori[static_cast<std::size_t>(colonna - nomi.begin())], "");
 }
 
 // The clock's state, given to the run: told only when the instant is now.

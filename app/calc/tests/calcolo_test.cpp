@@ -60,40 +60,40 @@ struct CasoValori {
 const CasoValori casi_valori[] = {
     {"J2000.0",
      {"--date", "2000-01-01", "--time", "12:00:00"},
-     {{"jd", 2451545.0, 5e-10},
-      {"t_secoli", 0, 1e-15},
-      {"delta_psi", -139231.53, 0.005},
-      {"epsilon", 23.437687247, 5e-10},
-      {"tempo_siderale", 18.697137995, 5e-10},
-      {"ascensione_retta", 37.953318066, 5e-10},
-      {"declinazione", 89.264094887, 5e-10},
-      {"distanza_polare", 0.735905113, 5e-10}}},
+     {{"method.jd_local", 2451545.0, 5e-10},
+      {"method.t_centuries_local", 0, 1e-15},
+      {"method.delta_psi_arcsec", -13.923153, 5e-7},
+      {"method.epsilon_deg", 23.437687247, 5e-10},
+      {"method.sidereal_time_local_hours", 18.697137995, 5e-10},
+      {"ra_deg", 37.953318066, 5e-10},
+      {"dec_deg", 89.264094887, 5e-10},
+      {"pole_distance_deg", 0.735905113, 5e-10}}},
     {"J2000.0 read on a clock in legal time",
      {"--date", "2000-01-01", "--time", "12:00:00", "--legal"},
-     {{"jd", 2451544.958333, 5e-7}, {"ascensione_retta", 37.953318066, 5e-10}}},
+     {{"method.jd_local", 2451544.958333, 5e-7}, {"ra_deg", 37.953318066, 5e-10}}},
     {"J2000.0 at 15 degrees east, zone 1, clock at 13:00",
      {"--date", "2000-01-01", "--time", "13:00:00", "--longitude", "15", "--zone", "1"},
-     {{"jd", 2451545.041667, 5e-7}, {"tempo_siderale", 19.699875906, 5e-10}}},
+     {{"method.jd_local", 2451545.041667, 5e-7}, {"method.sidereal_time_local_hours", 19.699875906, 5e-10}}},
     {"epoch of the catalogue place",
      {"--date", "2000-01-01", "--time", "0:0:0"},
-     {{"ascensione_retta", 37.952934467, 5e-10}, {"declinazione", 89.264088883, 5e-10}}},
+     {{"ra_deg", 37.952934467, 5e-10}, {"dec_deg", 89.264088883, 5e-10}}},
     {"Meeus example 12.a, 1987 April 10 at 0 h",
      {"--date", "1987-04-10", "--time", "00:00:00"},
-     {{"tempo_siderale", 13.179481983, 5e-10}, {"delta_psi", -37879.31, 0.005}, {"epsilon", 23.443569213, 5e-10}}},
+     {{"method.sidereal_time_local_hours", 13.179481983, 5e-10},
+      {"method.delta_psi_arcsec", -3.787931, 5e-7},
+      {"method.epsilon_deg", 23.443569213, 5e-10}}},
     {"Meeus example 12.b, 1987 April 10 at 19:21",
      {"--date", "1987-04-10", "--time", "19:21:00"},
-     {{"tempo_siderale", 8.582459178, 5e-10}}},
+     {{"method.sidereal_time_local_hours", 8.582459178, 5e-10}}},
     {"2025 June 15 at 22:30",
      {"--date", "2025-06-15", "--time", "22:30:00"},
-     {{"ascensione_retta", 46.276808635, 5e-10},
-      {"declinazione", 89.369348171, 5e-10},
-      {"distanza_polare", 0.630651829, 5e-10}}},
-    {"2100 March 21", {"--date", "2100-03-21", "--time", "0:0:0"}, {{"ascensione_retta", 88.524111569, 5e-10}}},
+     {{"ra_deg", 46.276808635, 5e-10}, {"dec_deg", 89.369348171, 5e-10}, {"pole_distance_deg", 0.630651829, 5e-10}}},
+    {"2100 March 21", {"--date", "2100-03-21", "--time", "0:0:0"}, {{"ra_deg", 88.524111569, 5e-10}}},
     {"year 0: far from the pole, right ascension below 0",
      {"--date", "0-01-01", "--time", "0:0:0"},
-     {{"ascensione_retta", -11.31, 0.005}, {"distanza_polare", 11.8, 0.05}}},
+     {{"ra_deg", -11.31, 0.005}, {"pole_distance_deg", 11.8, 0.05}}},
     // Meeus ch. 7 by hand: Int(365.25 x 4216) + Int(30.6001 x 4) + 1 - 1524.5, Julian calendar.
-    {"negative year", {"--date", "-500-03-01", "--time", "0:0:0"}, {{"jd", 1538492.5, 5e-10}}},
+    {"negative year", {"--date", "-500-03-01", "--time", "0:0:0"}, {{"method.jd_local", 1538492.5, 5e-10}}},
 };
 
 TEST(Calcolo, JsonCarriesTheWindowsValues) {
@@ -110,16 +110,15 @@ TEST(Calcolo, JsonCarriesTheWindowsValues) {
     }
 }
 
-TEST(Calcolo, JsonHasEveryKeyOnceAndNumbersReadBackExactly) {
+TEST(Calcolo, JsonNumbersReadBackExactly) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00"});
     const std::string json = testo_json(c);
-    const double attesi[] = {c.intermedi.jd,       c.intermedi.t_secoli,       c.intermedi.delta_psi,
+    const double attesi[] = {c.intermedi.jd,       c.intermedi.t_secoli,       c.intermedi.delta_psi / 10000,
                              c.intermedi.epsilon,  c.intermedi.tempo_siderale, c.stato.ascensione_retta,
                              c.stato.declinazione, c.stato.distanza_polare,    c.stato.angolo_orario};
     for (std::size_t i = 0; i < std::size(attesi); ++i) {
         const std::string chiave = prova::chiavi_numeriche[i];
         SCOPED_TRACE(chiave);
-        EXPECT_EQ(json.find("\"" + chiave + "\""), json.rfind("\"" + chiave + "\""));
         const auto valore = prova::numero(json, chiave);
         ASSERT_TRUE(valore) << json;
         EXPECT_EQ(*valore, attesi[i]);  // 17 significant digits round-trip a double
@@ -159,8 +158,12 @@ TEST(Calcolo, ReadoutsAsTheWindowShowsThem) {
         SCOPED_TRACE(c.source);
         const std::string json = testo_json(calcola({"--date", c.data, "--time", c.ora}));
         const std::pair<const char*, const std::string*> letture[] = {
-            {"Label22", &c.attese.Label22}, {"Label6", &c.attese.Label6},   {"Label23", &c.attese.Label23},
-            {"Label7", &c.attese.Label7},   {"Label24", &c.attese.Label24}, {"Label8", &c.attese.Label8},
+            {"readouts.ra_hms", &c.attese.Label22},
+            {"readouts.ra_deg", &c.attese.Label6},
+            {"readouts.pole_distance_dms", &c.attese.Label23},
+            {"readouts.pole_distance_deg", &c.attese.Label7},
+            {"readouts.dec_dms", &c.attese.Label24},
+            {"readouts.dec_deg", &c.attese.Label8},
         };
         for (const auto& [etichetta, attesa] : letture) {
             SCOPED_TRACE(etichetta);
@@ -250,10 +253,10 @@ TEST(Calcolo, DialReadingIsTheViewsReadingOfTheHourAngle) {
         SCOPED_TRACE(vista);
         const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--view", vista});
         const std::string json = testo_json(c);
-        EXPECT_EQ(prova::stringa(json, "lettura_quadrante"), lettura_quadrante(c.stato.angolo_orario, c.visione));
-        EXPECT_EQ(prova::numero(json, "vista"), std::stod(vista));
-        EXPECT_EQ(prova::numero(json, "angolo_orario_ridotto"), angolo_orario_ridotto(c.stato.angolo_orario));
-        EXPECT_EQ(prova::stringa(json, "angolo_orario_hms"), testo_ore_minuti_secondi(c.stato.angolo_orario));
+        EXPECT_EQ(prova::stringa(json, "clock_reading"), lettura_quadrante(c.stato.angolo_orario, c.visione));
+        EXPECT_EQ(prova::numero(json, "view"), std::stod(vista));
+        EXPECT_EQ(prova::numero(json, "hour_angle_deg"), angolo_orario_ridotto(c.stato.angolo_orario));
+        EXPECT_EQ(prova::stringa(json, "hour_angle_hms"), testo_ore_minuti_secondi(c.stato.angolo_orario));
     }
 }
 
@@ -296,16 +299,16 @@ TEST(Calcolo, ValuesThatAreNotFiniteAreJsonNull) {
         }
     }
     EXPECT_GT(nulli, 0) << json;
-    EXPECT_TRUE(prova::nullo(json, "ut")) << "a year beyond the calendar has no Universal Time";
+    EXPECT_TRUE(prova::nullo(json, "utc")) << "a year beyond the calendar has no Universal Time";
 }
 
 TEST(Calcolo, JsonStringsReadBackAsTheyWere) {
     Calcolo c;
     c.letture.Label22 = "a\"b\\c\nd\x01°";
-    EXPECT_EQ(prova::stringa(testo_json(c), "Label22"), c.letture.Label22);
+    EXPECT_EQ(prova::stringa(testo_json(c), "readouts.ra_hms"), c.letture.Label22);
 }
 
-TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {
+TEST(Calcolo, TextGivesEachAngleWithItsUnitInOneAlignedColumn) {
     // Times spread over the sidereal day, and year 0 whose right ascension is below 0.
     const std::vector<std::vector<std::string_view>> istanti = {
         {"--date", "2025-06-15", "--time", "22:30:00"},
@@ -317,24 +320,31 @@ TEST(Calcolo, TextShowsTheReadoutsAndTheHourAngleBothWays) {
         SCOPED_TRACE(std::string(argomenti[1]) + " " + std::string(argomenti[3]));
         const Calcolo c = calcola(argomenti);
         const std::string testo = testo_leggibile(c);
-        const Letture& l = c.letture;
-        for (const std::string& lettura :
-             {l.Label6 + "    " + l.Label22, l.Label7 + "    " + l.Label23, l.Label8 + "    " + l.Label24})
-            EXPECT_NE(testo.find(lettura), std::string::npos) << testo;
-
-        const auto numero_dopo = [&](const std::string& etichetta) {
-            const std::size_t riga = testo.find("\n" + etichetta + " ");
-            EXPECT_NE(riga, std::string::npos) << testo;
-            const std::size_t inizio = testo.find_first_not_of(' ', riga + etichetta.size() + 1);
-            return std::stod(testo.substr(inizio));
+        // The value of a labelled line, and what follows its number.
+        const auto riga = [&](const std::string& etichetta) {
+            const std::size_t inizio = testo.find("\n" + etichetta + " ");
+            EXPECT_NE(inizio, std::string::npos) << etichetta << "\n" << testo;
+            return testo.substr(inizio + 1, testo.find('\n', inizio + 1) - inizio - 1);
         };
-        const double gradi = numero_dopo("Hour angle");
-        const double ore = numero_dopo("Hour angle in hours");
-        EXPECT_NEAR(gradi, c.stato.angolo_orario, 5e-10);
-        EXPECT_GE(ore, 0);
-        EXPECT_LT(ore, 24);
-        const double giri = (ore * 15 - c.stato.angolo_orario) / 360;
-        EXPECT_NEAR(giri, std::round(giri), 1e-9);
+        const std::pair<const char*, double> angoli[] = {
+            {"Right ascension", c.stato.ascensione_retta},
+            {"Distance from pole", c.stato.distanza_polare},
+            {"Declination", c.stato.declinazione},
+            {"Hour angle", angolo_orario_ridotto(c.stato.angolo_orario)},
+        };
+        for (const auto& [etichetta, atteso] : angoli) {
+            SCOPED_TRACE(etichetta);
+            const std::string r = riga(etichetta);
+            ASSERT_GT(r.size(), 37u) << r;
+            EXPECT_EQ(r.substr(36, 2), "\u00b0") << "every number ends in column 36, its unit after it:\n" << testo;
+            EXPECT_NEAR(std::stod(r.substr(22, 14)), atteso, 5e-10) << r;
+        }
+        // The hour angle again in hours, minutes and seconds of time, within the millisecond it shows.
+        const std::string ora = riga("Hour angle").substr(40);
+        int h = 0, m = 0;
+        double sec = 0;
+        ASSERT_EQ(std::sscanf(ora.c_str(), "%dh %dm %lfs", &h, &m, &sec), 3) << ora;
+        EXPECT_NEAR((h + m / 60.0 + sec / 3600) * 15, angolo_orario_ridotto(c.stato.angolo_orario), 0.0006 / 240);
     }
 }
 

@@ -117,8 +117,8 @@ TEST(Eseguibile, HelpAndVersionIgnoreTheRestOfTheLine) {
 // The values of one JSON run that the zone's setting decides; the zone's name aside.
 std::vector<std::optional<QJsonValue>> valori_decisi(const std::string& json) {
     std::vector<std::optional<QJsonValue>> valori;
-    for (const char* chiave :
-         {"jd", "tempo_siderale", "angolo_orario", "fuso", "legale", "ut", "lettura_quadrante", "readouts"})
+    for (const char* chiave : {"method.jd_local", "method.sidereal_time_local_hours", "method.hour_angle_unreduced_deg",
+                               "zone_hours", "legal_time", "utc", "clock_reading", "readouts"})
         valori.push_back(prova::valore(json, chiave));
     return valori;
 }
@@ -160,8 +160,8 @@ TEST(Eseguibile, ZoneFromTheTimeZonesRulesEqualsTheSameZoneByHand) {
         ASSERT_EQ(regole.stato, 0) << regole.errori;
         ASSERT_EQ(mano.stato, 0) << mano.errori;
         EXPECT_EQ(valori_decisi(regole.uscita), valori_decisi(mano.uscita));
-        EXPECT_TRUE(prova::stringa(regole.uscita, "zona")) << "the output names the zone";
-        EXPECT_TRUE(prova::nullo(mano.uscita, "zona"));
+        EXPECT_TRUE(prova::stringa(regole.uscita, "time_zone")) << "the output names the zone";
+        EXPECT_TRUE(prova::nullo(mano.uscita, "time_zone"));
     }
 }
 
@@ -192,58 +192,58 @@ TEST(Eseguibile, EveryFormatSaysWhereTheLongitudeCameFrom) {
          "option",
          nullptr,
          "10",
-         "10 degrees (east +), given by --longitude"},
+         "10°  east positive; given by --longitude"},
         {"--tz Europe/Rome",
          in("vuota"),
          {"--tz", "Europe/Rome"},
          "zone city",
          "Rome",
          "12.4833",
-         "12.4833 degrees (east +), of Rome, the principal city of Europe/Rome"},
+         "12.4833°  east positive; of Rome, the principal city of Europe/Rome"},
         {"--tz system, TZ=Europe/Rome",
          in("vuota") + " TZ=Europe/Rome",
          {"--tz", "system"},
          "zone city",
          "Rome",
          "12.4833",
-         "12.4833 degrees (east +), of Rome, the principal city of Europe/Rome"},
+         "12.4833°  east positive; of Rome, the principal city of Europe/Rome"},
         {"tz in the file",
          in("con_zona"),
          {},
          "zone city",
          "New York",
          "-74.0064",
-         "-74.0064 degrees (east +), of New York, the principal city of America/New_York"},
+         "-74.0064°  east positive; of New York, the principal city of America/New_York"},
         {"longitude in the file",
          in("con_luogo"),
          {},
          "file",
          nullptr,
          "9.19",
-         "9.19 degrees (east +), from the preferences file"},
+         "9.19°  east positive; from the preferences file"},
         {"the command line over the file",
          in("con_luogo"),
          {"--longitude", "8"},
          "option",
          nullptr,
          "8",
-         "8 degrees (east +), given by --longitude"},
+         "8°  east positive; given by --longitude"},
         {"--tz Etc/GMT-1: no city",
          in("vuota"),
          {"--tz", "Etc/GMT-1"},
          "default",
          nullptr,
          "0",
-         "0 degrees (east +), by default"},
-        {"--tz UTC: no city", in("vuota"), {"--tz", "UTC"}, "default", nullptr, "0", "0 degrees (east +), by default"},
+         "0°  east positive; by default"},
+        {"--tz UTC: no city", in("vuota"), {"--tz", "UTC"}, "default", nullptr, "0", "0°  east positive; by default"},
         {"the system's zone unasked",
          in("vuota") + " TZ=Europe/Rome",
          {},
          "default",
          nullptr,
          "0",
-         "0 degrees (east +), by default"},
-        {"--zone by hand", in("vuota"), {"--zone", "1"}, "default", nullptr, "0", "0 degrees (east +), by default"},
+         "0°  east positive; by default"},
+        {"--zone by hand", in("vuota"), {"--zone", "1"}, "default", nullptr, "0", "0°  east positive; by default"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
@@ -251,35 +251,53 @@ TEST(Eseguibile, EveryFormatSaysWhereTheLongitudeCameFrom) {
         for (const char* a : {"--date", "2025-07-15", "--time", "21:30:00"}) argomenti.push_back(a);
         const Esecuzione testo = esegui(argomenti, c.ambiente);
         ASSERT_EQ(testo.stato, 0) << testo.errori;
-        EXPECT_NE(testo.uscita.find(std::string("\nLongitude             ") + c.testo + "\n"), std::string::npos)
-            << testo.uscita;
+        const std::size_t riga = testo.uscita.find("\nLongitude ");
+        ASSERT_NE(riga, std::string::npos) << testo.uscita;
+        const std::string longitudine = testo.uscita.substr(riga + 1, testo.uscita.find('\n', riga + 1) - riga - 1);
+        EXPECT_TRUE(longitudine.ends_with(std::string(" ") + c.testo)) << longitudine;
         for (const char* formato : {"json", "ndjson"}) {
             SCOPED_TRACE(formato);
             std::vector<std::string> con_formato = argomenti;
             con_formato.insert(con_formato.end(), {"--format", formato});
             const Esecuzione e = esegui(con_formato, c.ambiente);
             ASSERT_EQ(e.stato, 0) << e.errori;
-            EXPECT_EQ(prova::stringa(e.uscita, "longitudine_fonte"), c.fonte);
+            EXPECT_EQ(prova::stringa(e.uscita, "longitude_source"), c.fonte);
             if (c.citta)
-                EXPECT_EQ(prova::stringa(e.uscita, "longitudine_citta"), c.citta);
+                EXPECT_EQ(prova::stringa(e.uscita, "longitude_city"), c.citta);
             else
-                EXPECT_TRUE(prova::nullo(e.uscita, "longitudine_citta"));
-            EXPECT_EQ(prova::numero(e.uscita, "longitudine"), std::stod(c.longitudine));
+                EXPECT_TRUE(prova::nullo(e.uscita, "longitude_city"));
+            EXPECT_EQ(prova::numero(e.uscita, "longitude_deg"), std::stod(c.longitudine));
         }
         std::vector<std::string> csv = argomenti;
         csv.insert(csv.end(), {"--format", "csv"});
         const Esecuzione e = esegui(csv, c.ambiente);
         ASSERT_EQ(e.stato, 0) << e.errori;
-        // The first four columns of the header and of the row.
-        const auto quattro = [](std::string_view riga) {
-            std::size_t fine = 0;
-            for (int n = 0; n < 4; ++n) fine = riga.find(',', fine) + 1;
-            return std::string(riga.substr(0, fine - 1));
+        // The longitude's three columns, found by name in the header.
+        // A quoted cell (the warnings) may hold commas.
+        const auto celle = [](std::string_view riga) {
+            std::vector<std::string> c(1);
+            bool tra_virgolette = false;
+            for (const char x : riga) {
+                if (x == '"') tra_virgolette = !tra_virgolette;
+                if (x == ',' && !tra_virgolette)
+                    c.emplace_back();
+                else
+                    c.back() += x;
+            }
+            return c;
         };
         const std::size_t a_capo = e.uscita.find('\n');
-        EXPECT_EQ(quattro(e.uscita), "istante,longitudine,longitudine_fonte,longitudine_citta");
-        EXPECT_EQ(quattro(std::string_view(e.uscita).substr(a_capo + 1)),
-                  std::string("2025-07-15 21:30:00,") + c.longitudine + "," + c.fonte + "," + (c.citta ? c.citta : ""));
+        const std::vector<std::string> nomi = celle(std::string_view(e.uscita).substr(0, a_capo));
+        const std::vector<std::string> valori =
+            celle(std::string_view(e.uscita).substr(a_capo + 1, e.uscita.find('\n', a_capo + 1) - a_capo - 1));
+        ASSERT_EQ(nomi.size(), valori.size()) << e.uscita;
+        const auto colonna = [&](std::string_view nome) {
+            const auto i = std::find(nomi.begin(), nomi.end(), nome);
+            return i == nomi.end() ? std::string("no column") : valori[static_cast<std::size_t>(i - nomi.begin())];
+        };
+        EXPECT_EQ(colonna("longitude_deg"), c.longitudine);
+        EXPECT_EQ(colonna("longitude_source"), c.fonte);
+        EXPECT_EQ(colonna("longitude_city"), c.citta ? c.citta : "");
     }
     std::filesystem::remove_all(xdg);
 }
@@ -287,7 +305,8 @@ TEST(Eseguibile, EveryFormatSaysWhereTheLongitudeCameFrom) {
 TEST(Eseguibile, TextStatesTheZoneTheLegalSettingAndUniversalTime) {
     const Esecuzione e = esegui({"--date", "2025-07-15", "--time", "22:30:00"}, "TZ=Europe/Rome");
     ASSERT_EQ(e.stato, 0) << e.errori;
-    for (const char* atteso : {"legal time", "1 hours (east +), from Europe/Rome", "2025-07-15 20:30:00"})
+    for (const char* atteso :
+         {"legal time", " 1 h  east of UT, standard time; from Europe/Rome", "2025-07-15T20:30:00Z"})
         EXPECT_NE(e.uscita.find(atteso), std::string::npos) << atteso << "\n" << e.uscita;
 }
 
@@ -303,7 +322,8 @@ TEST(Eseguibile, ClockTimesTheZoneCannotReadAreRefused) {
          {"2025-03-30 02:30:00", "does not exist", "--zone"}},
         {"the hour repeated in October",
          {"--date", "2025-10-26", "--time", "02:30:00", "--tz", "Europe/Rome"},
-         {"exists twice", "legal time, zone 1, UT 2025-10-26 00:30:00", "solar time, zone 1, UT 2025-10-26 01:30:00"}},
+         {"exists twice", "legal time, zone 1, UT 2025-10-26 00:30:00", "solar time, zone 1, UT 2025-10-26 01:30:00",
+          "give it with its offset (2025-10-26T02:30:00+02:00 or +01:00)"}},
         {"an unknown zone", {"--tz", "Mars/Olympus_Mons"}, {"unknown time zone 'Mars/Olympus_Mons'"}},
         {"--tz with --zone", {"--tz", "Europe/Rome", "--zone", "1"}, {"--tz cannot be combined with --zone"}},
         {"--legal without --zone", {"--legal"}, {"--legal", "--zone"}},
@@ -348,7 +368,7 @@ TEST(Eseguibile, ATzThatNamesNoZoneGetsOneWarningLine) {
         SCOPED_TRACE(c.source);
         const Esecuzione e = esegui(con(c.argomenti, {"--json"}), c.ambiente);
         EXPECT_EQ(e.stato, 0) << e.errori;
-        EXPECT_NE(e.uscita.find("\"angolo_orario\""), std::string::npos);
+        EXPECT_NE(e.uscita.find("\"hour_angle_deg\""), std::string::npos);
         if (c.avvertito) {
             EXPECT_EQ(e.errori.rfind(avviso, 0), 0u) << e.errori;
             EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
@@ -406,12 +426,12 @@ TEST(Eseguibile, JsonAndPictureInAGermanLocale) {
         {"--date", "2025-06-15", "--time", "22:30:00", "--json", "--png", file.string(), "--view", "3"}, ambiente);
     ASSERT_EQ(e.stato, 0) << e.errori;
     EXPECT_EQ(e.errori, "");
-    EXPECT_NEAR(prova::numero(e.uscita, "ascensione_retta").value_or(0), 46.276808635, 5e-10) << e.uscita;
-    EXPECT_EQ(prova::stringa(e.uscita, "Label6"), " 46.276808635°");
+    EXPECT_NEAR(prova::numero(e.uscita, "ra_deg").value_or(0), 46.276808635, 5e-10) << e.uscita;
+    EXPECT_EQ(prova::stringa(e.uscita, "readouts.ra_deg"), " 46.276808635°");
 
     const QImage immagine(QString::fromStdString(file.string()), "PNG");
     ASSERT_EQ(immagine.size(), QSize(1024, 768));
-    const auto angolo_orario = prova::numero(e.uscita, "angolo_orario");
+    const auto angolo_orario = prova::numero(e.uscita, "method.hour_angle_unreduced_deg");
     ASSERT_TRUE(angolo_orario);
     const QPoint stella = prova::pixel_stella(*angolo_orario, Visione::Rovesciata, 1024, 768);
     EXPECT_EQ(immagine.pixelColor(stella), QColor(255, 255, 0));
@@ -427,7 +447,7 @@ TEST(Eseguibile, NightPictureIsRedWithTheStarInPlace) {
     ASSERT_EQ(e.stato, 0) << e.errori;
     const QImage immagine(QString::fromStdString(file.string()), "PNG");
     ASSERT_EQ(immagine.size(), QSize(1024, 768));
-    const auto angolo_orario = prova::numero(e.uscita, "angolo_orario");
+    const auto angolo_orario = prova::numero(e.uscita, "method.hour_angle_unreduced_deg");
     ASSERT_TRUE(angolo_orario);
     const QPoint stella = prova::pixel_stella(*angolo_orario, Visione::Radrizzata, 1024, 768);
     EXPECT_EQ(immagine.pixelColor(stella), QColor(153, 0, 0));

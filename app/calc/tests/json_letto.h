@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The program's JSON read back with the library that writes it: a value by
-// key, at the top of the object or among its "readouts".
+// The program's JSON read back with Qt's reader: a value by its full name,
+// "ra_deg" at the top of the object or "method.jd_local" in a group.
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,17 @@ inline QJsonObject oggetto_json(const std::string& json) {
     return documento.object();
 }
 
-inline std::optional<QJsonValue> valore(const std::string& json, std::string_view chiave) {
-    const QJsonObject oggetto = oggetto_json(json);
-    const QString nome = QString::fromUtf8(chiave.data(), static_cast<qsizetype>(chiave.size()));
-    if (oggetto.contains(nome)) return oggetto.value(nome);
-    const QJsonObject letture = oggetto.value(QStringLiteral("readouts")).toObject();
-    if (letture.contains(nome)) return letture.value(nome);
+inline std::optional<QJsonValue> valore(const std::string& json, std::string_view nome) {
+    QJsonObject oggetto = oggetto_json(json);
+    const std::size_t punto = nome.find('.');
+    if (punto != std::string_view::npos) {
+        const QString gruppo = QString::fromUtf8(nome.data(), static_cast<qsizetype>(punto));
+        if (!oggetto.value(gruppo).isObject()) return std::nullopt;
+        oggetto = oggetto.value(gruppo).toObject();
+        nome.remove_prefix(punto + 1);
+    }
+    const QString chiave = QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+    if (oggetto.contains(chiave)) return oggetto.value(chiave);
     return std::nullopt;
 }
 
@@ -48,8 +53,15 @@ inline std::optional<std::string> stringa(const std::string& json, std::string_v
 }
 
 inline constexpr const char* chiavi_numeriche[] = {
-    "jd",           "t_secoli",        "delta_psi",     "epsilon", "tempo_siderale", "ascensione_retta",
-    "declinazione", "distanza_polare", "angolo_orario",
+    "method.jd_local",
+    "method.t_centuries_local",
+    "method.delta_psi_arcsec",
+    "method.epsilon_deg",
+    "method.sidereal_time_local_hours",
+    "ra_deg",
+    "dec_deg",
+    "pole_distance_deg",
+    "method.hour_angle_unreduced_deg",
 };
 
 }  // namespace quorvane::prova

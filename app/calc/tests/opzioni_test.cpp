@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/opzioni.h"
+#include "app/riga_comando/opzioni_comuni.h"
 #include "testing/esito.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -51,6 +54,20 @@ const Sbagliato sbagliati[] = {
     {"empty month", {"--date", "2000--01"}, "malformed date"},
     {"empty date", {"--date", ""}, "malformed date"},
     {"year beyond a double", {"--date", "1e400-01-01"}, "year '1e400'"},
+    {"an offset of one hour digit", {"--time", "22:00+1:00"}, "malformed offset '+1:00'"},
+    {"an offset of a day", {"--time", "22:00+24:00"}, "malformed offset '+24:00'"},
+    {"an offset of 60 minutes", {"--time", "22:00-01:60"}, "malformed offset '-01:60'"},
+    {"an offset of three digits", {"--time", "22:00+010"}, "malformed offset '+010'"},
+    {"an offset with a blank",
+     {"--from", "2025-06-15 22:00 +01:00", "--count", "2", "--step", "1h"},
+     "--from: malformed time"},
+    {"an offset on --to",
+     {"--from", "2025-06-15 22:00", "--to", "2025-06-15T23:00+1", "--step", "1h"},
+     "--to: malformed offset '+1'"},
+    {"a whole instant in --date and --time",
+     {"--date", "2025-06-15T22:00+02:00", "--time", "22:00"},
+     "gives the time too"},
+    {"a whole instant in --date, malformed", {"--date", "2025-06-15T25:00"}, "--date: hours '25'"},
     {"hour 24", {"--time", "24:00:00"}, "hours '24'"},
     {"hour -1", {"--time", "-1:00:00"}, "hours '-1'"},
     {"hour 23.5", {"--time", "23.5:00:00"}, "hours '23.5'"},
@@ -215,19 +232,96 @@ TEST(Opzioni, SeriesInstantsWithoutSecondsStartAtSecondZero) {
     EXPECT_EQ(o.serie->a->secondi, 0);
 }
 
+// An ISO 8601 offset after the time says which reading of the clock is
+// meant; the date and the time keep their own checks.
+TEST(Opzioni, AnOffsetAfterTheTimeIsReadInSecondsEast) {
+    struct Caso {
+        std::vector<std::string_view> argomenti;
+        double ore, minuti, secondi;
+        std::optional<std::int64_t> scarto;
+    };
+    const Caso casi[] = {
+        {{"--time", "02:30:00+01:00"}, 2, 30, 0, 3600},
+        {{"--time", "02:30-04:00"}, 2, 30, 0, -4 * 3600},
+        {{"--time", "02:30:15.5+0530"}, 2, 30, 15.5, 5 * 3600 + 30 * 60},
+        {{"--time", "02:30Z"}, 2, 30, 0, 0},
+        {{"--time", "23:59:59-00:19:32"}, 23, 59, 59, -(19 * 60 + 32)},
+        {{"--time", "02:30:15e-1+01"}, 2, 30, 1.5, 3600},
+        {{"--time", "02:30:15e-1"}, 2, 30, 1.5, std::nullopt},
+        {{"--date", "2025-10-26T02:30:00+01:00"}, 2, 30, 0, 3600},
+        {{"--date", "2025-10-26 02:30"}, 2, 30, 0, std::nullopt},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.argomenti[1]));
+        const auto esito = analizza_opzioni(c.argomenti);
+        ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
+        const Opzioni& o = prova::valore_di(esito);
+        ASSERT_TRUE(o.ora);
+        EXPECT_EQ(o.ora->ore, c.ore);
+        EXPECT_EQ(o.ora->minuti, c.minuti);
+        EXPECT_EQ(o.ora->secondi, c.secondi);
+        EXPECT_EQ(o.scarto, c.scarto);
+        if (c.argomenti[0] == "--date") {
+            ASSERT_TRUE(o.data);
+            EXPECT_EQ(o.data->giorno, 26);
+        }
+    }
+    const auto serie =
+        analizza({"--from", "2025-10-26T02:30:00+02:00", "--to", "2025-10-26 02:30+01:00", "--step", "10m"});
+    ASSERT_FALSE(prova::errore_di(serie)) << *prova::errore_di(serie);
+    EXPECT_EQ(prova::valore_di(serie).serie->scarto_da, 7200);
+    EXPECT_EQ(prova::valore_di(serie).serie->scarto_a, 3600);
+}
+
 TEST(Opzioni, HelpEndsTheParse) {
     const auto esito = analizza({"--json", "--help", "--bogus"});
     EXPECT_FALSE(prova::errore_di(esito));
     EXPECT_TRUE(prova::valore_di(esito).comuni.aiuto);
 }
 
-TEST(Opzioni, HelpNamesEveryOption) {
+// Every option of the table, each under the heading of its topic, the topics
+// in their order; the output's fields and the methods are the manual's.
+TEST(Opzioni, HelpNamesEveryOptionUnderItsTopic) {
     const std::string aiuto = testo_aiuto();
-    for (const char* nome : {"--date", "--time", "--longitude", "--zone", "--legal", "--tz", "--json", "--png",
-                             "--view", "--size", "--night", "--version", "--help", "Gregorian", "null"}) {
-        SCOPED_TRACE(nome);
-        EXPECT_NE(aiuto.find(nome), std::string::npos);
+    for (const DefinizioneOpzione& d : opzioni_calc()) {
+        SCOPED_TRACE(d.nome);
+        const std::string titolo = std::string("\n") + titolo_tema(d.tema) + ":\n";
+        const std::size_t inizio = aiuto.find(titolo);
+        ASSERT_NE(inizio, std::string::npos) << aiuto;
+        const std::size_t fine = aiuto.find("\n\n", inizio + 1);
+        const std::string nome = std::string_view(d.nome) == "help" ? "-h, --help" : std::string("  --") + d.nome;
+        const std::size_t dove = aiuto.find(nome + (d.valore ? std::string(" ") + d.valore : std::string()), inizio);
+        EXPECT_LT(dove, fine) << "--" << d.nome << " is not under " << titolo_tema(d.tema);
     }
+    std::size_t dopo = 0;
+    for (const char* titolo :
+         {"Instant:", "Series:", "Place:", "Apparent place:", "Output:", "Picture:", "Preferences:", "General:"}) {
+        const std::size_t dove = aiuto.find(std::string("\n") + titolo + "\n");
+        EXPECT_GT(dove, dopo) << titolo << " out of its order";
+        dopo = dove;
+    }
+    EXPECT_NE(aiuto.find("man quorvane-calc"), std::string::npos);
+    // It lists no field: the manual does, with the units.
+    EXPECT_EQ(aiuto.find("hour_angle_deg"), std::string::npos);
+    const auto righe = std::count(aiuto.begin(), aiuto.end(), '\n');
+    EXPECT_LE(righe, 110) << "the fields, the zone's rules and the methods belong in the manual";
+}
+
+// The README's usage block is what --help prints, the build's addresses aside.
+TEST(Opzioni, ReadmeUsageIsTheHelp) {
+    std::ifstream file(QUORVANE_SORGENTI "/README.md");
+    ASSERT_TRUE(file) << "no README.md";
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t sezione = readme.find("\n### Usage\n");
+    ASSERT_NE(sezione, std::string::npos);
+    const std::string apertura = "```text\n";
+    const std::size_t inizio = readme.find(apertura, sezione);
+    ASSERT_NE(inizio, std::string::npos);
+    const std::size_t fine = readme.find("\n```\n", inizio);
+    ASSERT_NE(fine, std::string::npos);
+    std::string atteso = testo_aiuto();
+    atteso.resize(atteso.size() - testo_segnalazioni().size());
+    EXPECT_EQ(readme.substr(inizio + apertura.size(), fine + 1 - inizio - apertura.size()), atteso);
 }
 
 // Every line of --help fits a terminal of 80 columns, leaving the last free.

@@ -69,16 +69,16 @@ TEST(EseguibilePoloSud, EveryFormatShowsSigmaOctantis) {
         SCOPED_TRACE(vista);
         const prova::Esecuzione e = prova::esegui(con(istante, {"--pole", "south", "--json", "--view", vista}));
         ASSERT_EQ(e.stato, 0) << e.errori;
-        const auto dec = prova::numero(e.uscita, "declinazione"), distanza = prova::numero(e.uscita, "distanza_polare"),
-                   ra = prova::numero(e.uscita, "ascensione_retta"), h = prova::numero(e.uscita, "angolo_orario");
+        const auto dec = prova::numero(e.uscita, "dec_deg"), distanza = prova::numero(e.uscita, "pole_distance_deg"),
+                   ra = prova::numero(e.uscita, "ra_deg"), h = prova::numero(e.uscita, "hour_angle_deg");
         ASSERT_TRUE(dec && distanza && ra && h) << e.uscita;
         EXPECT_NEAR(*dec, -88.85, 0.01);
         EXPECT_DOUBLE_EQ(*distanza, 90 + *dec);
         EXPECT_NEAR(*ra / 15, 21.49, 0.02);
         const Visione v = static_cast<Visione>(std::stoi(vista));
-        EXPECT_EQ(prova::stringa(e.uscita, "lettura_quadrante"), lettura_quadrante(*h, v, Polo::sud));
-        EXPECT_NE(prova::stringa(e.uscita, "lettura_quadrante"), lettura_quadrante(*h, v, Polo::nord));
-        EXPECT_EQ(prova::stringa(e.uscita, "Label24")->substr(0, 5), "-88°");
+        EXPECT_EQ(prova::stringa(e.uscita, "clock_reading"), lettura_quadrante(*h, v, Polo::sud));
+        EXPECT_NE(prova::stringa(e.uscita, "clock_reading"), lettura_quadrante(*h, v, Polo::nord));
+        EXPECT_EQ(prova::stringa(e.uscita, "readouts.dec_dms")->substr(0, 5), "-88°");
     }
     const prova::Esecuzione testo = prova::esegui(con(istante, {"--pole", "south", "--apparent"}));
     ASSERT_EQ(testo.stato, 0) << testo.errori;
@@ -97,16 +97,17 @@ TEST(EseguibilePoloSud, TransitsAreSigmaOctantiss) {
     const prova::Esecuzione e = prova::esegui(con(istante, {"--pole", "south", "--json", "--transits"}));
     const prova::Esecuzione nord = prova::esegui(con(istante, {"--json", "--transits"}));
     ASSERT_EQ(e.stato, 0) << e.errori;
-    EXPECT_NE(prova::stringa(e.uscita, "transito_superiore"), prova::stringa(nord.uscita, "transito_superiore"));
+    EXPECT_NE(prova::stringa(e.uscita, "transits.upper_local_time"),
+              prova::stringa(nord.uscita, "transits.upper_local_time"));
     for (const auto& [campo, bersaglio] :
-         {std::pair{"transito_superiore", 0.0}, std::pair{"transito_inferiore", 180.0}}) {
+         {std::pair{"transits.upper_local_time", 0.0}, std::pair{"transits.lower_local_time", 180.0}}) {
         SCOPED_TRACE(campo);
         const auto quando = prova::stringa(e.uscita, campo);
         ASSERT_TRUE(quando) << e.uscita;
         const std::string data = quando->substr(0, quando->find(' ')), ora = quando->substr(quando->find(' ') + 1);
         const prova::Esecuzione allora =
             prova::esegui({"--date", data, "--time", ora, "--zone", "0", "--pole", "south", "--json"});
-        const auto h = prova::numero(allora.uscita, "angolo_orario_ridotto");
+        const auto h = prova::numero(allora.uscita, "hour_angle_deg");
         ASSERT_TRUE(h) << allora.uscita;
         // Half a second of time either way is 0.0021 degrees.
         EXPECT_LT(std::fabs(std::remainder(*h - bersaglio, 360.0)), 0.0025) << *h;
@@ -120,11 +121,12 @@ TEST(EseguibilePoloSud, ApparentAndObservedPlacesAboutTheSouthPole) {
     const prova::Esecuzione e =
         prova::esegui(con(istante, {"--pole", "south", "--apparent", "--latitude", "-33.9", "--json"}));
     ASSERT_EQ(e.stato, 0) << e.errori;
-    const auto dec = prova::numero(e.uscita, "apparente_declinazione"),
-               distanza = prova::numero(e.uscita, "apparente_distanza_polare"),
-               altezza = prova::numero(e.uscita, "osservato_altezza"),
-               osservata = prova::numero(e.uscita, "osservato_distanza_polare"),
-               rifrazione = prova::numero(e.uscita, "rifrazione"), azimut = prova::numero(e.uscita, "osservato_azimut");
+    const auto dec = prova::numero(e.uscita, "apparent.dec_deg"),
+               distanza = prova::numero(e.uscita, "apparent.pole_distance_deg"),
+               altezza = prova::numero(e.uscita, "observed.altitude_deg"),
+               osservata = prova::numero(e.uscita, "observed.pole_distance_deg"),
+               rifrazione = prova::numero(e.uscita, "observed.refraction_arcsec"),
+               azimut = prova::numero(e.uscita, "observed.azimuth_deg");
     ASSERT_TRUE(dec && distanza && altezza && osservata && rifrazione && azimut) << e.uscita;
     EXPECT_NEAR(*dec, -88.84, 0.02);
     EXPECT_DOUBLE_EQ(*distanza, 90 + *dec);
@@ -157,7 +159,7 @@ TEST(EseguibilePoloSud, PictureIsTheNorthernOneMirrored) {
             ASSERT_EQ(e.stato, 0) << e.errori;
             const QImage immagine(QString::fromStdString(file.string()), "PNG");
             ASSERT_EQ(immagine.size(), QSize(lato_l, lato_a));
-            const auto h = prova::numero(e.uscita, "angolo_orario");
+            const auto h = prova::numero(e.uscita, "hour_angle_deg");
             ASSERT_TRUE(h);
             const Visione v = static_cast<Visione>(std::stoi(vista));
             const QPointF nord = prova::centro_atteso(*h, v, lato_l, lato_a);

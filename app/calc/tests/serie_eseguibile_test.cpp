@@ -2,12 +2,17 @@
 // Series of instants from the real program.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <algorithm>
+#include <map>
 #include <sstream>
 
+#include "app/calc/campi_uscita.h"
+#include "app/calc/formati.h"
 #include "app/calc/tests/esecuzione_prova.h"
 
 namespace quorvane {
@@ -46,10 +51,10 @@ TEST(SerieEseguibile, ADayAtTenMinutesEqualsOneInstantRunsValueForValue) {
     ASSERT_EQ(oggetti.size(), 145u);
     for (const std::string& riga : oggetti) {
         const QJsonObject dalla_serie = documento(riga).object();
-        const std::string istante = dalla_serie.value("istante").toString().toStdString();
+        const std::string istante = dalla_serie.value("local_time").toString().toStdString();
         SCOPED_TRACE(istante);
-        const Esecuzione una =
-            esegui(con({"--date", istante.substr(0, 10), "--time", istante.substr(11), "--json", "--transits"}, luogo));
+        const Esecuzione una = esegui(
+            con({"--date", istante.substr(0, 10), "--time", istante.substr(11, 8), "--json", "--transits"}, luogo));
         ASSERT_EQ(una.stato, 0) << una.errori;
         EXPECT_EQ(documento(una.uscita).object(), dalla_serie);
     }
@@ -83,11 +88,13 @@ TEST(SerieEseguibile, AcrossMonthEndYearEndAndLeapDayTheInstantsAreEquallySpaced
         const QJsonArray serie = documento(e.uscita).array();
         ASSERT_EQ(serie.size(), 4);
         for (qsizetype i = 0; i < serie.size(); ++i) {
-            EXPECT_EQ(serie[i].toObject().value("istante").toString().toStdString(), c.istanti[i]);
-            if (i > 0) {
-                EXPECT_NEAR(serie[i].toObject().value("jd").toDouble() - serie[i - 1].toObject().value("jd").toDouble(),
-                            c.passo_giorni, 1e-8);
-            }
+            std::string atteso = c.istanti[i];
+            atteso[10] = 'T';
+            EXPECT_EQ(serie[i].toObject().value("local_time").toString().toStdString().substr(0, 19), atteso);
+            const auto jd = [&](qsizetype n) {
+                return serie[n].toObject().value("method").toObject().value("jd_local").toDouble();
+            };
+            if (i > 0) EXPECT_NEAR(jd(i) - jd(i - 1), c.passo_giorni, 1e-8);
         }
     }
 }
@@ -103,18 +110,261 @@ TEST(SerieEseguibile, ADayStepOverTheChangeToLegalTimeKeepsTheClockAndTheZoneDec
         bool legale;
         const char* ut;
     } attesi[] = {
-        {"2025-03-29 22:00:00", false, "2025-03-29 21:00:00"},
-        {"2025-03-30 22:00:00", true, "2025-03-30 20:00:00"},
-        {"2025-03-31 22:00:00", true, "2025-03-31 20:00:00"},
+        {"2025-03-29T22:00:00+01:00", false, "2025-03-29T21:00:00Z"},
+        {"2025-03-30T22:00:00+02:00", true, "2025-03-30T20:00:00Z"},
+        {"2025-03-31T22:00:00+02:00", true, "2025-03-31T20:00:00Z"},
     };
     for (qsizetype i = 0; i < serie.size(); ++i) {
         const QJsonObject o = serie[i].toObject();
         SCOPED_TRACE(attesi[i].istante);
-        EXPECT_EQ(o.value("istante").toString().toStdString(), attesi[i].istante);
-        EXPECT_EQ(o.value("legale").toBool(), attesi[i].legale);
-        EXPECT_EQ(o.value("fuso").toDouble(), 1);
-        EXPECT_EQ(o.value("zona").toString().toStdString(), "Europe/Rome");
-        EXPECT_EQ(o.value("ut").toString().toStdString(), attesi[i].ut);
+        EXPECT_EQ(o.value("local_time").toString().toStdString(), attesi[i].istante);
+        EXPECT_EQ(o.value("legal_time").toBool(), attesi[i].legale);
+        EXPECT_EQ(o.value("zone_hours").toDouble(), 1);
+        EXPECT_EQ(o.value("time_zone").toString().toStdString(), "Europe/Rome");
+        EXPECT_EQ(o.value("utc").toString().toStdString(), attesi[i].ut);
+    }
+}
+
+// The clock reading of an ISO 8601 instant, its offset left out: "Y-MM-DD HH:MM:SS".
+QString orologio_di(const QString& iso) { return iso.left(19).replace(QLatin1Char('T'), QLatin1Char(' ')); }
+
+// Seconds from 1970 of "Y-MM-DD HH:MM:SS" (or its ISO 8601 form), read as Universal Time.
+std::int64_t secondi_ut(const QString& testo) {
+    QDateTime istante = QDateTime::fromString(orologio_di(testo), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    istante.setTimeZone(QTimeZone::utc());
+    EXPECT_TRUE(istante.isValid()) << testo.toStdString();
+    return istante.toSecsSinceEpoch();
+}
+
+// The nights of both changes of 2025 in Rome and New York, at steps shorter
+// than a day: the series steps Universal Time, so that every instant comes
+// once, each on the zone's clock with its own offset; the hour the clock
+// repeats gives two rows of each clock time, the hour it skips none.
+TEST(SerieEseguibile, ANightAcrossAChangeHasEveryInstantOnceEachWithItsOffset) {
+    struct Notte {
+        const char* source;
+        const char* zona;
+        const char* da;
+        const char* a;
+        const char* ut_da;  // the two ends in Universal Time
+        const char* ut_a;
+        const char* ora_cambiata;  // the clock hour skipped or repeated, "HH"
+        bool ripetuta;
+    };
+    const Notte notti[] = {
+        {"Rome, legal time begins 30 March 01:00 UT", "Europe/Rome", "2025-03-30 00:00:00", "2025-03-30 05:00:00",
+         "2025-03-29 23:00:00", "2025-03-30 03:00:00", "02", false},
+        {"Rome, legal time ends 26 October 01:00 UT", "Europe/Rome", "2025-10-25 22:00:00", "2025-10-26 05:00:00",
+         "2025-10-25 20:00:00", "2025-10-26 04:00:00", "02", true},
+        {"New York, daylight time begins 9 March 07:00 UT", "America/New_York", "2025-03-08 20:00:00",
+         "2025-03-09 05:00:00", "2025-03-09 01:00:00", "2025-03-09 09:00:00", "02", false},
+        {"New York, the issue's night, daylight time ends 2 November 06:00 UT", "America/New_York",
+         "2025-11-01 20:00:00", "2025-11-02 05:00:00", "2025-11-02 00:00:00", "2025-11-02 10:00:00", "01", true},
+    };
+    for (const Notte& n : notti) {
+        for (const int passo_minuti : {60, 10}) {
+            SCOPED_TRACE(std::string(n.source) + ", step " + std::to_string(passo_minuti) + " min");
+            const std::string passo = std::to_string(passo_minuti) + "m";
+            const Esecuzione e = esegui({"--longitude", "-74", "--tz", n.zona, "--from", n.da, "--to", n.a, "--step",
+                                         passo, "--format", "ndjson"});
+            ASSERT_EQ(e.stato, 0) << e.errori;
+            const std::vector<std::string> oggetti = righe(e.uscita);
+            const std::int64_t inizio = secondi_ut(QString::fromLatin1(n.ut_da)),
+                               fine = secondi_ut(QString::fromLatin1(n.ut_a)), passo_s = passo_minuti * 60;
+            ASSERT_EQ(std::int64_t(oggetti.size()), (fine - inizio) / passo_s + 1) << "every instant, both ends";
+            std::map<std::string, std::vector<double>> scarti_per_orologio;
+            for (std::size_t i = 0; i < oggetti.size(); ++i) {
+                const QJsonObject o = documento(oggetti[i]).object();
+                const QString istante = orologio_di(o.value("local_time").toString());
+                SCOPED_TRACE(istante.toStdString());
+                const std::int64_t ut = secondi_ut(o.value("utc").toString());
+                EXPECT_EQ(ut, inizio + std::int64_t(i) * passo_s) << "Universal Time in equal steps";
+                const double scarto =
+                    (o.value("zone_hours").toDouble() + (o.value("legal_time").toBool() ? 1 : 0)) * 3600;
+                EXPECT_EQ(secondi_ut(istante) - ut, scarto) << "the clock is Universal Time and its offset";
+                EXPECT_TRUE(o.value("adjusted").isNull());
+                scarti_per_orologio[istante.toStdString()].push_back(scarto);
+            }
+            std::size_t ripetuti = 0;
+            for (const auto& [orologio, scarti] : scarti_per_orologio) {
+                const bool nell_ora = orologio.substr(11, 2) == n.ora_cambiata;
+                EXPECT_FALSE(!n.ripetuta && nell_ora) << orologio << " lies in the skipped hour";
+                if (n.ripetuta && nell_ora) {
+                    ++ripetuti;
+                    ASSERT_EQ(scarti.size(), 2u) << orologio;
+                    EXPECT_EQ(scarti[0] - scarti[1], 3600) << "legal time first, then solar time";
+                } else {
+                    EXPECT_EQ(scarti.size(), 1u) << orologio;
+                }
+            }
+            EXPECT_EQ(ripetuti, n.ripetuta ? std::size_t(60 / passo_minuti) : 0u);
+
+            // In text the repeated rows are told apart by their Universal Time.
+            const Esecuzione testo = esegui({"--tz", n.zona, "--from", n.da, "--to", n.a, "--step", passo});
+            ASSERT_EQ(testo.stato, 0) << testo.errori;
+            std::vector<std::string> r = righe(testo.uscita);
+            ASSERT_EQ(r.size(), oggetti.size() + 1);
+            EXPECT_NE(r[0].find(" utc "), std::string::npos) << r[0];
+            EXPECT_NE(r[0].find(" adjusted "), std::string::npos) << r[0];
+            std::sort(r.begin(), r.end());
+            EXPECT_EQ(std::adjacent_find(r.begin(), r.end()), r.end()) << "no two rows alike";
+        }
+    }
+}
+
+// Whole days keep the clock time; one that the zone skipped moves forward by
+// the skip, one that it shows twice takes the earlier reading, and the row
+// says so. The days of a mixed step are on the clock, the rest Universal
+// Time, counted from --from.
+TEST(SerieEseguibile, DayStepsAcrossAChangeFollowTheCompatibleRule) {
+    struct Riga {
+        const char* istante;
+        const char* ut;
+        const char* spostato;  // nullptr: not moved
+    };
+    struct Caso {
+        const char* source;
+        const char* zona;
+        const char* da;
+        const char* passo;
+        std::vector<Riga> righe;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {"Rome, 02:30 skipped on 30 March", "Europe/Rome", "2025-03-29 02:30:00", "1d",
+         {{"2025-03-29 02:30:00", "2025-03-29 01:30:00", nullptr},
+          {"2025-03-30 03:30:00", "2025-03-30 01:30:00", "skipped"},
+          {"2025-03-31 02:30:00", "2025-03-31 00:30:00", nullptr}}},
+        {"Rome, the same backward", "Europe/Rome", "2025-03-31 02:30:00", "-1d",
+         {{"2025-03-31 02:30:00", "2025-03-31 00:30:00", nullptr},
+          {"2025-03-30 03:30:00", "2025-03-30 01:30:00", "skipped"},
+          {"2025-03-29 02:30:00", "2025-03-29 01:30:00", nullptr}}},
+        {"Rome, 02:30 shown twice on 26 October, a week at a time", "Europe/Rome", "2025-10-19 02:30:00", "7d",
+         {{"2025-10-19 02:30:00", "2025-10-19 00:30:00", nullptr},
+          {"2025-10-26 02:30:00", "2025-10-26 00:30:00", "repeated"},
+          {"2025-11-02 02:30:00", "2025-11-02 01:30:00", nullptr}}},
+        {"New York, 02:30 skipped on 9 March", "America/New_York", "2025-03-08 02:30:00", "1d",
+         {{"2025-03-08 02:30:00", "2025-03-08 07:30:00", nullptr},
+          {"2025-03-09 03:30:00", "2025-03-09 07:30:00", "skipped"},
+          {"2025-03-10 02:30:00", "2025-03-10 06:30:00", nullptr}}},
+        {"New York, 01:30 shown twice on 2 November", "America/New_York", "2025-11-01 01:30:00", "1d",
+         {{"2025-11-01 01:30:00", "2025-11-01 05:30:00", nullptr},
+          {"2025-11-02 01:30:00", "2025-11-02 05:30:00", "repeated"},
+          {"2025-11-03 01:30:00", "2025-11-03 06:30:00", nullptr}}},
+        {"Rome, a day and half an hour: the day on the clock, then 30 and 60 minutes of UT", "Europe/Rome",
+         "2025-03-29 02:30:00", "1d30m",
+         {{"2025-03-29 02:30:00", "2025-03-29 01:30:00", nullptr},
+          {"2025-03-30 04:00:00", "2025-03-30 02:00:00", "skipped"},
+          {"2025-03-31 03:30:00", "2025-03-31 01:30:00", nullptr}}},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui({"--tz", c.zona, "--from", c.da, "--count", std::to_string(c.righe.size()),
+                                     "--step=" + std::string(c.passo), "--json"});
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const QJsonArray serie = documento(e.uscita).array();
+        ASSERT_EQ(serie.size(), qsizetype(c.righe.size()));
+        for (qsizetype i = 0; i < serie.size(); ++i) {
+            const QJsonObject o = serie[i].toObject();
+            const Riga& r = c.righe[std::size_t(i)];
+            SCOPED_TRACE(r.istante);
+            EXPECT_EQ(orologio_di(o.value("local_time").toString()).toStdString(), r.istante);
+            EXPECT_EQ(orologio_di(o.value("utc").toString()).toStdString(), r.ut);
+            if (r.spostato) {
+                EXPECT_EQ(o.value("adjusted").toString().toStdString(), r.spostato);
+            } else {
+                EXPECT_TRUE(o.value("adjusted").isNull()) << o.value("adjusted").toString().toStdString();
+            }
+        }
+    }
+}
+
+// An ISO 8601 offset settles which reading of a clock time is meant, when it
+// is one the zone's clock shows then; any other is refused with one line.
+TEST(SerieEseguibile, AnOffsetSettlesTheReadingOrIsRefused) {
+    struct Caso {
+        const char* source;
+        std::vector<std::string> argomenti;
+        std::vector<const char*> ut;  // the instants written; none: refused
+        const char* nominato;         // what the refusal names
+    };
+    const std::vector<std::string> roma = {"--tz", "Europe/Rome"};
+    const Caso casi[] = {
+        {"the first 02:30 of 26 October",
+         con(roma, {"--date", "2025-10-26T02:30:00+02:00"}),
+         {"2025-10-26 00:30:00"},
+         nullptr},
+        {"the second", con(roma, {"--date", "2025-10-26", "--time", "02:30+01:00"}), {"2025-10-26 01:30:00"}, nullptr},
+        {"Universal Time", con(roma, {"--date", "2025-10-26T01:30:00Z"}), {}, "is not a reading of Europe/Rome"},
+        {"New York's second 01:30",
+         {"--tz", "America/New_York", "--date", "2025-11-02T01:30:00-05:00"},
+         {"2025-11-02 06:30:00"},
+         nullptr},
+        {"an offset the zone does not have then",
+         con(roma, {"--date", "2025-10-26T02:30:00+03:00"}),
+         {},
+         "its clock shows 2025-10-26 02:30:00 as +02:00 (legal time, zone 1, UT 2025-10-26 00:30:00), and as +01:00"},
+        {"an offset in summer that is winter's",
+         con(roma, {"--date", "2025-06-15T22:00:00+01:00"}),
+         {},
+         "is not a reading of Europe/Rome"},
+        {"an offset on a skipped time",
+         con(roma, {"--date", "2025-03-30T02:30:00+01:00"}),
+         {},
+         "does not exist in Europe/Rome"},
+        {"an offset that --zone gives",
+         {"--zone", "1", "--legal", "--date", "2025-06-15T22:00:00+02:00"},
+         {"2025-06-15 20:00:00"},
+         nullptr},
+        {"an offset against --zone",
+         {"--zone", "1", "--date", "2025-06-15T22:00:00+02:00"},
+         {},
+         "does not agree with --zone 1, whose clock is +01:00"},
+        {"a series from the repeated hour's first reading to its second",
+         con(roma, {"--from", "2025-10-26T02:30:00+02:00", "--to", "2025-10-26T02:30:00+01:00", "--step", "30m"}),
+         {"2025-10-26 00:30:00", "2025-10-26 01:00:00", "2025-10-26 01:30:00"},
+         nullptr},
+        {"--to before --from by their offsets, not by their clocks",
+         con(roma, {"--from", "2025-10-26T02:30:00+01:00", "--to", "2025-10-26T02:40:00+02:00", "--step", "10m"}),
+         {},
+         "is before --from"},
+        {"a day series from the second reading",
+         con(roma, {"--from", "2025-10-26T02:30+01:00", "--count", "2", "--step", "1d"}),
+         {"2025-10-26 01:30:00", "2025-10-27 01:30:00"},
+         nullptr},
+        {"a series from a time shown twice",
+         con(roma, {"--from", "2025-10-26 02:30", "--count", "2", "--step", "1h"}),
+         {},
+         "--from: local time 2025-10-26 02:30:00 exists twice"},
+        {"a series to a time shown twice",
+         con(roma, {"--from", "2025-10-26 00:00", "--to", "2025-10-26 02:30", "--step", "1h"}),
+         {},
+         "--to: local time 2025-10-26 02:30:00 exists twice"},
+        {"a series from an offset the zone does not have",
+         con(roma, {"--from", "2025-10-26T00:30:00+01:00", "--count", "2", "--step", "1h"}),
+         {},
+         "--from: local time 2025-10-26 00:30:00+01:00 is not a reading"},
+        {"a series from an offset against --zone",
+         {"--zone", "-5", "--from", "2025-11-02T01:30:00-04:00", "--count", "2", "--step", "1h"},
+         {},
+         "--from: local time 2025-11-02 01:30:00-04:00 does not agree with --zone -5, whose clock is -05:00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = esegui(con(c.argomenti, {"--format", "ndjson"}));
+        if (c.ut.empty()) {
+            EXPECT_EQ(e.stato, 2);
+            EXPECT_EQ(e.uscita, "");
+            EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+            EXPECT_NE(e.errori.find(c.nominato), std::string::npos) << e.errori;
+            continue;
+        }
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const std::vector<std::string> r = righe(e.uscita);
+        ASSERT_EQ(r.size(), c.ut.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            EXPECT_EQ(orologio_di(documento(r[i]).object().value("utc").toString()).toStdString(), c.ut[i]);
     }
 }
 
@@ -125,18 +375,22 @@ TEST(SerieEseguibile, CsvHasItsHeaderThenOneRowAnInstant) {
     ASSERT_EQ(e.stato, 0) << e.errori;
     const std::vector<std::string> r = righe(e.uscita);
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0],
-              "istante,longitudine,longitudine_fonte,longitudine_citta,fuso,legale,zona,ut,jd,t_secoli,delta_psi,"
-              "epsilon,tempo_siderale,"
-              "ascensione_retta,declinazione,distanza_polare,angolo_orario,angolo_orario_ridotto,angolo_orario_hms,"
-              "vista,lettura_quadrante,Label22,Label6,Label23,Label7,Label24,Label8,transito_superiore,"
-              "transito_inferiore,warnings");
-    const std::string inizi[] = {"2025-06-15 22:00:00,12.5,", "2025-06-15 23:00:00,12.5,", "2025-06-16 00:00:00,12.5,"};
+    // Every field of the schema but the readouts, which are display texts, by its full name.
+    std::string intestazione;
+    Opzioni opzioni;
+    opzioni.transiti = true;
+    for (const CampoUscita& campo : campi_uscita(opzioni))
+        if (in_csv(campo)) intestazione += (intestazione.empty() ? "" : ",") + nome_completo(campo);
+    EXPECT_EQ(r[0], intestazione);
+    EXPECT_EQ(r[0].substr(0, 50), "schema,local_time,utc,zone_hours,legal_time,time_z");
+    EXPECT_EQ(r[0].find("readouts"), std::string::npos);
+    const std::string inizi[] = {"quorvane-calc/1,2025-06-15T22:00:00+02:00,2025-06-15T20:00:00Z,1,true,,",
+                                 "quorvane-calc/1,2025-06-15T23:00:00+02:00,2025-06-15T21:00:00Z,1,true,,",
+                                 "quorvane-calc/1,2025-06-16T00:00:00+02:00,2025-06-15T22:00:00Z,1,true,,"};
     for (std::size_t i = 1; i < r.size(); ++i) {
         EXPECT_EQ(std::count(r[i].begin(), r[i].end(), ','), std::count(r[0].begin(), r[0].end(), ',')) << r[i];
         EXPECT_EQ(r[i].substr(0, inizi[i - 1].size()), inizi[i - 1]);
     }
-    EXPECT_NE(r[1].find(",1,true,,2025-06-15 20:00:00,"), std::string::npos) << "zone, legal, no zone name, UT";
 }
 
 TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
@@ -145,12 +399,12 @@ TEST(SerieEseguibile, JsonIsAnObjectForOneInstantAnArrayForASeries) {
     const QJsonDocument d = documento(una.uscita);
     ASSERT_TRUE(d.isObject());
     const QJsonObject o = d.object();
-    for (const char* chiave : {"istante", "fuso", "legale", "zona", "ut", "jd", "angolo_orario",
-                               "angolo_orario_ridotto", "angolo_orario_hms", "lettura_quadrante", "readouts"})
+    for (const char* chiave : {"schema", "local_time", "zone_hours", "legal_time", "time_zone", "utc", "method",
+                               "hour_angle_deg", "hour_angle_hms", "clock_reading", "readouts"})
         EXPECT_TRUE(o.contains(chiave)) << chiave;
     EXPECT_TRUE(o.value("readouts").isObject());
-    EXPECT_TRUE(o.value("zona").isNull());
-    EXPECT_FALSE(o.contains("transito_superiore")) << "only with --transits";
+    EXPECT_TRUE(o.value("time_zone").isNull());
+    EXPECT_FALSE(o.contains("transits")) << "only with --transits";
 
     const Esecuzione serie =
         esegui(con({"--from", "2025-06-15 22:00:00", "--count", "2", "--step", "1m", "--json"}, luogo));
@@ -191,10 +445,10 @@ TEST(SerieEseguibile, AnEndlessSeriesStartsAtOnceAndEndsWhenTheReaderStops) {
         const char* seconda;  // what the second line holds
     };
     const Inizio inizi[] = {
-        {"csv", "istante,", "2025-07-15 21:00:00,"},
-        {"json", "[", "\"istante\":\"2025-07-15 21:00:00\""},
-        {"ndjson", "{", "\"istante\":\"2025-07-15 21:00:01\""},
-        {"text", "# istante ", "2025-07-15 21:00:00  "},
+        {"csv", "schema,local_time,", "quorvane-calc/1,2025-07-15T21:00:00"},
+        {"json", "[", "\"local_time\":\"2025-07-15T21:00:00"},
+        {"ndjson", "{", "\"local_time\":\"2025-07-15T21:00:01"},
+        {"text", "# local_time ", "2025-07-15T21:00:00"},
     };
     const std::string uscita = prova::temporaneo("testa_uscita.txt").string(),
                       errori = prova::temporaneo("testa_errori.txt").string();
@@ -231,10 +485,14 @@ TEST(SerieEseguibile, ASeriesThatFailsPartWayLeavesValidOutputOneLineAndExitTwo)
         const char* nominato;
     };
     const Caso casi[] = {
-        {"a clock time the zone skips",
-         {"--from", "2025-03-29 02:30:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
+        {"a day past the years of the zone's rules",
+         {"--from", "999999-12-31 12:00:00", "--count", "3", "--step", "1d", "--tz", "Europe/Rome"},
          1,
-         "2025-03-30 02:30:00 does not exist"},
+         "the year is beyond the time zone's rules"},
+        {"an hour past the years of the zone's rules",
+         {"--from", "999999-12-31 22:00:00", "--count", "3", "--step", "1h", "--tz", "Europe/Rome"},
+         2,
+         "the year is beyond the time zone's rules"},
         {"past the apparent place's years",
          {"--apparent", "--zone", "0", "--from", "2200-12-31 22:00:00", "--step", "1h", "--count", "3", "--quiet"},
          2,

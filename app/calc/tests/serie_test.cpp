@@ -137,9 +137,12 @@ TEST(Serie, ALongStepLandsWhereItsUnitsPressedOneByOneLand) {
 }
 
 std::vector<std::string> istanti(const OpzioniSerie& opzioni) {
-    IstantiSerie serie(opzioni);
+    Opzioni a_mano;
+    a_mano.comuni.fuso = "0";
+    const OrigineFuso origine = std::get<OrigineFuso>(OrigineFuso::da_opzioni(a_mano));
+    IstantiSerie serie(opzioni, origine);
     std::vector<std::string> testi;
-    while (const auto istante = serie.prossimo()) testi.push_back(testo_istante(*istante));
+    while (const auto istante = serie.prossimo()) testi.push_back(testo_istante(istante->locale));
     EXPECT_FALSE(serie.errore()) << *serie.errore();
     return testi;
 }

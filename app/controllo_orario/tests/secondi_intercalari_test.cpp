@@ -2,6 +2,7 @@
 #include "app/controllo_orario/secondi_intercalari.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -10,10 +11,12 @@
 namespace quorvane {
 namespace {
 
-// A list in the form of tzdata's, written for the case.
+// A list in the form of tzdata's, written for the case, under a name of this
+// process's own: ctest runs the cases at once, each in a process of its own.
 std::string lista(const std::string& testo) {
     static int n = 0;
-    const std::string file = ::testing::TempDir() + "leap-seconds-" + std::to_string(n++) + ".list";
+    const std::string file =
+        ::testing::TempDir() + "leap-seconds-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".list";
     std::ofstream(file) << testo;
     return file;
 }

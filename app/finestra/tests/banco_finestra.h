@@ -31,6 +31,7 @@ public:
                    const std::function<void(Finestra&)>& prima = {});
 
     Finestra& finestra() { return *finestra_; }
+    OrologioFisso& orologio() { return orologio_; }  // change its reading to move the window's clock
     int uscite() const { return uscite_; }
 
     QWidget* controllo(const char* nome) const;

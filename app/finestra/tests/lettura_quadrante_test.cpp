@@ -42,7 +42,7 @@ std::string campo_calc(const std::vector<std::string>& argomenti, std::string_vi
     SerieApparente serie(stella_del_polo(prova::valore_di(esito).comuni.polo));
     if (prova::valore_di(esito).comuni.apparente && aggiungi_apparente(c, serie, std::nullopt)) return "refused";
     for (const CampoUscita& campo : campi_uscita(prova::valore_di(esito))) {
-        if (campo.nome != nome) continue;
+        if (nome_completo(campo) != nome) continue;
         const ValoreUscita valore = campo.valore(c);
         std::string_view appoggio;
         if (const std::string_view* testo = testo_di(valore, appoggio)) return std::string(*testo);
@@ -91,10 +91,9 @@ private slots:
 
                         std::vector<std::string> calc = {"--date", istante.data, "--time", istante.ora};
                         calc.insert(calc.end(), comuni.begin(), comuni.end());
-                        const std::string prefisso = apparente ? "apparente_" : "";
-                        const std::string lettura = campo_calc(calc, prefisso + "lettura_quadrante");
-                        const double angolo = std::stod(
-                            campo_calc(calc, apparente ? "apparente_angolo_orario" : "angolo_orario_ridotto"));
+                        const std::string prefisso = apparente ? "apparent." : "";
+                        const std::string lettura = campo_calc(calc, prefisso + "clock_reading");
+                        const double angolo = std::stod(campo_calc(calc, prefisso + "hour_angle_deg"));
                         const long minuti = std::lround(angolo / 15 * 60) % (24 * 60);
                         const QString attesa =
                             QStringLiteral("%1 alle %2 \u00b7 angolo orario %3h %4m")

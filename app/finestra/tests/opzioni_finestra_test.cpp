@@ -11,9 +11,9 @@ namespace {
 using Argomenti = std::vector<std::string>;
 
 TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
-    const auto esito = leggi_opzioni_finestra({"-platform", "offscreen", "--longitude", "12.5", "--zone", "1",
-                                               "--legal", "-style=Fusion", "--view", "3", "--night", "-reverse",
-                                               "--screenshot", "a b.png", "--size", "800x600", "--apparent"});
+    const auto esito = leggi_opzioni_finestra(
+        {"-platform", "offscreen", "--longitude", "12.5", "--zone", "1", "--legal", "-style=Fusion", "--view", "3",
+         "--night", "-reverse", "--screenshot", "a b.png", "--size", "800x600", "--apparent", "--lang", "en"});
     ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
     const OpzioniFinestra& o = prova::valore_di(esito);
     EXPECT_EQ(o.comuni.longitudine, "12.5");
@@ -27,6 +27,8 @@ TEST(OpzioniFinestra, OptionsAreReadAndQtsOwnArePassedOnInOrder) {
     EXPECT_EQ(o.schermata, "a b.png");
     EXPECT_EQ(o.dimensione, (DimensioneSchermo{800, 600}));
     EXPECT_EQ(o.qt, (Argomenti{"-platform", "offscreen", "-style=Fusion", "-reverse"}));
+    EXPECT_EQ(o.lingua, Lingua::inglese);
+    EXPECT_EQ(prova::valore_di(leggi_opzioni_finestra({"--lang=it"})).lingua, Lingua::italiano);
 }
 
 TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
@@ -40,6 +42,7 @@ TEST(OpzioniFinestra, NoOptionsLeaveTheWindowsOwnStartUp) {
     EXPECT_FALSE(o.schermata);
     EXPECT_FALSE(o.dimensione);
     EXPECT_TRUE(o.qt.empty());
+    EXPECT_EQ(o.lingua, Lingua::italiano);
 }
 
 TEST(OpzioniFinestra, ValuesThatLookLikeOptionsOrQtsOwn) {
@@ -106,6 +109,9 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
         {"Qt's option without its value", {"-platform"}, "-platform needs a value"},
         {"a size that is no size", {"--size", "-800x600"}, "--size '-800x600' is not WIDTHxHEIGHT"},
         {"a missing value", {"--longitude"}, "option --longitude needs a value"},
+        {"a language the window has not", {"--lang", "fr"}, "--lang: language 'fr' must be it or en"},
+        {"a language in capitals", {"--lang", "EN"}, "--lang: language 'EN' must be it or en"},
+        {"no language", {"--lang="}, "--lang: language '' must be it or en"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

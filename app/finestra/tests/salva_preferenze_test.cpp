@@ -147,7 +147,7 @@ private slots:
         ctrl(Qt::Key_S);
         QCOMPARE(leggi(programma.file()),
                  std::string("[General]\nlongitude=-3.7\nzone=1\nlegal=true\nview=2\nnight=true\napparent=false\n"
-                             "dial=false\n"));
+                             "dial=false\nlang=it\n"));
 
         Banco di_nuovo(sera, {1024, 768}, programma.avvio({}));
         QCOMPARE(di_nuovo.testo("Text8"), QStringLiteral("-3.7"));
@@ -203,7 +203,7 @@ private slots:
         QTemporaryDir casa;
         Programma programma(casa);
         QDir().mkpath(QString::fromStdString(programma.file()).section('/', 0, -2));
-        // The longest refusal there is: an unknown key, which lists them all.
+        // A long refusal: an unknown key, named with where the keys are told.
         const std::string cattivo = "[General]\nlongitude=12.5\ncolour=red\n";
         if (rifiuto) std::ofstream(programma.file()) << cattivo;
         std::vector<std::string> argomenti = {"--no-config"};

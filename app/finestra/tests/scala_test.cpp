@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "app/finestra/didascalia.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/tests/didascalie_intere.h"
 #include "app/tabella_controlli.h"
 
 using namespace quorvane;
@@ -62,15 +62,6 @@ std::pair<QPointF, int> centro_giallo(const QImage& immagine) {
     return {n ? QPointF(sx / n, sy / n) : QPointF(), n};
 }
 
-// The box of the pixels where two pictures differ, or an empty one.
-QRect differenze(const QImage& a, const QImage& b) {
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // The box of an option's round indicator: the pixels, left of its caption,
 // that differ from the option's background.
 QRect indicatore_visibile(QRadioButton* opzione) {
@@ -84,17 +75,6 @@ QRect indicatore_visibile(QRadioButton* opzione) {
         for (int x = 0; x < immagine.width(); ++x)
             if (immagine.pixel(x, y) != fondo) box |= QRect(x, y, 1, 1);
     return box;
-}
-
-// What a label shows of its caption: the pixels that change when the caption
-// is taken away, in the label's own pixels.
-QRect inchiostro_visibile(QLabel* etichetta) {
-    const QString testo = etichetta->text();
-    const QImage con = etichetta->grab().toImage();
-    etichetta->setText(QString());
-    const QImage senza = etichetta->grab().toImage();
-    etichetta->setText(testo);
-    return differenze(con, senza);
 }
 
 }  // namespace
@@ -226,52 +206,8 @@ private slots:
                 f.form().imposta_avvio(avvio);
             });
             for (int giro = 0; giro < 2; ++giro) {
-                for (QLabel* e : banco.finestra().findChildren<QLabel*>()) {
-                    if (e->text().isEmpty()) continue;
-                    const QRect inchiostro = inchiostro_visibile(e);
-                    const QRect dentro = e->contentsRect();
-                    const QRect glifi = e->fontMetrics().tightBoundingRect(e->text().trimmed());
-                    const auto riquadro = [](QRect r) {
-                        return QString("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-                    };
-                    const QByteArray nome =
-                        QString("%1 \"%2\": ink %3, contents %4, glyphs %5")
-                            .arg(e->objectName(), e->text(), riquadro(inchiostro), riquadro(dentro), riquadro(glifi))
-                            .toUtf8();
-                    QVERIFY2(dentro.contains(inchiostro), nome.constData());
-                    if (!e->wordWrap()) {
-                        // On one line, nothing of the glyphs cut off at either side or
-                        // below; the font's measure of its glyphs may exceed what
-                        // its smoothed pixels show by a pixel or two.
-                        QVERIFY2(inchiostro.height() >= glifi.height() - 1 && inchiostro.width() >= glifi.width() - 2,
-                                 nome.constData());
-                    } else {
-                        const QRect serve =
-                            e->fontMetrics().boundingRect(dentro, Qt::TextWordWrap | e->alignment(), e->text());
-                        QVERIFY2(serve.height() <= dentro.height(), nome.constData());
-                    }
-                }
-                // The view options' captions, wrapped beside the indicator: the
-                // ink the window shows is all the ink the caption has, but for the
-                // smoothed pixel at each edge.
-                for (OpzioneAvvolta* o : banco.finestra().findChildren<OpzioneAvvolta*>()) {
-                    const QRect tutto = inchiostro_avvolto(o->font(), o->area_didascalia(),
-                                                           Qt::AlignLeft | Qt::AlignVCenter, o->text());
-                    const QImage con = o->grab().toImage();
-                    const QString testo = o->text();
-                    o->setText(QString());
-                    const QRect visto = differenze(con, o->grab().toImage());
-                    o->setText(testo);
-                    const QByteArray nome = QString("%1: %2 px of ink tall shown of %3, %4 of %5 wide")
-                                                .arg(o->objectName())
-                                                .arg(visto.height())
-                                                .arg(tutto.height())
-                                                .arg(visto.width())
-                                                .arg(tutto.width())
-                                                .toUtf8();
-                    QVERIFY2(visto.height() >= tutto.height() - 2 && visto.width() >= tutto.width() - 2,
-                             nome.constData());
-                }
+                const QStringList tagliate = didascalie_tagliate(banco.finestra());
+                QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join('\n')));
                 banco.clic("Command1");  // "Ora Legale"
                 banco.clic("Option3");   // the transit captions exchanged
             }

@@ -98,10 +98,10 @@ TEST(PreferenzeEseguibili, QuorvaneCalcReadsTheDefaultFileAndTheCommandLineWins)
     ASSERT_EQ(dal_file.stato, 0) << dal_file.errori;
     // The same but for where the longitude came from.
     std::string atteso = a_mano.uscita;
-    const std::string dall_opzione = "\"longitudine_fonte\": \"option\"";
+    const std::string dall_opzione = "\"longitude_source\": \"option\"";
     const std::size_t fonte = atteso.find(dall_opzione);
     ASSERT_NE(fonte, std::string::npos) << atteso;
-    atteso.replace(fonte, dall_opzione.size(), "\"longitudine_fonte\": \"file\"");
+    atteso.replace(fonte, dall_opzione.size(), "\"longitude_source\": \"file\"");
     EXPECT_EQ(dal_file.uscita, atteso);
     const prova::Esecuzione sopra = prova::esegui_shell(davanti + " --longitude 0 --zone 0");
     const prova::Esecuzione zero = prova::esegui_shell(prova::tra_apici(QUORVANE_CALC) +

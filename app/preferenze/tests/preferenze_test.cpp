@@ -78,6 +78,7 @@ TEST(FilePreferenze, ABadFileIsNamedWithItsLineAndKey) {
          ", line 2: key 'night': 'yes' must be true or false"},
         {"a view beyond 3", "view=4\n", ", line 1: key 'view': view '4' must be 1, 2 or 3"},
         {"a pole that is neither", "pole=east\n", ", line 1: key 'pole': pole 'east' must be north or south"},
+        {"a language the window has not", "lang=fr\n", ", line 1: key 'lang': language 'fr' must be it or en"},
         {"an unknown zone", "tz=Europe/Atlantis\n", ", line 1: key 'tz': unknown time zone 'Europe/Atlantis'"},
         {"a pressure out of range", "pressure=2000\n", ", line 1: key 'pressure': pressure '2000' is out of range"},
         {"tz with zone", "zone=1\ntz=Europe/Rome\n", ", line 2: key 'tz' cannot go with key 'zone' (line 1)"},
@@ -141,7 +142,8 @@ protected:
 };
 
 TEST_F(ConPreferenze, TheFileStandsBeforeTheCommandLineWhichOverridesIt) {
-    file("[General]\nlongitude=12.5\ntz=Europe/Rome\nnight=true\nview=2\npole=south\ndial=true\n");
+    // dial and lang are the window's: quorvane-calc passes them by.
+    file("[General]\nlongitude=12.5\ntz=Europe/Rome\nnight=true\nview=2\npole=south\ndial=true\nlang=en\n");
     const auto da_file = leggi({});
     ASSERT_FALSE(prova::errore_di(da_file)) << *prova::errore_di(da_file);
     const OpzioniComuni& c = prova::valore_di(da_file).comuni;

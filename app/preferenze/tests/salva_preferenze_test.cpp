@@ -45,11 +45,12 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     }
     // No observer: the latitude and its air go, as the window stands; the
     // north, the default pole, goes too.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(regole.tolte,
+              (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -59,7 +60,7 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
 }
 
 TEST(FileDaSalvare, TheFileReadElseTheDefaultOneAlsoWithNoConfig) {
@@ -91,6 +92,35 @@ protected:
     std::string file_;
 };
 
+// Live mode is kept while the window is live and taken out when it is not:
+// a file that never had the key keeps none. The key starts the window live,
+// and quorvane-calc, which has no such option, passes it by.
+TEST_F(Salvataggio, LiveModeIsKeptAsItStands) {
+    LuogoMostrato luogo{"12.5", "1", false, Visione::Radrizzata};
+    luogo.tempo_reale = true;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\nlive=true\n");
+    const auto finestra = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_TRUE(opzioni(prova::valore_di(finestra).argomenti).tempo_reale);
+    EXPECT_TRUE(impostazioni_avvio(opzioni(prova::valore_di(finestra).argomenti)).tempo_reale);
+    const auto calc = con_preferenze({}, opzioni_comuni(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(calc)) << *prova::errore_di(calc);
+    for (const std::string& a : prova::valore_di(calc).argomenti) EXPECT_NE(a, "--live");
+
+    luogo.tempo_reale = false;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--live"}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\n");
+
+    scrivi(file_, "live=maybe\n");
+    const auto rifiutato = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_TRUE(prova::errore_di(rifiutato));
+    EXPECT_NE(prova::errore_di(rifiutato)->find("key 'live': 'maybe' must be true or false"), std::string::npos)
+        << *prova::errore_di(rifiutato);
+}
+
 TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     const LuogoMostrato luogo{"12.5", "1", true, Visione::SemiRadrizzata};
     const EsitoSalvataggio primo = salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_);
@@ -117,12 +147,12 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     // With the observer the window started with, they are written back.
     const EsitoSalvataggio terzo = salva_preferenze(
         file_, come_ora(opzioni({"--tz", "Europe/Rome", "--latitude", "41.9", "--pressure", "990"}), luogo, true),
-        ambiente_, true);
+        ambiente_, {true, "en"});
     EXPECT_TRUE(terzo.salvato) << terzo.didascalia;
     EXPECT_EQ(prova::leggi_file(file_),
               "# my garden\n[General]\n\n; for quorvane-calc\nlongitude=12.5\n"
               "tz=Europe/Rome\nview=2\nnight=true\napparent=true\nlatitude=41.9\npressure=990\ntemperature=15\n"
-              "dial=true\n");
+              "dial=true\nlang=en\n");
     // The file reads cleanly, and starts the window as it stood.
     const auto riga = con_preferenze({}, opzioni_finestra(), ambiente_);
     ASSERT_FALSE(prova::errore_di(riga)) << *prova::errore_di(riga);
@@ -131,6 +161,9 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     EXPECT_EQ(riletti.fuso_iana, "Europe/Rome");
     EXPECT_EQ(riletti.visione, Visione::SemiRadrizzata);
     EXPECT_TRUE(riletti.notte);
+    const auto finestra = leggi_opzioni_finestra(prova::valore_di(riga).argomenti);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_EQ(prova::valore_di(finestra).lingua, Lingua::inglese);
     EXPECT_EQ(riletti.polo, Polo::nord);
 
     // The south is written, and read back; saved from the north again, its line goes.

@@ -92,7 +92,7 @@ TEST(OpzioniComuni, HelpTextNamesEveryCommonOption) {
     const std::vector<DefinizioneOpzione> d = opzioni_comuni();
     const std::string aiuto = testo_opzioni(d);
     for (const char* nome : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
-                             "--pole north|south", "--night", "--apparent", "--version", "-h, --help"}) {
+                             "--pole POLE", "--night", "--apparent", "--version", "-h, --help"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(aiuto.find(nome), std::string::npos) << aiuto;
     }

@@ -8,10 +8,10 @@ namespace {
 
 std::vector<DefinizioneOpzione> definizioni() {
     return {
-        {"png", "FILE", "A picture.\n"},
-        {"zone", "HOURS", "A zone.\n"},
-        {"json", nullptr, "JSON.\n"},
-        {"help", nullptr, "Help.\n"},
+        {Tema::immagine, "png", "FILE", "A picture.\n"},
+        {Tema::istante, "zone", "HOURS", "A zone.\n"},
+        {Tema::uscita, "json", nullptr, "JSON.\n"},
+        {Tema::generale, "help", nullptr, "Help.\n"},
     };
 }
 
@@ -119,29 +119,36 @@ TEST(RigaComando, HelpOrVersionIsTheFirstAskedBeforeTheEndOfOptions) {
     EXPECT_EQ(*analizza({"--help", "--bogus"}).errore, "unknown option '--bogus'");
 }
 
-TEST(RigaComando, HelpListsEveryOptionWithItsValue) {
+TEST(RigaComando, HelpListsEveryOptionWithItsValueUnderItsTopic) {
     const std::vector<DefinizioneOpzione> d = {
-        {"png", "FILE", "A picture,\nin two lines of the source."},
-        {"a-very-long-option", "VALUE", "Below its name."},
-        {"help", nullptr, "Help."},
+        {Tema::immagine, "png", "FILE", "A picture,\nin two lines of the source."},
+        {Tema::generale, "help", nullptr, "Help."},
+        {Tema::istante, "a-very-long-option", "VALUE", "Below its name."},
+        {Tema::immagine, "night", nullptr, "Red."},
     };
     EXPECT_EQ(testo_opzioni(d),
-              "  --png FILE        A picture, in two lines of the source.\n"
+              "Instant:\n"
               "  --a-very-long-option VALUE\n"
               "                    Below its name.\n"
+              "\n"
+              "Picture:\n"
+              "  --png FILE        A picture, in two lines of the source.\n"
+              "  --night           Red.\n"
+              "\n"
+              "General:\n"
               "  -h, --help        Help.\n");
 }
 
 TEST(RigaComando, HelpTextIsFilledTo79Columns) {
     std::string lungo;
     for (int i = 0; i < 40; ++i) lungo += "word" + std::to_string(i) + " ";
-    const std::vector<DefinizioneOpzione> d = {{"tz", "NAME", lungo.c_str()}};
+    const std::vector<DefinizioneOpzione> d = {{Tema::istante, "tz", "NAME", lungo.c_str()}};
     const std::string testo = testo_opzioni(d);
     std::size_t parole = 0, inizio = 0;
     for (std::size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1) {
         const std::string riga = testo.substr(inizio, fine - inizio);
         EXPECT_LE(riga.size(), 79u) << riga;
-        if (inizio > 0) {
+        if (inizio > testo.find('\n') + 1) {
             EXPECT_EQ(riga.substr(0, 20), std::string(20, ' ')) << riga;
         }
         for (std::size_t p = riga.find("word"); p != std::string::npos; p = riga.find("word", p + 1)) ++parole;

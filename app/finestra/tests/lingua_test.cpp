@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// The window in English (--lang en): every caption, button, view option,
+// accessible name and description in English, none left in Italian, and
+// every caption whole in its box at the usual screen sizes, in both palettes,
+// by the same check as the Italian window's. The texts composed with a part
+// filled in, which only some starts show, are in English too.
+
+#include <QAccessible>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/descrizione_immagine.h"
+#include "app/finestra/opzione_avvolta.h"
+#include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/tests/didascalie_intere.h"
+#include "app/finestra/traduzione.h"
+#include "app/preferenze/salva_preferenze.h"
+
+using namespace quorvane;
+
+namespace {
+
+// Words of the Italian captions, names and messages that English has not.
+const QSet<QString> parole_italiane = {
+    "adesso",       "alle",      "angolo",      "anno",     "apparente",  "ascensione",  "avanti",    "calcola",
+    "cartella",     "chiude",    "cielo",       "circolo",  "corsa",      "dal",         "dalla",     "decl",
+    "declinazione", "del",       "della",       "destra",   "di",         "distanza",    "esci",      "esito",
+    "fuso",         "giorno",    "gradi",       "grn",      "imposta",    "indietro",    "inferiore", "latitudine",
+    "legale",       "leg",       "longitudine", "luogo",    "mese",       "meridiano",   "minuti",    "nessuna",
+    "nord",         "ogni",      "ora",         "orario",   "ore",        "orizzonte",   "orologio",  "osservato",
+    "ovest",        "polare",    "polo",        "portate",  "preferenze", "primi",       "programma", "radrizzata",
+    "reticolo",     "retta",     "rifratto",    "rossa",    "rovesciata", "salvataggio", "salvate",   "secondi",
+    "semi",         "serate",    "sereno",      "sinistra", "sistema",    "sol",         "solare",    "sopra",
+    "sotto",        "stella",    "superiore",   "svuota",   "torcia",     "transito",    "vero",      "visione",
+    "venerdì",      "viceversa",
+};
+
+// The texts that read the same in both languages; and any without a word of
+// three letters or more, the readouts ("3h  5m  14s", "46.307927539°").
+const QSet<QString> uguali_nelle_due_lingue = {" QUORVANE", " 5 min 5", " 5 sec 5", "logo"};
+
+// The Italian words of a text; a name in quotes ("La Stella Fissa", a club) is a name.
+QStringList italiano_in(QString testo) {
+    testo.remove(QRegularExpression("\"[^\"]*\""));
+    QStringList trovate;
+    for (const QString& parola : testo.toLower().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+        if (parole_italiane.contains(parola)) trovate << parola;
+    return trovate;
+}
+
+bool in_parole(const QString& testo) { return testo.contains(QRegularExpression("\\p{L}{3,}")); }
+
+// Every text the window shows or names, by control and kind: caption, name, description.
+QMap<QString, QString> testi(Finestra& finestra) {
+    QMap<QString, QString> tutti;
+    const auto aggiungi = [&](const QString& chiave, const QString& testo) {
+        if (!testo.isEmpty()) tutti.insert(chiave, testo);
+    };
+    aggiungi("window description", finestra.accessibleDescription());
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        const QString nome = w->objectName();
+        if (auto* e = qobject_cast<QLabel*>(w)) aggiungi(nome + " caption", e->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) aggiungi(nome + " caption", b->text());
+        aggiungi(nome + " name", w->accessibleName());
+        aggiungi(nome + " description", w->accessibleDescription());
+    }
+    return tutti;
+}
+
+// Every caption the window can show: those that only options build (the
+// observed place, the dial reading, the zone's city's longitude), and
+// Ctrl+S's, saved into the folder given.
+std::function<void(Finestra&)> tutte_le_didascalie(const QString& cartella) {
+    return [cartella](Finestra& f) {
+        ImpostazioniAvvio avvio;
+        avvio.luogo_apparente = true;
+        avvio.osservatore = Osservatore{44.75, {}};
+        avvio.lettura_quadrante = true;
+        avvio.longitudine = "12.5";
+        avvio.citta_longitudine = "Rome";
+        f.form().imposta_avvio(avvio);
+        f.imposta_preferenze({(cartella + "/quorvane.conf").toStdString(), {}, {}, true, "en"});
+    };
+}
+
+void salva() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
+
+}  // namespace
+
+class LinguaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each text of the English window against the same control's text in the
+    // Italian one: no Italian word left, and a different text unless it is
+    // one that both languages write alike.
+    void nessun_italiano() {
+        QTemporaryDir cartella;
+        QMap<QString, QString> italiani;
+        {
+            Banco italiano({"21.30.00", "15/07/2025"}, {1024, 768}, tutte_le_didascalie(cartella.path()));
+            salva();
+            italiani = testi(italiano.finestra());
+        }
+        LinguaApplicazione inglese(Lingua::inglese);
+        QVERIFY(inglese.pronta());
+        Banco banco({"21.30.00", "15/07/2025"}, {1024, 768}, tutte_le_didascalie(cartella.path()));
+        salva();
+        const QMap<QString, QString> inglesi = testi(banco.finestra());
+        QCOMPARE(inglesi.keys(), italiani.keys());
+        QVERIFY(inglesi.contains("Label27 caption"));  // Ctrl+S's
+        for (auto it = inglesi.cbegin(); it != inglesi.cend(); ++it) {
+            const QString caso = it.key() + ": \"" + it.value() + "\"";
+            QVERIFY2(italiano_in(it.value()).isEmpty(),
+                     qPrintable(caso + " has " + italiano_in(it.value()).join(", ")));
+            if (in_parole(it.value()) && !uguali_nelle_due_lingue.contains(it.value()))
+                QVERIFY2(it.value() != italiani.value(it.key()), qPrintable(caso + " is the Italian text"));
+        }
+        // The two captions of the time base and of the view that only a click shows.
+        banco.clic("Command1");
+        QCOMPARE(banco.testo("Label21"), QStringLiteral("Summer time"));
+        banco.clic("Command1");
+        QCOMPARE(banco.testo("Label21"), QStringLiteral("Standard time"));
+        banco.clic("Option3");
+        QCOMPARE(banco.testo("Label10"), QStringLiteral("Lower meridian transit"));
+        QVERIFY2(italiano_in(banco.finestra().accessibleDescription()).isEmpty(),
+                 qPrintable(banco.finestra().accessibleDescription()));
+    }
+
+    // The texts composed with a part filled in, which only some starts show,
+    // and Ctrl+S's refusals: in English, with the part in its place.
+    void composti() {
+        LinguaApplicazione inglese(Lingua::inglese);
+        const TraduttoreQt t;
+        const std::string casi[] = {
+            didascalia_fuori_anni(t),
+            didascalia_polo_rifratto(44.75, t),
+            didascalia_longitudine_dal_fuso("New York", t),
+            t.testo(didascalia_sotto_orizzonte()),
+            t.testo(didascalia_sotto_orizzonte(Polo::sud)),
+            t.testo(descrizione_reticolo_vuoto()),
+            descrizione_stella(95, Visione::SemiRadrizzata, t),
+            descrizione_stella(95, Visione::Rovesciata, t),
+            didascalia_quadrante(95, Visione::Radrizzata, t),
+            salva_preferenze(std::nullopt, {}, {}, {}, t).didascalia,
+            salva_preferenze("/proc/no/quorvane.conf", {}, {}, {}, t).didascalia,
+        };
+        for (const std::string& caso : casi) {
+            const QString testo = QString::fromStdString(caso);
+            QVERIFY2(italiano_in(testo).isEmpty(), qPrintable(testo));
+            QVERIFY2(!testo.contains('%'), qPrintable(testo));
+        }
+        QCOMPARE(QString::fromStdString(casi[0]), QStringLiteral("Apparent place: only for the years 1800 to 2200"));
+        QCOMPARE(QString::fromStdString(casi[2]), QStringLiteral("longitude of New York (from the zone)"));
+        OpzioniComuni longitudine_sbagliata;
+        longitudine_sbagliata.longitudine = "12,5";
+        QTemporaryDir cartella;
+        QCOMPARE(QString::fromStdString(
+                     salva_preferenze((cartella.path() + "/q.conf").toStdString(), longitudine_sbagliata, {}, {}, t)
+                         .didascalia),
+                 QStringLiteral("preferences not saved: the longitude '12,5' is not an allowed value"));
+    }
+
+    void intere_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<bool>("notte");
+        for (const QSize area : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+            const QByteArray nome = QByteArray::number(area.width()) + " x " + QByteArray::number(area.height());
+            QTest::newRow(nome.constData()) << area << false;
+            QTest::newRow((nome + ", night").constData()) << area << true;
+        }
+    }
+
+    // Every English caption whole in its box, by the Italian window's check:
+    // the window's own, those that only options and Ctrl+S build, and the
+    // other caption of the time base and of the transits.
+    void intere() {
+        QFETCH(QSize, area);
+        QFETCH(bool, notte);
+        LinguaApplicazione inglese(Lingua::inglese);
+        QTemporaryDir cartella;
+        for (const bool facoltative : {false, true}) {
+            Banco banco({"21.30.00", "15/07/2025"}, area, [&](Finestra& f) {
+                if (facoltative) tutte_le_didascalie(cartella.path())(f);
+                if (notte) f.imposta_tavolozza(Tavolozza::notte);
+            });
+            if (facoltative) salva();
+            for (int giro = 0; giro < 2; ++giro) {
+                const QStringList tagliate = didascalie_tagliate(banco.finestra());
+                QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join('\n')));
+                banco.clic("Command1");  // "Summer time"
+                banco.clic("Option3");   // the transit captions exchanged
+            }
+        }
+    }
+};
+
+QUORVANE_TEST_FINESTRA(LinguaTest)
+#include "lingua_test.moc"

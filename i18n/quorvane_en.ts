@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Quorvane</name>
+    <message>
+        <source>long° E (+) O (-)</source>
+        <translation>long° E (+) W (-)</translation>
+    </message>
+    <message>
+        <source>longitudine in gradi, est positiva, ovest negativa</source>
+        <translation>longitude in degrees, east positive, west negative</translation>
+    </message>
+    <message>
+        <source>fuso  E (+) O (-)</source>
+        <translation>zone  E (+) W (-)</translation>
+    </message>
+    <message>
+        <source>fuso orario in ore, est positivo, ovest negativo</source>
+        <translation>time zone in hours, east positive, west negative</translation>
+    </message>
+    <message>
+        <source>Ora Sol / Ora Leg</source>
+        <translation>Standard / Summer</translation>
+    </message>
+    <message>
+        <source>ora solare o legale</source>
+        <translation>standard or summer time</translation>
+    </message>
+    <message>
+        <source>passa dall&apos;ora solare all&apos;ora legale e viceversa</source>
+        <translation>switches between standard time and summer time</translation>
+    </message>
+    <message>
+        <source>Ora Solare</source>
+        <translation>Standard time</translation>
+    </message>
+    <message>
+        <source>base dell&apos;ora</source>
+        <translation>time base</translation>
+    </message>
+    <message>
+        <source>anno</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>mese</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>5 grn  5</source>
+        <translation>5 days 5</translation>
+    </message>
+    <message>
+        <source>giorno</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>ore</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>minuti</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>secondi</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>adesso</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>data e ora dall&apos;orologio del sistema</source>
+        <translation>date and time from the system clock</translation>
+    </message>
+    <message>
+        <source>imposta</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>svuota la data e l&apos;ora</source>
+        <translation>empties the date and time</translation>
+    </message>
+    <message>
+        <source>calcola</source>
+        <translation>compute</translation>
+    </message>
+    <message>
+        <source>calcola e disegna la posizione della stella Polare</source>
+        <translation>computes and plots the place of Polaris</translation>
+    </message>
+    <message>
+        <source>ESCI</source>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation>closes the program</translation>
+    </message>
+    <message>
+        <source>Transito al Meridiano Superiore</source>
+        <translation>Upper meridian transit</translation>
+    </message>
+    <message>
+        <source>Polo Nord Vero</source>
+        <translation>True North Pole</translation>
+    </message>
+    <message>
+        <source>Transito al Meridiano Inferiore</source>
+        <translation>Lower meridian transit</translation>
+    </message>
+    <message>
+        <source>Visione Radrizzata (Sopra-Sopra , Destra-Destra)</source>
+        <translation>Upright view (top up, right right)</translation>
+    </message>
+    <message>
+        <source>Visione Semi-Radrizzata (Sopra-Sopra , Destra-Sinistra)</source>
+        <translation>Mirrored view (top up, right left)</translation>
+    </message>
+    <message>
+        <source>Visione Rovesciata (Sopra-Sotto , Destra-Sinistra)</source>
+        <translation>Inverted view (top down, right left)</translation>
+    </message>
+    <message>
+        <source>A. R.   stella Polare</source>
+        <translation>R.A.   Polaris</translation>
+    </message>
+    <message>
+        <source>ascensione retta, ore minuti secondi</source>
+        <translation>right ascension, hours minutes seconds</translation>
+    </message>
+    <message>
+        <source>ascensione retta, gradi</source>
+        <translation>right ascension, degrees</translation>
+    </message>
+    <message>
+        <source>Distanza dal Polo</source>
+        <translation>Polar distance</translation>
+    </message>
+    <message>
+        <source>distanza dal polo, gradi primi secondi</source>
+        <translation>polar distance, degrees arcminutes arcseconds</translation>
+    </message>
+    <message>
+        <source>distanza dal polo, gradi</source>
+        <translation>polar distance, degrees</translation>
+    </message>
+    <message>
+        <source>Decl.   stella Polare</source>
+        <translation>Dec.   Polaris</translation>
+    </message>
+    <message>
+        <source>declinazione, gradi primi secondi</source>
+        <translation>declination, degrees arcminutes arcseconds</translation>
+    </message>
+    <message>
+        <source>declinazione, gradi</source>
+        <translation>declination, degrees</translation>
+    </message>
+    <message>
+        <source>logo</source>
+        <translation>logo</translation>
+    </message>
+    <message>
+        <source>un reticolo polare con la stella Polare sul suo anello</source>
+        <translation>a polar-scope reticle with Polaris on its ring</translation>
+    </message>
+    <message>
+        <source>Circolo astrofili &quot;La Stella Fissa&quot;: serate al telescopio ogni primo venerdì del mese, con il cielo sereno. Portate una torcia rossa.</source>
+        <translation>Astronomy club &quot;La Stella Fissa&quot;: telescope evenings on the first Friday of every month, skies permitting. Bring a red torch.</translation>
+    </message>
+    <message>
+        <source>esito del salvataggio delle preferenze</source>
+        <translation>outcome of saving the preferences</translation>
+    </message>
+    <message>
+        <source>Luogo apparente di data (IAU 2006/2000A)</source>
+        <translation>Apparent place of date (IAU 2006/2000A)</translation>
+    </message>
+    <message>
+        <source>Polare sotto l&apos;orizzonte: nessuna stella</source>
+        <translation>Polaris below the horizon: no star</translation>
+    </message>
+    <message>
+        <source>Ora Legale</source>
+        <translation>Summer time</translation>
+    </message>
+    <message>
+        <source>Luogo apparente: solo per gli anni dal %1 al %2</source>
+        <translation>Apparent place: only for the years %1 to %2</translation>
+    </message>
+    <message>
+        <source>longitudine di %1 (dal fuso)</source>
+        <translation>longitude of %1 (from the zone)</translation>
+    </message>
+    <message>
+        <source>Polo rifratto a latitudine %1°: luogo osservato</source>
+        <translation>Refracted pole at latitude %1°: observed place</translation>
+    </message>
+    <message>
+        <source>visione semi-radrizzata</source>
+        <translation>mirrored view</translation>
+    </message>
+    <message>
+        <source>visione rovesciata</source>
+        <translation>inverted view</translation>
+    </message>
+    <message>
+        <source>visione radrizzata</source>
+        <translation>upright view</translation>
+    </message>
+    <message>
+        <source>reticolo polare senza la stella</source>
+        <translation>polar reticle without the star</translation>
+    </message>
+    <message>
+        <source>stella Polare alle %1 del reticolo, %2</source>
+        <translation>Polaris at %1 on the reticle, %2</translation>
+    </message>
+    <message>
+        <source>stella Polare alle %1 · angolo orario %2</source>
+        <translation>Polaris at %1 · hour angle %2</translation>
+    </message>
+    <message>
+        <source>%1, avanti di %2</source>
+        <translation>%1, forward %2</translation>
+    </message>
+    <message>
+        <source>%1, indietro di %2</source>
+        <translation>%1, back %2</translation>
+    </message>
+    <message>
+        <source>%1, corsa in avanti</source>
+        <translation>%1, run forward</translation>
+    </message>
+    <message>
+        <source>%1, corsa all&apos;indietro</source>
+        <translation>%1, run backward</translation>
+    </message>
+    <message>
+        <source>la longitudine</source>
+        <translation>the longitude</translation>
+    </message>
+    <message>
+        <source>il fuso</source>
+        <translation>the zone</translation>
+    </message>
+    <message>
+        <source>cartella %1 non creata: %2</source>
+        <translation>folder %1 not made: %2</translation>
+    </message>
+    <message>
+        <source>preferenze non salvate: %1</source>
+        <translation>preferences not saved: %1</translation>
+    </message>
+    <message>
+        <source>nessuna cartella per le preferenze (HOME non è impostata)</source>
+        <translation>no folder for the preferences (HOME is not set)</translation>
+    </message>
+    <message>
+        <source>%1 %2 non è un valore ammesso</source>
+        <translation>%1 %2 is not an allowed value</translation>
+    </message>
+    <message>
+        <source>il file non si legge, %1</source>
+        <translation>the file does not read, %1</translation>
+    </message>
+    <message>
+        <source>preferenze salvate in %1</source>
+        <translation>preferences saved in %1</translation>
+    </message>
+    <message>
+        <source>Polo Sud Vero</source>
+        <translation>True South Pole</translation>
+    </message>
+    <message>
+        <source>A. R.   sigma Ottante</source>
+        <translation>R.A.   sigma Octantis</translation>
+    </message>
+    <message>
+        <source>Decl.   sigma Ottante</source>
+        <translation>Dec.   sigma Octantis</translation>
+    </message>
+    <message>
+        <source>calcola e disegna la posizione di sigma Ottante</source>
+        <translation>computes and plots the place of sigma Octantis</translation>
+    </message>
+    <message>
+        <source>sigma Ottante sotto l&apos;orizzonte: nessuna stella</source>
+        <translation>sigma Octantis below the horizon: no star</translation>
+    </message>
+    <message>
+        <source>sigma Ottante alle %1 del reticolo, %2</source>
+        <translation>sigma Octantis at %1 on the reticle, %2</translation>
+    </message>
+    <message>
+        <source>sigma Ottante alle %1 · angolo orario %2</source>
+        <translation>sigma Octantis at %1 · hour angle %2</translation>
+    </message>
+</context>
+</TS>
