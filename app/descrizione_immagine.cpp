@@ -20,18 +20,28 @@ const char* nome_visione(Visione visione) {
 
 std::string descrizione_reticolo_vuoto() { return QUORVANE_TESTO("Quorvane", "reticolo polare senza la stella"); }
 
-std::string descrizione_stella(double angolo_orario, Visione visione, const Traduttore& traduttore) {
-    const std::string lettura = lettura_quadrante(angolo_orario, visione);
+std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
+    const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return descrizione_reticolo_vuoto();
-    return componi(traduttore, QUORVANE_TESTO("Quorvane", "stella Polare alle %1 del reticolo, %2"),
-                   {lettura, traduttore.testo(nome_visione(visione))});
+    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 del reticolo, %2")
+                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 del reticolo, %2");
+    return componi(traduttore, modello, {lettura, traduttore.testo(nome_visione(visione))});
+}
+
+std::string descrizione_stella(double angolo_orario, Visione visione, const Traduttore& traduttore) {
+    return descrizione_stella(angolo_orario, visione, Polo::nord, traduttore);
+}
+
+std::string didascalia_quadrante(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
+    const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
+    if (lettura.empty()) return {};
+    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 · angolo orario %2")
+                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 · angolo orario %2");
+    return componi(traduttore, modello, {lettura, testo_ore_minuti(angolo_orario)});
 }
 
 std::string didascalia_quadrante(double angolo_orario, Visione visione, const Traduttore& traduttore) {
-    const std::string lettura = lettura_quadrante(angolo_orario, visione);
-    if (lettura.empty()) return {};
-    return componi(traduttore, QUORVANE_TESTO("Quorvane", "stella Polare alle %1 · angolo orario %2"),
-                   {lettura, testo_ore_minuti(angolo_orario)});
+    return didascalia_quadrante(angolo_orario, visione, Polo::nord, traduttore);
 }
 
 }  // namespace quorvane

@@ -15,6 +15,7 @@
 #include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
 #include "astro/luogo_apparente_polare.h"
+#include "astro/polo.h"
 #include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
@@ -59,6 +60,8 @@ void Form1::Form_Load() {
     s_.pi_greco = std::numbers::pi;  // 4 atan(1)
     s_.rad = radianti_per_grado;
     s_.gradi = gradi_per_radiante;
+    s_.polo = avvio_.polo;
+    if (s_.polo == Polo::sud) mostra_polo_sud();
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
@@ -258,14 +261,15 @@ void Form1::calcola_posizione() {
     std::optional<double> angolo = s_.angolo_orario;
     if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
     const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione);
+    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     if (!angolo) return;
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, vista_.traduttore()));
+    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
-        vista_.imposta_didascalia(Etichetta::Label26, didascalia_quadrante(*angolo, visione, vista_.traduttore()));
+        vista_.imposta_didascalia(Etichetta::Label26,
+                                  didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
 }
 
 void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
@@ -274,6 +278,7 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
     d.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
     d.longitudine = valore_campo(vista_.testo(Campo::Text8));
     d.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    d.stella = nome_stella(s_.polo);
     d.regole = avvio_.regole_orologio.get();
     d.cambio_prossime_ore = true;
     // A single reading at start-up on a clock that never synchronises gains
@@ -325,10 +330,15 @@ std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparent
     const LuogoOsservato osservato =
         luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
     vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
-                                                      ? didascalia_sotto_orizzonte
+                                                      ? didascalia_sotto_orizzonte(s_.polo)
                                                       : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));
     if (osservato.sotto_orizzonte) return std::nullopt;
     return osservato.angolo_orario;
+}
+
+void Form1::mostra_polo_sud() {
+    for (const DidascaliaSud& d : didascalie_sud) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
+    vista_.descrivi_controllo(controllo_calcola, std::string(descrizione_calcola_sud));
 }
 
 void Form1::Command33_Click() {

@@ -56,6 +56,10 @@ struct ImpostazioniAvvio {
     // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
     // empty: no such caption.
     std::string senza_gps = {};
+    // The pole looked at. The south computes sigma Octantis, mirrors the
+    // picture left to right and names the south pole and its star in the
+    // captions, the readouts' labels and the descriptions.
+    Polo polo = Polo::nord;
     // --live: the window starts in live mode (see Form1::commuta_tempo_reale).
     bool tempo_reale = false;
 
@@ -87,8 +91,12 @@ std::string didascalia_fuori_anni(const Traduttore& traduttore = senza_traduzion
 // Label25's captions with an observer: the star from the refracted pole at
 // that latitude, or below the horizon there and not drawn.
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore = senza_traduzione());
-inline constexpr const char* didascalia_sotto_orizzonte =
-    QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
+// Below the horizon the star is named by its pole: "Polare sotto l'orizzonte:
+// nessuna stella", or "sigma Ottante sotto l'orizzonte: ...".
+inline constexpr const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) {
+    return polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante sotto l'orizzonte: nessuna stella")
+                             : QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
+}
 
 // Label21's captions, the time base.
 inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", "Ora Solare");
@@ -172,6 +180,8 @@ private:
     // next recompute or "imposta": cleared and written again at every
     // clearing of the reticle, a screen reader would hear them every second.
     void controlla_istante(const std::optional<LuogoApparente>& apparente);
+    // The south's captions and descriptions in place of the north's.
+    void mostra_polo_sud();
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.
     void mostra_lettura(const LetturaOrologio& lettura);
     void avvia_tempo_reale();

@@ -255,6 +255,10 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::Label31: return "Label31";
         case Etichetta::Label32: return "Label32";
         case Etichetta::Label33: return "Label33";
+        case Etichetta::Label3: return "Label3";
+        case Etichetta::Label5: return "Label5";
+        case Etichetta::Label9: return "Label9";
+        case Etichetta::Label18: return "Label18";
     }
     return {};
 }

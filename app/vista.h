@@ -4,6 +4,7 @@
 // it and forwards its signals to the form; tests use an in-memory twin.
 
 #include <string>
+#include <string_view>
 
 #include "app/sveglia.h"
 #include "app/testi.h"
@@ -20,7 +21,8 @@ namespace quorvane {
 // options; Label30, the one that names the zone's city whose longitude Text8
 // shows, only while it does; Label31, which says why --gps gave no place, only
 // then; Label32, "in tempo reale", only in live mode; Label33, the warnings of
-// the check of time and place, only while there are some.
+// the check of time and place, only while there are some. Label3, Label5,
+// Label9 and Label18 name the star and the pole, and are written only for the south.
 enum class Etichetta {
     Label6,
     Label7,
@@ -36,12 +38,17 @@ enum class Etichetta {
     Label30,
     Label31,
     Label32,
-    Label33
+    Label33,
+    Label3,
+    Label5,
+    Label9,
+    Label18,
 };
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
     Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
     Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32, Etichetta::Label33,
+    Etichetta::Label3,  Etichetta::Label5,  Etichetta::Label9,  Etichetta::Label18,
 };
 
 class Vista : public Campi, public ComandiCorsa, public Sveglia {
@@ -61,6 +68,14 @@ public:
 
     // Ends the program at once: no question, no further event of the window.
     virtual void esci() = 0;
+
+    // The description that assistive technology reads for the control named
+    // (objectName), in place of the one it was built with. A window that
+    // offers none ignores it.
+    virtual void descrivi_controllo(std::string_view nome, const std::string& descrizione) {
+        (void)nome;
+        (void)descrizione;
+    }
 
     // What the picture now shows, in words, for assistive technology. A
     // window that offers none ignores it.

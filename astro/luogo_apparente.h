@@ -9,7 +9,7 @@ namespace quorvane {
 struct LuogoApparente {
     double ascensione_retta;  // degrees, true equator and equinox of date, 0..360
     double declinazione;      // degrees, true equator of date
-    double distanza_polare;   // degrees from the true pole (the CIP): 90 - declinazione
+    double distanza_polare;   // degrees from the true pole (the CIP) of the star's hemisphere
     double tempo_siderale;    // local apparent sidereal time, hours, 0..24
     double angolo_orario;     // degrees, 0..360: local apparent sidereal time - ascensione_retta
 
@@ -17,6 +17,8 @@ struct LuogoApparente {
     double ascensione_retta_cirs;  // radians, 0..2 pi
     double declinazione_cirs;      // radians (equal to declinazione)
     double equazione_origini;      // radians: ERA - GAST
+
+    Polo polo = Polo::nord;  // the star's pole, as its catalogue entry has it
 };
 
 // Apparent place of date: the catalogue place moved by space motion to the

@@ -23,7 +23,8 @@ LuogoApparente luogo_apparente_da_astrom(const StellaCatalogo& stella, eraASTROM
     p.equazione_origini = equazione_origini;
     p.ascensione_retta = eraAnp(ri - equazione_origini) * gradi_per_radiante;
     p.declinazione = di * gradi_per_radiante;
-    p.distanza_polare = 90 - p.declinazione;
+    p.polo = stella.polo;
+    p.distanza_polare = distanza_dal_polo(stella.polo, p.declinazione);
     p.tempo_siderale = eraAnp(rotazione_locale - equazione_origini) * gradi_per_radiante / 15;
     p.angolo_orario = eraAnp(rotazione_locale - ri) * gradi_per_radiante;
     return p;

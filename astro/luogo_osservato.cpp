@@ -40,7 +40,7 @@ LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo
     o.rifrazione = (zenitale_vuoto - zenitale) * ERFA_DR2AS;
     o.angolo_orario = eraAnp(orario) * gradi_per_radiante;
     o.declinazione = declinazione * gradi_per_radiante;
-    o.distanza_polare = 90 - o.declinazione;
+    o.distanza_polare = distanza_dal_polo(apparente.polo, o.declinazione);
     o.sotto_orizzonte = sotto_orizzonte;
     return o;
 }

@@ -33,11 +33,12 @@ struct LuogoOsservato {
     double altezza;            // degrees above the horizon, refracted
     double distanza_zenitale;  // degrees, refracted: 90 - altezza
     double rifrazione;         // arcseconds: how much the air lifts the star
-    // The refracted image about the true pole (the CIP): its hour angle and
-    // distance, as an observer aligned to the true pole sees it.
+    // The refracted image about the true pole (the CIP) of the star's
+    // hemisphere: its hour angle and distance, as an observer aligned to that
+    // pole sees it.
     double angolo_orario;    // degrees, 0..360
     double declinazione;     // degrees
-    double distanza_polare;  // degrees: 90 - declinazione
+    double distanza_polare;  // degrees from the star's pole: distanza_dal_polo
     // The star's centre stands below the horizon without air (its geometric
     // altitude is negative): no refraction is applied, rifrazione is 0 and
     // the place is geometric, not a sight.

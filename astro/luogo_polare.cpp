@@ -9,9 +9,16 @@ namespace quorvane {
 
 namespace {
 
-// Proper motion of Polaris, catalogue of epoch and equinox 2000.
-constexpr double moto_proprio_ascensione = 0.19877;    // seconds of time per year
-constexpr double moto_proprio_declinazione = -0.0152;  // arcseconds per year
+// Polaris, catalogue of epoch and equinox 2000: 2h 31m 48.704s,
+// +89 deg 15' 50.72", proper motion 0.19877 s of time and -0.0152" a year.
+constexpr StellaMetodo polare{15 * (2 + 31.0 / 60 + 48.704 / 3600), 89 + 15.0 / 60 + 50.72 / 3600, 0.19877, -0.0152};
+
+// sigma Octantis, HIP 104382, Gaia DR3 (CDS I/355) as SIMBAD gives it at
+// J2000.0: 21h 08m 46.86357s, -88 deg 57' 23.3983"; its proper motion of
+// 26.323 mas/yr on the sky (x cos dec) and +4.721 mas/yr in declination is
+// 0.0963603 s of time and +0.004721" a year in the method's units.
+constexpr StellaMetodo sigma_ottante{15 * (21 + 8.0 / 60 + 46.86357 / 3600), -(88 + 57.0 / 60 + 23.3983 / 3600),
+                                     0.0963603, 0.004721};
 
 // Julian Day at 0 h of a date plus the clock time read as Universal Time: no
 // zone, longitude or legal term.
@@ -20,6 +27,8 @@ double jd_data_ora(double jd0, double ore, double minuti, double secondi) {
 }
 
 }  // namespace
+
+const StellaMetodo& stella_metodo(Polo polo) { return polo == Polo::sud ? sigma_ottante : polare; }
 
 double quadrante(double A, double B, double gradi) {
     // Four tests in turn, each overriding the one before.
@@ -40,7 +49,7 @@ double declinazione_da_C(double C, double gradi) {
     return std::atan(C / std::sqrt(coseno_quadro)) * gradi;
 }
 
-LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi) {
+LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi, const StellaMetodo& stella) {
     LuogoMedio p{};
     p.T = (jd_epoca - 2451545) / 36525;
     p.t = (jd - jd_epoca) / 36525;
@@ -48,12 +57,9 @@ LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi) {
     // J2000.0, worth some 0.0005 s of time of proper motion.
     p.dt = p.t - p.T;
 
-    // Catalogue place at 2000 January 1, 0 h: 2h 31m 48.704s, +89 deg 15' 50.72".
-    const double alfa0 = 15 * (2 + 31.0 / 60 + 48.704 / 3600);
-    const double delta0 = 89 + 15.0 / 60 + 50.72 / 3600;
     // 100 dt is in years; 15 turns seconds of time into arcseconds.
-    p.alfa1 = alfa0 + (15 * moto_proprio_ascensione) * p.dt * 100 / 3600;
-    p.delta1 = delta0 + moto_proprio_declinazione * p.dt * 100 / 3600;
+    p.alfa1 = stella.ascensione_retta + (15 * stella.moto_ascensione) * p.dt * 100 / 3600;
+    p.delta1 = stella.declinazione + stella.moto_declinazione * p.dt * 100 / 3600;
 
     const double T = p.T, T2 = p.T * p.T;
     const double t = p.t, t2 = p.t * p.t, t3 = t2 * p.t;
@@ -80,12 +86,20 @@ void luogo_medio_polare(Osservazione& s) {
     // The epoch, 2000 January 1 at 0 h, through the same conversion as the date.
     const double jd_epoca = jd_data_ora(jd_data_civile(2000, 1, 1), 0, 0, 0);
     s.jd = jd_data_ora(jd_data_civile(s, s.anno, s.mese, s.giorno), s.ore, s.minuti, s.secondi);
-    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi, stella_metodo(s.polo));
     // The calendar term's slot is working storage here and ends holding B.
     s.correzione_gregoriana = p.B;
     s.ascensione_retta = p.ascensione_retta;
+    // sigma Octantis stands near 317 degrees, which the quadrant rule gives
+    // less a turn: in the south the right ascension is taken into 0..360, for
+    // the readouts to show it as catalogues do. The hour angle only turns by a
+    // whole turn. Polaris's stays as the method has always given it.
+    if (s.polo == Polo::sud && std::isfinite(s.ascensione_retta)) {
+        s.ascensione_retta = std::fmod(s.ascensione_retta, 360.0);
+        if (s.ascensione_retta < 0) s.ascensione_retta += 360;
+    }
     s.declinazione = p.declinazione;
-    s.distanza_polare = 90 - s.declinazione;
+    s.distanza_polare = distanza_dal_polo(s.polo, s.declinazione);
     s.angolo_orario = s.tempo_siderale * 15 - s.ascensione_retta;
 }
 

@@ -8,7 +8,20 @@ namespace quorvane {
 // results: proper motion, precession and the direction of date. None of them
 // reads or writes the state.
 
-// Every intermediate of the carry of Polaris from its epoch to a date.
+// A star as the method takes it: its catalogue place at 2000 January 1, 0 h
+// and its proper motion, in the method's own units.
+struct StellaMetodo {
+    double ascensione_retta;   // degrees
+    double declinazione;       // degrees
+    double moto_ascensione;    // seconds of time per year, in right ascension itself
+    double moto_declinazione;  // arcseconds per year
+};
+
+// The method's star of the pole: Polaris's catalogue place in the north, sigma
+// Octantis's Gaia DR3 place (HIP 104382, via SIMBAD, epoch J2000.0) in the south.
+const StellaMetodo& stella_metodo(Polo polo);
+
+// Every intermediate of the carry of a star from its epoch to a date.
 struct LuogoMedio {
     double T, t, dt;          // Julian centuries: J2000.0 to the epoch, epoch to date, proper motion
     double alfa1, delta1;     // catalogue place moved by proper motion, degrees
@@ -18,12 +31,13 @@ struct LuogoMedio {
     double declinazione;      // degrees
 };
 
-// Polaris carried from the epoch's Julian Day jd_epoca to jd, both as plain
+// The star carried from the epoch's Julian Day jd_epoca to jd, both as plain
 // Julian Days of a clock that shows Universal Time. Rigorous IAU 1976
 // precession (Lieske et al. 1977; Meeus, Astronomical Algorithms, eqs. 21.2
 // and 21.4) with the angles taken from an epoch T centuries from J2000.0.
-// rad and gradi are the state's conversion factors.
-LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi);
+// rad and gradi are the state's conversion factors. One path for every star.
+LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi,
+                       const StellaMetodo& stella = stella_metodo(Polo::nord));
 
 // Right ascension less z, degrees, from the direction components A and B: the
 // arctangent of A / B, with 180 added for a negative B, and 90 or 270 for B = 0
@@ -35,16 +49,18 @@ double quadrante(double A, double B, double gradi);
 // +90 or -90 by the sign of C, as the arcsine gives.
 double declinazione_da_C(double C, double gradi);
 
-// Mean place of Polaris of date and its hour angle, degrees, over the state.
+// Mean place of date of the pole's star (stella_metodo of polo) and its hour
+// angle, degrees, over the state.
 // Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper
 // motion, then precessed by luogo_medio.
-// State: reads anno..secondi, which it leaves as they were (the epoch's Julian
+// State: reads polo, anno..secondi, which it leaves as they were (the epoch's Julian
 // Day is reckoned without them), and tempo_siderale; overwrites jd, anno_jd and
 // correzione_gregoriana; writes ascensione_retta, declinazione,
 // distanza_polare, angolo_orario.
 // jd is left as the Julian Day of the entered date and clock time, without
 // zone or longitude; correzione_gregoriana holds the direction component B of
-// the precessed place.
+// the precessed place. In the south the right ascension is brought into
+// 0..360.
 // A place at the pole of date gets a declination of +-90 by the sign of its
 // direction component, as the arcsine gives; a non-finite jd gives NaN for all
 // four results.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astro/angoli.h"
+#include "astro/polo.h"
 
 namespace quorvane {
 
@@ -52,10 +53,14 @@ struct Osservazione {
     std::string ora_sistema;
     std::string data_sistema;
 
-    // Polaris of date, degrees (luogo_medio_polare), and the right ascension in hours.
-    double ascensione_retta = 0;  // not reduced to 0..360
+    // The pole looked at, chosen at start-up: its star is the one computed,
+    // Polaris in the north, sigma Octantis in the south.
+    Polo polo = Polo::nord;
+
+    // The pole's star of date, degrees (luogo_medio_polare), and the right ascension in hours.
+    double ascensione_retta = 0;  // not reduced to 0..360 in the north
     double declinazione = 0;
-    double distanza_polare = 0;  // 90 - declinazione
+    double distanza_polare = 0;  // from the pole: distanza_dal_polo
     double angolo_orario = 0;    // tempo_siderale * 15 - ascensione_retta; not reduced
     double ascensione_retta_ore = 0;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "astro/polo.h"
 
 namespace quorvane {
 
@@ -12,6 +13,7 @@ struct StellaCatalogo {
     double moto_declinazione;  // dDec/dt, radians per Julian year
     double parallasse;         // arcseconds
     double velocita_radiale;   // km/s, positive receding
+    Polo polo = Polo::nord;    // the pole it marks: its distance is taken from that one
 };
 
 }  // namespace quorvane

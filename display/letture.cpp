@@ -62,6 +62,11 @@ std::string testo_sessagesimale(double valore, const char* unita1, const char* u
     return testo + unita3;
 }
 
+std::string testo_sessagesimale_con_segno(double valore, const char* unita1, const char* unita2, const char* unita3) {
+    if (valore < 0) return "-" + testo_sessagesimale(-valore, unita1, unita2, unita3);
+    return testo_sessagesimale(valore, unita1, unita2, unita3);
+}
+
 Letture calcola_letture(Osservazione& s) {
     s.ascensione_retta_ore = s.ascensione_retta / 15;
     Letture letture;
@@ -69,7 +74,8 @@ Letture calcola_letture(Osservazione& s) {
     letture.Label6 = testo_decimale(s.ascensione_retta);
     letture.Label23 = testo_sessagesimale(s.distanza_polare, "°    ", "'    ", "''");
     letture.Label7 = testo_decimale(s.distanza_polare);
-    letture.Label24 = testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
+    letture.Label24 = s.polo == Polo::sud ? testo_sessagesimale_con_segno(s.declinazione, "°    ", "'    ", "''")
+                                          : testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
     letture.Label8 = testo_decimale(s.declinazione);
     return letture;
 }

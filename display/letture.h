@@ -23,8 +23,16 @@ std::string testo_decimale(double gradi);
 // and 60 is not carried), unit.
 std::string testo_sessagesimale(double valore, const char* unita1, const char* unita2, const char* unita3);
 
-// The readouts of Polaris from ascensione_retta, declinazione and
-// distanza_polare; writes ascensione_retta_ore.
+// A negative value as "-" and testo_sessagesimale of its size, so that the
+// degrees, minutes and seconds all count away from 0 ("-88°    51'    0''"
+// for -88.85, where the whole part taken as the floor would read -89 plus 9');
+// a value of 0 or more as testo_sessagesimale writes it.
+std::string testo_sessagesimale_con_segno(double valore, const char* unita1, const char* unita2, const char* unita3);
+
+// The readouts of the pole's star from ascensione_retta, declinazione and
+// distanza_polare; writes ascensione_retta_ore. In the south the declination,
+// always negative there, is written with its sign apart
+// (testo_sessagesimale_con_segno); Polaris's as it always was.
 Letture calcola_letture(Osservazione& s);
 
 }  // namespace quorvane

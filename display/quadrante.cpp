@@ -49,10 +49,10 @@ std::string lettura_quadrante_scarti(double dx, double dy) {
     return std::to_string(ore) + (resto < 10 ? ":0" : ":") + std::to_string(resto);
 }
 
-std::string lettura_quadrante(double angolo_orario, Visione visione) {
+std::string lettura_quadrante(double angolo_orario, Visione visione, Polo polo) {
     if (!std::isfinite(angolo_orario)) return {};
     // The star placed on a unit reticle round the origin, as the window places it.
-    const PosizioneStella stella = posizione_stella({0, 0, 1}, angolo_orario_ridotto(angolo_orario), visione);
+    const PosizioneStella stella = posizione_stella({0, 0, 1}, angolo_orario_ridotto(angolo_orario), visione, polo);
     return lettura_quadrante_scarti(stella.x, stella.y);
 }
 

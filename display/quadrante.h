@@ -26,10 +26,11 @@ std::string testo_ore_minuti(double angolo_orario);
 // The clock reading of the star on the picture of the view: 12 at the top of
 // the picture, counted clockwise, to the nearest minute, from "12:00" through
 // "12:59", "1:00" ... "11:59"; for example "4:35". It is worked out from where
-// posizione_stella puts the star for this hour angle (degrees, any value) and
-// view: in the upright view the upper transit reads "12:00" and six hours later
-// the star reads "9:00". Empty when the hour angle is not finite.
-std::string lettura_quadrante(double angolo_orario, Visione visione);
+// posizione_stella puts the star for this hour angle (degrees, any value),
+// view and pole: in the upright view the upper transit reads "12:00" and six hours later
+// the star reads "9:00"; in the south, where the picture is mirrored, "3:00".
+// Empty when the hour angle is not finite.
+std::string lettura_quadrante(double angolo_orario, Visione visione, Polo polo = Polo::nord);
 
 // The same reading from the star's offset from the reticle centre on the
 // picture: dx to the right, dy downward, in any one unit (only the direction

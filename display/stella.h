@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "astro/polo.h"
 #include "display/geometria.h"
 #include "display/superficie.h"
 
@@ -21,7 +22,12 @@ struct PosizioneStella {
 
 // Where the star stands on the reticle, at 0.85 R from the centre, for the
 // hour angle (degrees, any value) and the view; and the two transit captions.
-PosizioneStella posizione_stella(const Geometria& geometria, double angolo_orario, Visione visione);
+// Looking south the polar scope's erecting optics show the upper transit at
+// the top and the star turning clockwise, west on the right: each southern
+// view is the northern one mirrored left to right about the centre, with the
+// same captions.
+PosizioneStella posizione_stella(const Geometria& geometria, double angolo_orario, Visione visione,
+                                 Polo polo = Polo::nord);
 
 // The star's colour: light yellow, 14 of the classic palette.
 Colore colore_stella();

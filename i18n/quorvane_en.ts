@@ -279,5 +279,33 @@
         <source>avvisi su ora e luogo</source>
         <translation>warnings on time and place</translation>
     </message>
+    <message>
+        <source>Polo Sud Vero</source>
+        <translation>True South Pole</translation>
+    </message>
+    <message>
+        <source>A. R.   sigma Ottante</source>
+        <translation>R.A.   sigma Octantis</translation>
+    </message>
+    <message>
+        <source>Decl.   sigma Ottante</source>
+        <translation>Dec.   sigma Octantis</translation>
+    </message>
+    <message>
+        <source>calcola e disegna la posizione di sigma Ottante</source>
+        <translation>computes and plots the place of sigma Octantis</translation>
+    </message>
+    <message>
+        <source>sigma Ottante sotto l&apos;orizzonte: nessuna stella</source>
+        <translation>sigma Octantis below the horizon: no star</translation>
+    </message>
+    <message>
+        <source>sigma Ottante alle %1 del reticolo, %2</source>
+        <translation>sigma Octantis at %1 on the reticle, %2</translation>
+    </message>
+    <message>
+        <source>sigma Ottante alle %1 · angolo orario %2</source>
+        <translation>sigma Octantis at %1 · hour angle %2</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,9 @@ public:
     double altezza_twips() const override { return altezza_; }
     void esci() override { ++uscite_; }
     void descrivi_immagine(const std::string& descrizione) override { descrizione_ = descrizione; }
+    void descrivi_controllo(std::string_view nome, const std::string& descrizione) override {
+        descrizioni_controlli_[std::string(nome)] = descrizione;
+    }
 
     // The user's gestures, delivered to the form as the toolkit delivers them.
     // Types the text one character at a time after what the field holds: one change each.
@@ -84,6 +87,11 @@ public:
     int uscite() const { return uscite_; }                           // how many times the program was ended
     const std::string& descrizione() const { return descrizione_; }  // of the picture, the last given
     int cambi() const { return cambi_; }                             // change notifications raised so far
+    // The description last given to the control named, empty when none was.
+    std::string descrizione_controllo(std::string_view nome) const {
+        const auto trovata = descrizioni_controlli_.find(nome);
+        return trovata == descrizioni_controlli_.end() ? std::string() : trovata->second;
+    }
 
 private:
     Form1* form_ = nullptr;
@@ -91,6 +99,7 @@ private:
     double altezza_;
     std::map<Campo, std::string> campi_;
     std::string descrizione_;
+    std::map<std::string, std::string, std::less<>> descrizioni_controlli_;
     std::map<Etichetta, std::string> didascalie_;
     std::optional<Visione> opzione_;
     std::set<int> timer_attivi_;

@@ -55,6 +55,7 @@ void AvvisiCalc::controlla(Calcolo& c) {
     d.fuso = {c.fuso_ore, c.legale};
     d.longitudine = c.longitudine_gradi;
     d.distanza_polare = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    d.stella = nome_stella(c.stato.polo);
     d.regole = regole_ ? &*regole_ : nullptr;
     d.cambio_da_ut = ut_precedente_;
     d.istante_orologio = !opzioni_.serie && !opzioni_.data && !opzioni_.ora;

@@ -21,7 +21,7 @@ std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura) {
     return {d, o};
 }
 
-Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione) {
+Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione, Polo polo) {
     Calcolo c;
     c.locale = locale;
     c.testi_data_ora = {testo_campo(locale.anno), testo_campo(locale.mese),   testo_campo(locale.giorno),
@@ -44,6 +44,7 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     };
 
     Osservazione& s = c.stato;
+    s.polo = polo;
     s.correzione_legale = correzione_legale_per(c.legale);
     c.intermedi = calcola_astronomia(s, campi);
     c.letture = calcola_letture(s);
@@ -78,7 +79,7 @@ std::variant<Calcolo, std::string> calcola_istante(const Opzioni& opzioni, const
         if (const auto* errore = std::get_if<std::string>(&esito)) return *errore;
         impostazione = std::get<Impostazione>(esito);
     }
-    return calcola(locale, impostazione, opzioni.comuni.visione);
+    return calcola(locale, impostazione, opzioni.comuni.visione, opzioni.comuni.polo);
 }
 
 }  // namespace quorvane

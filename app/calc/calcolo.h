@@ -44,8 +44,9 @@ struct Calcolo {
     // for the Julian Day without zone, longitude and daylight terms.
     Intermedi intermedi;
 
-    // The state at the end: the place and hour angle of Polaris, and what the
-    // plot needs besides the geometry.
+    // The state at the end: the place and hour angle of the pole's star
+    // (stato.polo: Polaris, or sigma Octantis), and what the plot needs
+    // besides the geometry.
     Osservazione stato;
     Letture letture;
 
@@ -53,7 +54,7 @@ struct Calcolo {
     // transit after the instant, "Y-MM-DD HH:MM:SS".
     std::optional<std::string> transito_superiore, transito_inferiore;
 
-    // With --apparent: Polaris's apparent place of date beside the method's,
+    // With --apparent: the star's apparent place of date beside the method's,
     // and with --latitude the observed place.
     std::optional<PostoApparente> apparente;
 
@@ -68,8 +69,9 @@ struct Calcolo {
 std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura);
 
 // The instant as the window computes it, from the six date and time values,
-// Text8, Text9 and the solar/legal setting.
-Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione);
+// Text8, Text9 and the solar/legal setting, for the star of the pole.
+Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione,
+                Polo polo = Polo::nord);
 
 // The one instant of the options: what is not given of the date and the time
 // is taken from the clock now (the system clock as the window reads it, or the

@@ -127,7 +127,7 @@ const CampoUscita campi[] = {
      [](const Calcolo& c) { return testo(testo_ore_minuti_secondi(c.stato.angolo_orario)); },
      "the same in hours, minutes and seconds of time, to the second: \"10h 15m 5s\""},
     {"clock_reading", nullptr, "text, H:MM", Presenza::sempre,
-     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione)); },
+     [](const Calcolo& c) { return testo(lettura_quadrante(c.stato.angolo_orario, c.visione, c.stato.polo)); },
      "the star's clock reading on the reticle of the view, 12 at the top, clockwise: \"4:35\""},
 
     {"warnings", nullptr, "list of texts", Presenza::sempre,
@@ -223,7 +223,7 @@ const CampoUscita campi[] = {
     {"clock_reading", "apparent", "text, H:MM", Presenza::apparente,
      [](const Calcolo& c) {
          return di_apparente(
-             c, [&](const PostoApparente& p) { return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione)); });
+             c, [&](const PostoApparente& p) { return testo(lettura_quadrante(p.luogo.angolo_orario, c.visione, c.stato.polo)); });
      },
      "its clock reading on the reticle of the view"},
 
@@ -272,7 +272,7 @@ const CampoUscita campi[] = {
     {"clock_reading", "observed", "text, H:MM", Presenza::osservatore,
      [](const Calcolo& c) {
          return di_osservato(
-             c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione)); });
+             c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo)); });
      },
      "the refracted image's clock reading on the reticle"},
 };

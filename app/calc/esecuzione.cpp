@@ -11,8 +11,8 @@
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/flussi_standard.h"
 #include "app/zona_oraria/zona_oraria.h"
-#include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
+#include "astro/stella_del_polo.h"
 
 namespace quorvane {
 namespace {
@@ -165,7 +165,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
     errno = 0;
     // One for the run: instants close together reuse its work.
-    SerieApparente serie_apparente(polare_hipparcos());
+    SerieApparente serie_apparente(stella_del_polo(opzioni.comuni.polo));
     AvvisiCalc avvisi(opzioni, origine, ambiente);
 
     if (!opzioni.serie) {
@@ -193,7 +193,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
     IstantiSerie serie(*opzioni.serie, origine);
     std::optional<std::string> fallita;
     while (const auto istante = serie.prossimo()) {
-        Calcolo c = calcola(istante->locale, istante->impostazione, opzioni.comuni.visione);
+        Calcolo c = calcola(istante->locale, istante->impostazione, opzioni.comuni.visione, opzioni.comuni.polo);
         c.spostamento = istante->spostamento;
         c.gps = opzioni.luogo_gps;
         if (opzioni.comuni.apparente)

@@ -290,16 +290,18 @@ std::string testo_gps(const LuogoDelFix& g) {
            riga("Latitude from", g.latitudine == FonteLuogo::gps ? "the GPS" : "--latitude, not the GPS");
 }
 
-std::string lettura(double angolo_orario, Visione visione) {
-    const std::string testo = lettura_quadrante(angolo_orario, visione);
+std::string lettura(double angolo_orario, Visione visione, Polo polo) {
+    const std::string testo = lettura_quadrante(angolo_orario, visione, polo);
     if (testo.empty()) return "none: the hour angle is not finite";
     return testo + " on the dial of view " + std::to_string(static_cast<int>(visione)) + " (12 at the top, clockwise)";
 }
 
-// Polaris's apparent place beside the method's, and the observed place.
+// The star's apparent place beside the method's, and the observed place.
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
-    std::string testo = "\nPolaris, apparent place of date (ERFA, IAU 2006/2000A, Hipparcos)\n";
+    std::string testo = std::string("\n") + nome_stella(c.stato.polo) +
+                        ", apparent place of date (ERFA, IAU 2006/2000A, " +
+                        (c.stato.polo == Polo::sud ? "Gaia DR3" : "Hipparcos") + ")\n";
     testo += riga("TT - UT1", numero_con_unita(p.tempo.delta_t, 3, " s") + "  " +
                                   (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
                                                                   : "Delta T of Espenak and Meeus") +
@@ -309,7 +311,7 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     testo += riga("Declination", gradi_e_dms(l.declinazione));
     testo += riga("Sidereal time", numero_con_unita(l.tempo_siderale, 9, " h") + "  local apparent");
     testo += riga("Hour angle", gradi_e_hms(l.angolo_orario));
-    testo += riga("Clock reading", lettura(l.angolo_orario, c.visione));
+    testo += riga("Clock reading", lettura(l.angolo_orario, c.visione, c.stato.polo));
     testo += riga("Method's star off", numero_con_unita(p.scarto.angolo_posizione_arcmin, 2, "'") +
                                            "  in position angle (apparent less method)");
     testo += riga("", numero_con_unita(p.scarto.cielo_arcsec, 2, "\"") + "  on the sky");
@@ -321,7 +323,8 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
                                  con_decimali(p.osservatore->aria.temperatura_c, 1) + " \u00b0C");
         if (o.sotto_orizzonte) {
             testo += riga("Altitude", numero_con_unita(o.altezza, 6, "\u00b0") + "  geometric");
-            testo += riga("No observed place", "Polaris is below the horizon, where no refraction applies");
+            testo += riga("No observed place", std::string(nome_stella(c.stato.polo)) +
+                                                   " is below the horizon, where no refraction applies");
             return testo;
         }
         testo += riga("Azimuth", numero_con_unita(o.azimut, 6, "\u00b0") + "  from north through east");
@@ -329,7 +332,7 @@ std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
         testo += riga("Refraction", numero_con_unita(o.rifrazione, 2, "\""));
         testo += riga("From the true pole", gradi_e_dms(o.distanza_polare) + "  the refracted image");
         testo += riga("Its hour angle", gradi_e_hms(o.angolo_orario));
-        testo += riga("Its clock reading", lettura(o.angolo_orario, c.visione));
+        testo += riga("Its clock reading", lettura(o.angolo_orario, c.visione, c.stato.polo));
     }
     return testo;
 }
@@ -459,13 +462,13 @@ std::string testo_leggibile(const Calcolo& c) {
                                             (c.abbreviazione.empty() ? std::string() : " (" + c.abbreviazione + ")")));
     testo += riga("Longitude", allineato(come_dato(c.longitudine)) + "\u00b0  east positive; " + testo_fonte(c));
     if (c.gps) testo += testo_gps(*c.gps);
-    testo += "\nPolaris, mean place of date\n";
+    testo += std::string("\n") + nome_stella(c.stato.polo) + ", mean place of date\n";
     testo += riga("Right ascension", gradi_e_hms(c.stato.ascensione_retta));
     testo += riga("Distance from pole", gradi_e_dms(c.stato.distanza_polare));
     testo += riga("Declination", gradi_e_dms(c.stato.declinazione));
     if (std::isfinite(c.stato.angolo_orario)) {
         testo += riga("Hour angle", gradi_e_hms(angolo_orario_ridotto(c.stato.angolo_orario)) + "  in one turn");
-        testo += riga("Clock reading", lettura(c.stato.angolo_orario, c.visione));
+        testo += riga("Clock reading", lettura(c.stato.angolo_orario, c.visione, c.stato.polo));
     } else {
         testo += riga("Hour angle", "not finite: the year is too far from the present");
     }

@@ -21,7 +21,7 @@ QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_p
     // started with --apparent; the method's place is then only written out.
     const double angolo_orario =
         calcolo.apparente ? calcolo.apparente->luogo.angolo_orario : calcolo.stato.angolo_orario;
-    const PosizioneStella stella = posizione_stella(g, angolo_orario, visione);
+    const PosizioneStella stella = posizione_stella(g, angolo_orario, visione, calcolo.stato.polo);
     disegna_stella(superficie, g.raggio, stella.x, stella.y);
     return superficie.immagine();
 }

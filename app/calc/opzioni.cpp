@@ -237,7 +237,7 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::serie, "from", "'Y-M-D H:M:S'",
      "The first instant of a series, on the local clock. Under a day\n"
      "a step is of Universal Time; days keep the clock time.\n"},
-    {Tema::serie, "to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant not past it.\n"},
+    {Tema::serie, "to", "'Y-M-D H:M:S'", "With --from: the series ends at the last instant up to it.\n"},
     {Tema::serie, "count", "N", "With --from: the series has N instants (1 or more).\n"},
     {Tema::serie, "step", "D",
      "With --from: 30s, 10m, 1h, 1d, 1h30m ...; \"-\" in front goes\n"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The next meridian transits of Polaris after an instant: when the hour
+// The next meridian transits of the pole's star after an instant: when the hour
 // angle, as the window computes it, comes to 0 (upper transit) and to 180
 // degrees (lower transit).
 
@@ -25,7 +25,8 @@ struct Transiti {
 // a hundredth of a second.
 Transiti prossimi_transiti(const Calcolo& calcolo, const OrigineFuso& origine);
 
-// The hour angle, degrees, recomputed for the clock that shows the instant ut.
-double angolo_orario_a(double ut, const OrigineFuso& origine);
+// The hour angle of the pole's star, degrees, recomputed for the clock that
+// shows the instant ut.
+double angolo_orario_a(double ut, const OrigineFuso& origine, Polo polo = Polo::nord);
 
 }  // namespace quorvane

@@ -487,6 +487,10 @@ double Finestra::altezza_twips() const { return altezza_progetto; }
 
 void Finestra::esci() { uscita_(); }
 
+void Finestra::descrivi_controllo(std::string_view nome, const std::string& descrizione) {
+    if (QWidget* controllo = findChild<QWidget*>(qt(nome))) controllo->setAccessibleDescription(tradotto(descrizione));
+}
+
 void Finestra::descrivi_immagine(const std::string& descrizione) { setAccessibleDescription(tradotto(descrizione)); }
 
 void Finestra::allinea_superficie() {

@@ -91,6 +91,7 @@ public:
     double altezza_twips() const override;
     void esci() override;
     void descrivi_immagine(const std::string& descrizione) override;
+    void descrivi_controllo(std::string_view nome, const std::string& descrizione) override;
     const Traduttore& traduttore() const override { return traduttore_; }
 
 protected:

@@ -124,6 +124,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.visione = comuni.visione;
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
+    avvio.polo = comuni.polo;
     avvio.tempo_reale = comuni.tempo_reale;
     return avvio;
 }
@@ -152,7 +153,8 @@ std::string testo_aiuto_finestra() {
     return std::string(R"(Usage: quorvane [OPTION]...
 
 Shows where Polaris stands around the true north celestial pole, on a polar
-scope's reticle, for the date and time in the window's fields.
+scope's reticle, for the date and time in the window's fields; with --pole
+south, sigma Octantis around the true south celestial pole.
 
 )") + testo_opzioni(opzioni_finestra()) +
            R"(
@@ -192,11 +194,14 @@ place about the true pole, refraction included, as quorvane-calc --latitude
 computes it for the air of --pressure and --temperature; the readouts keep
 the apparent place, and the caption under the reticle says so. With the star
 below the horizon (its geometric altitude under 0, as Polaris from south of
-the equator) no refraction is applied: no star is drawn, and the caption says
-why.
+the equator, or sigma Octantis with --pole south from north of it) no
+refraction is applied: no star is drawn, and the caption says why, naming the
+star. With --pole south the refracted pole is the south one, at the altitude
+minus the latitude.
 
 With --dial the star's clock reading and its hour angle stand below the
-reticle, written again at every recompute.
+reticle, written again at every recompute; with --pole south sigma Octantis's,
+read on the mirrored picture.
 
 With --live, or at Ctrl+L, the window is live: at each turn of the clock's
 second it reads the clock as "adesso" does (with --tz, that zone's clock, its

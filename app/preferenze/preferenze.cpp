@@ -15,7 +15,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, zona, server, lingua };
+enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -30,6 +30,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"legal", TipoVoce::interruttore},
     {"tz", TipoVoce::zona},
     {"view", TipoVoce::vista},
+    {"pole", TipoVoce::polo},
     {"night", TipoVoce::interruttore},
     {"apparent", TipoVoce::interruttore},
     {"latitude", TipoVoce::numero, &limiti::latitudine},
@@ -63,6 +64,9 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
         case TipoVoce::vista:
             if (visione_da_testo(valore)) return std::nullopt;
             return "view " + citato(valore) + " must be 1, 2 or 3";
+        case TipoVoce::polo:
+            if (polo_da_testo(valore)) return std::nullopt;
+            return polo_rifiutato(valore);
         case TipoVoce::zona: {
             if (valore.empty()) return std::string("a zone name, or \"system\", is needed");
             auto zona = ZonaOraria::apri(valore);

@@ -41,6 +41,8 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"legal",     [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : interruttore(o.legale); }},
     {"tz",        [](const OpzioniComuni& o) { return o.fuso_iana; }},
     {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
+    // The north is the default: its file stays as it was without the key.
+    {"pole",      [](const OpzioniComuni& o) { return o.polo == Polo::sud ? std::optional<std::string>("south") : std::nullopt; }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
     // The observer's air goes with the latitude: the next start refuses it alone.

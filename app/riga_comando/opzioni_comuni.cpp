@@ -30,11 +30,12 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n"},
+        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n"},
         {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n"},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
-         "Hipparcos) beside the method's mean place; local dates in the\n"
-         "years 1800..2200 only.\n"},
+         "Hipparcos; Gaia DR3 for sigma Octantis) beside the method's\n"
+         "mean place; local dates in the years 1800..2200 only.\n"},
         {Tema::luogo_apparente, "latitude", "DEG",
          "The observer's geodetic latitude, {}, north positive:\n"
          "the observed place, refraction included, about the true pole.\n"
@@ -139,6 +140,14 @@ std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argo
     return o;
 }
 
+std::optional<Polo> polo_da_testo(std::string_view testo) {
+    if (testo == "north") return Polo::nord;
+    if (testo == "south") return Polo::sud;
+    return std::nullopt;
+}
+
+std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north or south"; }
+
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
     OpzioniComuni o;
     o.longitudine = riga.valore("longitude");
@@ -158,6 +167,11 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         const auto visione = visione_da_testo(*testo);
         if (!visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
         o.visione = *visione;
+    }
+    if (const auto testo = riga.valore("pole")) {
+        const auto polo = polo_da_testo(*testo);
+        if (!polo) return polo_rifiutato(*testo);
+        o.polo = *polo;
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");

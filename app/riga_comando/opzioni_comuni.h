@@ -14,12 +14,13 @@
 #include "app/gps/luogo_gps.h"
 #include "app/riga_comando/riga_comando.h"
 #include "astro/luogo_osservato.h"
+#include "astro/polo.h"
 #include "display/stella.h"
 
 namespace quorvane {
 
-// --longitude, --zone, --legal, --tz, --view, --night, --apparent, --latitude,
-// --pressure, --temperature, --gps, --gps-server, --gps-wait, --config,
+// --longitude, --zone, --legal, --tz, --view, --pole, --night, --apparent,
+// --latitude, --pressure, --temperature, --gps, --gps-server, --gps-wait, --config,
 // --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
@@ -32,6 +33,7 @@ struct OpzioniComuni {
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
+    Polo polo = Polo::nord;  // --pole: the pole looked at, and so its star
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     // --latitude, --pressure, --temperature: the observed place, refraction
@@ -67,6 +69,12 @@ std::variant<double, std::string> numero_entro(const Limite& limite, std::string
 
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);
+
+// "north" or "south"; none for any other text.
+std::optional<Polo> polo_da_testo(std::string_view testo);
+
+// The line that refuses a text for --pole.
+std::string polo_rifiutato(std::string_view testo);
 
 // The text of --version, as the GNU coding standards lay it out: "NAME
 // (Quorvane) VERSION", the copyright line and the licence, from the build.

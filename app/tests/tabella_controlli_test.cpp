@@ -214,8 +214,11 @@ TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
             EXPECT_TRUE(nomi.contains(c.nome)) << c.nome << " has no value of Campo";
         }
     }
-    for (int i = 0; i <= static_cast<int>(Etichetta::Label33); ++i) {
-        const std::string_view nome = nome_controllo(static_cast<Etichetta>(i));
+    // The window indexes its labels by the value: the list holds each in its place.
+    for (std::size_t i = 0; i < std::size(tutte_le_etichette); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(tutte_le_etichette[i]), i);
+    for (Etichetta etichetta : tutte_le_etichette) {
+        const std::string_view nome = nome_controllo(etichetta);
         SCOPED_TRACE(std::string(nome));
         ASSERT_NE(controllo(nome), nullptr);
         EXPECT_EQ(controllo(nome)->tipo, TipoControllo::etichetta);

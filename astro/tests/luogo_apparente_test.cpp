@@ -10,6 +10,7 @@
 #include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/scale_tempo.h"
+#include "astro/sigma_ottante_gaia.h"
 #include "astro/tests/riferimento_erfa.h"
 
 namespace quorvane {
@@ -58,21 +59,47 @@ const Caso casi[] = {
     {"last second of the range", locale(2200, 12, 31, 23, 59, 59, 0, false), 180, {2200, 12, 31, 23, 59, 59}},
 };
 
-TEST(LuogoApparente, PolarisAgreesWithErfasReferenceRoutinesFrom1800To2200) {
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.source);
-        const auto tempo = scale_tempo(c.locale);
-        ASSERT_TRUE(tempo);
-        const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, c.longitudine);
-        const auto r = prova::posto_riferimento(polare_hipparcos(), prova::tempi_riferimento(c.ut),
-                                                c.longitudine * radianti_per_grado);
+TEST(LuogoApparente, BothPoleStarsAgreeWithErfasReferenceRoutinesFrom1800To2200) {
+    for (const StellaCatalogo* stella : {&polare_hipparcos(), &sigma_ottante_gaia()})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.source);
+            SCOPED_TRACE(stella->polo == Polo::sud ? "sigma Octantis" : "Polaris");
+            const auto tempo = scale_tempo(c.locale);
+            ASSERT_TRUE(tempo);
+            const LuogoApparente p = luogo_apparente(*stella, *tempo, c.longitudine);
+            const auto r =
+                prova::posto_riferimento(*stella, prova::tempi_riferimento(c.ut), c.longitudine * radianti_per_grado);
 
-        const double alfa = p.ascensione_retta * radianti_per_grado, delta = p.declinazione * radianti_per_grado;
-        EXPECT_LT(eraSeps(alfa, delta, r.ascensione_retta, r.declinazione), 1 * mas);
-        EXPECT_LT(differenza(p.angolo_orario * radianti_per_grado, r.angolo_orario), 0.01 * secondo_di_tempo);
-        EXPECT_LT(differenza(p.tempo_siderale * 15 * radianti_per_grado, r.tempo_siderale), 0.01 * secondo_di_tempo);
-        EXPECT_DOUBLE_EQ(p.distanza_polare, 90 - p.declinazione);
-    }
+            const double alfa = p.ascensione_retta * radianti_per_grado, delta = p.declinazione * radianti_per_grado;
+            EXPECT_LT(eraSeps(alfa, delta, r.ascensione_retta, r.declinazione), 1 * mas);
+            EXPECT_LT(differenza(p.angolo_orario * radianti_per_grado, r.angolo_orario), 0.01 * secondo_di_tempo);
+            EXPECT_LT(differenza(p.tempo_siderale * 15 * radianti_per_grado, r.tempo_siderale),
+                      0.01 * secondo_di_tempo);
+            EXPECT_DOUBLE_EQ(p.distanza_polare, distanza_dal_polo(stella->polo, p.declinazione));
+            EXPECT_EQ(p.polo, stella->polo);
+        }
+}
+
+// The catalogue entry of sigma Octantis as eraAtci13 takes it straight from
+// the Gaia DR3 figures (HIP 104382 at J2000.0: 21h 08m 46.86357s,
+// -88 57' 23.3983", 26.323 and 4.721 mas/yr, 11.1005 mas, 9.64 km/s), and its
+// apparent place at the start of 2026 some 68.9' from the south pole.
+TEST(LuogoApparente, SigmaOctantisFromTheGaiaFigures) {
+    const double delta = -(88 + 57 / 60.0 + 23.3983 / 3600) * radianti_per_grado;
+    const StellaCatalogo& s = sigma_ottante_gaia();
+    const prova::TempiRiferimento t = prova::tempi_riferimento({2026, 6, 1, 0, 0, 0});
+    double ri = 0, di = 0, eo = 0, ri_file = 0, di_file = 0, eo_file = 0;
+    eraAtci13(s.ascensione_retta, s.declinazione, s.moto_ascensione, s.moto_declinazione, s.parallasse,
+              s.velocita_radiale, t.tt1, t.tt2, &ri, &di, &eo);
+    eraAtci13(15 * (21 + 8 / 60.0 + 46.86357 / 3600) * radianti_per_grado, delta, 26.323 * mas / std::cos(delta),
+              4.721 * mas, 11.1005e-3, 9.64, t.tt1, t.tt2, &ri_file, &di_file, &eo_file);
+    EXPECT_LT(eraSeps(ri, di, ri_file, di_file), 0.001 * mas);
+    EXPECT_EQ(s.polo, Polo::sud);
+
+    Osservazione locale_2026 = locale(2026, 1, 1, 0, 0, 0, 0, false);
+    const auto tempo = scale_tempo(locale_2026);
+    ASSERT_TRUE(tempo);
+    EXPECT_NEAR(luogo_apparente(s, *tempo, 0).distanza_polare * 60, 68.9, 0.1);
 }
 
 // The longitude turns the hour angle by itself and touches nothing else; the

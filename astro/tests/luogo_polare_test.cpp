@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "astro/luogo_polare.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -187,6 +189,54 @@ TEST(LuogoPolare, RestoresTheEnteredInstantBitForBit) {
                            &Osservazione::minuti, &Osservazione::secondi})
             EXPECT_EQ(bit(s.*campo), bit(prima.*campo));
     }
+}
+
+// sigma Octantis through the method against the same model built from ERFA:
+// the J2000.0 place of HIP 104382 (Gaia DR3 via SIMBAD) moved by its proper
+// motion over the method's interval, then turned by eraPmat76's IAU 1976
+// precession from the method's epoch (2000 January 1, 0 h) to the date.
+TEST(LuogoPolare, SigmaOctantisFollowsIau1976PrecessionFrom1900To2100) {
+    const double alfa0 = 15 * (21 + 8 / 60.0 + 46.86357 / 3600) * radianti_per_grado;
+    const double delta0 = -(88 + 57 / 60.0 + 23.3983 / 3600) * radianti_per_grado;
+    const double moto_alfa = 0.0963603 * 15 * ERFA_DAS2R;  // radians of RA a year
+    const double moto_delta = 0.004721 * ERFA_DAS2R;
+    double epoca[3][3];
+    eraPmat76(jd_epoca, 0, epoca);
+
+    for (double anno = 1900; anno <= 2100; anno += 12.5) {
+        SCOPED_TRACE(anno);
+        Osservazione s = istante(std::floor(anno), anno == std::floor(anno) ? 3 : 9, 17, 21, 40, 0);
+        s.polo = Polo::sud;
+        luogo_medio_polare(s);
+
+        // The method counts the proper motion from JD 2451544, a day before J2000.0.
+        const double anni = (s.jd - 2451544) / ERFA_DJY;
+        double v[3], w[3], data[3][3];
+        eraS2c(alfa0 + moto_alfa * anni, delta0 + moto_delta * anni, v);
+        eraPmat76(s.jd, 0, data);
+        eraTrxp(epoca, v, w);  // back from the epoch's equator to J2000.0's
+        eraRxp(data, w, v);
+        double alfa = 0, delta = 0;
+        eraC2s(v, &alfa, &delta);
+
+        EXPECT_LT(eraSeps(s.ascensione_retta * radianti_per_grado, s.declinazione * radianti_per_grado, alfa, delta) *
+                      ERFA_DR2AS,
+                  0.01);
+        EXPECT_LT(s.declinazione, -88);
+        EXPECT_DOUBLE_EQ(s.distanza_polare, 90 + s.declinazione);
+    }
+}
+
+// At the epoch the southern star stands 1.0435 degrees from the south pole;
+// Polaris's figures are untouched by the choice of the other pole.
+TEST(LuogoPolare, EachPoleItsStarAndItsDistance) {
+    Osservazione sud = istante(2000, 1, 1, 12, 0, 0), nord = sud;
+    sud.polo = Polo::sud;
+    luogo_medio_polare(sud);
+    luogo_medio_polare(nord);
+    EXPECT_NEAR(sud.distanza_polare, 1.0435, 5e-5);
+    EXPECT_NEAR(sud.ascensione_retta, 15 * (21 + 8 / 60.0 + 46.86357 / 3600), 0.01);
+    EXPECT_NEAR(nord.distanza_polare, 0.735905113, 5e-10);
 }
 
 }  // namespace

@@ -85,6 +85,22 @@ TEST(TestoDecimale, RoundsToNineDecimals) {
     }
 }
 
+// In the south the declination is negative: its degrees, minutes and seconds
+// are written with the sign apart, all counted away from 0; the right
+// ascension and the distance from the south pole as in the north.
+TEST(Letture, ShowSigmaOctantisWithTheDeclinationsSignApart) {
+    Osservazione s;
+    s.polo = Polo::sud;
+    s.ascensione_retta = 322.5;  // 21h 30m
+    s.declinazione = -88.875;    // -88 deg 52' 30"
+    s.distanza_polare = 1.125;   // 1 deg 7' 30"
+    attendi_letture(calcola_letture(s),
+                    {"21h    30m    s", " 322.5°", "1°    7'    30''", " 1.125°", "-88°    52'    30''", "-88.875°"});
+    // The same value in the north keeps the floor rule of the original readout.
+    s.polo = Polo::nord;
+    EXPECT_EQ(calcola_letture(s).Label24, "-89°    7'    30''");
+}
+
 TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
     struct Caso {
         const char* source;
@@ -101,7 +117,11 @@ TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(testo_sessagesimale(c.valore, "h    ", "m    ", "s"), c.atteso);
+        if (c.valore >= 0) {
+            EXPECT_EQ(testo_sessagesimale_con_segno(c.valore, "h    ", "m    ", "s"), c.atteso);
+        }
     }
+    EXPECT_EQ(testo_sessagesimale_con_segno(-0.5, "h    ", "m    ", "s"), "-0h    30m    s");
 }
 
 // Years far enough out overflow the astronomy; such a value is shown as nothing.

@@ -53,6 +53,27 @@ TEST(Quadrante, ClockReadingOfEachView) {
     }
 }
 
+// The southern dial reads the mirrored picture: the star runs clockwise.
+TEST(Quadrante, SouthernReadingIsTheMirroredOne) {
+    struct Caso {
+        double angolo_orario;
+        Visione visione;
+        const char* nord;
+        const char* sud;
+    };
+    const Caso casi[] = {
+        {0, dritta, "12:00", "12:00"},   {0, rovescia, "6:00", "6:00"},     {90, dritta, "9:00", "3:00"},
+        {90, specchio, "3:00", "9:00"},  {90, rovescia, "3:00", "9:00"},    {45, dritta, "10:30", "1:30"},
+        {45, rovescia, "4:30", "7:30"},  {137.5, specchio, "4:35", "7:25"}, {180, dritta, "6:00", "6:00"},
+        {270, rovescia, "9:00", "3:00"}, {359.5, dritta, "12:01", "11:59"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "H " << c.angolo_orario << ", view " << static_cast<int>(c.visione));
+        EXPECT_EQ(lettura_quadrante(c.angolo_orario, c.visione, Polo::nord), c.nord);
+        EXPECT_EQ(lettura_quadrante(c.angolo_orario, c.visione, Polo::sud), c.sud);
+    }
+}
+
 TEST(Quadrante, ReadingFollowsTheStarAsThePictureShowsIt) {
     // A window of 15360 x 11520 twips: the star as posizione_stella puts it
     // there reads the same as the hour angle and the view.

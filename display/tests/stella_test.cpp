@@ -69,6 +69,30 @@ TEST(PosizioneStella, ViewsAreMirrorAndHalfTurnOfTheUprightOne) {
     }
 }
 
+// Looking south each view is the northern one mirrored left to right about
+// the centre, with the same captions: upright, the upper transit at the top
+// and, six hours later, the star on the right (west), turning clockwise.
+TEST(PosizioneStella, SouthernViewsMirrorTheNorthernOnes) {
+    const Visione viste[] = {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata};
+    for (double h : {0.0, 30.0, 90.0, 137.5, 180.0, 270.0, 359.5, -1234.5, 98765.4321}) {
+        for (Visione v : viste) {
+            SCOPED_TRACE(testing::Message() << "H " << h << ", view " << static_cast<int>(v));
+            const PosizioneStella nord = posizione_stella(geometria(finestra()), h, v, Polo::nord);
+            const PosizioneStella sud = posizione_stella(geometria(finestra()), h, v, Polo::sud);
+            EXPECT_NEAR(sud.x, 2 * 7680 - nord.x, 1e-6);
+            EXPECT_EQ(sud.y, nord.y);
+            EXPECT_EQ(sud.transito_alto, nord.transito_alto);
+            EXPECT_EQ(sud.transito_basso, nord.transito_basso);
+        }
+    }
+    const PosizioneStella ovest = posizione_stella(geometria(finestra()), 90, Visione::Radrizzata, Polo::sud);
+    EXPECT_NEAR(ovest.x, 12527.04, 0.005);
+    EXPECT_NEAR(ovest.y, 5760, 0.005);
+    const PosizioneStella in_alto = posizione_stella(geometria(finestra()), 0, Visione::Radrizzata, Polo::sud);
+    EXPECT_NEAR(in_alto.y, 912.96, 0.005);
+    EXPECT_EQ(in_alto.transito_alto, superiore);
+}
+
 TEST(DisegnaStella, FillsADiskOfRaggioOverFiftyTwipsInLightYellow) {
     const Osservazione s = finestra();
     const double x = 7680, y = 912.96;

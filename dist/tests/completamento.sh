@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The installed bash completion of quorvane-calc and quorvane, driven as bash
 # drives it: the options, the views after --view (also written --view=), the
-# zones after --tz, file names after --png, --screenshot and --config, nothing
-# after the options whose values are typed; and the options each program's
-# completion offers are exactly those that its --help names (the window's
-# pass-through Qt options aside, which are not completed).
+# poles after --pole, the zones after --tz, file names after --png,
+# --screenshot and --config, nothing after the options whose values are typed;
+# and the options each program's completion offers are exactly those that its
+# --help names (the window's pass-through Qt options aside, which are not completed).
 #   completamento.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
@@ -36,6 +36,8 @@ casi=(
     "quorvane-calc|option prefix|--l|--latitude --legal --longitude "
     "quorvane-calc|options after a value|--date 2025-06-15 --j|--json "
     "quorvane-calc|views|--view |1 2 3 "
+    "quorvane-calc|poles|--pole |north south "
+    "quorvane-calc|a pole begun after --pole=|--pole = s|south "
     "quorvane-calc|formats|--format |csv json ndjson text "
     "quorvane-calc|formats after --format=, begun|--format = n|ndjson "
     "quorvane-calc|views after --view=, split at =|--view = |1 2 3 "
@@ -64,6 +66,8 @@ casi=(
     "quorvane|languages|--lang |en it "
     "quorvane|a language begun after --lang=|--lang=e|--lang=en "
     "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
+    "quorvane|poles|--night --pole |north south "
+    "quorvane|poles after --pole= as one word|--pole=n|--pole=north "
     "quorvane|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
     "quorvane|files after --screenshot|--screenshot p|pianta.txt polaris.png "
     "quorvane|files after --config=, split at =|--config = pi|pianta.txt "

@@ -65,6 +65,13 @@ TEST(AvvisiCalc, EachWarningAndItsAbsence) {
          {"--zone", "1", "--longitude", "12.5"},
          "solar time is set, but Europe/Rome keeps legal time then (+2): Polaris ",
          1},
+        // Looking south the warning names sigma Octantis, and its cost is
+        // reckoned at its distance from the south pole.
+        {"legal time forgotten, looking south",
+         "TZ=Europe/Rome",
+         {"--zone", "1", "--longitude", "12.5", "--pole", "south"},
+         "solar time is set, but Europe/Rome keeps legal time then (+2): sigma Octantis ",
+         1},
         {"a zone by hand against a named zone's clock",
          "TZ=UTC",
          {"--zone", "1", "--legal"},

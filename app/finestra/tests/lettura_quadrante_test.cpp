@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window started with --dial: under the reticle the star's clock reading
 // and hour angle, as quorvane-calc reads them, in every view and with the
-// apparent place too; covering no control and no ring at any scale; none
+// apparent place too, and looking south; covering no control and no ring at any scale; none
 // without the option.
 
 #include <QtTest>
@@ -11,7 +11,7 @@
 #include "app/calc/campi_uscita.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/tests/banco_finestra.h"
-#include "astro/polare_hipparcos.h"
+#include "astro/stella_del_polo.h"
 #include "display/qt/superficie_immagine.h"
 #include "testing/esito.h"
 #include "testing/orologio_fisso.h"
@@ -39,7 +39,7 @@ std::string campo_calc(const std::vector<std::string>& argomenti, std::string_vi
     auto istante = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
     if (!std::holds_alternative<Calcolo>(istante)) return "refused";
     Calcolo& c = std::get<Calcolo>(istante);
-    SerieApparente serie(polare_hipparcos());
+    SerieApparente serie(stella_del_polo(prova::valore_di(esito).comuni.polo));
     if (prova::valore_di(esito).comuni.apparente && aggiungi_apparente(c, serie, std::nullopt)) return "refused";
     for (const CampoUscita& campo : campi_uscita(prova::valore_di(esito))) {
         if (nome_completo(campo) != nome) continue;
@@ -61,8 +61,13 @@ class LetturaQuadranteTest : public QObject {
 private slots:
     // "stella Polare alle H:MM · angolo orario Xh Ym": the reading and the hour
     // angle that quorvane-calc gives for the same instant, zone, longitude and
-    // view, to the minute; with --apparent those of the apparent place.
+    // view, to the minute; with --apparent those of the apparent place; with
+    // --pole south sigma Octantis's on the mirrored dial.
     void the_reading_is_quorvane_calcs() {
+        struct Guardato {
+            const char *polo, *stella;
+        };
+        const Guardato poli[] = {{"north", "stella Polare"}, {"south", "sigma Ottante"}};
         struct Istante {
             LetturaOrologio orologio;
             const char *data, *ora;
@@ -73,29 +78,34 @@ private slots:
             {{"12.00.00", "21/06/2030"}, "2030-06-21", "12:00:00"},
             {{"18.45.10", "15/10/1995"}, "1995-10-15", "18:45:10"},
         };
-        for (const Istante& istante : istanti) {
-            for (const char* vista : {"1", "2", "3"}) {
-                for (const bool apparente : {false, true}) {
-                    std::vector<std::string> comuni = {"--zone", "0", "--longitude", "12.5", "--view", vista};
-                    if (apparente) comuni.push_back("--apparent");
-                    std::vector<std::string> finestra = comuni;
-                    finestra.push_back("--dial");
-                    Banco banco(istante.orologio, {1024, 768}, con_opzioni(finestra));
+        for (const Guardato& guardato : poli) {
+            for (const Istante& istante : istanti) {
+                for (const char* vista : {"1", "2", "3"}) {
+                    for (const bool apparente : {false, true}) {
+                        std::vector<std::string> comuni = {"--zone", "0",   "--longitude", "12.5",
+                                                           "--view", vista, "--pole",      guardato.polo};
+                        if (apparente) comuni.push_back("--apparent");
+                        std::vector<std::string> finestra = comuni;
+                        finestra.push_back("--dial");
+                        Banco banco(istante.orologio, {1024, 768}, con_opzioni(finestra));
 
-                    std::vector<std::string> calc = {"--date", istante.data, "--time", istante.ora};
-                    calc.insert(calc.end(), comuni.begin(), comuni.end());
-                    const std::string prefisso = apparente ? "apparent." : "";
-                    const std::string lettura = campo_calc(calc, prefisso + "clock_reading");
-                    const double angolo = std::stod(campo_calc(calc, prefisso + "hour_angle_deg"));
-                    const long minuti = std::lround(angolo / 15 * 60) % (24 * 60);
-                    const QString attesa = QStringLiteral("stella Polare alle %1 \u00b7 angolo orario %2h %3m")
-                                               .arg(QString::fromStdString(lettura))
-                                               .arg(minuti / 60)
-                                               .arg(minuti % 60);
-                    QCOMPARE(banco.testo("Label26"), attesa);
-                    // The picture's description reads the same clock.
-                    QVERIFY(banco.finestra().accessibleDescription().startsWith(
-                        QStringLiteral("stella Polare alle %1 ").arg(QString::fromStdString(lettura))));
+                        std::vector<std::string> calc = {"--date", istante.data, "--time", istante.ora};
+                        calc.insert(calc.end(), comuni.begin(), comuni.end());
+                        const std::string prefisso = apparente ? "apparent." : "";
+                        const std::string lettura = campo_calc(calc, prefisso + "clock_reading");
+                        const double angolo = std::stod(campo_calc(calc, prefisso + "hour_angle_deg"));
+                        const long minuti = std::lround(angolo / 15 * 60) % (24 * 60);
+                        const QString attesa =
+                            QStringLiteral("%1 alle %2 \u00b7 angolo orario %3h %4m")
+                                .arg(QString::fromUtf8(guardato.stella), QString::fromStdString(lettura))
+                                .arg(minuti / 60)
+                                .arg(minuti % 60);
+                        QCOMPARE(banco.testo("Label26"), attesa);
+                        // The picture's description reads the same clock.
+                        QVERIFY(banco.finestra().accessibleDescription().startsWith(
+                            QStringLiteral("%1 alle %2 ")
+                                .arg(QString::fromUtf8(guardato.stella), QString::fromStdString(lettura))));
+                    }
                 }
             }
         }

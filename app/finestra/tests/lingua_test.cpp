@@ -131,6 +131,32 @@ private slots:
                  qPrintable(banco.finestra().accessibleDescription()));
     }
 
+    // The south's captions, its star's descriptions and the dial's caption: in
+    // English, and no Italian left in the window.
+    void polo_sud() {
+        LinguaApplicazione inglese(Lingua::inglese);
+        QVERIFY(inglese.pronta());
+        Banco banco({"21.30.00", "15/07/2025"}, {1024, 768}, [](Finestra& f) {
+            ImpostazioniAvvio avvio;
+            avvio.polo = Polo::sud;
+            avvio.lettura_quadrante = true;
+            f.form().imposta_avvio(avvio);
+        });
+        QCOMPARE(banco.testo("Label9"), QStringLiteral("True South Pole"));
+        QCOMPARE(banco.testo("Label18"), QStringLiteral("True South Pole"));
+        QCOMPARE(banco.testo("Label3"), QStringLiteral("R.A.   sigma Octantis"));
+        QCOMPARE(banco.testo("Label5"), QStringLiteral("Dec.   sigma Octantis"));
+        QCOMPARE(banco.pulsante("Command34")->accessibleDescription(),
+                 QStringLiteral("computes and plots the place of sigma Octantis"));
+        QVERIFY2(banco.testo("Label26").startsWith(QStringLiteral("sigma Octantis at ")),
+                 qPrintable(banco.testo("Label26")));
+        QVERIFY2(banco.finestra().accessibleDescription().startsWith(QStringLiteral("sigma Octantis at ")),
+                 qPrintable(banco.finestra().accessibleDescription()));
+        const QMap<QString, QString> inglesi = testi(banco.finestra());
+        for (auto it = inglesi.cbegin(); it != inglesi.cend(); ++it)
+            QVERIFY2(italiano_in(it.value()).isEmpty(), qPrintable(it.key() + ": \"" + it.value() + "\""));
+    }
+
     // The texts composed with a part filled in, which only some starts show,
     // and Ctrl+S's refusals: in English, with the part in its place.
     void composti() {
@@ -140,11 +166,14 @@ private slots:
             didascalia_fuori_anni(t),
             didascalia_polo_rifratto(44.75, t),
             didascalia_longitudine_dal_fuso("New York", t),
-            t.testo(didascalia_sotto_orizzonte),
+            t.testo(didascalia_sotto_orizzonte()),
+            t.testo(didascalia_sotto_orizzonte(Polo::sud)),
             t.testo(descrizione_reticolo_vuoto()),
             descrizione_stella(95, Visione::SemiRadrizzata, t),
             descrizione_stella(95, Visione::Rovesciata, t),
             didascalia_quadrante(95, Visione::Radrizzata, t),
+            descrizione_stella(95, Visione::SemiRadrizzata, Polo::sud, t),
+            didascalia_quadrante(95, Visione::Radrizzata, Polo::sud, t),
             salva_preferenze(std::nullopt, {}, {}, {}, t).didascalia,
             salva_preferenze("/proc/no/quorvane.conf", {}, {}, {}, t).didascalia,
         };

@@ -77,6 +77,7 @@ TEST(FilePreferenze, ABadFileIsNamedWithItsLineAndKey) {
         {"a switch that is neither true nor false", "\nnight=yes\n",
          ", line 2: key 'night': 'yes' must be true or false"},
         {"a view beyond 3", "view=4\n", ", line 1: key 'view': view '4' must be 1, 2 or 3"},
+        {"a pole that is neither", "pole=east\n", ", line 1: key 'pole': pole 'east' must be north or south"},
         {"a language the window has not", "lang=fr\n", ", line 1: key 'lang': language 'fr' must be it or en"},
         {"an unknown zone", "tz=Europe/Atlantis\n", ", line 1: key 'tz': unknown time zone 'Europe/Atlantis'"},
         {"a pressure out of range", "pressure=2000\n", ", line 1: key 'pressure': pressure '2000' is out of range"},
@@ -142,7 +143,7 @@ protected:
 
 TEST_F(ConPreferenze, TheFileStandsBeforeTheCommandLineWhichOverridesIt) {
     // dial and lang are the window's: quorvane-calc passes them by.
-    file("[General]\nlongitude=12.5\ntz=Europe/Rome\nnight=true\nview=2\ndial=true\nlang=en\n");
+    file("[General]\nlongitude=12.5\ntz=Europe/Rome\nnight=true\nview=2\npole=south\ndial=true\nlang=en\n");
     const auto da_file = leggi({});
     ASSERT_FALSE(prova::errore_di(da_file)) << *prova::errore_di(da_file);
     const OpzioniComuni& c = prova::valore_di(da_file).comuni;
@@ -150,11 +151,13 @@ TEST_F(ConPreferenze, TheFileStandsBeforeTheCommandLineWhichOverridesIt) {
     EXPECT_EQ(c.fuso_iana, "Europe/Rome");
     EXPECT_TRUE(c.notte);
     EXPECT_EQ(c.visione, Visione::SemiRadrizzata);
+    EXPECT_EQ(c.polo, Polo::sud);
 
     const auto sopra = leggi({"--longitude", "-74", "--view=3"});
     ASSERT_FALSE(prova::errore_di(sopra)) << *prova::errore_di(sopra);
     EXPECT_EQ(prova::valore_di(sopra).comuni.longitudine, "-74");
     EXPECT_EQ(prova::valore_di(sopra).comuni.visione, Visione::Rovesciata);
+    EXPECT_EQ(prova::valore_di(leggi({"--pole", "north"})).comuni.polo, Polo::nord);
 
     // The zone given by hand sets the file's rules aside, and the other way round.
     const auto a_mano = leggi({"--zone", "1", "--legal"});

@@ -43,15 +43,24 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
         EXPECT_EQ(a_mano.imposte[i].chiave, attese[i].chiave);
         EXPECT_EQ(a_mano.imposte[i].valore, attese[i].valore);
     }
-    // No observer: the latitude and its air go, as the window stands.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
+    // No observer: the latitude and its air go, as the window stands; the
+    // north, the default pole, goes too.
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(regole.tolte,
+              (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
+
+    // The south is kept, after the view.
+    const VociDaSalvare sud = voci_da_salvare(come_ora(opzioni({"--pole", "south"}), luogo, false));
+    ASSERT_EQ(sud.imposte.size(), 7u);
+    EXPECT_EQ(sud.imposte[4].chiave, "pole");
+    EXPECT_EQ(sud.imposte[4].valore, "south");
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
 }
 
 TEST(FileDaSalvare, TheFileReadElseTheDefaultOneAlsoWithNoConfig) {
@@ -155,6 +164,16 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     const auto finestra = leggi_opzioni_finestra(prova::valore_di(riga).argomenti);
     ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
     EXPECT_EQ(prova::valore_di(finestra).lingua, Lingua::inglese);
+    EXPECT_EQ(riletti.polo, Polo::nord);
+
+    // The south is written, and read back; saved from the north again, its line goes.
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--pole", "south"}), luogo, false), ambiente_).salvato);
+    EXPECT_NE(prova::leggi_file(file_).find("\npole=south\n"), std::string::npos) << prova::leggi_file(file_);
+    const auto sud = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(sud)) << *prova::errore_di(sud);
+    EXPECT_EQ(opzioni(prova::valore_di(sud).argomenti).polo, Polo::sud);
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--pole", "north"}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_).find("pole"), std::string::npos) << prova::leggi_file(file_);
 }
 
 TEST_F(Salvataggio, ABadFileIsRefusedAndLeftByteForByte) {

@@ -27,6 +27,9 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
         {"zone empty", {"--zone="}, "zone '' is not a number"},
         {"view 4", {"--view", "4"}, "view '4' must be 1, 2 or 3"},
         {"view 0", {"--view=0"}, "view '0' must be 1, 2 or 3"},
+        {"pole in capitals", {"--pole", "South"}, "pole 'South' must be north or south"},
+        {"pole abbreviated", {"--pole=s"}, "pole 's' must be north or south"},
+        {"pole empty", {"--pole="}, "pole '' must be north or south"},
         {"tz with zone", {"--tz", "Europe/Rome", "--zone", "1"}, "--tz cannot be combined with --zone"},
         {"tz with legal", {"--legal", "--tz=system"}, "--tz cannot be combined with --legal"},
         {"tz empty", {"--tz="}, "--tz needs a zone name"},
@@ -42,13 +45,15 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
 }
 
 TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
-    const auto esito = leggi({"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--night", "--apparent"});
+    const auto esito = leggi(
+        {"--longitude=-180", "--zone", "+12", "--legal", "--view", "3", "--pole", "south", "--night", "--apparent"});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(esito)) << std::get<std::string>(esito);
     const OpzioniComuni& o = std::get<OpzioniComuni>(esito);
     EXPECT_EQ(o.longitudine, "-180");
     EXPECT_EQ(o.fuso, "+12");
     EXPECT_TRUE(o.legale);
     EXPECT_EQ(o.visione, Visione::Rovesciata);
+    EXPECT_EQ(o.polo, Polo::sud);
     EXPECT_TRUE(o.notte);
     EXPECT_TRUE(o.apparente);
     EXPECT_FALSE(o.fuso_iana);
@@ -58,11 +63,17 @@ TEST(OpzioniComuni, GoodValuesAreKeptAsGiven) {
     const OpzioniComuni& n = std::get<OpzioniComuni>(nulla);
     EXPECT_FALSE(n.longitudine || n.fuso || n.fuso_iana);
     EXPECT_EQ(n.visione, Visione::Radrizzata);
+    EXPECT_EQ(n.polo, Polo::nord);
     EXPECT_FALSE(n.legale || n.notte || n.apparente || n.aiuto || n.versione);
 
     const auto zona = leggi({"--tz", "America/New_York"});
     ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(zona));
     EXPECT_EQ(std::get<OpzioniComuni>(zona).fuso_iana, "America/New_York");
+
+    // A later --pole overrides an earlier one.
+    const auto nord = leggi({"--pole=south", "--pole", "north"});
+    ASSERT_TRUE(std::holds_alternative<OpzioniComuni>(nord));
+    EXPECT_EQ(std::get<OpzioniComuni>(nord).polo, Polo::nord);
 }
 
 TEST(OpzioniComuni, HelpAndVersionSkipTheChecks) {
@@ -81,7 +92,7 @@ TEST(OpzioniComuni, HelpTextNamesEveryCommonOption) {
     const std::vector<DefinizioneOpzione> d = opzioni_comuni();
     const std::string aiuto = testo_opzioni(d);
     for (const char* nome : {"--longitude DEG", "--zone HOURS", "--legal", "--tz NAME|system", "--view 1|2|3",
-                             "--night", "--apparent", "--version", "-h, --help"}) {
+                             "--pole POLE", "--night", "--apparent", "--version", "-h, --help"}) {
         SCOPED_TRACE(nome);
         EXPECT_NE(aiuto.find(nome), std::string::npos) << aiuto;
     }
