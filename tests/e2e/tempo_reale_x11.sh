@@ -54,10 +54,10 @@ ferma() {
 # The text of the field whose design box has its centre at twips $1, $2: a
 # click into it, then Ctrl+A and Ctrl+C.
 # A write of the program's between the two keys leaves nothing selected to
-# copy: then again.
+# copy: then again, a few times, for a slow (sanitized) build.
 campo() {
     local testo=
-    for _ in 1 2 3; do
+    for _ in $(seq 10); do
         xdotool mousemove $(($1 / 15)) $(($2 / 15)) click 1 key ctrl+a ctrl+c
         sleep 0.05
         testo=$(xclip -selection clipboard -o 2>/dev/null | tr -d ' ') || true
@@ -72,6 +72,11 @@ fuso() { campo $((720 + 975 / 2)) $((3240 + 285 / 2)); }     # Text9
 # Whether the caption's box (Label32: 360, 9945, 1695 x 225 twips) shows any light pixel.
 didascalia_accesa() {
     [ "$("$convert" "$1" -crop 113x15+24+663 +repage -format '%[fx:maxima > 0.5]' info:)" = 1 ]
+}
+
+# Whether the picture $1 shows any of the star's yellow.
+stella_visibile() {
+    [ "$("$convert" "$1" -fill black +opaque '#FFFF00' -format '%[fx:maxima > 0]' info:)" = 1 ]
 }
 
 # Fails unless the yellow star of the picture $1 stands where quorvane-calc
@@ -129,6 +134,10 @@ while (($(date +%s) < fine_campioni)); do
     import -window root "$schermata"
     s2=$(secondi)
     [ "$s1" = "$s2" ] || continue
+    # A frame caught while the picture is being drawn again shows no star yet
+    # (seen under the sanitizers, whose recompute is slow): another sample.
+    # A star that shows stands where quorvane-calc puts it.
+    stella_visibile "$schermata" || continue
     if [ "$m" = 59 ]; then
         visto_legale=1
         stella_di_calc "$schermata" --date 2025-10-26 --time "02:59:$(printf %02d "$s1")" --longitude 12.5 \
