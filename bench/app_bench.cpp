@@ -56,7 +56,7 @@ void apri(Finestra& finestra) {
 // ">>" beside the seconds, running for ten seconds of real time on its 200 ms
 // timer. Bar: five ticks a second and none lost.
 void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
-    OrologioFisso orologio("21.30.00", "15/06/2025");
+    prova::OrologioFisso orologio("21.30.00", "15/06/2025");
     Finestra finestra(orologio);
     apri(finestra);
     ContaDisegni conta;
@@ -101,7 +101,7 @@ BENCHMARK(BM_CorsaSecondiDieciSecondi)->Iterations(1)->UseManualTime()->Unit(ben
 
 // One tick of the seconds auto-run and the frame that shows it, painted now.
 void BM_TickConDisegno(benchmark::State& state) {
-    OrologioFisso orologio("21.30.00", "15/06/2025");
+    prova::OrologioFisso orologio("21.30.00", "15/06/2025");
     Finestra finestra(orologio);
     apri(finestra);
     for (auto _ : state) {
@@ -115,7 +115,7 @@ BENCHMARK(BM_TickConDisegno)->Unit(benchmark::kMillisecond);
 // The same tick and frame at night: every control painted through the red
 // filter. Baseline: BM_TickConDisegno in the same run.
 void BM_TickConDisegnoDiNotte(benchmark::State& state) {
-    OrologioFisso orologio;
+    prova::OrologioFisso orologio;
     Finestra finestra(orologio);
     finestra.imposta_tavolozza(Tavolozza::notte);
     apri(finestra);
@@ -130,7 +130,7 @@ BENCHMARK(BM_TickConDisegnoDiNotte)->Unit(benchmark::kMillisecond);
 // Ctrl+N there and back: the picture repainted in the other colours, and the
 // frame that shows it, twice.
 void BM_CommutaNotteEGiorno(benchmark::State& state) {
-    OrologioFisso orologio;
+    prova::OrologioFisso orologio;
     Finestra finestra(orologio);
     apri(finestra);
     for (auto _ : state) {
@@ -144,7 +144,7 @@ BENCHMARK(BM_CommutaNotteEGiorno)->Unit(benchmark::kMillisecond);
 
 // Building the window, its Load and its first frame, in the running process.
 void BM_AperturaFinestra(benchmark::State& state) {
-    OrologioFisso orologio("21.30.00", "15/06/2025");
+    prova::OrologioFisso orologio("21.30.00", "15/06/2025");
     for (auto _ : state) {
         Finestra finestra(orologio);
         apri(finestra);
@@ -171,7 +171,7 @@ void aspetta_dimensione(QWidget& finestra, QSize dimensione) {
 // copies its picture onto the frame itself, where drawImage would wake Qt's
 // thread pool). Floor: BM_RidimensionaPavimento1920x1080 in the same run.
 void BM_Ridimensiona1920x1080(benchmark::State& state) {
-    OrologioFisso orologio;
+    prova::OrologioFisso orologio;
     Finestra finestra(orologio);
     apri(finestra);
     auto* esci = finestra.findChild<QPushButton*>(QStringLiteral("Command3"));

@@ -66,7 +66,7 @@ void serie_scritta(benchmark::State& stato, Formato formato) {
     std::setvbuf(nulla, memoria, _IOFBF, sizeof memoria);
     const Opzioni o = opzioni_serie(formato);
     for (auto _ : stato) {
-        const EsitoEsecuzione esito = esegui_calcolo(o, OrologioFisso("22.00.00", "15/06/2025"), 0, nulla);
+        const EsitoEsecuzione esito = esegui_calcolo(o, prova::OrologioFisso("22.00.00", "15/06/2025"), 0, nulla);
         if (esito.stato != 0) stato.SkipWithError(esito.errore.c_str());
     }
     std::fclose(nulla);

@@ -147,7 +147,7 @@ void BM_CicloStellaMossa(benchmark::State& state) {
 }
 
 // The same cycle painted call by call, for comparison.
-void BM_CicloImmediato(benchmark::State& state) { ciclo_su<SuperficieImmagineImmediata>(state); }
+void BM_CicloImmediato(benchmark::State& state) { ciclo_su<prova::SuperficieImmagineImmediata>(state); }
 
 template <class Immagine>
 void passo_su(benchmark::State& state) {
@@ -165,7 +165,7 @@ void passo_su(benchmark::State& state) {
 void BM_Passo(benchmark::State& state) { passo_su<SuperficieImmagine>(state); }
 
 // The same step painted call by call: what deferring the drawing buys.
-void BM_PassoImmediato(benchmark::State& state) { passo_su<SuperficieImmagineImmediata>(state); }
+void BM_PassoImmediato(benchmark::State& state) { passo_su<prova::SuperficieImmagineImmediata>(state); }
 
 void schermi(benchmark::internal::Benchmark* b) {
     b->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);

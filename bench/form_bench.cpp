@@ -27,8 +27,8 @@ struct Banco {
     }
 
     SuperficieImmagine superficie;
-    VistaMemoria vista;
-    OrologioFisso orologio{"23.59.00", "31/12/2025"};
+    prova::VistaMemoria vista;
+    prova::OrologioFisso orologio{"23.59.00", "31/12/2025"};
     Form1 form{vista, orologio};
 };
 

@@ -8,7 +8,7 @@
 #include "testing/orologio_fisso.h"
 #include "testing/vista_memoria.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 struct FormDiProva {
     // The window is not loaded: call avvia() for the start-up.
@@ -28,4 +28,4 @@ struct FormDiProva {
     Form1 form{vista, orologio};
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

@@ -8,7 +8,7 @@
 
 #include "app/orologio.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 class OrologioFisso : public Orologio {
 public:
@@ -27,4 +27,4 @@ public:
     mutable int letture = 0;   // how many times the clock was read
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

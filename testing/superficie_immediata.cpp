@@ -6,7 +6,7 @@
 #include "display/qt/colore_qt.h"
 #include "display/qt/pittura.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 SuperficieImmagineImmediata::SuperficieImmagineImmediata(QSize logico, qreal dpr, Proiezione proiezione)
     : immagine_(nuova_immagine(logico, dpr)), proiezione_(proiezione) {}
@@ -27,4 +27,4 @@ void SuperficieImmagineImmediata::cerchio(float x, float y, float raggio, std::o
     pittore.cerchio(pittore.in_pixel(x, y), raggio * pittore.pixel_per_twip());
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

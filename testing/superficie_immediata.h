@@ -8,7 +8,7 @@
 #include "display/qt/pittura.h"
 #include "display/superficie.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 // Every call is painted as it comes, with a painter of its own, and a clear
 // fills the whole picture. Slow, and simple enough to trust: it is what the
@@ -29,4 +29,4 @@ private:
     Proiezione proiezione_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

@@ -3,7 +3,7 @@
 
 #include "app/tabella_controlli.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 VistaMemoria::VistaMemoria(Superficie& superficie, double larghezza_twips, double altezza_twips)
     : VistaMemoria(larghezza_twips, altezza_twips) {
@@ -86,4 +86,4 @@ void VistaMemoria::doppio_clic() {
     if (form_) form_->Form_DblClick();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

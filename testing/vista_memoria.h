@@ -17,7 +17,7 @@
 #include "display/superficie_registrata.h"
 #include "display/twips.h"
 
-namespace quorvane {
+namespace quorvane::prova {
 
 class VistaMemoria : public Vista {
 public:
@@ -111,4 +111,4 @@ private:
     int cambi_ = 0;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::prova

@@ -34,7 +34,7 @@ struct Esito {
     Letture6 letture;
 };
 
-Esito esito(const FormDiProva& prova) {
+Esito esito(const prova::FormDiProva& prova) {
     const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
     EXPECT_TRUE(stella);
     return {prova.form.stato().angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0, letture(prova.vista)};
@@ -55,7 +55,7 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        FormDiProva impostata({"21.30.00", "15/07/2025"});
+        prova::FormDiProva impostata({"21.30.00", "15/07/2025"});
         impostata.form.imposta_avvio(c.avvio);
         impostata.avvia();
         EXPECT_EQ(impostata.vista.testo(Campo::Text8), c.avvio.longitudine);
@@ -64,7 +64,7 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
         EXPECT_EQ(impostata.form.stato().correzione_legale, c.avvio.legale ? -1 : 0);
         EXPECT_EQ(impostata.vista.opzione(), c.avvio.visione);
 
-        FormDiProva a_mano({"21.30.00", "15/07/2025"});
+        prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
         a_mano.avvia();
         a_mano.vista.incolla(Campo::Text8, c.avvio.longitudine);
         a_mano.vista.incolla(Campo::Text9, c.avvio.fuso);
@@ -82,7 +82,7 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
 
 TEST(AvvioImpostato, TheClocksZoneSetsZoneAndTimeBaseAtStartUpAndOnAdesso) {
     FusoDiProva fuso;
-    FormDiProva prova({"21.30.00", "15/07/2025"});
+    prova::FormDiProva prova({"21.30.00", "15/07/2025"});
     ImpostazioniAvvio avvio;
     avvio.longitudine = "12.5";
     avvio.fuso_orologio = &fuso;
@@ -97,7 +97,7 @@ TEST(AvvioImpostato, TheClocksZoneSetsZoneAndTimeBaseAtStartUpAndOnAdesso) {
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
 
     // The same picture as the zone and the time base given by hand.
-    FormDiProva a_mano({"21.30.00", "15/07/2025"});
+    prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
     a_mano.form.imposta_avvio({"12.5", "1", true, Visione::Radrizzata});
     a_mano.avvia();
     EXPECT_EQ(prova.form.stato().angolo_orario, a_mano.form.stato().angolo_orario);
@@ -126,7 +126,7 @@ TEST(AvvioImpostato, TheZonesOffsetIsWrittenAsTyped) {
         SCOPED_TRACE(testo);
         FusoDiProva fuso;
         fuso.estate = {ore, false};
-        FormDiProva prova({"21.30.00", "15/07/2025"});
+        prova::FormDiProva prova({"21.30.00", "15/07/2025"});
         ImpostazioniAvvio avvio;
         avvio.fuso_orologio = &fuso;
         prova.form.imposta_avvio(avvio);

@@ -12,9 +12,9 @@ namespace {
 using Testi6 = std::array<std::string, 6>;
 
 TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
-    FormDiProva prova({"9.05.03", "15/06/2000"});
+    prova::FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
-    const VistaMemoria& vista = prova.vista;
+    const prova::VistaMemoria& vista = prova.vista;
     const Osservazione& s = prova.form.stato();
 
     EXPECT_EQ(campi_data_ora(vista), (Testi6{" 2000", " 6", " 15", " 9", " 5", " 3"}));
@@ -51,7 +51,7 @@ TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
 }
 
 TEST(Avvio, StopsEveryAutoRun) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     for (int n = 1; n <= 6; ++n) prova.vista.avvia_timer(n);
     prova.avvia();
     for (int n = 1; n <= 6; ++n) EXPECT_FALSE(prova.vista.timer_attivo(n)) << "Timer" << n;

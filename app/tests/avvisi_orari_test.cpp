@@ -90,7 +90,7 @@ const Caso casi[] = {
 TEST(AvvisiFinestra, EachWarningAndItsAbsence) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        FormDiProva prova(c.orologio);
+        prova::FormDiProva prova(c.orologio);
         prova.form.imposta_avvio(avvio_di(c));
         prova.avvia();
         const std::string testo = prova.vista.didascalia(Etichetta::Label33);
@@ -107,7 +107,7 @@ TEST(AvvisiFinestra, EachWarningAndItsAbsence) {
 // instant shown, and the warning goes once the slip is put right.
 TEST(AvvisiFinestra, CostFromTheComputedPlaceAndGoneWhenRight) {
     Caso c{.nome = "", .orologio = estate, .fuso = "0", .legale = false, .longitudine = "0", .atteso = ""};
-    FormDiProva prova(c.orologio);
+    prova::FormDiProva prova(c.orologio);
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
     const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().distanza_polare};
@@ -127,7 +127,7 @@ TEST(AvvisiFinestra, CostFromTheComputedPlaceAndGoneWhenRight) {
 // Several slips, one line each, in the check's order.
 TEST(AvvisiFinestra, OneLineAWarning) {
     Caso c{.nome = "", .orologio = estate, .legale = false, .longitudine = "-20", .atteso = ""};
-    FormDiProva prova(c.orologio);
+    prova::FormDiProva prova(c.orologio);
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
     const std::string testo = prova.vista.didascalia(Etichetta::Label33);

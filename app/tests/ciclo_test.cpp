@@ -8,14 +8,14 @@
 namespace quorvane {
 namespace {
 
-void scrivi_istante(VistaMemoria& vista, const std::array<const char*, 6>& testi) {
+void scrivi_istante(prova::VistaMemoria& vista, const std::array<const char*, 6>& testi) {
     const Campo campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
     for (std::size_t i = 0; i < 6; ++i) vista.incolla(campi[i], testi[i]);
 }
 
 TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         std::array<const char*, 6> istante;
         double ar, distanza, declinazione;  // decimal degrees, nine decimals as printed
         const char *ar_hms, *distanza_dms, *declinazione_dms;
@@ -30,12 +30,12 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste) {
     };
     // clang-format on
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         scrivi_istante(prova.vista, c.istante);
         prova.vista.premi("Command34");
-        const VistaMemoria& v = prova.vista;
+        const prova::VistaMemoria& v = prova.vista;
         EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label6)), c.ar, 1e-9);
         EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label7)), c.distanza, 1e-9);
         EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label8)), c.declinazione, 1e-9);
@@ -48,7 +48,7 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste) {
 }
 
 TEST(Ciclo, LeavesTheFieldValuesInTheState) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     scrivi_istante(prova.vista, {"1987", "3", "29.5", "17", "42", "30.25"});
     prova.vista.premi("Command34");
@@ -63,7 +63,7 @@ TEST(Ciclo, LeavesTheFieldValuesInTheState) {
 }
 
 TEST(Ciclo, TwiceGivesTheSamePicture) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     prova.vista.premi("Command34");
     const SuperficieRegistrata prima = prova.vista.registrazione();
@@ -74,7 +74,7 @@ TEST(Ciclo, TwiceGivesTheSamePicture) {
 }
 
 TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     prova.vista.ridimensiona(19200, 10800);
     prova.vista.premi("Command34");
@@ -86,7 +86,7 @@ TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace) {
 
 TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         Campo campo;
         const char* digitato;
         const char* risultato;
@@ -98,8 +98,8 @@ TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
         {"zone being typed", Campo::Text9, "-5", "-5"},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         prova.vista.incolla(c.campo, "");
         prova.vista.premi("Command34");
@@ -116,7 +116,7 @@ TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
 
 TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         Campo campo;
         const char* testo;
         const char* risultato;
@@ -129,8 +129,8 @@ TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
         {"a valid year stays, and nothing is redrawn", Campo::Text1, "2024", "2024", false},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         prova.vista.incolla(Campo::Text2, "4");
         prova.vista.incolla(c.campo, c.testo);

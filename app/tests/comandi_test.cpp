@@ -17,28 +17,28 @@ constexpr double ora_in_gradi_orari = 15 * 1.00273791;
 
 TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
     struct Caso {
-        const char* fonte;
-        std::function<void(VistaMemoria&)> azione;
+        const char* source;
+        std::function<void(prova::VistaMemoria&)> azione;
         double delta_angolo_orario;  // degrees
     };
     const Caso casi[] = {
         {"15 degrees east",
-         [](VistaMemoria& v) {
+         [](prova::VistaMemoria& v) {
              v.incolla(Campo::Text8, "15");
              v.lascia(Campo::Text8);
          },
          ora_in_gradi_orari},
         {"zone one hour east",
-         [](VistaMemoria& v) {
+         [](prova::VistaMemoria& v) {
              v.incolla(Campo::Text9, "1");
              v.lascia(Campo::Text9);
          },
          -ora_in_gradi_orari},
-        {"legal time", [](VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
+        {"legal time", [](prova::VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         const Osservazione& s = prova.form.stato();
         const double angolo_prima = s.angolo_orario;
@@ -58,7 +58,7 @@ TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
 }
 
 TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     struct Passo {
         const char* base;
@@ -76,7 +76,7 @@ TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress) {
 }
 
 TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun) {
-    FormDiProva prova({"9.05.03", "15/06/2000"});
+    prova::FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     prova.vista.premi("Command1");
     prova.vista.premi("Command55");
@@ -98,12 +98,12 @@ TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun) {
 }
 
 TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     prova.vista.premi("Command57");
     prova.vista.premi("Command25");
 
-    const VistaMemoria& v = prova.vista;
+    const prova::VistaMemoria& v = prova.vista;
     const Osservazione& s = prova.form.stato();
     EXPECT_EQ(campi_data_ora(v), Testi6{});
     EXPECT_EQ(v.testo(Campo::Text8), "0");
@@ -129,16 +129,16 @@ TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
 
 TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything) {
     struct Caso {
-        const char* fonte;
-        std::function<void(VistaMemoria&)> azione;
+        const char* source;
+        std::function<void(prova::VistaMemoria&)> azione;
     };
     const Caso casi[] = {
-        {"ESCI", [](VistaMemoria& v) { v.premi("Command3"); }},
-        {"double-click on the surface", [](VistaMemoria& v) { v.doppio_clic(); }},
+        {"ESCI", [](prova::VistaMemoria& v) { v.premi("Command3"); }},
+        {"double-click on the surface", [](prova::VistaMemoria& v) { v.doppio_clic(); }},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         prova.vista.premi("Command56");
         const SuperficieRegistrata disegno = prova.vista.registrazione();
@@ -153,7 +153,7 @@ TEST(Comandi, ExitAndDoubleClickEndWithoutTouchingAnything) {
 }
 
 TEST(Comandi, UnknownNamesAndTimersDoNothing) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     const SuperficieRegistrata disegno = prova.vista.registrazione();
     const Testi6 campi = campi_data_ora(prova.vista);

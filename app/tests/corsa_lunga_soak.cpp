@@ -35,9 +35,9 @@ TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory) {
     const int tick_riscaldamento = tick / 10;
     ASSERT_GT(tick_riscaldamento, 0);
 
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
-    VistaMemoria& vista = prova.vista;
+    prova::VistaMemoria& vista = prova.vista;
     vista.premi("Command55");  // ">>" beside the day: Timer1, one day per tick
     ASSERT_TRUE(vista.timer_attivo(1));
 

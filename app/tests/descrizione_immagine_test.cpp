@@ -43,7 +43,7 @@ TEST(DescrizioneStella, TheClockReadingOfEachView) {
 // The form tells the window what the picture shows after every recompute,
 // and that the star is gone when a field's check or "imposta" clears it.
 TEST(DescrizioneStella, FollowsEveryRecomputeAndEveryClear) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     const std::string all_avvio = prova.vista.descrizione();
     EXPECT_EQ(all_avvio, descrizione_stella(prova.form.stato().angolo_orario, Visione::Radrizzata));

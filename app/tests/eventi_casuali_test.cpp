@@ -67,9 +67,9 @@ TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck) {
 
     Caso caso(seme);
     const std::vector<std::string> controlli = controlli_cliccabili();
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
-    VistaMemoria& vista = prova.vista;
+    prova::VistaMemoria& vista = prova.vista;
 
     for (int evento = 0; evento < eventi; ++evento) {
         const Campo campo = tutti_i_campi[caso.tra(0, 7)];

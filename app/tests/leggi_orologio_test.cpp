@@ -10,7 +10,7 @@ namespace {
 using Testi6 = std::array<std::string, 6>;
 
 struct Caso {
-    const char* fonte;
+    const char* source;
     const char* ora;
     const char* data;
     double anno, mese, giorno, ore, minuti, secondi;
@@ -39,8 +39,8 @@ TEST(LeggiOrologio, CharactersAtFixedPlaces) {
     };
     // clang-format on
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova({c.ora, c.data});
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova({c.ora, c.data});
         prova.form.leggi_orologio();
         const Osservazione& s = prova.form.stato();
         EXPECT_EQ(s.ora_sistema, c.ora);
@@ -56,7 +56,7 @@ TEST(LeggiOrologio, CharactersAtFixedPlaces) {
 }
 
 TEST(LeggiOrologio, EveryWriteGoesThroughTheCheck) {
-    FormDiProva prova({"9.05.03", "15/06/2000"});
+    prova::FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     // The clock moves to an instant that leaves no field as it was.
     prova.orologio.lettura = {"23.59.59", "31/12/2024"};

@@ -35,20 +35,20 @@ inline std::optional<Punto> centro_stella(const SuperficieRegistrata& superficie
 // Label22, Label6, Label23, Label7, Label24, Label8: top to bottom in the panel.
 using Letture6 = std::array<std::string, 6>;
 
-inline Letture6 letture(const VistaMemoria& vista) {
+inline Letture6 letture(const prova::VistaMemoria& vista) {
     return {vista.didascalia(Etichetta::Label22), vista.didascalia(Etichetta::Label6),
             vista.didascalia(Etichetta::Label23), vista.didascalia(Etichetta::Label7),
             vista.didascalia(Etichetta::Label24), vista.didascalia(Etichetta::Label8)};
 }
 
-inline bool letture_vuote(const VistaMemoria& vista) {
+inline bool letture_vuote(const prova::VistaMemoria& vista) {
     for (const std::string& testo : letture(vista))
         if (!testo.empty()) return false;
     return true;
 }
 
 // The six date and time fields, Text1 to Text6.
-inline std::array<std::string, 6> campi_data_ora(const VistaMemoria& vista) {
+inline std::array<std::string, 6> campi_data_ora(const prova::VistaMemoria& vista) {
     return {vista.testo(Campo::Text1), vista.testo(Campo::Text2), vista.testo(Campo::Text3),
             vista.testo(Campo::Text4), vista.testo(Campo::Text5), vista.testo(Campo::Text6)};
 }

@@ -57,7 +57,7 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        FormDiProva prova(c.orologio);
+        prova::FormDiProva prova(c.orologio);
         prova.form.imposta_avvio(c.avvio);
         prova.avvia();
 
@@ -84,7 +84,7 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
 
 // The longitude turns the star about the pole and leaves the readouts as they were.
 TEST(FinestraApparente, LongitudeMovesTheStarAndNotTheReadouts) {
-    FormDiProva prova({"21.30.00", "15/07/2025"});
+    prova::FormDiProva prova({"21.30.00", "15/07/2025"});
     prova.form.imposta_avvio(apparente("0", "1", true));
     prova.avvia();
     const Letture6 prima = letture(prova.vista);
@@ -97,7 +97,7 @@ TEST(FinestraApparente, LongitudeMovesTheStarAndNotTheReadouts) {
 
 // Outside 1800..2200 the window shows no place at all until the year is back in range.
 TEST(FinestraApparente, AYearOutsideTheRangeShowsNoStarAndSaysWhy) {
-    FormDiProva prova({"21.30.00", "15/07/1750"});
+    prova::FormDiProva prova({"21.30.00", "15/07/1750"});
     prova.form.imposta_avvio(apparente("12.5", "1", false));
     prova.avvia();
     EXPECT_TRUE(letture_vuote(prova.vista));
@@ -116,10 +116,10 @@ TEST(FinestraApparente, AYearOutsideTheRangeShowsNoStarAndSaysWhy) {
 // Without the option the window is the method's: the same picture and
 // readouts as a window never told of the option, and no caption written.
 TEST(FinestraApparente, WithoutTheOptionNothingChanges) {
-    FormDiProva senza({"21.30.00", "15/07/2025"});
+    prova::FormDiProva senza({"21.30.00", "15/07/2025"});
     senza.form.imposta_avvio({"12.5", "1", true, Visione::Radrizzata});
     senza.avvia();
-    FormDiProva metodo({"21.30.00", "15/07/2025"});
+    prova::FormDiProva metodo({"21.30.00", "15/07/2025"});
     metodo.avvia();
     metodo.vista.imposta(Campo::Text8, "12.5");
     metodo.vista.imposta(Campo::Text9, "1");

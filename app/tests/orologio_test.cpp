@@ -22,7 +22,7 @@ std::tm istante(int anno, int mese, int giorno, int ore, int minuti, int secondi
 
 TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         std::tm tempo;
         const char* ora;
         const char* data;
@@ -37,7 +37,7 @@ TEST(TestiOrologio, HourWithoutLeadingZeroAndDateInFixedFields) {
         {"year before 0, still ten characters", istante(-44, 3, 15, 11, 0, 0), "11.00.00", "15/03/-044"},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
+        SCOPED_TRACE(c.source);
         EXPECT_EQ(testo_ora(c.tempo), c.ora);
         EXPECT_EQ(testo_data(c.tempo), c.data);
     }

@@ -14,7 +14,7 @@ using Testi6 = std::array<std::string, 6>;
 Campo campo_di(Unita unita) { return static_cast<Campo>(static_cast<int>(unita)); }
 
 // An instant from which no step of any button carries into another unit.
-void istante_lontano_dai_riporti(VistaMemoria& vista) {
+void istante_lontano_dai_riporti(prova::VistaMemoria& vista) {
     const char* testi[] = {"2000", "6", "15", "12", "30", "30"};
     for (int i = 0; i < 6; ++i) vista.incolla(static_cast<Campo>(i), testi[i]);
 }
@@ -22,7 +22,7 @@ void istante_lontano_dai_riporti(VistaMemoria& vista) {
 TEST(Passi, EveryButtonMovesItsUnitAndRecomputes) {
     for (const PulsantePasso& pulsante : pulsanti_passo) {
         SCOPED_TRACE(pulsante.nome);
-        FormDiProva prova;
+        prova::FormDiProva prova;
         prova.avvia();
         istante_lontano_dai_riporti(prova.vista);
         const Testi6 prima = campi_data_ora(prova.vista);
@@ -42,7 +42,7 @@ TEST(Passi, EveryButtonMovesItsUnitAndRecomputes) {
 
 TEST(Passi, CarriesUpToTheYearAndFromEmptyFields) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         Testi6 prima;
         const char* pulsante;
         Testi6 dopo;
@@ -60,8 +60,8 @@ TEST(Passi, CarriesUpToTheYearAndFromEmptyFields) {
         {"minute > with every field empty", {"", "", "", "", "", ""}, "Command21", {" 0", "1", "1", " 0", " 1", " 0"}},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
-        FormDiProva prova;
+        SCOPED_TRACE(c.source);
+        prova::FormDiProva prova;
         prova.avvia();
         for (int i = 0; i < 6; ++i) prova.vista.incolla(static_cast<Campo>(i), c.prima[i]);
         prova.vista.premi(c.pulsante);
@@ -73,7 +73,7 @@ TEST(Passi, CarriesUpToTheYearAndFromEmptyFields) {
 TEST(Passi, AutoRunStartsStepsTickByTickAndStops) {
     for (const CorsaAutomatica& corsa : corse_automatiche) {
         SCOPED_TRACE(corsa.pulsante);
-        FormDiProva prova;
+        prova::FormDiProva prova;
         prova.avvia();
         istante_lontano_dai_riporti(prova.vista);
         prova.vista.premi("Command34");

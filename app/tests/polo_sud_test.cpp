@@ -25,7 +25,7 @@ ImpostazioniAvvio avvio(Polo polo, Visione visione, std::string longitudine = "0
 const Visione viste[] = {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata};
 
 TEST(PoloSud, CaptionsAndReadoutsAreSigmaOctantiss) {
-    FormDiProva prova({"22.30.00", "15/06/2025"});
+    prova::FormDiProva prova({"22.30.00", "15/06/2025"});
     prova.form.imposta_avvio(avvio(Polo::sud, Visione::Radrizzata));
     prova.avvia();
 
@@ -74,7 +74,7 @@ TEST(PoloSud, PictureIsTheNorthernOneMirroredInEveryView) {
     for (const char* longitudine : {"0", "45", "97.5", "-120", "180"}) {
         for (Visione v : viste) {
             SCOPED_TRACE(testing::Message() << "longitude " << longitudine << ", view " << static_cast<int>(v));
-            FormDiProva sud({"22.30.00", "15/06/2025"}), nord({"22.30.00", "15/06/2025"});
+            prova::FormDiProva sud({"22.30.00", "15/06/2025"}), nord({"22.30.00", "15/06/2025"});
             sud.form.imposta_avvio(avvio(Polo::sud, v, longitudine));
             nord.form.imposta_avvio(avvio(Polo::nord, v, longitudine));
             sud.avvia();

@@ -24,12 +24,12 @@ struct Quadro {
     Letture6 letture;
 };
 
-Quadro quadro(const VistaMemoria& vista) {
+Quadro quadro(const prova::VistaMemoria& vista) {
     return {campi_data_ora(vista), centro_stella(vista.registrazione()), letture(vista)};
 }
 
 Quadro con_adesso(const LetturaOrologio& lettura) {
-    FormDiProva prova(sera);
+    prova::FormDiProva prova(sera);
     prova.avvia();
     prova.orologio.lettura = lettura;
     prova.vista.premi("Command33");
@@ -44,18 +44,18 @@ void stesso_quadro(const Quadro& a, const Quadro& b) {
     EXPECT_EQ(a.stella->y, b.stella->y);
 }
 
-bool vivo(const FormDiProva& prova) {
+bool vivo(const prova::FormDiProva& prova) {
     return prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::Label32) == "in tempo reale" &&
            prova.vista.sveglia().has_value();
 }
 
-bool spento(const FormDiProva& prova) {
+bool spento(const prova::FormDiProva& prova) {
     return !prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::Label32).empty() &&
            !prova.vista.sveglia().has_value();
 }
 
 TEST(TempoReale, CtrlLReadsTheClockAtOnceAndWakesAtItsNextSecond) {
-    FormDiProva prova(sera);
+    prova::FormDiProva prova(sera);
     prova.avvia();
     prova.orologio.lettura = {"21.30.07", "15/07/2025"};
     prova.orologio.al_secondo_ms = 370;
@@ -80,7 +80,7 @@ TEST(TempoReale, EachWakeUpShowsTheClockAsAdessoDoes) {
         {"21.30.01", "15/07/2025"}, {"21.30.59", "15/07/2025"}, {"21.31.00", "15/07/2025"},
         {"23.59.59", "31/12/2025"}, {"0.00.00", "01/01/2026"},
     };
-    FormDiProva prova(sera);
+    prova::FormDiProva prova(sera);
     prova.avvia();
     prova.form.commuta_tempo_reale();
     int ms = 1000;
@@ -99,7 +99,7 @@ TEST(TempoReale, EachWakeUpShowsTheClockAsAdessoDoes) {
 // at the turn; one that comes late, or after wake-ups skipped (a hidden
 // window), shows the clock as it is then: never behind it.
 TEST(TempoReale, AnEarlyWakeUpWaitsAndALateOneCatchesUp) {
-    FormDiProva prova(sera);
+    prova::FormDiProva prova(sera);
     prova.avvia();
     prova.form.commuta_tempo_reale();
     const int cambi = prova.vista.cambi();
@@ -120,27 +120,27 @@ TEST(TempoReale, AnEarlyWakeUpWaitsAndALateOneCatchesUp) {
 TEST(TempoReale, WhatMovesTheInstantOffTheClockEndsItAndNothingElseDoes) {
     struct Caso {
         const char* gesto;
-        std::function<void(VistaMemoria&)> fai;
+        std::function<void(prova::VistaMemoria&)> fai;
         bool finisce;
     };
     const Caso casi[] = {
-        {"a second's >", [](VistaMemoria& v) { v.premi("Command23"); }, true},
-        {"a day's 5 <", [](VistaMemoria& v) { v.premi("Command40"); }, true},
-        {"the seconds' auto-run", [](VistaMemoria& v) { v.premi("Command57"); }, true},
-        {"imposta", [](VistaMemoria& v) { v.premi("Command25"); }, true},
-        {"a digit typed into the seconds", [](VistaMemoria& v) { v.digita(Campo::Text6, "1"); }, true},
-        {"a year pasted", [](VistaMemoria& v) { v.incolla(Campo::Text1, "2030"); }, true},
-        {"the month emptied", [](VistaMemoria& v) { v.incolla(Campo::Text2, ""); }, true},
-        {"adesso", [](VistaMemoria& v) { v.premi("Command33"); }, false},
-        {"calcola", [](VistaMemoria& v) { v.premi("Command34"); }, false},
-        {"another view", [](VistaMemoria& v) { v.premi("Option3"); }, false},
-        {"legal time", [](VistaMemoria& v) { v.premi("Command1"); }, false},
-        {"a longitude typed", [](VistaMemoria& v) { v.digita(Campo::Text8, "5"); }, false},
-        {"the focus leaving the seconds", [](VistaMemoria& v) { v.lascia(Campo::Text6); }, false},
+        {"a second's >", [](prova::VistaMemoria& v) { v.premi("Command23"); }, true},
+        {"a day's 5 <", [](prova::VistaMemoria& v) { v.premi("Command40"); }, true},
+        {"the seconds' auto-run", [](prova::VistaMemoria& v) { v.premi("Command57"); }, true},
+        {"imposta", [](prova::VistaMemoria& v) { v.premi("Command25"); }, true},
+        {"a digit typed into the seconds", [](prova::VistaMemoria& v) { v.digita(Campo::Text6, "1"); }, true},
+        {"a year pasted", [](prova::VistaMemoria& v) { v.incolla(Campo::Text1, "2030"); }, true},
+        {"the month emptied", [](prova::VistaMemoria& v) { v.incolla(Campo::Text2, ""); }, true},
+        {"adesso", [](prova::VistaMemoria& v) { v.premi("Command33"); }, false},
+        {"calcola", [](prova::VistaMemoria& v) { v.premi("Command34"); }, false},
+        {"another view", [](prova::VistaMemoria& v) { v.premi("Option3"); }, false},
+        {"legal time", [](prova::VistaMemoria& v) { v.premi("Command1"); }, false},
+        {"a longitude typed", [](prova::VistaMemoria& v) { v.digita(Campo::Text8, "5"); }, false},
+        {"the focus leaving the seconds", [](prova::VistaMemoria& v) { v.lascia(Campo::Text6); }, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gesto);
-        FormDiProva prova(sera);
+        prova::FormDiProva prova(sera);
         prova.avvia();
         prova.form.commuta_tempo_reale();
         c.fai(prova.vista);
@@ -161,7 +161,7 @@ TEST(TempoReale, WhatMovesTheInstantOffTheClockEndsItAndNothingElseDoes) {
 // "adesso" is one reading, live or not; going live stops a running auto-run,
 // which would otherwise move the fields off the clock at its next tick.
 TEST(TempoReale, AdessoIsOneReadingAndGoingLiveStopsAnAutoRun) {
-    FormDiProva prova(sera);
+    prova::FormDiProva prova(sera);
     prova.avvia();
     prova.vista.premi("Command33");
     EXPECT_TRUE(spento(prova));
@@ -178,12 +178,12 @@ TEST(TempoReale, AdessoIsOneReadingAndGoingLiveStopsAnAutoRun) {
 // --live starts live with the very picture of a start without it; without it
 // nothing is ever live.
 TEST(TempoReale, StartingLiveDrawsTheSamePictureAndOnlyAddsTheCaption) {
-    FormDiProva senza(sera);
+    prova::FormDiProva senza(sera);
     senza.avvia();
     EXPECT_TRUE(spento(senza));
     EXPECT_FALSE(senza.form.luogo_mostrato().tempo_reale);
 
-    FormDiProva con(sera);
+    prova::FormDiProva con(sera);
     ImpostazioniAvvio avvio;
     avvio.tempo_reale = true;
     con.form.imposta_avvio(avvio);

@@ -33,7 +33,7 @@ public:
     };
 };
 
-class VistaTradotta : public VistaMemoria {
+class VistaTradotta : public prova::VistaMemoria {
 public:
     const Traduttore& traduttore() const override { return dizionario; }
     Dizionario dizionario;
@@ -74,7 +74,7 @@ TEST(Componi, EachPartTakesItsPlaceInTheTranslatedModel) {
 // view's language; the time base it writes and reads as the source, which
 // the view translates as it shows it, so that Ora Sol / Ora Leg still switches.
 TEST(Testi, TheFormComposesInTheViewsLanguageAndHandsWholeCaptionsAsWritten) {
-    OrologioFisso orologio(LetturaOrologio{"9.05.03", "15/06/2000"});
+    prova::OrologioFisso orologio(LetturaOrologio{"9.05.03", "15/06/2000"});
     VistaTradotta vista;
     Form1 form(vista, orologio);
     vista.collega(form);

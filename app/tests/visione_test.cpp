@@ -11,7 +11,7 @@ constexpr const char* superiore = "Transito al Meridiano Superiore";
 constexpr const char* inferiore = "Transito al Meridiano Inferiore";
 
 TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) {
-    FormDiProva prova;
+    prova::FormDiProva prova;
     prova.avvia();
     const Osservazione& s = prova.form.stato();
     const Punto diritta = *centro_stella(prova.vista.registrazione());
@@ -44,9 +44,9 @@ TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) 
 
 TEST(Visione, WithNoOptionChosenThePictureIsUpright) {
     // Only before start-up can no option be selected.
-    FormDiProva senza, diritta;
+    prova::FormDiProva senza, diritta;
     diritta.vista.seleziona_opzione(Visione::Radrizzata);
-    for (FormDiProva* prova : {&senza, &diritta}) {
+    for (prova::FormDiProva* prova : {&senza, &diritta}) {
         prova->vista.incolla(Campo::Text1, "2010");
         prova->form.calcola_posizione();
     }

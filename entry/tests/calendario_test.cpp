@@ -21,7 +21,7 @@ using prova::CampiMemoria;
 TEST(Bisestile, GregorianRuleForEveryYear) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Caso {
-        const char* fonte;
+        const char* source;
         double anno;
         bool bisestile;
     };
@@ -53,7 +53,7 @@ TEST(Bisestile, GregorianRuleForEveryYear) {
         {"not a number", std::nan(""), false},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
+        SCOPED_TRACE(c.source);
         Osservazione s;
         s.anno = c.anno;
         s.anno_bisestile = !c.bisestile;
@@ -74,7 +74,7 @@ TEST(GiorniDelMese, EveryMonthInCommonAndLeapYearsAndNoLengthForWhatIsNoMonth) {
         EXPECT_EQ(giorni_del_mese(mese, true), mese == 2 ? 29 : comune[mese - 1]);
     }
     struct Caso {
-        const char* fonte;
+        const char* source;
         double mese;
     };
     const Caso nessuno[] = {
@@ -87,7 +87,7 @@ TEST(GiorniDelMese, EveryMonthInCommonAndLeapYearsAndNoLengthForWhatIsNoMonth) {
         {"infinity", std::numeric_limits<double>::infinity()},
     };
     for (const Caso& c : nessuno) {
-        SCOPED_TRACE(c.fonte);
+        SCOPED_TRACE(c.source);
         EXPECT_EQ(giorni_del_mese(c.mese, false), std::nullopt);
         EXPECT_EQ(giorni_del_mese(c.mese, true), std::nullopt);
     }
@@ -109,7 +109,7 @@ Osservazione stato_da(const Istante& i) {
 }
 
 struct CasoPasso {
-    const char* fonte;
+    const char* source;
     Istante prima;  // the working values as a step leaves them, before the carry
     Riporto riporto;
     Istante dopo;
@@ -117,7 +117,7 @@ struct CasoPasso {
 };
 
 // A failing case is named by its source.
-void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.fonte; }
+void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.source; }
 
 class Riporti : public testing::TestWithParam<CasoPasso> {};
 

@@ -16,7 +16,7 @@ using prova::CampiMemoria;
 using prova::testo_accettato;
 
 struct CasoCambio {
-    const char* fonte;
+    const char* source;
     Campo campo;
     const char* prima;    // the field's text before the keystroke or paste
     const char* scritto;  // the text the keystroke or paste leaves
@@ -25,7 +25,7 @@ struct CasoCambio {
 };
 
 // A failing case is named by its source.
-void PrintTo(const CasoCambio& c, std::ostream* os) { *os << c.fonte; }
+void PrintTo(const CasoCambio& c, std::ostream* os) { *os << c.source; }
 
 // clang-format off
 const CasoCambio casi_cambio[] = {
@@ -95,7 +95,7 @@ TEST(ControlloCambio, TouchesNoOtherField) {
 }
 
 struct CasoUscita {
-    const char* fonte;
+    const char* source;
     Campo campo;
     const char* anno;  // Text1, read by the day's check
     const char* mese;  // Text2, read by the day's check
@@ -104,7 +104,7 @@ struct CasoUscita {
     int ridisegni;
 };
 
-void PrintTo(const CasoUscita& c, std::ostream* os) { *os << c.fonte; }
+void PrintTo(const CasoUscita& c, std::ostream* os) { *os << c.source; }
 
 // clang-format off
 const CasoUscita casi_uscita[] = {

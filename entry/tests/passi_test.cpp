@@ -110,14 +110,14 @@ TEST(Tabelle, NoButtonNamedTwice) {
 }
 
 struct CasoPasso {
-    const char* fonte;
+    const char* source;
     const char* comando;  // a step button, or "TimerN" for a tick of that timer
     Testi prima;
     Testi dopo;
 };
 
 // A failing case is named by its source.
-void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.fonte; }
+void PrintTo(const CasoPasso& c, std::ostream* os) { *os << c.source; }
 
 // clang-format off
 const CasoPasso casi_passo[] = {
@@ -206,7 +206,7 @@ TEST(Passi, EmptyFieldsStepFromZero) {
 // Only a write that changes a field's text runs its check, and so redraws.
 TEST(Passi, RedrawsOncePerChangedField) {
     struct Caso {
-        const char* fonte;
+        const char* source;
         const char* comando;
         int ridisegni;
     };
@@ -216,7 +216,7 @@ TEST(Passi, RedrawsOncePerChangedField) {
         {"a day up at the end of May: day and month", "Command31", 2},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.fonte);
+        SCOPED_TRACE(c.source);
         CampiMemoria campi;
         riempi(campi, {" 2024", " 5", " 31", " 10", " 10", " 0"});
         Osservazione s;

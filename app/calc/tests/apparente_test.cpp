@@ -105,7 +105,7 @@ TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
         analizza_opzioni({"--apparent", "--date", "2025-06-15", "--time", "22:30:00", "--zone", "1", "--legal",
                           "--longitude", "12.5", "--latitude", "41.9", "--pressure", "990", "--temperature", "25"});
     ASSERT_FALSE(prova::errore_di(esito)) << *prova::errore_di(esito);
-    OrologioFisso orologio;
+    prova::OrologioFisso orologio;
     auto calcolato = calcola_istante(prova::valore_di(esito), orologio, 0);
     ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato));
     Calcolo& c = std::get<Calcolo>(calcolato);

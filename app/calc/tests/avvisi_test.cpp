@@ -187,8 +187,8 @@ TEST(AvvisiCalc, TheClockOnlyWhenTheInstantIsNow) {
         AmbienteAvvisi ambiente;
         ambiente.errori = errori;
         ambiente.orologio = StatoOrologio{c.sincronizzato};
-        const EsitoEsecuzione esito =
-            esegui_calcolo(opzioni, OrologioFisso("21.30.00", "15/07/2025"), 1752615000, uscita, nullptr, ambiente);
+        const EsitoEsecuzione esito = esegui_calcolo(opzioni, prova::OrologioFisso("21.30.00", "15/07/2025"),
+                                                     1752615000, uscita, nullptr, ambiente);
         EXPECT_EQ(esito.stato, 0);
         const auto letto = [](std::FILE* f) {
             std::string t(static_cast<std::size_t>(std::ftell(f)), '\0');

@@ -18,7 +18,7 @@
 namespace quorvane {
 namespace {
 
-const OrologioFisso orologio_giugno_2000("9.05.03", "15/06/2000");
+const prova::OrologioFisso orologio_giugno_2000("9.05.03", "15/06/2000");
 
 Opzioni opzioni_per(const std::vector<std::string_view>& argomenti) {
     const auto esito = analizza_opzioni(argomenti);
@@ -214,7 +214,7 @@ TEST(Calcolo, DefaultsComeFromTheClockAsTheWindowReadsIt) {
         EXPECT_FALSE(calcolo.legale);
     }
 
-    const OrologioFisso orologio("9.05.03", "15/06/2000");
+    const prova::OrologioFisso orologio("9.05.03", "15/06/2000");
     calcola_istante(opzioni_per({"--date", "2025-01-02", "--time", "1:2:3", "--zone", "0"}), orologio, adesso_ut);
     EXPECT_EQ(orologio.letture, 0) << "the clock is read only for what is not given";
 }

@@ -22,7 +22,7 @@ namespace {
 Calcolo calcola(const std::vector<std::string_view>& argomenti) {
     const auto esito = analizza_opzioni(argomenti);
     EXPECT_FALSE(prova::errore_di(esito));
-    auto c = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
+    auto c = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
     if (const auto* errore = std::get_if<std::string>(&c)) ADD_FAILURE() << *errore;
     return std::get<Calcolo>(std::move(c));
 }

@@ -56,7 +56,7 @@ TEST(Transiti, NextTransitsAreWhereAFineSearchFindsThem) {
         ASSERT_FALSE(prova::errore_di(opzioni)) << *prova::errore_di(opzioni);
         auto origine = OrigineFuso::da_opzioni(prova::valore_di(opzioni));
         ASSERT_TRUE(std::holds_alternative<OrigineFuso>(origine));
-        auto calcolato = calcola_istante(prova::valore_di(opzioni), OrologioFisso{}, 0);
+        auto calcolato = calcola_istante(prova::valore_di(opzioni), prova::OrologioFisso{}, 0);
         ASSERT_TRUE(std::holds_alternative<Calcolo>(calcolato)) << std::get<std::string>(calcolato);
         const Calcolo& calcolo = std::get<Calcolo>(calcolato);
         const OrigineFuso& o = std::get<OrigineFuso>(origine);
@@ -93,7 +93,7 @@ TEST(Transiti, OneSecondAfterATransitTheNextIsASiderealDayLater) {
     const auto opzioni = analizza_opzioni({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     ASSERT_FALSE(prova::errore_di(opzioni));
     const OrigineFuso o = std::get<OrigineFuso>(OrigineFuso::da_opzioni(prova::valore_di(opzioni)));
-    const Calcolo c = std::get<Calcolo>(calcola_istante(prova::valore_di(opzioni), OrologioFisso{}, 0));
+    const Calcolo c = std::get<Calcolo>(calcola_istante(prova::valore_di(opzioni), prova::OrologioFisso{}, 0));
     const Transiti primo = prossimi_transiti(c, o);
     ASSERT_TRUE(primo.superiore && primo.inferiore);
 

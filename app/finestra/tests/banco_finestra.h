@@ -31,7 +31,7 @@ public:
                    const std::function<void(Finestra&)>& prima = {});
 
     Finestra& finestra() { return *finestra_; }
-    OrologioFisso& orologio() { return orologio_; }  // change its reading to move the window's clock
+    prova::OrologioFisso& orologio() { return orologio_; }  // change its reading to move the window's clock
     int uscite() const { return uscite_; }
 
     QWidget* controllo(const char* nome) const;
@@ -51,7 +51,7 @@ public:
     QImage schermata();  // the window as it is shown
 
 private:
-    OrologioFisso orologio_;
+    prova::OrologioFisso orologio_;
     std::unique_ptr<Finestra> finestra_;
     int uscite_ = 0;
 };

@@ -36,7 +36,7 @@ std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
 std::string campo_calc(const std::vector<std::string>& argomenti, std::string_view nome) {
     const auto esito = analizza_opzioni(std::vector<std::string_view>(argomenti.begin(), argomenti.end()));
     if (prova::errore_di(esito)) return "refused: " + *prova::errore_di(esito);
-    auto istante = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
+    auto istante = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
     if (!std::holds_alternative<Calcolo>(istante)) return "refused";
     Calcolo& c = std::get<Calcolo>(istante);
     SerieApparente serie(stella_del_polo(prova::valore_di(esito).comuni.polo));

@@ -91,7 +91,7 @@ private slots:
             calc.insert(calc.end(), finestra.begin(), finestra.end());
             const auto esito = analizza_opzioni(calc);
             QVERIFY2(!prova::errore_di(esito), caso.nome);
-            auto istante = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
+            auto istante = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
             QVERIFY2(std::holds_alternative<Calcolo>(istante), caso.nome);
             Calcolo& c = std::get<Calcolo>(istante);
             SerieApparente serie(polare_hipparcos());

@@ -32,7 +32,7 @@ std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
 LuogoOsservato osservato_calc(const std::vector<std::string>& argomenti) {
     const auto esito = analizza_opzioni(std::vector<std::string_view>(argomenti.begin(), argomenti.end()));
     if (prova::errore_di(esito)) qFatal("%s", prova::errore_di(esito)->c_str());
-    auto istante = calcola_istante(prova::valore_di(esito), OrologioFisso{}, 0);
+    auto istante = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
     Calcolo& c = std::get<Calcolo>(istante);
     SerieApparente serie(stella_del_polo(prova::valore_di(esito).comuni.polo));
     if (aggiungi_apparente(c, serie, prova::valore_di(esito).comuni.osservatore)) qFatal("refused");

@@ -80,7 +80,7 @@ Calcolo calcolo_dal_file(const Programma& programma) {
                                               prova::valore_di(riga).argomenti.end());
     const auto opzioni = analizza_opzioni(viste);
     if (prova::errore_di(opzioni)) return {};
-    auto calcolo = calcola_istante(prova::valore_di(opzioni), OrologioFisso{}, 0);
+    auto calcolo = calcola_istante(prova::valore_di(opzioni), prova::OrologioFisso{}, 0);
     if (!std::holds_alternative<Calcolo>(calcolo)) return {};
     return std::get<Calcolo>(std::move(calcolo));
 }

@@ -51,7 +51,7 @@ struct FinestraRoma {
     }
 
     OrologioZona orologio;
-    VistaMemoria vista;
+    prova::VistaMemoria vista;
     Form1 form{vista, orologio};
 };
 

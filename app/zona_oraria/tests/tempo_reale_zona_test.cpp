@@ -22,7 +22,7 @@ TEST(TempoRealeZona, CrossesTheEndOfLegalTimeAtItsInstant) {
     const std::int64_t inizio = QDateTime(QDate(2025, 10, 26), QTime(0, 59, 50), QTimeZone::utc()).toSecsSinceEpoch();
     std::int64_t adesso = inizio;
     OrologioZona orologio(std::get<ZonaOraria>(ZonaOraria::apri("Europe/Rome")), [&adesso] { return adesso; });
-    VistaMemoria vista;
+    prova::VistaMemoria vista;
     Form1 form(vista, orologio);
     vista.collega(form);
     ImpostazioniAvvio avvio;

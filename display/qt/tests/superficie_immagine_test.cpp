@@ -60,7 +60,7 @@ struct Coppia {
     ::testing::AssertionResult uguali() { return stesse_immagini(differita.immagine(), immediata.immagine()); }
 
     SuperficieImmagine differita;
-    SuperficieImmagineImmediata immediata;
+    prova::SuperficieImmagineImmediata immediata;
 };
 
 TEST(SuperficieImmagine, DeferredPictureEqualsDrawingEachCallAtOnce) {
