@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/tests/didascalie_intere.h"
 #include "testing/esito.h"
 
 using namespace quorvane;
@@ -42,14 +43,6 @@ std::function<void(Finestra&)> avvio(bool con_avvisi, bool notte) {
     };
 }
 
-QRect differenze(const QImage& a, const QImage& b) {
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 QString scatola(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 }  // namespace
@@ -64,18 +57,7 @@ private slots:
         QVERIFY(!banco.finestra().findChild<QLabel*>(QStringLiteral("Label33")));
     }
 
-    void nessuna_copertura_data() {
-        QTest::addColumn<QSize>("area");
-        QTest::addColumn<bool>("notte");
-        for (const bool notte : {false, true}) {
-            const char* luce = notte ? ", night" : "";
-            QTest::newRow(qPrintable(QString("1024 x 768%1").arg(luce))) << QSize(1024, 768) << notte;
-            QTest::newRow(qPrintable(QString("800 x 600%1").arg(luce))) << QSize(800, 600) << notte;
-            QTest::newRow(qPrintable(QString("1920 x 1080%1").arg(luce))) << QSize(1920, 1080) << notte;
-            QTest::newRow(qPrintable(QString("portrait 768 x 1024%1").arg(luce))) << QSize(768, 1024) << notte;
-            QTest::newRow(qPrintable(QString("wide 1350 x 450%1").arg(luce))) << QSize(1350, 450) << notte;
-        }
-    }
+    void nessuna_copertura_data() { righe_aree_e_notte(); }
 
     // Against the same window without warnings: the caption is all that
     // differs, inside its own box, which no other control shares and where

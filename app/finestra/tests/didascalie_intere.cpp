@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -32,6 +33,19 @@ QRect inchiostro_visibile(QLabel* etichetta) {
     const QImage senza = etichetta->grab().toImage();
     etichetta->setText(testo);
     return differenze(con, senza);
+}
+
+void righe_aree_e_notte() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("notte");
+    const std::pair<const char*, QSize> aree[] = {{"1024 x 768", {1024, 768}},
+                                                  {"800 x 600", {800, 600}},
+                                                  {"1920 x 1080", {1920, 1080}},
+                                                  {"portrait 768 x 1024", {768, 1024}},
+                                                  {"wide 1350 x 450", {1350, 450}}};
+    for (const bool notte : {false, true})
+        for (const auto& [nome, area] : aree)
+            QTest::newRow(qPrintable(QString("%1%2").arg(nome, notte ? ", night" : ""))) << area << notte;
 }
 
 QString fuori_dal_rosso(const QImage& schermata, const QRect& box) {

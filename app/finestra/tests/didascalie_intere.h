@@ -31,6 +31,10 @@ QString didascalia_sola(Finestra& con, Finestra& senza, QLabel* etichetta);
 // blue each at most a tenth of red), as "x,y: #rrggbb"; empty when none is.
 QString fuori_dal_rosso(const QImage& schermata, const QRect& box);
 
+// The data of a Qt Test over the window's shapes, by day and at night: the
+// columns "area" (QSize) and "notte" (bool), a row for each pair.
+void righe_aree_e_notte();
+
 // One line for each caption not shown whole, naming it; empty when all are.
 // A label's ink lies within its contents, the frame left clear, and on one
 // line it shows all its glyphs; a view option shows all the ink of its

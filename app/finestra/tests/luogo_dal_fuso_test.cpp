@@ -106,18 +106,7 @@ private slots:
         QCOMPARE(banco.finestra().form().stato().angolo_orario, a_mano.finestra().form().stato().angolo_orario);
     }
 
-    void nessuna_copertura_data() {
-        QTest::addColumn<QSize>("area");
-        QTest::addColumn<bool>("notte");
-        for (const bool notte : {false, true}) {
-            const char* luce = notte ? ", night" : "";
-            QTest::newRow(qPrintable(QString("1024 x 768%1").arg(luce))) << QSize(1024, 768) << notte;
-            QTest::newRow(qPrintable(QString("800 x 600%1").arg(luce))) << QSize(800, 600) << notte;
-            QTest::newRow(qPrintable(QString("1920 x 1080%1").arg(luce))) << QSize(1920, 1080) << notte;
-            QTest::newRow(qPrintable(QString("portrait 768 x 1024%1").arg(luce))) << QSize(768, 1024) << notte;
-            QTest::newRow(qPrintable(QString("wide 1350 x 450%1").arg(luce))) << QSize(1350, 450) << notte;
-        }
-    }
+    void nessuna_copertura_data() { righe_aree_e_notte(); }
 
     // Against the same window with the same longitude given by hand: the
     // caption is all that differs, inside its own box, which no other control
