@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/calc/tests/esecuzione_prova.h"
+#include "app/calc/tests/json_letto.h"
 #include "app/zona_oraria/zona_oraria.h"
 #include "astro/stella_del_polo.h"
 #include "display/quadrante.h"
@@ -221,6 +223,33 @@ TEST(Transiti, TheApparentPlacesTransitsStopWithItsYears) {
     const Transiti t = prossimi_transiti(c, o);
     EXPECT_FALSE(t.superiore);
     EXPECT_FALSE(t.inferiore);
+}
+
+// The program itself: quorvane-calc --apparent --transits gives the
+// apparent place's transit, one instant or a series, and at that second its
+// own apparent hour angle is within half a second of time of 0.
+TEST(Transiti, TheProgramGivesTheApparentPlacesTransit) {
+    const std::vector<std::string> luogo = {"--zone", "0", "--longitude", "-110.857", "--transits"};
+    const auto con = [&](std::vector<std::string> altri) {
+        altri.insert(altri.end(), luogo.begin(), luogo.end());
+        return altri;
+    };
+    const prova::Esecuzione metodo = prova::esegui(con({"--date", "2126-07-10", "--time", "08:29:02", "--json"}));
+    const prova::Esecuzione apparente =
+        prova::esegui(con({"--date", "2126-07-10", "--time", "08:29:02", "--json", "--apparent"}));
+    const prova::Esecuzione serie = prova::esegui(
+        con({"--from", "2126-07-10 08:29:02", "--count", "2", "--step", "1s", "--format", "ndjson", "--apparent"}));
+    ASSERT_EQ(apparente.stato, 0) << apparente.errori;
+    ASSERT_EQ(serie.stato, 0) << serie.errori;
+    EXPECT_EQ(prova::stringa(metodo.uscita, "transits.upper_local_time"), "2126-07-10 19:17:03");
+    EXPECT_EQ(prova::stringa(apparente.uscita, "transits.upper_local_time"), "2126-07-10 19:13:15");
+    EXPECT_EQ(prova::stringa(serie.uscita.substr(0, serie.uscita.find('\n')), "transits.upper_local_time"),
+              "2126-07-10 19:13:15");
+    const prova::Esecuzione allora = prova::esegui({"--date", "2126-07-10", "--time", "19:13:15", "--zone", "0",
+                                                    "--longitude", "-110.857", "--apparent", "--json"});
+    const auto h = prova::numero(allora.uscita, "apparent.hour_angle_deg");
+    ASSERT_TRUE(h) << allora.uscita;
+    EXPECT_LT(std::fabs(attorno_a_zero(*h)), 0.5 / 240) << *h;
 }
 
 }  // namespace
