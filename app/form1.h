@@ -103,7 +103,7 @@ inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", 
 inline constexpr const char* didascalia_ora_legale = QUORVANE_TESTO("Quorvane", "Ora Legale");
 
 // Label31's caption while the window is live.
-inline constexpr const char* didascalia_tempo_reale = "in tempo reale";
+inline constexpr const char* didascalia_tempo_reale = QUORVANE_TESTO("Quorvane", "in tempo reale");
 
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta,

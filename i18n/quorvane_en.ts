@@ -268,10 +268,6 @@
         <translation>%1 %2 is not an allowed value</translation>
     </message>
     <message>
-        <source>il file non si legge, %1</source>
-        <translation>the file does not read, %1</translation>
-    </message>
-    <message>
         <source>preferenze salvate in %1</source>
         <translation>preferences saved in %1</translation>
     </message>
@@ -306,6 +302,66 @@
     <message>
         <source>sigma Ottante alle %1 · angolo orario %2</source>
         <translation>sigma Octantis at %1 · hour angle %2</translation>
+    </message>
+    <message>
+        <source>in tempo reale</source>
+        <translation>live</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>file system di sola lettura</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>spazio esaurito</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>non esiste</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>una parte del percorso non è una cartella</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>nome troppo lungo</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>troppi collegamenti simbolici</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>errore di lettura o scrittura del disco</source>
+        <translation>the disk failed to read or write</translation>
+    </message>
+    <message>
+        <source>errore di sistema %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>%1 non si legge: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 non si legge come file di preferenze</source>
+        <translation>%1 does not read as a preferences file</translation>
+    </message>
+    <message>
+        <source>%1 non si scrive: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 non si scrive</source>
+        <translation>%1 cannot be written</translation>
     </message>
 </context>
 </TS>

@@ -244,7 +244,7 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "backward (--step=-1h).\n"},
     {Tema::uscita, "transits", nullptr,
      "Also the local clock times of the next upper and lower\n"
-     "transit, to the second.\n"},
+     "transit of the place shown, to the second.\n"},
     {Tema::immagine, "png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
      "standard output).\n"},

@@ -332,6 +332,10 @@ void Finestra::salva_preferenze() {
     if (!salvataggio_) return;
     const EsitoSalvataggio esito =
         salvataggio_->salva(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte, traduttore_);
+    // The caption speaks the window's language; the whole account goes where
+    // the program's other messages go.
+    if (!esito.dettaglio.empty())
+        std::fprintf(stderr, "quorvane: preferences not saved: %s\n", esito.dettaglio.c_str());
     if (!avviso_) {
         const Controllo& c = controllo_avviso_preferenze();
         crea_controllo(c);

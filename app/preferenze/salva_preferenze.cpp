@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/preferenze/salva_preferenze.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -61,6 +63,18 @@ const char* nome_del_campo(std::string_view chiave) {
     return nullptr;
 }
 
+// Why the file cannot be opened for reading, as an errno; 0 when it can, or
+// is not there.
+int errore_di_lettura(const std::string& percorso) {
+    struct stat stato {};
+    if (::stat(percorso.c_str(), &stato) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(stato.st_mode)) return EISDIR;
+    const int descrittore = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descrittore < 0) return errno;
+    ::close(descrittore);
+    return 0;
+}
+
 // The path as a user writes it: "~/.config/..." under the home.
 std::string percorso_breve(const std::string& percorso, const AmbientePreferenze& ambiente) {
     if (!ambiente.home || ambiente.home->empty() || *ambiente.home == "/" ||
@@ -78,16 +92,37 @@ std::optional<std::string> crea_cartelle(const std::string& percorso, const Trad
         const std::string cartella = percorso.substr(0, fine);
         if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
             return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
-                           {cartella, std::strerror(errno)});
+                           {cartella, motivo_errore(errno, traduttore)});
     }
     return std::nullopt;
 }
 
-EsitoSalvataggio rifiuto(const std::string& perche, const Traduttore& traduttore) {
-    return {false, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze non salvate: %1"), {perche})};
+EsitoSalvataggio rifiuto(const std::string& perche, const Traduttore& traduttore, std::string dettaglio = {}) {
+    return {false, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze non salvate: %1"), {perche}),
+            std::move(dettaglio)};
 }
 
 }  // namespace
+
+std::string motivo_errore(int errore, const Traduttore& traduttore) {
+    switch (errore) {
+        case EACCES:
+        case EPERM: return traduttore.testo(QUORVANE_TESTO("Quorvane", "permesso negato"));
+        case EROFS: return traduttore.testo(QUORVANE_TESTO("Quorvane", "file system di sola lettura"));
+        case ENOSPC:
+        case EDQUOT: return traduttore.testo(QUORVANE_TESTO("Quorvane", "spazio esaurito"));
+        case ENOENT: return traduttore.testo(QUORVANE_TESTO("Quorvane", "non esiste"));
+        case ENOTDIR: return traduttore.testo(QUORVANE_TESTO("Quorvane", "una parte del percorso non è una cartella"));
+        case EISDIR: return traduttore.testo(QUORVANE_TESTO("Quorvane", "è una cartella"));
+        case ENAMETOOLONG: return traduttore.testo(QUORVANE_TESTO("Quorvane", "nome troppo lungo"));
+        case ELOOP: return traduttore.testo(QUORVANE_TESTO("Quorvane", "troppi collegamenti simbolici"));
+        case EIO: return traduttore.testo(QUORVANE_TESTO("Quorvane", "errore di lettura o scrittura del disco"));
+        default: break;
+    }
+    const char* simbolo = ::strerrorname_np(errore);
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "errore di sistema %1"),
+                   {simbolo ? std::string(simbolo) : std::to_string(errore)});
+}
 
 std::optional<std::string> file_da_salvare(const std::vector<std::string>& argomenti,
                                            const AmbientePreferenze& ambiente) {
@@ -130,7 +165,11 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
                                   const AmbientePreferenze& ambiente, const ProprieFinestra& proprie,
                                   const Traduttore& traduttore) {
-    const auto rifiuto = [&traduttore](const std::string& perche) { return quorvane::rifiuto(perche, traduttore); };
+    // Each caption is in the window's language throughout: the program's own
+    // account of a refusal, in English as all its messages, goes beside it.
+    const auto rifiuto = [&traduttore](const std::string& perche, std::string dettaglio = {}) {
+        return quorvane::rifiuto(perche, traduttore, std::move(dettaglio));
+    };
     if (!percorso)
         return rifiuto(
             traduttore.testo(QUORVANE_TESTO("Quorvane", "nessuna cartella per le preferenze (HOME non è impostata)")));
@@ -139,22 +178,36 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
     for (const VocePreferenze& voce : voci.imposte) {
         if (const auto errore = controlla_voce(*percorso, voce)) {
             const char* campo = nome_del_campo(voce.chiave);
-            return rifiuto(!campo ? *errore
-                                  : componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 %2 non è un valore ammesso"),
-                                            {traduttore.testo(campo), citato(voce.valore)}));
+            return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 %2 non è un valore ammesso"),
+                                   {campo ? traduttore.testo(campo) : voce.chiave, citato(voce.valore)}),
+                           *errore);
         }
     }
     // Read again now: the file may have changed since the window started.
     auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
-    if (const auto* errore = std::get_if<std::string>(&letto))
-        return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "il file non si legge, %1"), {*errore}));
+    const std::string breve = percorso_breve(*percorso, ambiente);
+    if (const auto* errore = std::get_if<std::string>(&letto)) {
+        if (const int sistema = errore_di_lettura(*percorso))
+            return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si legge: %2"),
+                                   {breve, motivo_errore(sistema, traduttore)}),
+                           *errore);
+        return rifiuto(
+            componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si legge come file di preferenze"), {breve}),
+            *errore);
+    }
     const FilePreferenze& file = std::get<FilePreferenze>(letto);
 
-    const std::string breve = percorso_breve(*percorso, ambiente);
     if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
-    if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte)))
-        return rifiuto(breve + ": " + *errore);
-    return {true, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze salvate in %1"), {breve})};
+    errno = 0;
+    if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte))) {
+        // errno is the failed call's; none for a target refused by its kind.
+        const int sistema = errno;
+        return rifiuto(sistema ? componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si scrive: %2"),
+                                         {breve, motivo_errore(sistema, traduttore)})
+                               : componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si scrive"), {breve}),
+                       breve + ": " + *errore);
+    }
+    return {true, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze salvate in %1"), {breve}), {}};
 }
 
 }  // namespace quorvane

@@ -39,7 +39,16 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
 struct EsitoSalvataggio {
     bool salvato = false;
     std::string didascalia;  // the window's caption, in its language: where it went, or why not
+    // With a refusal: the program's own account, in English as its other
+    // messages, for standard error; empty when the caption says it all.
+    std::string dettaglio;
 };
+
+// The system's reason for a failure (an errno value), in the traduttore's
+// language: the common ones by name, any other by its symbol ("EBUSY"),
+// which reads the same in every language. strerror would give the process
+// locale's words, whatever language the window speaks.
+std::string motivo_errore(int errore, const Traduttore& traduttore = senza_traduzione());
 
 // What Ctrl+S keeps of the window's own options, those quorvane-calc has not.
 struct ProprieFinestra {

@@ -86,8 +86,9 @@ namespace {
 const Controllo* controllo_di(const QWidget* w) {
     const std::string nome = w->objectName().toStdString();
     if (const Controllo* c = trova_controllo(nome)) return c;
-    for (const Controllo* c : {&controllo_luogo_apparente(), &controllo_lettura_quadrante(),
-                               &controllo_longitudine_dal_fuso(), &controllo_avviso_preferenze()})
+    for (const Controllo* c :
+         {&controllo_luogo_apparente(), &controllo_lettura_quadrante(), &controllo_longitudine_dal_fuso(),
+          &controllo_avviso_preferenze(), &controllo_tempo_reale()})
         if (c->nome == nome) return c;
     return nullptr;
 }

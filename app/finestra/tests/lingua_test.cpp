@@ -5,13 +5,18 @@
 // by the same check as the Italian window's. The texts composed with a part
 // filled in, which only some starts show, are in English too.
 
+#include <unistd.h>
 #include <QAccessible>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/descrizione_immagine.h"
 #include "app/finestra/opzione_avvolta.h"
@@ -26,31 +31,39 @@ namespace {
 
 // Words of the Italian captions, names and messages that English has not.
 const QSet<QString> parole_italiane = {
-    "adesso",       "alle",      "angolo",      "anno",     "apparente",  "ascensione",  "avanti",    "calcola",
-    "cartella",     "chiude",    "cielo",       "circolo",  "corsa",      "dal",         "dalla",     "decl",
-    "declinazione", "del",       "della",       "destra",   "di",         "distanza",    "esci",      "esito",
-    "fuso",         "giorno",    "gradi",       "grn",      "imposta",    "indietro",    "inferiore", "latitudine",
-    "legale",       "leg",       "longitudine", "luogo",    "mese",       "meridiano",   "minuti",    "nessuna",
-    "nord",         "ogni",      "ora",         "orario",   "ore",        "orizzonte",   "orologio",  "osservato",
-    "ovest",        "polare",    "polo",        "portate",  "preferenze", "primi",       "programma", "radrizzata",
-    "reticolo",     "retta",     "rifratto",    "rossa",    "rovesciata", "salvataggio", "salvate",   "secondi",
-    "semi",         "serate",    "sereno",      "sinistra", "sistema",    "sol",         "solare",    "sopra",
-    "sotto",        "stella",    "superiore",   "svuota",   "torcia",     "transito",    "vero",      "visione",
-    "venerdì",      "viceversa",
+    "adesso",       "alle",      "angolo",      "anno",     "apparente",    "ascensione",  "avanti",    "calcola",
+    "cartella",     "chiude",    "cielo",       "circolo",  "corsa",        "dal",         "dalla",     "decl",
+    "declinazione", "del",       "della",       "destra",   "di",           "distanza",    "esci",      "esito",
+    "fuso",         "giorno",    "gradi",       "grn",      "imposta",      "indietro",    "inferiore", "latitudine",
+    "legale",       "leg",       "longitudine", "luogo",    "mese",         "meridiano",   "minuti",    "nessuna",
+    "nord",         "ogni",      "ora",         "orario",   "ore",          "orizzonte",   "orologio",  "osservato",
+    "ovest",        "polare",    "polo",        "portate",  "preferenze",   "primi",       "programma", "radrizzata",
+    "reticolo",     "retta",     "rifratto",    "rossa",    "rovesciata",   "salvataggio", "salvate",   "secondi",
+    "semi",         "serate",    "sereno",      "sinistra", "sistema",      "sol",         "solare",    "sopra",
+    "sotto",        "stella",    "superiore",   "svuota",   "torcia",       "transito",    "vero",      "visione",
+    "venerdì",      "viceversa", "tempo",       "reale",    "salvate",      "legge",       "scrive",    "permesso",
+    "negato",       "cartella",  "percorso",    "sola",     "lettura",      "spazio",      "esaurito",  "esiste",
+    "nome",         "troppo",    "errore",      "sistema",  "collegamenti",
 };
+
+// Words of English messages that an Italian caption has not.
+const QSet<QString> parole_inglesi = {"the", "not",  "cannot", "read",   "written", "is",          "line",
+                                      "key", "does", "denied", "folder", "value",   "preferences", "permission"};
 
 // The texts that read the same in both languages; and any without a word of
 // three letters or more, the readouts ("3h  5m  14s", "46.307927539°").
 const QSet<QString> uguali_nelle_due_lingue = {" QUORVANE", " 5 min 5", " 5 sec 5", "logo"};
 
 // The Italian words of a text; a name in quotes ("La Stella Fissa", a club) is a name.
-QStringList italiano_in(QString testo) {
+QStringList parole_in(QString testo, const QSet<QString>& lingua) {
     testo.remove(QRegularExpression("\"[^\"]*\""));
     QStringList trovate;
     for (const QString& parola : testo.toLower().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
-        if (parole_italiane.contains(parola)) trovate << parola;
+        if (lingua.contains(parola)) trovate << parola;
     return trovate;
 }
+
+QStringList italiano_in(const QString& testo) { return parole_in(testo, parole_italiane); }
 
 bool in_parole(const QString& testo) { return testo.contains(QRegularExpression("\\p{L}{3,}")); }
 
@@ -82,6 +95,7 @@ std::function<void(Finestra&)> tutte_le_didascalie(const QString& cartella) {
         avvio.lettura_quadrante = true;
         avvio.longitudine = "12.5";
         avvio.citta_longitudine = "Rome";
+        avvio.tempo_reale = true;
         f.form().imposta_avvio(avvio);
         f.imposta_preferenze({(cartella + "/quorvane.conf").toStdString(), {}, {}, true, "en"});
     };
@@ -191,6 +205,66 @@ private slots:
                      salva_preferenze((cartella.path() + "/q.conf").toStdString(), longitudine_sbagliata, {}, {}, t)
                          .didascalia),
                  QStringLiteral("preferences not saved: the longitude '12,5' is not an allowed value"));
+    }
+
+    // The live caption and Ctrl+S's refusals, each in the window's language
+    // throughout: no Italian word in the English window, no English word in
+    // the Italian one. The system's reasons too, each by itself.
+    void rifiuti_e_tempo_reale() {
+        QTemporaryDir cartella;
+        const QString radice = cartella.path();
+        struct Caso {
+            const char* source;
+            QString file;
+            std::function<void()> prepara;
+        };
+        const std::vector<Caso> casi = {
+            {"a file that is no preferences file", radice + "/q1.conf",
+             [&] { std::ofstream((radice + "/q1.conf").toStdString()) << "[General]\ncolour=red\n"; }},
+            {"a folder where the file should be", radice + "/q2.conf", [&] { QDir().mkpath(radice + "/q2.conf"); }},
+            {"a file where its folder should be", radice + "/q3/quorvane.conf",
+             [&] { std::ofstream((radice + "/q3").toStdString()) << "x"; }},
+            {"a folder that cannot be made", "/proc/quorvane-no/quorvane.conf", [] {}},
+            {"a file that cannot be read (not as root)", radice + "/q4.conf",
+             [&] {
+                 std::ofstream((radice + "/q4.conf").toStdString()) << "view=2\n";
+                 QFile::setPermissions(radice + "/q4.conf", {});
+             }},
+        };
+        for (const Caso& c : casi) c.prepara();
+        for (const bool inglese : {false, true}) {
+            std::optional<LinguaApplicazione> lingua;
+            if (inglese) lingua.emplace(Lingua::inglese);
+            const QSet<QString>& estranee = inglese ? parole_italiane : parole_inglesi;
+            for (const Caso& c : casi) {
+                const QString caso = QString(inglese ? "English, " : "Italian, ") + c.source;
+                Banco banco({"21.30.00", "15/07/2025"}, {1024, 768}, [&](Finestra& f) {
+                    ImpostazioniAvvio avvio;
+                    avvio.tempo_reale = true;
+                    f.form().imposta_avvio(avvio);
+                    f.imposta_preferenze({c.file.toStdString(), {}, {}, false, inglese ? "en" : "it"});
+                });
+                QCOMPARE(banco.testo("Label32"), inglese ? QStringLiteral("live") : QStringLiteral("in tempo reale"));
+                salva();
+                const QString rifiuto = banco.testo("Label27");
+                if (c.file.endsWith("q4.conf") && ::geteuid() == 0) continue;  // root reads it
+                QVERIFY2(rifiuto.startsWith(inglese ? "preferences not saved: " : "preferenze non salvate: "),
+                         qPrintable(caso + ": " + rifiuto));
+                for (const char* etichetta : {"Label27", "Label32"}) {
+                    const QString testo = banco.testo(etichetta);
+                    QVERIFY2(parole_in(testo, estranee).isEmpty(),
+                             qPrintable(caso + ": " + testo + " has " + parole_in(testo, estranee).join(", ")));
+                }
+            }
+            const TraduttoreQt t;
+            for (const int errore :
+                 {EACCES, EPERM, EROFS, ENOSPC, EDQUOT, ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, ELOOP, EIO, EBUSY}) {
+                const QString motivo = QString::fromStdString(motivo_errore(errore, t));
+                QVERIFY2(!motivo.isEmpty() && parole_in(motivo, estranee).isEmpty(), qPrintable(motivo));
+            }
+            QCOMPARE(QString::fromStdString(motivo_errore(EBUSY, t)),
+                     inglese ? QStringLiteral("system error EBUSY") : QStringLiteral("errore di sistema EBUSY"));
+        }
     }
 
     void intere_data() {

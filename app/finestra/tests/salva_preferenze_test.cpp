@@ -203,7 +203,7 @@ private slots:
         QTemporaryDir casa;
         Programma programma(casa);
         QDir().mkpath(QString::fromStdString(programma.file()).section('/', 0, -2));
-        // A long refusal: an unknown key, named with where the keys are told.
+        // A refusal: a file with a key that is not a preference.
         const std::string cattivo = "[General]\nlongitude=12.5\ncolour=red\n";
         if (rifiuto) std::ofstream(programma.file()) << cattivo;
         std::vector<std::string> argomenti = {"--no-config"};
@@ -213,7 +213,9 @@ private slots:
         ctrl(Qt::Key_S);
         QLabel* e = avviso(banco);
         QVERIFY(e && e->isVisible());
-        QCOMPARE(e->text().startsWith(QStringLiteral("preferenze non salvate: il file non si legge")), rifiuto);
+        QCOMPARE(e->text().startsWith(QStringLiteral("preferenze non salvate: ~/.config/quorvane/quorvane.conf non si "
+                                                     "legge come file di preferenze")),
+                 rifiuto);
         if (rifiuto) QCOMPARE(leggi(programma.file()), cattivo);
 
         const QRect box = e->geometry();

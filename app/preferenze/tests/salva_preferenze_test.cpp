@@ -197,17 +197,20 @@ TEST_F(Salvataggio, ABadFileIsRefusedAndLeftByteForByte) {
         scrivi(file_, c.testo);
         const EsitoSalvataggio esito = salva_preferenze(file_, ora, ambiente_);
         EXPECT_FALSE(esito.salvato);
-        EXPECT_TRUE(
-            esito.didascalia.starts_with("preferenze non salvate: il file non si legge, preferences '" + file_ + "'"))
-            << esito.didascalia;
-        EXPECT_NE(esito.didascalia.find(c.perche), std::string::npos) << esito.didascalia;
+        // The caption in the window's language, the program's account beside it.
+        EXPECT_EQ(esito.didascalia,
+                  "preferenze non salvate: ~/.config/quorvane/quorvane.conf non si legge come file di preferenze");
+        EXPECT_TRUE(esito.dettaglio.starts_with("preferences '" + file_ + "'")) << esito.dettaglio;
+        EXPECT_NE(esito.dettaglio.find(c.perche), std::string::npos) << esito.dettaglio;
         EXPECT_EQ(prova::leggi_file(file_), c.testo);
     }
 
     fs::remove(file_);
     fs::create_directories(fs::path(file_) / "dentro");
     const EsitoSalvataggio cartella = salva_preferenze(file_, ora, ambiente_);
-    EXPECT_NE(cartella.didascalia.find("is a folder, not a file"), std::string::npos) << cartella.didascalia;
+    EXPECT_EQ(cartella.didascalia,
+              "preferenze non salvate: ~/.config/quorvane/quorvane.conf non si legge: è una cartella");
+    EXPECT_NE(cartella.dettaglio.find("is a folder, not a file"), std::string::npos) << cartella.dettaglio;
     EXPECT_TRUE(fs::is_directory(fs::path(file_) / "dentro"));
     fs::remove_all(file_);
 
@@ -216,8 +219,10 @@ TEST_F(Salvataggio, ABadFileIsRefusedAndLeftByteForByte) {
         scrivi(file_, "view=2\n");
         fs::permissions(file_, fs::perms::none);
         const EsitoSalvataggio illeggibile = salva_preferenze(file_, ora, ambiente_);
-        EXPECT_NE(illeggibile.didascalia.find("cannot be read: Permission denied"), std::string::npos)
-            << illeggibile.didascalia;
+        EXPECT_EQ(illeggibile.didascalia,
+                  "preferenze non salvate: ~/.config/quorvane/quorvane.conf non si legge: permesso negato");
+        EXPECT_NE(illeggibile.dettaglio.find("cannot be read: Permission denied"), std::string::npos)
+            << illeggibile.dettaglio;
         fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(prova::leggi_file(file_), "view=2\n");
     }
@@ -239,7 +244,10 @@ TEST_F(Salvataggio, AFieldNoOptionTakesOrAFolderThatCannotBeMadeWritesNothing) {
     const std::string sotto_un_file = file_ + "/quorvane.conf";
     const EsitoSalvataggio cartella = salva_preferenze(sotto_un_file, opzioni({}), ambiente_);
     EXPECT_FALSE(cartella.salvato);
-    EXPECT_NE(cartella.didascalia.find("Not a directory"), std::string::npos) << cartella.didascalia;
+    EXPECT_EQ(cartella.didascalia,
+              "preferenze non salvate: ~/.config/quorvane/quorvane.conf/quorvane.conf non si "
+              "legge: una parte del percorso non è una cartella");
+    EXPECT_NE(cartella.dettaglio.find("Not a directory"), std::string::npos) << cartella.dettaglio;
     EXPECT_EQ(prova::leggi_file(file_), "view=2\n");
 }
 
