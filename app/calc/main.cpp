@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calc/disegno_png.h"
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
-#include "app/calc/programma_immagine.h"
 #include "app/calc/segnali.h"
 #include "app/gps/lettore_gpsd.h"
 #include "app/orologio.h"
@@ -60,14 +60,7 @@ int main(int argc, char** argv) {
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
     Disegno disegno;
-    if (opzioni.png) {
-        disegno = [&opzioni](const Calcolo& calcolo) {
-            return disegna_png(file_programma_immagine(),
-                               richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px,
-                                                  opzioni.altezza_px, opzioni.comuni.notte),
-                               *opzioni.png);
-        };
-    }
+    if (opzioni.png) disegno = disegno_png(opzioni);
     // From here a signal to end is taken at the next record's end.
     raccogli_segnali_di_fine();
     const EsitoEsecuzione esito_calcolo =
