@@ -20,6 +20,7 @@
 #include "app/calc/segnali.h"
 #include "app/riga_comando/citazione.h"
 #include "app/salvataggio/dati_png.h"
+#include "app/salvataggio/scrittura_atomica.h"
 
 extern char** environ;
 
@@ -180,8 +181,7 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
         return {1, inizio + "it ended (status " + std::to_string(codice) +
                        ") without a picture: it is not quorvane-calc's picture program"};
     // What it said besides, a warning of Qt's say, is passed on.
-    if (!uscita_errori.empty()) [[maybe_unused]]
-        const ssize_t scritti = ::write(STDERR_FILENO, uscita_errori.data(), uscita_errori.size());
+    scrivi_tutto(STDERR_FILENO, uscita_errori);
 
     // From here a file is put in its place whatever comes: it is either the
     // old one or the whole new one, never a half, and no temporary file stays.
