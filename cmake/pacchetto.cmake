@@ -2,8 +2,7 @@
 # The Debian package: "cpack -G DEB" in the build folder makes
 # quorvane_<version>-<release>_<arch>.deb from the install rules of dist/.
 # Build it from a release build (hardened, see indurimento.cmake) configured
-# with the prefix /usr, as the release preset is: quorvane-calc loads its
-# picture module from the library folder of the prefix it was built for.
+# with the prefix /usr, as the release preset is.
 
 # Who answers for the package: the packager's QUORVANE_MANTENITORE. Debian
 # requires a Maintainer with an address; a local build, which nobody

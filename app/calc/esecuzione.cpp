@@ -7,6 +7,7 @@
 
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
+#include "app/calc/segnali.h"
 #include "app/calc/transiti.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/flussi_standard.h"
@@ -177,8 +178,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         avvisi.controlla(c);
         if (disegno) {
-            std::string errore;
-            if (!disegno(c, errore)) return {1, errore};
+            if (EsitoEsecuzione disegnata = disegno(c); disegnata.stato != 0) return disegnata;
             if (opzioni.png && *opzioni.png == "-") return {};
         }
         if (opzioni.transiti) aggiungi_transiti(c, origine);
@@ -201,6 +201,10 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();
+        if (const int segnale = segnale_di_fine()) {
+            if (!scrittore.chiudi()) return scrittura_fallita();
+            return {128 + segnale, ""};
+        }
     }
     if (!fallita) fallita = serie.errore();
     if (fallita && scrittore.scritti() == 0) return {2, *fallita};

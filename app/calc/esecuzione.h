@@ -68,8 +68,8 @@ private:
 
 // What the run ended in: the exit status, and the line for standard error.
 struct EsitoEsecuzione {
-    int stato = 0;  // 0 done; 1 the output could not be written; 2 bad input
-    std::string errore;
+    int stato = 0;       // 0 done; 1 the output could not be written; 2 bad input; 128 + a signal
+    std::string errore;  // empty after a signal
 };
 
 // With --gps: the options read again with the place of the fix that the
@@ -79,14 +79,18 @@ struct EsitoEsecuzione {
 std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::vector<std::string>& argomenti,
                                                    std::size_t inizio_riga, const LettoreGps& lettore);
 
-// What draws the picture of the one instant: false, with the line that says
-// why, when it could not be written.
-using Disegno = std::function<bool(const Calcolo& calcolo, std::string& errore)>;
+// What draws the picture of the one instant and puts it in its place: status
+// 0 when done; else the status and the line that says why.
+using Disegno = std::function<EsitoEsecuzione(const Calcolo& calcolo)>;
 
 // Computes and writes the one instant, or the series, of the options; the one
 // instant is drawn first when a drawing is given, from the same computation,
 // and with --png - the picture alone is the output. A reader that goes away
-// (a closed pipe) ends it at once with status 0.
+// (a closed pipe) ends it at once with status 0. A signal caught (segnali.h)
+// during a series ends it after the instant being written, with the output
+// closed as at its end: status 128 + the signal, and no line. With one
+// instant the run, a few milliseconds long, goes on to its end once its
+// picture is in place.
 // The check of time and place reads `ambiente`: by default it writes no
 // warning line, and knows neither the clock's state nor the leap seconds.
 EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,

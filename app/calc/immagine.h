@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The reticle and the star of one computed instant, drawn by the window's own
-// display code into a picture, and saved as PNG.
+// display code into a picture.
 
 #include <QImage>
-#include <optional>
-#include <string>
 
-#include "app/calc/calcolo.h"
-#include "display/notte.h"
-#include "display/stella.h"
+#include "app/calc/richiesta_immagine.h"
 
 namespace quorvane {
 
-// A picture of larghezza x altezza pixels, drawn as the window draws its
-// client area of that size: the centre at half the size, the reticle radius
-// from the height, the star for the view (at the apparent place when calcolo
-// holds one, as the window started with --apparent draws it); in the design's
-// colours or, for night vision, in the window's night ones.
-QImage disegna_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
-                        Tavolozza tavolozza = Tavolozza::progetto);
-
-// Writes the picture to the file as PNG, whole or not at all ("-": standard
-// output); on failure, one line saying why.
-std::optional<std::string> salva_png(const QImage& immagine, const std::string& file);
+// A picture of the request's size, drawn as the window draws its client area
+// of that size: the centre at half the size, the reticle radius from the
+// height, the star at the request's hour angle for its view and pole (none
+// without one); in the design's colours or, for night vision, in the
+// window's night ones.
+QImage disegna_immagine(const RichiestaImmagine& richiesta);
 
 }  // namespace quorvane

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/calc/carica_immagine.h"
+#include "app/calc/disegno_png.h"
 #include "app/calc/esecuzione.h"
 #include "app/calc/opzioni.h"
+#include "app/calc/segnali.h"
 #include "app/gps/lettore_gpsd.h"
 #include "app/orologio.h"
 #include "app/preferenze/preferenze.h"
@@ -27,7 +28,7 @@ int errore_riga_comando(const std::string& errore) {
 }  // namespace
 
 // Exit status: 0 done, 1 the output or the picture could not be written or no GPS fix came, 2 a
-// bad command line or an instant the time zone cannot read.
+// bad command line or an instant the time zone cannot read, 128 + the signal that ended it.
 int main(int argc, char** argv) {
     using namespace quorvane;
     prepara_flussi_standard();
@@ -59,21 +60,12 @@ int main(int argc, char** argv) {
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
     Disegno disegno;
-    if (opzioni.png) {
-        disegno = [&opzioni](const Calcolo& calcolo, std::string& errore) {
-            RichiestaImmagine richiesta;
-            richiesta.calcolo = &calcolo;
-            richiesta.visione = opzioni.comuni.visione;
-            richiesta.larghezza_px = opzioni.larghezza_px;
-            richiesta.altezza_px = opzioni.altezza_px;
-            richiesta.notte = opzioni.comuni.notte;
-            richiesta.file = &*opzioni.png;
-            return disegna_png_con_modulo(QUORVANE_FILE_MODULO, richiesta, errore);
-        };
-    }
+    if (opzioni.png) disegno = disegno_png(opzioni);
+    // From here a signal to end is taken at the next record's end.
+    raccogli_segnali_di_fine();
     const EsitoEsecuzione esito_calcolo =
         esegui_calcolo(opzioni, OrologioSistema{}, std::time(nullptr), stdout, disegno, ambiente_del_sistema());
     if (esito_calcolo.stato == 2) return errore_riga_comando(esito_calcolo.errore);
-    if (esito_calcolo.stato != 0) std::fprintf(stderr, "%s: %s\n", programma, esito_calcolo.errore.c_str());
+    if (!esito_calcolo.errore.empty()) std::fprintf(stderr, "%s: %s\n", programma, esito_calcolo.errore.c_str());
     return esito_calcolo.stato;
 }

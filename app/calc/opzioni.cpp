@@ -350,7 +350,7 @@ Warnings:
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:
   0 done; 1 the output or the picture not written, or no GPS fix; 2 a bad
-  command line, preferences file or instant, named in one line on stderr.
+  command line, preferences file or instant, named on stderr; 128+N signal N.
 )" + testo_segnalazioni();
 }
 

@@ -103,4 +103,18 @@ done
 uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||
     fallito "the installed quorvane-calc fails"
 grep -q '"ra_deg"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"
-echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree"
+# quorvane-calc --png runs the picture program of its own installation: from
+# this one, from one made under another prefix, and from that one moved
+# elsewhere as a whole; each draws the build's own picture.
+png_di() {
+    "$1/bin/quorvane-calc" --no-config --date 2025-06-15 --time 22:30:00 --zone 0 --png "$2" >/dev/null ||
+        fallito "quorvane-calc --png of $1 failed"
+}
+png_di "$build" "$lavoro/build.png"
+cmake --install "$build" --prefix "$lavoro/altrove" >/dev/null || fallito "cmake --install --prefix $lavoro/altrove failed"
+mv "$lavoro/altrove" "$lavoro/spostato"
+for installato in "$prefisso" "$lavoro/spostato"; do
+    png_di "$installato" "$lavoro/installato.png"
+    cmp -s "$lavoro/build.png" "$lavoro/installato.png" || fallito "the picture of $installato is not the build's"
+done
+echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree; --png from every prefix"

@@ -80,9 +80,8 @@ grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$sorgenti/LICENSE")" "$do
 ultima=$(zcat "$documenti/changelog.Debian.gz" | dpkg-parsechangelog --file - --show-field Version)
 [ "$ultima" = "$(campo Version)" ] || fallito "the changelog's newest entry is $ultima, the package $(campo Version)"
 
-# Both programs and every module they load.
-oggetti=("$radice/usr/bin/quorvane" "$radice/usr/bin/quorvane-calc")
-mapfile -t -O 2 oggetti < <(find "$radice/usr/lib" -name '*.so' 2>/dev/null)
+# The programs, quorvane-calc's picture program among them.
+oggetti=("$radice/usr/bin/quorvane" "$radice/usr/bin/quorvane-calc" "$radice/usr/libexec/quorvane/quorvane-calc-immagine")
 for oggetto in "${oggetti[@]}"; do
     ! readelf -d "$oggetto" | grep -E 'RPATH|RUNPATH' || fallito "$oggetto carries a library search path"
     # Control-flow protection is not asked for: Debian 12's C start files
@@ -105,26 +104,12 @@ uscita=$(esegui "$lavoro/finestra.strace" "$radice/usr/bin/quorvane" --screensho
     fallito "the installed quorvane --screenshot failed: $uscita"
 [ "$uscita" = "screenshot: $lavoro/installato.png" ] || fallito "the installed quorvane printed: $uscita"
 [ "$(identify -format '%wx%h' "$lavoro/installato.png")" = 1024x768 ] || fallito "the screenshot is not 1024 x 768"
-# quorvane-calc loads its picture module from /usr only, where the package
-# puts it: the unpacked /usr is laid over the system's in a mount namespace of
-# its own, as an installation would place it. Without the right to mount, the
-# unpacked program must at least fail naming that file.
-modulo=/usr/$libdir/quorvane/moduli/quorvane-calc-immagine.so
+# quorvane-calc runs the picture program that stands beside it, here in the
+# unpacked root: an installation moved from its prefix still draws.
 calc=(--date 2025-06-15 --time 22:30:00 --tz Europe/Rome --png "$lavoro/calc.png")
-if unshare --mount true 2>/dev/null; then
-    uscita=$(unshare --mount --propagation private sh -c \
-        'mount -t overlay overlay -o "lowerdir=$0:/usr" /usr && exec "$@"' "$radice/usr" \
-        "${nudo[@]}" strace -f -qq -e trace=%file -e signal=none -o "$lavoro/calc.strace" \
-        /usr/bin/quorvane-calc "${calc[@]}") || fallito "the installed quorvane-calc --tz --png failed: $uscita"
-    [ "$(identify -format '%wx%h' "$lavoro/calc.png")" = 1024x768 ] || fallito "quorvane-calc's picture is not 1024 x 768"
-else
-    echo "no mount namespace here: the unpacked quorvane-calc --png is only checked for the module it names"
-    ! errori=$("${nudo[@]}" "$radice/usr/bin/quorvane-calc" "${calc[@]}" 2>&1 >/dev/null) ||
-        fallito "the unpacked quorvane-calc drew a picture without its module in $modulo"
-    grep -qF "module $modulo: " <<<"$errori" || fallito "the unpacked quorvane-calc does not name $modulo: $errori"
-    uscita=$(esegui "$lavoro/calc.strace" "$radice/usr/bin/quorvane-calc" "${calc[@]:0:6}")
-fi
-[ -f "$radice$modulo" ] || fallito "the package holds no $modulo"
+uscita=$(esegui "$lavoro/calc.strace" "$radice/usr/bin/quorvane-calc" "${calc[@]}") ||
+    fallito "the unpacked quorvane-calc --tz --png failed: $uscita"
+[ "$(identify -format '%wx%h' "$lavoro/calc.png")" = 1024x768 ] || fallito "quorvane-calc's picture is not 1024 x 768"
 grep -q 'Europe/Rome' <<<"$uscita" || fallito "the installed quorvane-calc --tz Europe/Rome printed: $uscita"
 for registro in "$lavoro"/*.strace; do
     ! grep -F -e "\"$sorgenti" -e "\"$build" "$registro" >&2 ||

@@ -381,7 +381,7 @@ TEST(Eseguibile, ATzThatNamesNoZoneGetsOneWarningLine) {
 // The dynamic loader names every library it opens (LD_DEBUG=libs): Qt's GUI
 // library is opened for a picture and for nothing else.
 TEST(Eseguibile, QtsGuiLibraryIsLoadedOnlyForAPicture) {
-    const auto file = temporaneo("calc_modulo.png");
+    const auto file = temporaneo("calc_gui.png");
     struct Caso {
         const char* source;
         std::vector<std::string> argomenti;

@@ -2,16 +2,16 @@
 #include "app/calc/immagine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QLineF>
-#include <filesystem>
 
+#include "app/calc/calcolo.h"
 #include "app/calc/tests/stella_attesa.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/testo_campo.h"
+#include "display/notte.h"
 #include "display/qt/colore_qt.h"
 #include "testing/esito.h"
 #include "testing/orologio_fisso.h"
@@ -44,7 +44,8 @@ TEST(Immagine, StarStandsWhereTheHourAngleAndTheViewPutIt) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(static_cast<int>(caso.visione));
         SCOPED_TRACE(caso.larghezza);
-        const QImage immagine = disegna_immagine(c, caso.visione, caso.larghezza, caso.altezza);
+        const QImage immagine =
+            disegna_immagine(richiesta_immagine(c, caso.visione, caso.larghezza, caso.altezza, false));
         ASSERT_EQ(immagine.size(), QSize(caso.larghezza, caso.altezza));
         const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
         EXPECT_EQ(immagine.pixelColor(stella), giallo);
@@ -93,7 +94,8 @@ TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        const QImage immagine = disegna_immagine(*caso.calcolo, caso.visione, caso.larghezza, caso.altezza);
+        const QImage immagine =
+            disegna_immagine(richiesta_immagine(*caso.calcolo, caso.visione, caso.larghezza, caso.altezza, false));
         const QPointF atteso = prova::centro_atteso(caso.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
         const double altro_angolo = caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra.angolo_orario;
         const QPointF altro = prova::centro_atteso(altro_angolo, caso.visione, caso.larghezza, caso.altezza);
@@ -110,8 +112,8 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     for (const Visione visione : {Visione::Radrizzata, Visione::Rovesciata}) {
         SCOPED_TRACE(static_cast<int>(visione));
-        const QImage giorno = disegna_immagine(c, visione, 1024, 768);
-        const QImage notte = disegna_immagine(c, visione, 1024, 768, Tavolozza::notte);
+        const QImage giorno = disegna_immagine(richiesta_immagine(c, visione, 1024, 768, false));
+        const QImage notte = disegna_immagine(richiesta_immagine(c, visione, 1024, 768, true));
         const QPoint stella = prova::pixel_stella(c.stato.angolo_orario, visione, 1024, 768);
         EXPECT_EQ(notte.pixelColor(stella), colore_qt(notte_stella));
         int accesi = 0;
@@ -130,23 +132,6 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
         }
         EXPECT_GT(accesi, 5000);
     }
-}
-
-TEST(Immagine, SavedPngReadsBackAndFailureSaysWhyOnOneLine) {
-    const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
-    const QImage immagine = disegna_immagine(c, Visione::Radrizzata, 320, 240);
-    const std::string file =
-        (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_calc_immagine.png")).string();
-
-    EXPECT_FALSE(salva_png(immagine, file));
-    const QImage letta(QString::fromStdString(file), "PNG");
-    EXPECT_EQ(letta.convertToFormat(immagine.format()), immagine);
-
-    const auto errore = salva_png(immagine, "/nonexistent-directory/x.png");
-    ASSERT_TRUE(errore);
-    EXPECT_NE(errore->find("/nonexistent-directory/x.png"), std::string::npos) << *errore;
-    EXPECT_EQ(errore->find('\n'), std::string::npos) << *errore;
-    std::filesystem::remove(file);
 }
 
 }  // namespace

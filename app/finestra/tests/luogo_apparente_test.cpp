@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "app/calc/calcolo.h"
 #include "app/calc/immagine.h"
 #include "app/finestra/opzioni_finestra.h"
 #include "app/finestra/tests/banco_finestra.h"
@@ -97,7 +98,7 @@ private slots:
             SerieApparente serie(polare_hipparcos());
             if (prova::valore_di(esito).comuni.apparente)
                 QVERIFY2(!aggiungi_apparente(c, serie, std::nullopt), caso.nome);
-            const QImage immagine = disegna_immagine(c, caso.visione, 1024, 768);
+            const QImage immagine = disegna_immagine(richiesta_immagine(c, caso.visione, 1024, 768, false));
 
             // The star disk, pixel by pixel, around where the window drew it,
             // but for what the window's own controls cover (Label25's box

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/calc/modulo_fidato.h"
+#include "app/calc/file_fidato.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,7 +71,7 @@ std::string sospetto_scritto(const std::string& percorso) {
 
 }  // namespace
 
-std::variant<int, std::string> apri_modulo_fidato(const std::string& percorso) {
+std::variant<int, std::string> apri_file_fidato(const std::string& percorso) {
     if (percorso.empty() || percorso.front() != '/') return std::string("its place is not an absolute path");
     if (auto s = sospetto_scritto(percorso); !s.empty()) return s;
     std::unique_ptr<char, decltype(&std::free)> reale(::realpath(percorso.c_str(), nullptr), &std::free);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A module file that only its owner could have put there: one that nobody but
-// root and the running user can write or replace.
+// A file that only its owner could have put there: one that nobody but root
+// and the running user can write or replace, such as a program to be run.
 
 #include <string>
 #include <variant>
@@ -13,7 +13,7 @@ namespace quorvane {
 // resolved, must belong to root or the running user, and none may be writable
 // by its group or others (a folder with the sticky bit excepted: there only an
 // entry's owner can replace it, and the entry's owner is checked in turn).
-// The open descriptor, or why not, in words that follow "the module FILE: ".
-std::variant<int, std::string> apri_modulo_fidato(const std::string& percorso);
+// The open descriptor, or why not, in words that follow "FILE: ".
+std::variant<int, std::string> apri_file_fidato(const std::string& percorso);
 
 }  // namespace quorvane

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// quorvane-calc-immagine: the picture of quorvane-calc --png, drawn in a
+// program of its own, which quorvane-calc runs with the request as its
+// arguments (richiesta_immagine.h). It writes the PNG onto its standard
+// output and nothing else anywhere: quorvane-calc puts the picture in its
+// place, so that a drawing that is ended midway leaves nothing behind.
+//
+// Exit status: 0 the PNG is written; 1 the picture cannot be made, 2 the
+// request is refused (another build's), each with one line on standard error.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/calc/immagine.h"
+#include "app/salvataggio/png.h"
+#include "app/salvataggio/scrittura_atomica.h"
+
+int main(int argc, char** argv) {
+    using namespace quorvane;
+    const auto letta = leggi_argomenti_immagine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* errore = std::get_if<std::string>(&letta)) {
+        std::fprintf(stderr, "%s\n", errore->c_str());
+        return 2;
+    }
+    const auto codificata = codifica_png(disegna_immagine(std::get<RichiestaImmagine>(letta)));
+    if (const auto* errore = std::get_if<std::string>(&codificata)) {
+        std::fprintf(stderr, "%s\n", errore->c_str());
+        return 1;
+    }
+    const QByteArray& png = std::get<QByteArray>(codificata);
+    if (const auto errore =
+            scrivi_tutto(STDOUT_FILENO, std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
+        std::fprintf(stderr, "%s\n", errore->c_str());
+        return 1;
+    }
+    return 0;
+}
