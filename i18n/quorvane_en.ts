@@ -307,5 +307,17 @@
         <source>sigma Ottante alle %1 · angolo orario %2</source>
         <translation>sigma Octantis at %1 · hour angle %2</translation>
     </message>
+    <message>
+        <source>GPS: gpsd non risponde</source>
+        <translation>GPS: gpsd is not answering</translation>
+    </message>
+    <message>
+        <source>GPS: nessun fix valido da gpsd</source>
+        <translation>GPS: gpsd gave no usable fix</translation>
+    </message>
+    <message>
+        <source>GPS: nessun fix entro %1 s</source>
+        <translation>GPS: no fix within %1 s</translation>
+    </message>
 </context>
 </TS>
