@@ -4,7 +4,9 @@
 // that names no zone is one warning line, and the program runs on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "testing/esecuzione_programma.h"
 
@@ -115,6 +117,57 @@ TEST(ZoneProgrammi, ATzThatNamesNoZoneIsOneWarningAndBothRun) {
         EXPECT_EQ(w.errori.rfind("quorvane: " + avviso, 0), 0u) << w.errori;
         EXPECT_TRUE(fs::exists(schermata));
         fs::remove(schermata);
+    }
+}
+
+// Two columns of a CSV whose values hold no commas, row by row, as "a,b".
+std::vector<std::string> colonne(const std::string& csv, const std::string& a, const std::string& b) {
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream in(csv);
+    for (std::string riga; std::getline(in, riga);) {
+        righe.emplace_back();
+        std::istringstream campi(riga);
+        for (std::string campo; std::getline(campi, campo, ',');) righe.back().push_back(campo);
+        if (riga.ends_with(',')) righe.back().emplace_back();
+    }
+    if (righe.empty()) return {};
+    const auto indice = [&](const std::string& nome) {
+        return std::find(righe[0].begin(), righe[0].end(), nome) - righe[0].begin();
+    };
+    const auto i = static_cast<std::size_t>(indice(a)), j = static_cast<std::size_t>(indice(b));
+    std::vector<std::string> scelte;
+    for (std::size_t r = 1; r < righe.size(); ++r)
+        scelte.push_back((i < righe[r].size() ? righe[r][i] : "?") + "," + (j < righe[r].size() ? righe[r][j] : "?"));
+    return scelte;
+}
+
+// Samoa skipped 30 December 2011 whole: a day series keeps its count, the
+// skipped day taken on the next day that has its clock time, as RFC 5545
+// does, and marked as adjusted; the day it lands on is not given twice.
+TEST(ZoneProgrammi, ADaySeriesAcrossASkippedDay) {
+    struct Caso {
+        const char* source;
+        const char *da, *passo;
+        std::vector<std::string> righe;  // local_time,adjusted
+    };
+    const Caso casi[] = {
+        {"forward",
+         "2011-12-28 12:00:00",
+         "1d",
+         {"2011-12-28T12:00:00-10:00,", "2011-12-29T12:00:00-10:00,", "2011-12-31T12:00:00+14:00,skipped",
+          "2012-01-01T12:00:00+14:00,", "2012-01-02T12:00:00+14:00,"}},
+        {"back",
+         "2012-01-02 12:00:00",
+         "-1d",
+         {"2012-01-02T12:00:00+14:00,", "2012-01-01T12:00:00+14:00,", "2011-12-31T12:00:00+14:00,",
+          "2011-12-29T12:00:00-10:00,", "2011-12-28T12:00:00-10:00,"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const Esecuzione e = prova::esegui_programma(QUORVANE_CALC, {"--tz", "Pacific/Apia", "--from", c.da, "--count",
+                                                                     "5", "--step", c.passo, "--format", "csv"});
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        EXPECT_EQ(colonne(e.uscita, "local_time", "adjusted"), c.righe);
     }
 }
 
