@@ -187,7 +187,10 @@ TEST_F(ModuloInProva, OnlyAWholeTrustedModuleOfThisBuildDrawsAndNoneCrashes) {
         if (e.stato == 0) {
             EXPECT_TRUE(png_valido(png));
         } else {
-            fallisce_con(e, file.string(), "");
+            // A flip in the module's own code may make any of its steps fail,
+            // in its own words: one line, naming what failed.
+            EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+            EXPECT_EQ(e.errori.rfind("quorvane-calc: ", 0), 0u) << e.errori;
             ++falliti;
             caduti += e.errori.find(": it crashed (") != std::string::npos;
         }
