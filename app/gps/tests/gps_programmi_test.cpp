@@ -4,6 +4,7 @@
 // fix is "no usable fix" (status 1 for quorvane-calc; the window starts
 // without it), never a fault of the command line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,14 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 using prova::tra_apici;
 
-// The window without a display writes its screenshot offscreen; a private
-// runtime folder, as a user's session has one.
+// A private runtime folder of this process, as a user's session has one,
+// removed when the test ends.
+struct CartellaEsecuzione {
+    fs::path cartella = fs::path(::testing::TempDir()) / ("quorvane_gps_runtime_" + std::to_string(::getpid()));
+    CartellaEsecuzione() {
+        fs::create_directories(cartella);
+        fs::permissions(cartella, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    ~CartellaEsecuzione() {
+        std::error_code errore;
+        fs::remove_all(cartella, errore);
+    }
+};
+const CartellaEsecuzione esecuzione;
+
+// The window without a display writes its screenshot offscreen.
 std::string senza_schermo() {
-    const fs::path esecuzione = fs::path(::testing::TempDir()) / ("quorvane_gps_runtime_" + std::to_string(::getuid()));
-    fs::create_directories(esecuzione);
-    fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
-    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" + tra_apici(esecuzione.string()) +
-           " ";
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" +
+           tra_apici(esecuzione.cartella.string()) + " ";
 }
 
 struct Corsa {
