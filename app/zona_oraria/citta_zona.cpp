@@ -78,10 +78,13 @@ std::filesystem::path cartella_zone() {
 std::optional<std::string> testo_file_zone(const std::filesystem::path& file, std::size_t massimo) {
     std::error_code errore;
     if (!std::filesystem::is_regular_file(file, errore)) return std::nullopt;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, errore);
+    if (errore || dimensione > massimo) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string testo(massimo + 1, '\0');
-    in.read(testo.data(), static_cast<std::streamsize>(massimo + 1));
+    // As long as the file says it is, and a byte more to see whether it grew.
+    std::string testo(static_cast<std::size_t>(dimensione) + 1, '\0');
+    in.read(testo.data(), static_cast<std::streamsize>(testo.size()));
     if (in.bad() || static_cast<std::size_t>(in.gcount()) > massimo) return std::nullopt;
     testo.resize(static_cast<std::size_t>(in.gcount()));
     return testo;
