@@ -363,5 +363,17 @@
         <source>%1 non si scrive</source>
         <translation>%1 cannot be written</translation>
     </message>
+    <message>
+        <source>GPS: gpsd non risponde</source>
+        <translation>GPS: gpsd is not answering</translation>
+    </message>
+    <message>
+        <source>GPS: nessun fix valido da gpsd</source>
+        <translation>GPS: gpsd gave no usable fix</translation>
+    </message>
+    <message>
+        <source>GPS: nessun fix entro %1 s</source>
+        <translation>GPS: no fix within %1 s</translation>
+    </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ pacchetti=(
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
   librsvg2-bin strace tzdata
-  libgps-dev gpsd gpsd-clients
+  gpsd gpsd-clients
   hyperfine
 )
 

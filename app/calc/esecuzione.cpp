@@ -120,14 +120,17 @@ std::optional<IstanteSerie> IstantiSerie::dalle_regole() {
 
     double base = ut_inizio_;
     Spostamento spostamento = Spostamento::nessuno;
-    if (serie_.passo.giorni != 0) {
+    resto_ += resto_passo_;
+    // A day the zone skipped whole (Apia, 30 December 2011) takes the next
+    // day's clock time: that day, reached next, is then passed over.
+    for (int giorni = 0; serie_.passo.giorni != 0 && giorni < 3; ++giorni) {
         passi_.avanza();
         const auto lettura = lettura_compatibile(*origine_.zona(), passi_.istante());
         if (const auto* errore = std::get_if<std::string>(&lettura)) return fallita(*errore);
         base = std::get<LetturaCompatibile>(lettura).ut_secondi;
         spostamento = std::get<LetturaCompatibile>(lettura).spostamento;
+        if ((base + static_cast<double>(resto_) - ut_) * serie_.passo.segno > 0) break;
     }
-    resto_ += resto_passo_;
     const double ut = base + static_cast<double>(resto_);
     if ((ut - ut_) * serie_.passo.segno <= 0)
         return fallita("the series does not move on from UT " + testo_ut(ut_) +

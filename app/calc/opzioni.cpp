@@ -69,12 +69,28 @@ std::optional<int> due_cifre(std::string_view testo, int massimo) {
 // and HH, HHMM, HH:MM or HH:MM:SS, less than a day, right after the seconds'
 // digits (a sign after an "e" is their exponent's).
 Errore togli_scarto(std::string_view& testo, std::optional<std::int64_t>& scarto) {
-    if (!testo.empty() && (testo.back() == 'Z' || testo.back() == 'z')) {
-        testo.remove_suffix(1);
+    const auto zulu = [](char c) { return c == 'Z' || c == 'z'; };
+    // Two offsets, "Z" with a numeric one on either side of it: the time
+    // itself may be well formed, so the line says what is wrong.
+    const auto due_scarti = [&](std::string_view ora, std::string_view numerico, std::string_view z) -> Errore {
+        return "the time " + citato(ora) + " has two offsets, " + citato(numerico) + " and " + citato(z) +
+               ": give one of them";
+    };
+    if (!testo.empty() && zulu(testo.back())) {
+        const std::string_view resto = testo.substr(0, testo.size() - 1);
+        const std::size_t segno = resto.find_last_of("+-");
+        if (segno != std::string_view::npos && segno > 0 &&
+            std::isdigit(static_cast<unsigned char>(resto[segno - 1])) && segno + 1 < resto.size() &&
+            resto.find_first_not_of("0123456789:", segno + 1) == std::string_view::npos)
+            return due_scarti(resto.substr(0, segno), resto.substr(segno), testo.substr(testo.size() - 1));
+        testo = resto;
         scarto = 0;
         return std::nullopt;
     }
     const std::size_t segno = testo.find_last_of("+-");
+    if (segno != std::string_view::npos && segno > 1 && zulu(testo[segno - 1]) &&
+        std::isdigit(static_cast<unsigned char>(testo[segno - 2])))
+        return due_scarti(testo.substr(0, segno - 1), testo.substr(segno), testo.substr(segno - 1, 1));
     if (segno == std::string_view::npos || segno == 0 ||
         !(std::isdigit(static_cast<unsigned char>(testo[segno - 1])) || testo[segno - 1] == '.'))
         return std::nullopt;

@@ -146,7 +146,9 @@ std::variant<OpzioniLette, int> leggi_opzioni(int argc, char** argv) {
 // What the window starts from besides its options: why --gps gave no place,
 // and the file that Ctrl+S writes.
 struct AvvioFinestra {
-    std::string senza_gps;
+    // Why --gps gave no place, for the caption composed once the window's language is in place.
+    std::optional<SenzaFix> senza_gps;
+    RichiestaGps richiesta_gps;
     // The fix's time less the system clock's, seconds, when the fix told its time.
     std::optional<double> scarto_gps_secondi;
     std::optional<std::string> file_preferenze;
@@ -168,7 +170,8 @@ std::variant<OpzioniFinestra, std::string> con_gps(OpzioniFinestra opzioni, cons
     const LuogoGps luogo =
         con_luogo_gps(argomenti, inizio_riga, richiesta, latitudine && opzioni.comuni.apparente, LettoreGpsd{});
     if (luogo.senza_fix) {
-        extra.senza_gps = didascalia_senza_fix(*luogo.senza_fix, richiesta);
+        extra.senza_gps = luogo.senza_fix;
+        extra.richiesta_gps = richiesta;
         std::fprintf(stderr, "quorvane: warning: %s\n", messaggio_senza_fix(*luogo.senza_fix, richiesta).c_str());
         return opzioni;
     }
@@ -263,7 +266,7 @@ std::shared_ptr<const RegoleOrologio> regole_orologio(const OrologioZona* orolog
 void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const OrologioZona* orologio_zona,
                    AvvioFinestra extra) {
     ImpostazioniAvvio avvio = impostazioni_avvio(opzioni.comuni);
-    avvio.senza_gps = std::move(extra.senza_gps);
+    if (extra.senza_gps) avvio.senza_gps = didascalia_senza_fix(*extra.senza_gps, extra.richiesta_gps, TraduttoreQt{});
     if (orologio_zona) {
         avvio.fuso_orologio = orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());

@@ -34,8 +34,12 @@ struct FixGps {
 
 // Why no fix came.
 struct SenzaFix {
-    enum Motivo { nessun_server, nessun_fix } motivo;
-    std::string dettaglio;  // what the system said, for the message ("Connection refused")
+    // No connection, or one that failed; reports without a fix for the whole
+    // wait; reports that claimed a fix and were no whole, valid one.
+    enum Motivo { nessun_server, nessun_fix, fix_inutilizzabile } motivo;
+    // What the system said ("Connection refused"), or what was wrong with the
+    // first report that was refused ("a fix at latitude 91, beyond ±90").
+    std::string dettaglio;
 };
 
 class LettoreGps {

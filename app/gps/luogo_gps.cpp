@@ -62,14 +62,25 @@ LuogoGps con_luogo_gps(std::vector<std::string> argomenti, std::size_t inizio_ri
 
 std::string messaggio_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta) {
     const std::string server = testo_server(richiesta.server);
-    if (senza.motivo == SenzaFix::nessun_server)
-        return "--gps: cannot read gpsd at " + server + (senza.dettaglio.empty() ? "" : ": " + senza.dettaglio);
+    const std::string perche = senza.dettaglio.empty() ? "" : ": " + senza.dettaglio;
+    switch (senza.motivo) {
+        case SenzaFix::nessun_server: return "--gps: cannot read gpsd at " + server + perche;
+        case SenzaFix::fix_inutilizzabile:
+            return "--gps: gpsd gave no usable fix at " + server + " within " + secondi(richiesta.attesa_s) + perche;
+        case SenzaFix::nessun_fix: break;
+    }
     return "--gps: no 2D fix from gpsd at " + server + " within " + secondi(richiesta.attesa_s);
 }
 
-std::string didascalia_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta) {
-    if (senza.motivo == SenzaFix::nessun_server) return "GPS: gpsd non risponde";
-    return "GPS: nessun fix entro " + secondi(richiesta.attesa_s);
+std::string didascalia_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta, const Traduttore& traduttore) {
+    switch (senza.motivo) {
+        case SenzaFix::nessun_server: return traduttore.testo(QUORVANE_TESTO("Quorvane", "GPS: gpsd non risponde"));
+        case SenzaFix::fix_inutilizzabile:
+            return traduttore.testo(QUORVANE_TESTO("Quorvane", "GPS: nessun fix valido da gpsd"));
+        case SenzaFix::nessun_fix: break;
+    }
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "GPS: nessun fix entro %1 s"),
+                   {testo_breve(richiesta.attesa_s)});
 }
 
 }  // namespace quorvane

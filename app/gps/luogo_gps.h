@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/gps/fix_gps.h"
+#include "app/testi.h"
 
 namespace quorvane {
 
@@ -51,10 +52,12 @@ LuogoGps con_luogo_gps(std::vector<std::string> argomenti, std::size_t inizio_ri
 // the shortest text: "12.5", "-0.1278".
 std::string testo_gradi(double gradi);
 
-// quorvane-calc's line: "no GPS fix from gpsd at localhost:2947 within 5 s".
+// quorvane-calc's line: "--gps: no 2D fix from gpsd at localhost:2947 within 5 s".
 std::string messaggio_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta);
 
-// The window's caption, short enough for its place: "GPS: nessun fix entro 5 s".
-std::string didascalia_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta);
+// The window's caption, short enough for its place, in the window's language:
+// "GPS: nessun fix entro 5 s".
+std::string didascalia_senza_fix(const SenzaFix& senza, const RichiestaGps& richiesta,
+                                 const Traduttore& traduttore = senza_traduzione());
 
 }  // namespace quorvane

@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
+
+#include "app/zona_oraria/nomi_zone.h"
 
 namespace quorvane {
 namespace {
-
-// Far beyond either table (about 20 kB): a file of another kind in their
-// place is not read whole.
-constexpr std::streamsize lunghezza_massima = 1 << 20;
 
 // ±D..DMM[SS] from the front of the text: degrees of so many digits, then
 // minutes, then seconds when con_secondi.
@@ -37,19 +36,6 @@ std::optional<double> angolo(std::string_view& t, int cifre_gradi, bool con_seco
 std::string_view senza_a_capo(std::string_view riga) {
     if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
     return riga;
-}
-
-// The file's text, when it is a readable file of at most lunghezza_massima bytes.
-std::optional<std::string> leggi(const std::filesystem::path& file) {
-    std::error_code errore;
-    if (!std::filesystem::is_regular_file(file, errore)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string testo(static_cast<std::size_t>(lunghezza_massima) + 1, '\0');
-    in.read(testo.data(), lunghezza_massima + 1);
-    if (in.bad() || in.gcount() > lunghezza_massima) return std::nullopt;
-    testo.resize(static_cast<std::size_t>(in.gcount()));
-    return testo;
 }
 
 }  // namespace
@@ -89,15 +75,36 @@ std::filesystem::path cartella_zone() {
     return cartella && *cartella ? cartella : "/usr/share/zoneinfo";
 }
 
+std::optional<std::string> testo_file_zone(const std::filesystem::path& file, std::size_t massimo) {
+    std::error_code errore;
+    if (!std::filesystem::is_regular_file(file, errore)) return std::nullopt;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, errore);
+    if (errore || dimensione > massimo) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    // As long as the file says it is, and a byte more to see whether it grew.
+    std::string testo(static_cast<std::size_t>(dimensione) + 1, '\0');
+    in.read(testo.data(), static_cast<std::streamsize>(testo.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) > massimo) return std::nullopt;
+    testo.resize(static_cast<std::size_t>(in.gcount()));
+    return testo;
+}
+
 std::optional<CittaZona> citta_della_zona(std::string_view zona, const std::filesystem::path& cartella) {
     if (zona.empty()) return std::nullopt;
     // zone1970.tab has one row for each zone that has kept one clock since
     // 1970; zone.tab, its older form, also rows for some zones now linked to another.
-    for (const char* tabella : {"zone1970.tab", "zone.tab"}) {
-        const auto testo = leggi(cartella / tabella);
-        if (!testo) continue;
-        if (const auto luogo = coordinate_in_tabella(*testo, zona)) return CittaZona{nome_citta(zona), *luogo};
-    }
+    // A name that the tables do not list may be a link of tzdata's: its
+    // zone's city is the place it stands for ("US/Eastern": New York).
+    std::vector<std::string> nomi{std::string(zona)};
+    if (const auto collegata = zona_di_tzdata(zona, cartella); collegata && *collegata != zona)
+        nomi.push_back(*collegata);
+    for (const std::string& nome : nomi)
+        for (const char* tabella : {"zone1970.tab", "zone.tab"}) {
+            const auto testo = testo_file_zone(cartella / tabella);
+            if (!testo) continue;
+            if (const auto luogo = coordinate_in_tabella(*testo, nome)) return CittaZona{nome_citta(nome), *luogo};
+        }
     return std::nullopt;
 }
 

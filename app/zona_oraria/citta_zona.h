@@ -4,6 +4,7 @@
 // tables (zone1970.tab, else zone.tab), as installed: the longitude that a
 // zone's name alone gives the observer. Plain C++, no toolkit.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,14 +31,19 @@ std::optional<Coordinate> coordinate_in_tabella(std::string_view tabella, std::s
 // The zone database's folder: TZDIR when set and not empty, else /usr/share/zoneinfo.
 std::filesystem::path cartella_zone();
 
+// The text of a file of the zone database's folder, when it is a readable
+// file of at most massimo bytes: a file of another kind in its place is not read whole.
+std::optional<std::string> testo_file_zone(const std::filesystem::path& file, std::size_t massimo = 1 << 20);
+
 struct CittaZona {
     std::string nome;  // as tzdata spells it, blanks for underscores: "New York"
     Coordinate luogo;
 };
 
 // The zone's principal city, from the folder's zone1970.tab, else from its
-// zone.tab. None for a zone that names no place (UTC, Etc/GMT-1), for one
-// that neither table lists, and when neither can be read.
+// zone.tab; for a link of tzdata's that neither lists, its zone's city
+// ("Asia/Calcutta": Kolkata). None for a zone that names no place (UTC,
+// Etc/GMT-1), for one that neither table lists, and when neither can be read.
 std::optional<CittaZona> citta_della_zona(std::string_view zona, const std::filesystem::path& cartella);
 
 // The city's name from the zone's: its last part, blanks for underscores

@@ -76,8 +76,26 @@ std::optional<ApprodoPasso> approdo_passo(const ZonaOraria& zona, const IstanteO
     }
 
     const auto lettura = lettura_compatibile(zona, dopo);
-    if (const auto* l = std::get_if<LetturaCompatibile>(&lettura)) return ApprodoPasso{l->fuso, l->orologio};
-    return std::nullopt;
+    const auto* l = std::get_if<LetturaCompatibile>(&lettura);
+    if (!l) return std::nullopt;
+    // A day the zone skipped whole (Apia, 30 December 2011): its clock time
+    // is the next day's. A step back onto it would stay where it was: it goes
+    // on, a day at a time, to the first day that has that clock time.
+    const std::optional<double> locale_prima = secondi_locali(prima);
+    if (!locale_prima || *locale == *locale_prima) return ApprodoPasso{l->fuso, l->orologio};
+    const double verso = *locale > *locale_prima ? 1 : -1;
+    const double ut_prima = *locale_prima - scarto(fuso_prima);
+    IstanteOrologio altro = dopo;
+    for (int giorni = 0; giorni < 3 && (l->ut_secondi - ut_prima) * verso <= 0; ++giorni) {
+        altro.giorno += verso;
+        const auto oltre = lettura_compatibile(zona, altro);
+        const auto* o = std::get_if<LetturaCompatibile>(&oltre);
+        if (!o) return std::nullopt;
+        if ((o->ut_secondi - ut_prima) * verso <= 0) continue;
+        RegolaZona regola;
+        return ApprodoPasso{o->fuso, o->orologio.value_or(orologio_al(zona, o->ut_secondi, regola))};
+    }
+    return ApprodoPasso{l->fuso, l->orologio};
 }
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 
 #include "app/riga_comando/citazione.h"
 #include "app/zona_oraria/citta_zona.h"
+#include "app/zona_oraria/nomi_zone.h"
 
 namespace quorvane {
 namespace {
@@ -90,6 +91,18 @@ struct Regola {
     }
 };
 
+// The file TZ names, as the C library finds it: a name under the folder, or a path.
+std::string_view file_del_tz(std::string_view valore) { return valore.front() == ':' ? valore.substr(1) : valore; }
+
+// A TZ that tzdata knows by name: one of its zones or links, as a name or as
+// the path to its file in the folder.
+bool nome_di_tzdata(std::string_view file) {
+    std::string nome(file);
+    const std::string radice = cartella_zone().generic_string() + "/";
+    if (nome.starts_with(radice)) nome.erase(0, radice.size());
+    return zona_di_tzdata(nome, cartella_zone()).has_value();
+}
+
 }  // namespace
 
 bool tz_valido(const char* tz) {
@@ -100,10 +113,21 @@ bool tz_valido(const char* tz) {
 }
 
 std::optional<std::string> avviso_tz(const char* tz) {
-    if (tz_valido(tz)) return std::nullopt;
-    return "TZ " + citato(tz) +
-           " names no time zone and is no POSIX rule: its clock is taken as Universal Time; set TZ to a zone "
-           "such as Europe/Rome, or give --tz";
+    if (!tz || !*tz) return std::nullopt;
+    const std::string_view valore(tz);
+    const std::string_view file = file_del_tz(valore);
+    if (!tz_valido(tz))
+        return "TZ " + citato(tz) +
+               " names no time zone and is no POSIX rule: its clock is taken as Universal Time; set TZ to a zone "
+               "such as Europe/Rome, or give --tz";
+    // A file of the database that is no zone's name ("posixrules", "right/Europe/Rome"):
+    // the C library reads it, but it stands for no place.
+    if (file_di_zona(file) && !nome_di_tzdata(file) && (valore.front() == ':' || !Regola{valore}.intera())) {
+        const auto vicina = zona_piu_vicina(file, cartella_zone());
+        return "TZ " + citato(tz) + " is a file of the zone database, not a zone that tzdata names: set TZ to " +
+               (vicina ? *vicina : std::string("a zone such as Europe/Rome")) + ", or give --tz";
+    }
+    return std::nullopt;
 }
 
 }  // namespace quorvane

@@ -15,7 +15,9 @@ namespace quorvane {
 bool tz_valido(const char* tz);
 
 // The one warning line for a TZ that names no zone, when tz_valido refuses
-// it: "TZ 'CEST' names no time zone: ...". None when it is valid.
+// it: "TZ 'CEST' names no time zone: ...", and for a file of the database
+// that tzdata names no zone ("posixrules", "right/Europe/Rome"), naming the
+// nearest zone that it does. None for a zone of tzdata's or a POSIX rule.
 std::optional<std::string> avviso_tz(const char* tz);
 
 }  // namespace quorvane

@@ -2,15 +2,17 @@
 #include "app/zona_oraria/zona_oraria.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/riga_comando/citazione.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "app/zona_oraria/giorni_civili.h"
+#include "app/zona_oraria/nomi_zone.h"
+#include "app/zona_oraria/tz_sistema.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {
@@ -21,33 +23,46 @@ constexpr double anni_massimi = 1e6;  // far beyond any rule; keeps the second c
 
 QDateTime in_ut(std::int64_t secondi) { return QDateTime::fromSecsSinceEpoch(secondi, Qt::UTC); }
 
-// A name of the IANA database, not a POSIX rule that Qt would also take
-// ("CEST" would silently be Universal Time). A name with a file of its own in
-// the database's folder is one; the whole list, slower to read, settles the rest.
-bool disponibile(const QByteArray& id) {
-    if (id.isEmpty() || !QTimeZone(id).isValid()) return false;
-    if (!id.contains("..") && !id.startsWith('/')) {
-        const std::filesystem::path file = cartella_zone() / id.toStdString();
-        if (QFileInfo(QString::fromStdString(file.string())).isFile()) return true;
-    }
-    return QTimeZone::isTimeZoneIdAvailable(id);
+// The line that refuses a name tzdata does not know, with the nearest that it does.
+std::string ignota(std::string_view nome) {
+    std::string riga = "unknown time zone " + citato(nome);
+    if (const auto vicina = zona_piu_vicina(nome, cartella_zone()))
+        return riga + ": the nearest name that tzdata knows is " + *vicina;
+    return riga + ": give an IANA name such as Europe/Rome, or \"system\"";
 }
 
 }  // namespace
 
 std::variant<ZonaOraria, std::string> ZonaOraria::apri(std::string_view nome) {
     if (nome == "system") {
-        const QByteArray id = QTimeZone::systemTimeZoneId();
+        // A TZ that names no zone is Universal Time to the C library, under
+        // its own text; the start-up has warned of it.
+        const char* tz = std::getenv("TZ");
+        if (!tz_valido(tz)) return ZonaOraria(QTimeZone::utc(), std::string(tz[0] == ':' ? tz + 1 : tz));
+        QByteArray id = QTimeZone::systemTimeZoneId();
         QTimeZone zona = QTimeZone::systemTimeZone();
+        // TZ as the path to a file of the folder, which Qt does not take: the file's name in it.
+        const std::string radice = cartella_zone().generic_string() + "/";
+        if (std::string_view testo = tz ? tz : ""; !zona.isValid()) {
+            if (testo.starts_with(':')) testo.remove_prefix(1);
+            if (testo.starts_with(radice)) {
+                id = QByteArray::fromStdString(std::string(testo.substr(radice.size())));
+                zona = QTimeZone(id);
+            }
+        }
         if (!zona.isValid() || id.isEmpty())
             return "the system's time zone " + citato(id.toStdString()) +
                    " is not known here: give --tz NAME or --zone";
         return ZonaOraria(std::move(zona), id.toStdString());
     }
+    // Only a name of tzdata's own list: not a path to its file, nor a file of
+    // the folder that names no zone, nor a POSIX rule that Qt would also
+    // take ("CEST" would silently be Universal Time).
     const QByteArray id(nome.data(), static_cast<qsizetype>(nome.size()));
-    if (!disponibile(id))
-        return "unknown time zone " + citato(nome) + ": give an IANA name such as Europe/Rome, or \"system\"";
-    return ZonaOraria(QTimeZone(id), std::string(nome));
+    if (!zona_di_tzdata(nome, cartella_zone())) return ignota(nome);
+    QTimeZone zona(id);
+    if (!zona.isValid()) return ignota(nome);
+    return ZonaOraria(std::move(zona), std::string(nome));
 }
 
 RegolaZona ZonaOraria::regola(std::int64_t ut_secondi) const {

@@ -65,7 +65,8 @@ server="127.0.0.1:$porta"
 # Starts gpsfake replaying the log $1 on the port, over and over, and waits
 # until its gpsd takes connections.
 avvia_gpsd() {
-    gpsfake -q -P "$porta" -c 0.1 "$1" >"$lavoro/gpsfake.log" 2>&1 &
+    # Its control socket goes in the work folder, which the end removes.
+    TMPDIR=$lavoro gpsfake -q -P "$porta" -c 0.1 "$1" >"$lavoro/gpsfake.log" 2>&1 &
     gpsfake_pid=$!
     for _ in $(seq 100); do
         (exec 3<>"/dev/tcp/127.0.0.1/$porta") 2>/dev/null && break

@@ -58,6 +58,13 @@ const Sbagliato sbagliati[] = {
     {"an offset of a day", {"--time", "22:00+24:00"}, "malformed offset '+24:00'"},
     {"an offset of 60 minutes", {"--time", "22:00-01:60"}, "malformed offset '-01:60'"},
     {"an offset of three digits", {"--time", "22:00+010"}, "malformed offset '+010'"},
+    // Two offsets: the line names them, not the well-formed time as malformed.
+    {"an offset, then Z", {"--time", "12:00:00+01:00Z"}, "the time '12:00:00' has two offsets, '+01:00' and 'Z'"},
+    {"Z, then an offset", {"--time", "12:00:00Z+01:00"}, "the time '12:00:00' has two offsets, '+01:00' and 'Z'"},
+    {"two offsets on --from",
+     {"--from", "2025-06-15T22:00-0400z", "--count", "2", "--step", "1h"},
+     "--from: the time '22:00' has two offsets, '-0400' and 'z'"},
+    {"a right-to-left override shown escaped", {"--time", "12:00\u202e:00"}, "malformed time '12:00?:00'"},
     {"an offset with a blank",
      {"--from", "2025-06-15 22:00 +01:00", "--count", "2", "--step", "1h"},
      "--from: malformed time"},

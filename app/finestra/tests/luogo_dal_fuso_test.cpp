@@ -53,6 +53,19 @@ private slots:
         QTest::newRow("Asia/Kolkata") << "Asia/Kolkata"
                                       << "88.3667"
                                       << "longitudine di Kolkata (dal fuso)";
+        // Links of tzdata's: their zone's city.
+        QTest::newRow("US/Eastern") << "US/Eastern"
+                                    << "-74.0064"
+                                    << "longitudine di New York (dal fuso)";
+        QTest::newRow("Asia/Calcutta") << "Asia/Calcutta"
+                                       << "88.3667"
+                                       << "longitudine di Kolkata (dal fuso)";
+        QTest::newRow("Europe/Kiev") << "Europe/Kiev"
+                                     << "30.5167"
+                                     << "longitudine di Kyiv (dal fuso)";
+        QTest::newRow("America/Godthab") << "America/Godthab"
+                                         << "-51.7333"
+                                         << "longitudine di Nuuk (dal fuso)";
         QTest::newRow("UTC, no city") << "UTC"
                                       << "0"
                                       << "";

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/traduzione.h"
 #include "app/gps/luogo_gps.h"
 
 using namespace quorvane;
@@ -39,7 +40,8 @@ private slots:
                                        QSize(3840, 2160), QSize(600, 900)}) {
             const QString dove = QStringLiteral("%1x%2").arg(dimensione.width()).arg(dimensione.height());
             for (const std::string& testo :
-                 {piu_lunga(), didascalia_senza_fix({SenzaFix::nessun_server, ""}, RichiestaGps{})}) {
+                 {piu_lunga(), didascalia_senza_fix({SenzaFix::nessun_server, ""}, RichiestaGps{}),
+                  didascalia_senza_fix({SenzaFix::fix_inutilizzabile, ""}, RichiestaGps{})}) {
                 Banco banco({"21.30.00", "15/07/2025"}, dimensione, senza_gps(testo));
                 QLabel* didascalia = banco.etichetta("Label31");
                 QVERIFY2(didascalia && didascalia->isVisible(), qPrintable(dove));
@@ -64,6 +66,27 @@ private slots:
         QVERIFY(didascalia->graphicsEffect());
         banco.finestra().imposta_tavolozza(Tavolozza::progetto);
         QVERIFY(!didascalia->graphicsEffect());
+    }
+
+    // Each caption whole in the window's language, through its translation.
+    void each_caption_in_one_language() {
+        struct Caso {
+            SenzaFix::Motivo motivo;
+            const char *italiano, *inglese;
+        };
+        const Caso casi[] = {
+            {SenzaFix::nessun_server, "GPS: gpsd non risponde", "GPS: gpsd is not answering"},
+            {SenzaFix::nessun_fix, "GPS: nessun fix entro 2.5 s", "GPS: no fix within 2.5 s"},
+            {SenzaFix::fix_inutilizzabile, "GPS: nessun fix valido da gpsd", "GPS: gpsd gave no usable fix"},
+        };
+        RichiestaGps richiesta;
+        richiesta.attesa_s = 2.5;
+        for (const Caso& c : casi) {
+            QCOMPARE(didascalia_senza_fix({c.motivo, "x"}, richiesta, TraduttoreQt{}), std::string(c.italiano));
+            LinguaApplicazione inglese(Lingua::inglese);
+            QVERIFY(inglese.pronta());
+            QCOMPARE(didascalia_senza_fix({c.motivo, "x"}, richiesta, TraduttoreQt{}), std::string(c.inglese));
+        }
     }
 
     void without_a_failed_gps_there_is_no_caption() {

@@ -173,6 +173,9 @@ TEST(ConLuogoGps, WithoutAFixNothingIsAddedAndTheReasonIsSaid) {
         {{SenzaFix::nessun_fix, ""},
          "--gps: no 2D fix from gpsd at [::1]:40000 within 2.5 s",
          "GPS: nessun fix entro 2.5 s"},
+        {{SenzaFix::fix_inutilizzabile, "a fix of mode 9"},
+         "--gps: gpsd gave no usable fix at [::1]:40000 within 2.5 s: a fix of mode 9",
+         "GPS: nessun fix valido da gpsd"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.messaggio);

@@ -27,8 +27,8 @@ std::int64_t ut(const char* testo) {
 
 // The window as quorvane --tz Europe/Rome starts it, its clock stopped at an instant.
 struct FinestraRoma {
-    explicit FinestraRoma(std::int64_t adesso)
-        : orologio(std::get<ZonaOraria>(ZonaOraria::apri("Europe/Rome")), [adesso] { return adesso; }) {
+    explicit FinestraRoma(std::int64_t adesso, const char* zona = "Europe/Rome")
+        : orologio(std::get<ZonaOraria>(ZonaOraria::apri(zona)), [adesso] { return adesso; }) {
         vista.collega(form);
         ImpostazioniAvvio avvio;
         avvio.longitudine = "12.5";
@@ -114,6 +114,39 @@ TEST(PassoZona, AStepOrATickAcrossAChangeOfLegalTimeGetsTheZonesReading) {
         EXPECT_EQ(finestra.vista.testo(Campo::Text9), "1");
         EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), c.base);
         EXPECT_EQ(finestra.form.stato().correzione_legale, std::string(c.base) == "Ora Legale" ? -1 : 0);
+        EXPECT_EQ(finestra.ut_mostrato(), c.ut);
+    }
+}
+
+// Samoa skipped 30 December 2011 whole, from -10 (legal time) to +14: a
+// day step onto it lands on the next day that has the clock time, and a step
+// back from that day passes over the skipped one, as a step back from the
+// next day does not.
+TEST(PassoZona, ADayStepAcrossASkippedDayTakesTheNextDayWithThatClockTime) {
+    struct Caso {
+        const char* source;
+        const char* adesso_ut;
+        const char* pulsante;
+        const char* campi;
+        const char* zona;  // Text9
+        const char* ut;
+    };
+    const Caso casi[] = {
+        {"day > onto the skipped day", "2011-12-29 22:00:00", "Command31", " 2011 12 31 12 0 0", "13",
+         "2011-12-30 22:00:00"},
+        {"day > from the day after", "2011-12-30 22:00:00", "Command31", " 2012 1 1 12 0 0", "13",
+         "2011-12-31 22:00:00"},
+        {"day < over the skipped day", "2011-12-30 22:00:00", "Command32", " 2011 12 29 12 0 0", "-11",
+         "2011-12-29 22:00:00"},
+        {"5 days < over it", "2012-01-02 22:00:00", "Command40", " 2011 12 29 12 0 0", "-11", "2011-12-29 22:00:00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        FinestraRoma finestra(ut(c.adesso_ut), "Pacific/Apia");
+        finestra.vista.premi(c.pulsante);
+        EXPECT_EQ(finestra.clock(), c.campi);
+        EXPECT_EQ(finestra.vista.testo(Campo::Text9), c.zona);
+        EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), "Ora Legale");
         EXPECT_EQ(finestra.ut_mostrato(), c.ut);
     }
 }

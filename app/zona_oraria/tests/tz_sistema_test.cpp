@@ -39,5 +39,24 @@ TEST(TzSistema, NamesAZoneAsAFileOfTheDatabaseOrAsAPosixRule) {
     EXPECT_EQ(avviso_tz("CEST").value_or("").find("TZ 'CEST' names no time zone"), 0u);
 }
 
+// A file of the database that tzdata names no zone: the C library reads it,
+// so it is a zone, but a warning names the zone that stands for it.
+TEST(TzSistema, AFileThatIsNoZoneNameIsWarnedOfWithTheNearestZone) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"posixrules", "America/New_York"},
+        {":posixrules", "America/New_York"},
+        {"right/Europe/Rome", "Europe/Rome"},
+        {"/usr/share/zoneinfo/posix/US/Eastern", "US/Eastern"},
+    };
+    for (const auto& [tz, zona] : casi) {
+        SCOPED_TRACE(tz);
+        EXPECT_TRUE(tz_valido(tz));
+        EXPECT_EQ(avviso_tz(tz).value_or(""), "TZ '" + std::string(tz) +
+                                                  "' is a file of the zone database, not a zone that tzdata names: "
+                                                  "set TZ to " +
+                                                  zona + ", or give --tz");
+    }
+}
+
 }  // namespace
 }  // namespace quorvane
