@@ -46,9 +46,6 @@ double ut_dei_campi(const Osservazione& s) {
            anticipo_orologio_ore(s.fuso_orario, s.correzione_legale != 0) * 3600;
 }
 
-// TT - TAI, seconds.
-constexpr double tt_meno_tai = 32.184;
-
 }  // namespace
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
@@ -273,26 +270,24 @@ void Form1::calcola_posizione() {
 }
 
 void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
-    DatiControllo d;
-    d.ut_secondi = ut_dei_campi(s_);
-    d.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
-    d.longitudine = valore_campo(vista_.testo(Campo::Text8));
-    d.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
-    d.stella = nome_stella(s_.polo);
-    d.regole = avvio_.regole_orologio.get();
-    d.cambio_prossime_ore = true;
+    IstanteControllato istante;
+    istante.ut_secondi = ut_dei_campi(s_);
+    istante.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
+    istante.longitudine = valore_campo(vista_.testo(Campo::Text8));
+    istante.polo = s_.polo;
+    istante.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    if (apparente) istante.scale = scale_tempo(s_);
+    AmbienteControllo ambiente;
+    ambiente.regole = avvio_.regole_orologio;
+    ambiente.citta_fuso = avvio_.citta_fuso;
     // A single reading at start-up on a clock that never synchronises gains
     // no caption: the clock's state counts only while the window follows it.
-    d.istante_orologio = tempo_reale_ || avvio_.gps;
-    if (d.istante_orologio && avvio_.stato_orologio) d.orologio = avvio_.stato_orologio();
-    if (avvio_.gps) d.scarto_gps_secondi = avvio_.scarto_gps_secondi;
-    if (const auto scale = apparente ? scale_tempo(s_) : std::nullopt; scale && scale->da_secondi_intercalari) {
-        d.apparente = true;
-        d.anno_dubbio = scale->anno_dubbio;
-        // To the tenth of a microsecond, the table's own precision.
-        d.tai_utc = std::round((scale->delta_t - tt_meno_tai) * 1e7) / 1e7;
-        d.fine_secondi_intercalari_ut = avvio_.fine_secondi_intercalari_ut;
-    }
+    ambiente.istante_orologio = tempo_reale_ || avvio_.gps;
+    if (ambiente.istante_orologio && avvio_.stato_orologio) ambiente.orologio = avvio_.stato_orologio();
+    if (avvio_.gps) ambiente.scarto_gps_secondi = avvio_.scarto_gps_secondi;
+    ambiente.fine_secondi_intercalari_ut = avvio_.fine_secondi_intercalari_ut;
+    DatiControllo d = dati_controllo(istante, ambiente);
+    d.cambio_prossime_ore = true;
     // One warning a line, composed by the check in the window's language.
     std::string testo;
     for (const Avviso& avviso : controlla_orario(d)) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/controllo_orario/controllo_orario.h"
+#include "app/controllo_orario/dati_controllo.h"
 #include "app/fuso_orologio.h"
 #include "app/lingua.h"
 #include "app/orologio.h"
@@ -67,6 +68,9 @@ struct ImpostazioniAvvio {
     // The rules of the clock's own zone (the system's, or --tz's); none: the
     // zone and the legal setting go unchecked, and so do the changes ahead.
     std::shared_ptr<const RegoleOrologio> regole_orologio = nullptr;
+    // With fuso_orologio: its zone's principal city, which the longitude is
+    // checked against; none: the zone's meridian.
+    std::optional<DatiControllo::CittaFuso> citta_fuso = std::nullopt;
     // The system clock's state, read at each check of an instant that is the
     // clock's own (live mode, --gps); empty: never read.
     std::function<StatoOrologio()> stato_orologio = {};

@@ -8,7 +8,13 @@ namespace {
 
 bool stesse_ore(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-double ridotto_180(double gradi) { return gradi - 360 * std::floor((gradi + 180) / 360); }
+struct RigaPortata {
+    std::string_view zona;
+    double ovest, est;
+};
+constexpr RigaPortata portate[] = {
+#include "app/controllo_orario/estensione_zone.inc"
+};
 
 // The rules' reading of the local time that the fields show: the offset with
 // which the clock shows that time at the instant it shows it. The offset
@@ -41,6 +47,17 @@ void controlla_fuso(const DatiControllo& d, std::vector<Avviso>& avvisi) {
 // from its zone's meridian in its own right (the Yukon on -7, Vostok on +5,
 // western China on +8) has its longitude no closer with the sign reversed.
 void controlla_longitudine(const DatiControllo& d, std::vector<Avviso>& avvisi) {
+    if (d.citta_fuso) {
+        if (!std::isfinite(d.longitudine)) return;
+        const auto& c = *d.citta_fuso;
+        const double scarto = ridotto_180(d.longitudine - c.longitudine);
+        const PortataZona p = portata_zona(c.zona);
+        const double portata = scarto > 0 ? p.est : p.ovest;
+        if (std::fabs(scarto) <= portata + margine_portata) return;
+        avvisi.push_back(
+            {LontanaDallaCitta{d.longitudine, c.zona, c.nome, c.longitudine, portata}, d.distanza_polare, d.stella});
+        return;
+    }
     const double meridiano = d.fuso.ore * 15;
     if (!std::isfinite(d.longitudine) || !std::isfinite(meridiano)) return;
     if (std::fabs(ridotto_180(d.longitudine - meridiano)) <= distanza_meridiano_ammessa) return;
@@ -61,6 +78,16 @@ void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
 }
 
 }  // namespace
+
+PortataZona portata_zona(std::string_view zona) {
+    PortataZona piu_ampia;
+    for (const RigaPortata& r : portate) {
+        if (r.zona == zona) return {r.ovest, r.est};
+        piu_ampia.ovest = std::fmax(piu_ampia.ovest, std::fmax(r.ovest, r.est));
+    }
+    piu_ampia.est = piu_ampia.ovest;
+    return piu_ampia;
+}
 
 std::optional<CambioLegale> cambio_tra(const RegoleOrologio& regole, double da, double a) {
     if (!(a > da)) return std::nullopt;

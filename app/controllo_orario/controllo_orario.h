@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/controllo_orario/avvisi_orari.h"
@@ -33,6 +34,15 @@ struct DatiControllo {
     double ut_secondi = 0;
     FusoOrario fuso;
     double longitudine = 0;  // degrees, east positive
+
+    // With the zone from its rules (--tz, the system's): the zone's principal
+    // city, whose place the longitude is checked against. None (a zone given
+    // by hand, or one that names no place): the zone's meridian.
+    struct CittaFuso {
+        std::string zona, nome;  // "Europe/Rome", "Rome"
+        double longitudine = 0;  // degrees, east positive
+    };
+    std::optional<CittaFuso> citta_fuso;
 
     // The star, from the computed place shown: its distance from the true
     // pole, degrees, and its name.
@@ -68,6 +78,20 @@ struct DatiControllo {
 inline constexpr double scarto_gps_ammesso = 2;
 // The longitude may be this far from the zone's meridian, degrees, unremarked.
 inline constexpr double distanza_meridiano_ammessa = 30;
+
+// How far west and east of a zone's principal city its cities reach,
+// degrees of longitude: from GeoNames' cities of more than 15,000 people
+// (Debian's libgeonames), each with its zone, against tzdata's zone1970.tab
+// (app/controllo_orario/estensione_zone.inc, written by
+// tools/estensione_zone.sh). A zone that no such city keeps (a link's name,
+// Antarctica) reaches as far as the widest zone does, both ways.
+struct PortataZona {
+    double ovest = 0, est = 0;
+};
+PortataZona portata_zona(std::string_view zona);
+// Beyond its cities' reach, a longitude is warned of this much farther out,
+// degrees: for the towns and farms past the last city.
+inline constexpr double margine_portata = 1;
 
 // The warnings for these facts, in a fixed order; none when all agree.
 std::vector<Avviso> controlla_orario(const DatiControllo& dati);

@@ -31,12 +31,12 @@ std::vector<std::string> avvisi_json(const std::string& json) {
     return testi;
 }
 
-// The arcminutes of so many hours of time at the star's distance from the
-// pole, the hour angle turning 15.041 degrees an hour, to the tenth (to the
-// hundredth below one).
+// The arcminutes between the star's places so many hours of time apart, at
+// its distance from the pole: the chord of the hour angle's turn at 15.041
+// degrees an hour, to the tenth (to the hundredth below one).
 std::string arcmin_di_ore(const std::string& json, double ore) {
     const double distanza = prova::numero(json, "pole_distance_deg").value_or(0);
-    const double arcmin = distanza * 60 * ore * 15.04106864 * std::numbers::pi / 180;
+    const double arcmin = 2 * distanza * 60 * std::sin(ore * 15.04106864 / 2 * std::numbers::pi / 180);
     char testo[32];
     std::snprintf(testo, sizeof testo, arcmin < 0.995 ? "%.2f\u2032" : "%.1f\u2032", arcmin);
     return testo;
@@ -80,7 +80,8 @@ TEST(AvvisiCalc, EachWarningAndItsAbsence) {
         {"New York's longitude entered east",
          "TZ=America/New_York",
          {"--longitude", "74"},
-         "the longitude 74\u00b0 is 149\u00b0 from the meridian of zone -5 (-75\u00b0)",
+         "the longitude 74\u00b0 is 148.0\u00b0 east of New York (-74.0064\u00b0), farther than any city on "
+         "America/New_York time",
          0},
         {"the apparent place in 2020", "TZ=Europe/Rome", {"--apparent", "--date", "2020-07-15"}, "", 0},
         {"the apparent place in 2150",

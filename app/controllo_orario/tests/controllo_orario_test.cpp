@@ -60,7 +60,7 @@ TEST(ControlloOrario, TheZoneAndTheLegalSettingAgainstTheClocksRules) {
         {"the window's start-up in Rome",
          estate,
          {0, false},
-         {"the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris 19.4\u2032 off"}},
+         {"the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris 19.2\u2032 off"}},
         {"solar time in summer",
          estate,
          solare_1,
@@ -72,7 +72,7 @@ TEST(ControlloOrario, TheZoneAndTheLegalSettingAgainstTheClocksRules) {
         {"zone and legal time both wrong",
          inverno,
          {-5, true},
-         {"the zone is -5 with legal time (-4), but the clock shows Europe/Rome time (+1): Polaris 48.6\u2032 off"}},
+         {"the zone is -5 with legal time (-4), but the clock shows Europe/Rome time (+1): Polaris 45.2\u2032 off"}},
         // 02:30 shown twice on 2025-10-26: either reading is the clock's.
         {"the repeated hour, first reading", fine_legale_2025 - 1800, legale_1, {}},
         {"the repeated hour, second reading", fine_legale_2025 + 1800, solare_1, {}},
@@ -94,21 +94,23 @@ TEST(ControlloOrario, NoZoneCheckWithoutTheClocksRules) {
 TEST(ControlloOrario, ItalianTextsComeFromTheSamePlace) {
     EXPECT_EQ(testi(dati(estate, {0, false}), Lingua::italiano),
               std::vector<std::string>{"il fuso \u00e8 0, ma l'orologio segna l'ora di Europe/Rome (+2 con l'ora "
-                                       "legale): Polaris spostata di 19,4\u2032"});
+                                       "legale): Polaris spostata di 19,2\u2032"});
     EXPECT_EQ(testi(dati(estate, solare_1), Lingua::italiano),
               std::vector<std::string>{"\u00e8 impostata l'ora solare, ma Europe/Rome ha allora l'ora legale (+2): "
                                        "Polaris spostata di 9,7\u2032"});
 }
 
-// The arc on the reticle: the star's distance from the pole times the angle,
-// the hour angle turning at the sidereal rate, 15.041 degrees an hour.
+// The distance on the reticle: the chord between the star's two places on
+// its circle, the hour angle turning at the sidereal rate, 15.041 degrees an hour.
 TEST(ControlloOrario, TheCostFollowsTheStarsDistanceFromThePole) {
     struct Caso {
         double distanza_arcmin, ore, atteso_arcmin;
     };
-    const double rad_ora = 15.04106864 * std::numbers::pi / 180;
-    const Caso casi[] = {{37, 1, 37 * rad_ora}, {37, 2, 74 * rad_ora},     {40, 1, 40 * rad_ora},
-                         {66, 1, 66 * rad_ora}, {37, 0.5, 18.5 * rad_ora}, {44.5, 3, 133.5 * rad_ora}};
+    const auto corda = [](double p, double ore) {
+        return 2 * p * std::sin(ore * 15.04106864 / 2 * std::numbers::pi / 180);
+    };
+    const Caso casi[] = {{37, 1, corda(37, 1)}, {37, 2, corda(37, 2)},     {40, 1, corda(40, 1)},
+                         {66, 1, corda(66, 1)}, {37, 0.5, corda(37, 0.5)}, {44.5, 3, corda(44.5, 3)}};
     for (const Caso& c : casi) {
         const FusoDiverso f{{c.ore, false}, {0, false}, "UTC"};
         const Avviso a{f, c.distanza_arcmin / 60};
@@ -144,10 +146,11 @@ TEST(ControlloOrario, ALongitudeFarFromItsZoneAndNearWithTheSignReversed) {
     }
     DatiControllo d = dati(estate, {-5, false}, 74);
     d.regole = nullptr;
-    // Reversed, the hour angle is off by twice the longitude: 148 degrees.
+    // Reversed, the hour angle is off by twice the longitude: 148 degrees,
+    // a chord of 2 x 37' x sin 74 degrees.
     EXPECT_EQ(controlla_orario(d).at(0).testo(Lingua::inglese),
               "the longitude 74\u00b0 is 149\u00b0 from the meridian of zone -5 (-75\u00b0): is a sign wrong? East is "
-              "positive; if the longitude's is, Polaris is 95.6\u2032 off");
+              "positive; if the longitude's is, Polaris is 71.1\u2032 off");
 }
 
 TEST(ControlloOrario, AChangeOfTheClocksOffsetWithinASeriesOrTheNextHours) {
@@ -225,8 +228,8 @@ TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
     };
     const std::string oltre =
         "the leap seconds are known up to 2026-06-28 (tzdata's leap-seconds.list): TAI - UTC is taken as 37 s, its "
-        "last known value; a leap second announced since would put TT 1 s off, which moves Polaris less than "
-        "0.01\u2032";
+        "last known value, and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves Polaris "
+        "less than 0.01\u2032, and UT1 drifting 10 s from UTC moves it 0.03\u2032";
     const Caso casi[] = {
         {"before the expiry", true, scadenza - 1, scadenza, false, std::nullopt},
         {"past the expiry", true, scadenza + 86400, scadenza, false, oltre},
@@ -234,7 +237,8 @@ TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
         {"the mean place needs no leap seconds", false, scadenza + 86400, scadenza, true, std::nullopt},
         {"no list: ERFA's years", true, 1830000000, std::nullopt, true,
          "the leap seconds are known for no year this late (ERFA's table): TAI - UTC is taken as 37 s, its last "
-         "known value; a leap second announced since would put TT 1 s off, which moves Polaris less than 0.01\u2032"},
+         "known value, and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves Polaris less "
+         "than 0.01\u2032, and UT1 drifting 10 s from UTC moves it 0.03\u2032"},
         {"no list, within ERFA's years", true, estate, std::nullopt, false, std::nullopt},
     };
     for (const Caso& c : casi) {
