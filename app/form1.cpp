@@ -276,6 +276,7 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
     istante.longitudine = valore_campo(vista_.testo(Campo::Text8));
     istante.polo = s_.polo;
     istante.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    istante.luogo_metodo = !apparente;
     if (apparente) istante.scale = scale_tempo(s_);
     AmbienteControllo ambiente;
     ambiente.regole = avvio_.regole_orologio;

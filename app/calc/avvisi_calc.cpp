@@ -51,6 +51,7 @@ void AvvisiCalc::controlla(Calcolo& c) {
     istante.longitudine_data = c.fonte_longitudine != FonteLongitudine::predefinita;
     istante.polo = c.stato.polo;
     istante.distanza_polare = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    istante.luogo_metodo = !c.apparente;
     if (c.apparente) istante.scale = c.apparente->tempo;
     DatiControllo d = dati_controllo(istante, controllo_);
     d.cambio_da_ut = ut_precedente_;

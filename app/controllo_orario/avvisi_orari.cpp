@@ -80,10 +80,13 @@ std::string base_oraria(bool legale, Lingua lingua) {
 
 // The turn of the hour angle that each slip gives, degrees.
 struct Gradi {
+    const Avviso& a;
     std::optional<double> operator()(const FusoDiverso& f) const { return di_fusi(f.inserito, f.orologio); }
     std::optional<double> operator()(const LegaleDiscorde& f) const { return di_fusi(f.inserito, f.orologio); }
     // With the sign reversed the hour angle is off by twice the longitude.
-    std::optional<double> operator()(const LongitudineLontana& f) const { return 2 * f.longitudine; }
+    std::optional<double> operator()(const LongitudineLontana& f) const {
+        return 2 * f.longitudine * a.angolo_per_longitudine;
+    }
     // An observer at the zone's city: the hour angle off by the longitudes' difference.
     std::optional<double> operator()(const LontanaDallaCitta& f) const { return f.longitudine - f.longitudine_citta; }
     std::optional<double> operator()(const CambioLegale& f) const { return di_fusi(f.prima, f.dopo); }
@@ -236,7 +239,7 @@ double arcmin_sul_reticolo(double distanza_polare, double gradi) {
     return 2 * distanza_polare * 60 * std::sin(std::fabs(ridotto_180(gradi)) / 2 * radianti_per_grado);
 }
 
-std::optional<double> Avviso::gradi() const { return std::visit(Gradi{}, fatto); }
+std::optional<double> Avviso::gradi() const { return std::visit(Gradi{*this}, fatto); }
 
 double Avviso::costo_arcmin() const {
     const auto g = gradi();

@@ -102,6 +102,8 @@ struct Avviso {
     // the computed place: the cost follows from it. And its name.
     double distanza_polare = 0;
     std::string stella = "Polaris";
+    // Degrees of hour angle per degree of longitude, for the place shown (DatiControllo's).
+    double angolo_per_longitudine = 1;
 
     // The arcminutes on the reticle that the slip costs; for an unsynchronised
     // clock, those of each minute it is off.

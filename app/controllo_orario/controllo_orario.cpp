@@ -37,9 +37,11 @@ void controlla_fuso(const DatiControllo& d, std::vector<Avviso>& avvisi) {
     const FusoOrario orologio = fuso_dell_orologio(*d.regole, d.ut_secondi, d.fuso);
     if (stesse_ore(anticipo_ore(orologio), anticipo_ore(d.fuso))) return;
     if (stesse_ore(orologio.ore, d.fuso.ore))
-        avvisi.push_back({LegaleDiscorde{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella});
+        avvisi.push_back({LegaleDiscorde{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella,
+                          d.angolo_per_longitudine});
     else
-        avvisi.push_back({FusoDiverso{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella});
+        avvisi.push_back(
+            {FusoDiverso{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 // Far from the zone's meridian and close to it with the sign reversed: a
@@ -54,15 +56,16 @@ void controlla_longitudine(const DatiControllo& d, std::vector<Avviso>& avvisi) 
         const PortataZona p = portata_zona(c.zona);
         const double portata = scarto > 0 ? p.est : p.ovest;
         if (std::fabs(scarto) <= portata + margine_portata) return;
-        avvisi.push_back(
-            {LontanaDallaCitta{d.longitudine, c.zona, c.nome, c.longitudine, portata}, d.distanza_polare, d.stella});
+        avvisi.push_back({LontanaDallaCitta{d.longitudine, c.zona, c.nome, c.longitudine, portata}, d.distanza_polare,
+                          d.stella, d.angolo_per_longitudine});
         return;
     }
     const double meridiano = d.fuso.ore * 15;
     if (!std::isfinite(d.longitudine) || !std::isfinite(meridiano)) return;
     if (std::fabs(ridotto_180(d.longitudine - meridiano)) <= distanza_meridiano_ammessa) return;
     if (std::fabs(ridotto_180(-d.longitudine - meridiano)) > distanza_meridiano_ammessa) return;
-    avvisi.push_back({LongitudineLontana{d.longitudine, d.fuso.ore}, d.distanza_polare, d.stella});
+    avvisi.push_back(
+        {LongitudineLontana{d.longitudine, d.fuso.ore}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
@@ -74,7 +77,7 @@ void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
     } else if (d.cambio_da_ut && std::isfinite(*d.cambio_da_ut)) {
         cambio = cambio_tra(*d.regole, *d.cambio_da_ut, d.ut_secondi);
     }
-    if (cambio) avvisi.push_back({*cambio, d.distanza_polare, d.stella});
+    if (cambio) avvisi.push_back({*cambio, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 }  // namespace
@@ -112,15 +115,15 @@ std::vector<Avviso> controlla_orario(const DatiControllo& d) {
     controlla_longitudine(d, avvisi);
     controlla_cambio(d, avvisi);
     if (d.istante_orologio && d.orologio && !d.orologio->sincronizzato)
-        avvisi.push_back({OrologioNonSincronizzato{}, d.distanza_polare, d.stella});
+        avvisi.push_back({OrologioNonSincronizzato{}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.scarto_gps_secondi && std::fabs(*d.scarto_gps_secondi) > scarto_gps_ammesso)
-        avvisi.push_back({GpsDiscorde{*d.scarto_gps_secondi}, d.distanza_polare, d.stella});
+        avvisi.push_back({GpsDiscorde{*d.scarto_gps_secondi}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.apparente) {
         const bool oltre =
             d.fine_secondi_intercalari_ut ? d.ut_secondi >= *d.fine_secondi_intercalari_ut : d.anno_dubbio;
         if (oltre)
-            avvisi.push_back(
-                {SecondiIntercalariIgnoti{d.fine_secondi_intercalari_ut, d.tai_utc}, d.distanza_polare, d.stella});
+            avvisi.push_back({SecondiIntercalariIgnoti{d.fine_secondi_intercalari_ut, d.tai_utc}, d.distanza_polare,
+                              d.stella, d.angolo_per_longitudine});
     }
     return avvisi;
 }

@@ -48,6 +48,11 @@ struct DatiControllo {
     // pole, degrees, and its name.
     double distanza_polare = 0;
     std::string stella = "Polaris";
+    // Degrees of hour angle that a degree of longitude turns the star shown:
+    // the method reads the longitude as local mean time, and its sidereal
+    // time gains on it (velocita_siderale / 360); the apparent place adds
+    // the longitude itself, 1.
+    double angolo_per_longitudine = 1;
 
     // The clock's zone rules; none when they are not known (a TZ that names
     // no zone): the zone and the legal setting are then not checked.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/zona_oraria/citta_zona.h"
+#include "astro/tempo_siderale.h"
 
 namespace quorvane {
 
@@ -23,6 +24,7 @@ DatiControllo dati_controllo(const IstanteControllato& istante, const AmbienteCo
     if (istante.longitudine_data) d.citta_fuso = ambiente.citta_fuso;
     d.distanza_polare = istante.distanza_polare;
     d.stella = nome_stella(istante.polo);
+    d.angolo_per_longitudine = istante.luogo_metodo ? velocita_siderale / 360 : 1;
     d.regole = ambiente.regole.get();
     d.istante_orologio = ambiente.istante_orologio;
     if (d.istante_orologio) d.orologio = ambiente.orologio;

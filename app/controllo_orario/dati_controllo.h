@@ -24,6 +24,7 @@ struct IstanteControllato {
     bool longitudine_data = true;
     Polo polo = Polo::nord;
     double distanza_polare = 0;       // the star's, degrees, from the place shown
+    bool luogo_metodo = true;         // the place shown is the method's, not the apparent place
     std::optional<ScaleTempo> scale;  // with the apparent place: its time scales
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <QJsonArray>
 #include <cmath>
@@ -204,6 +205,94 @@ TEST(AvvisiCalc, TheClockOnlyWhenTheInstantIsNow) {
                                     "off puts Polaris " +
                                         arcmin_di_ore(json, 1.0 / 60) + " off\n"
                                   : "");
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// The star's place on the reticle, arcminutes from the pole, from a run's
+// output: the apparent place's with --apparent, else the method's.
+struct Posto {
+    double x = 0, y = 0;
+};
+Posto posto(const std::string& json) {
+    const std::string gruppo = prova::numero(json, "apparent.hour_angle_deg") ? "apparent." : "";
+    const double p = prova::numero(json, gruppo + "pole_distance_deg").value_or(0) * 60;
+    const double h = prova::numero(json, gruppo + "hour_angle_deg").value_or(0) * std::numbers::pi / 180;
+    return {p * std::sin(h), p * std::cos(h)};
+}
+
+// The arcminutes a warning gives: the number before its first prime.
+double costo_del_testo(const std::string& testo) {
+    const std::size_t primo = testo.find("\u2032");
+    std::size_t inizio = primo;
+    while (inizio > 0 && (std::isdigit(static_cast<unsigned char>(testo[inizio - 1])) || testo[inizio - 1] == '.'))
+        --inizio;
+    return std::stod(testo.substr(inizio, primo - inizio));
+}
+
+// Each slip's cost against the two places the program computes: the one the
+// slip gives and the right one, north and south.
+TEST(AvvisiCalc, ACostIsTheDistanceBetweenTheTwoComputedPlaces) {
+    const std::vector<std::string> istante = {"--date", "2025-01-15", "--time", "22:00:00", "--json"};
+    struct Caso {
+        const char* source;
+        const char* ambiente;
+        std::vector<std::string> sbagliato, giusto;
+    };
+    const Caso casi[] = {
+        {"one hour: solar time kept in Rome's summer",
+         "TZ=Europe/Rome",
+         {"--date", "2025-07-15", "--zone", "1", "--longitude", "12.5"},
+         {"--date", "2025-07-15", "--zone", "1", "--legal", "--longitude", "12.5"}},
+        {"the zone's sign: -1 for +1 in Rome",
+         "TZ=Europe/Rome",
+         {"--zone", "-1", "--longitude", "12.5"},
+         {"--zone", "1", "--longitude", "12.5"}},
+        {"the longitude's sign: New York entered east",
+         "TZ=America/New_York",
+         {"--zone", "-5", "--longitude", "74"},
+         {"--zone", "-5", "--longitude", "-74"}},
+        {"the longitude's sign: Sydney entered west",
+         "TZ=Australia/Sydney",
+         {"--zone", "10", "--legal", "--longitude", "-151.2"},
+         {"--zone", "10", "--legal", "--longitude", "151.2"}},
+        {"the longitude's sign, the apparent place: Sydney entered west",
+         "TZ=Australia/Sydney",
+         {"--apparent", "--zone", "10", "--legal", "--longitude", "-151.2"},
+         {"--apparent", "--zone", "10", "--legal", "--longitude", "151.2"}},
+        {"the longitude's sign against the zone's city: Rome entered west",
+         "TZ=Europe/Rome",
+         {"--tz", "Europe/Rome", "--longitude", "-12.5"},
+         {"--tz", "Europe/Rome", "--longitude", "12.5"}},
+        {"24 hours: Kiritimati's zone entered as -10",
+         "TZ=Pacific/Kiritimati",
+         {"--zone", "-10", "--longitude", "-157.4"},
+         {"--tz", "Pacific/Kiritimati", "--longitude", "-157.4"}},
+    };
+    for (const char* polo : {"north", "south"}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.source) + ", " + polo);
+            auto argomenti = [&](const std::vector<std::string>& propri) {
+                std::vector<std::string> a = istante;
+                a.insert(a.end(), propri.begin(), propri.end());
+                a.insert(a.end(), {"--pole", polo});
+                return a;
+            };
+            const prova::Esecuzione sbagliato = esegui(argomenti(c.sbagliato), c.ambiente);
+            const prova::Esecuzione giusto = esegui(argomenti(c.giusto), c.ambiente);
+            ASSERT_EQ(sbagliato.stato, 0) << sbagliato.errori;
+            ASSERT_EQ(giusto.stato, 0) << giusto.errori;
+            const std::vector<std::string> avvisi = avvisi_json(sbagliato.uscita);
+            ASSERT_FALSE(avvisi.empty());
+            const Posto a = posto(sbagliato.uscita), b = posto(giusto.uscita);
+            // The text's tenth, and the 0.1' the cost must meet.
+            EXPECT_NEAR(costo_del_testo(avvisi.back()), std::hypot(a.x - b.x, a.y - b.y), 0.1 + 0.05) << avvisi.back();
+        }
     }
 }
 

@@ -121,6 +121,44 @@ TEST(ControlloOrario, TheCostFollowsTheStarsDistanceFromThePole) {
     }
 }
 
+// A slip of a whole day or more: the chord, never more than the circle's
+// diameter, and a slip that lands back on the place says so.
+TEST(ControlloOrario, ALargeSlipCostsNoMoreThanTheDiameter) {
+    struct Caso {
+        const char* source;
+        Avviso avviso;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {"24 h, Kiritimati's zone entered as -10",
+         {FusoDiverso{{-10, false}, {14, false}, "Pacific/Kiritimati"}, distanza_2025},
+         "the zone is -10, but the clock shows Pacific/Kiritimati time (+14): Polaris 0.64\u2032 off"},
+        {"24 h, a star 3' from the pole",
+         {FusoDiverso{{-10, false}, {14, false}, "Pacific/Kiritimati"}, 3.0 / 60, "sigma Octantis"},
+         "the zone is -10, but the clock shows Pacific/Kiritimati time (+14): 24 h off: the star lands within "
+         "0.1\u2032 "
+         "of its place"},
+        {"24 h, in Italian",
+         {FusoDiverso{{-10, false}, {14, false}, "Pacific/Kiritimati"}, 3.0 / 60, "sigma Octantis"},
+         "il fuso \u00e8 -10, ma l'orologio segna l'ora di Pacific/Kiritimati (+14): 24 h di scarto: la stella cade "
+         "entro 0,1\u2032 dal suo posto"},
+        {"the GPS 74 years off: seconds and days, the cost within the diameter",
+         {GpsDiscorde{-2335392000}, distanza_2025},
+         "the GPS time differs from the system clock by -2335392000.0 s (-27030.0 days): Polaris 1.3\u2032 off"},
+        {"in Italian",
+         {GpsDiscorde{-2335392000}, distanza_2025},
+         "l'ora del GPS differisce da quella dell'orologio di sistema di -2335392000,0 s (-27030,0 giorni): Polaris "
+         "spostata di 1,3\u2032"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_LE(c.avviso.costo_arcmin(), 2 * c.avviso.distanza_polare * 60 + 1e-9);
+        EXPECT_EQ(c.avviso.testo(std::string(c.source).find("Italian") != std::string::npos ? Lingua::italiano
+                                                                                            : Lingua::inglese),
+                  c.atteso);
+    }
+}
+
 TEST(ControlloOrario, ALongitudeFarFromItsZoneAndNearWithTheSignReversed) {
     struct Caso {
         const char* nome;
