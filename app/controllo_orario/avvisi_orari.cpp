@@ -166,11 +166,10 @@ struct Testo {
         if (en())
             return "the longitude " + breve(f.longitudine, l) + "\u00b0 is " + quanto + "\u00b0 " +
                    (est ? "east" : "west") + " of " + citta + ", farther than any city on " + f.zona + " time (" +
-                   portata + "\u00b0): is a sign wrong? East is positive; for an observer there, " + fuori();
+                   portata + "\u00b0): east is positive; for an observer in " + f.citta + ", " + fuori();
         return "la longitudine " + breve(f.longitudine, l) + "\u00b0 dista " + quanto + "\u00b0 a " +
                (est ? "est" : "ovest") + " da " + citta + ", pi\u00f9 di ogni citt\u00e0 con l'ora di " + f.zona +
-               " (" + portata +
-               "\u00b0): un segno \u00e8 sbagliato? L'est \u00e8 positivo; per un osservatore l\u00ec, " + fuori();
+               " (" + portata + "\u00b0): l'est \u00e8 positivo; per un osservatore a " + f.citta + ", " + fuori();
     }
     std::string operator()(const CambioLegale& f) const {
         const auto lato = [&](const FusoOrario& x) {
