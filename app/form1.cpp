@@ -251,12 +251,17 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
-    controlla_istante(apparente);
+    // The state holds the instant that the apparent place was computed for.
+    std::optional<LuogoOsservato> osservato;
+    if (avvio_.osservatore && apparente)
+        osservato = luogo_osservato(*apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)),
+                                    avvio_.osservatore->latitudine, avvio_.osservatore->aria);
+    controlla_istante(apparente, osservato);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
     std::optional<double> angolo = s_.angolo_orario;
-    if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
+    if (osservato) angolo = angolo_polo_rifratto(*osservato);
     const Visione visione = visione_scelta(vista_);
     const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
@@ -269,7 +274,8 @@ void Form1::calcola_posizione() {
                                   didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
 }
 
-void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
+void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
+                              const std::optional<LuogoOsservato>& osservato) {
     IstanteControllato istante;
     istante.ut_secondi = ut_dei_campi(s_);
     istante.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
@@ -278,6 +284,8 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
     istante.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
     istante.luogo_metodo = !apparente;
     if (apparente) istante.scale = scale_tempo(s_);
+    istante.osservato = osservato;
+    istante.osservatore = avvio_.osservatore;
     AmbienteControllo ambiente;
     ambiente.regole = avvio_.regole_orologio;
     ambiente.citta_fuso = avvio_.citta_fuso;
@@ -320,11 +328,8 @@ std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
     return luogo;
 }
 
-std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparente) {
+std::optional<double> Form1::angolo_polo_rifratto(const LuogoOsservato& osservato) {
     const Osservatore& o = *avvio_.osservatore;
-    // The state holds the instant that the apparent place was computed for.
-    const LuogoOsservato osservato =
-        luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
     vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
                                                       ? didascalia_sotto_orizzonte(s_.polo)
                                                       : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));

@@ -178,12 +178,13 @@ private:
     std::optional<LuogoApparente> applica_luogo_apparente();
     // With an observer: the hour angle of the star's observed place, and
     // Label25's caption; none with the star below the horizon.
-    std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
+    std::optional<double> angolo_polo_rifratto(const LuogoOsservato& osservato);
     // The check of time and place for the instant and place shown, into
     // Label33. Its warnings stay while the fields are typed into, until the
     // next recompute or "imposta": cleared and written again at every
     // clearing of the reticle, a screen reader would hear them every second.
-    void controlla_istante(const std::optional<LuogoApparente>& apparente);
+    void controlla_istante(const std::optional<LuogoApparente>& apparente,
+                           const std::optional<LuogoOsservato>& osservato);
     // The south's captions and descriptions in place of the north's.
     void mostra_polo_sud();
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.

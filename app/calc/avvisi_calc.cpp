@@ -52,7 +52,11 @@ void AvvisiCalc::controlla(Calcolo& c) {
     istante.polo = c.stato.polo;
     istante.distanza_polare = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
     istante.luogo_metodo = !c.apparente;
-    if (c.apparente) istante.scale = c.apparente->tempo;
+    if (c.apparente) {
+        istante.scale = c.apparente->tempo;
+        istante.osservato = c.apparente->osservato;
+        istante.osservatore = c.apparente->osservatore;
+    }
     DatiControllo d = dati_controllo(istante, controllo_);
     d.cambio_da_ut = ut_precedente_;
     if (opzioni_.serie) ut_precedente_ = c.ut_secondi;

@@ -90,6 +90,7 @@ struct Gradi {
     // An observer at the zone's city: the hour angle off by the longitudes' difference.
     std::optional<double> operator()(const LontanaDallaCitta& f) const { return f.longitudine - f.longitudine_citta; }
     std::optional<double> operator()(const CambioLegale& f) const { return di_fusi(f.prima, f.dopo); }
+    std::optional<double> operator()(const OrizzonteBasso& f) const { return f.gradi; }
     std::optional<double> operator()(const OrologioNonSincronizzato&) const { return gradi_di_secondi(60); }
     std::optional<double> operator()(const GpsDiscorde& f) const { return gradi_di_secondi(f.secondi); }
     // A leap second moves Terrestrial Time, not the clock's Universal Time: the
@@ -170,6 +171,19 @@ struct Testo {
         return "la longitudine " + breve(f.longitudine, l) + "\u00b0 dista " + quanto + "\u00b0 a " +
                (est ? "est" : "ovest") + " da " + citta + ", pi\u00f9 di ogni citt\u00e0 con l'ora di " + f.zona +
                " (" + portata + "\u00b0): l'est \u00e8 positivo; per un osservatore a " + f.citta + ", " + fuori();
+    }
+    std::string operator()(const OrizzonteBasso& f) const {
+        const std::string h = numero(f.altezza, 1, l), limite = numero(limite_modello_rifrazione, 1, l),
+                          modello = numero(f.rifrazione_modello, 1, l), bassa = numero(f.rifrazione_bassa, 1, l),
+                          fi = breve(f.latitudine, l);
+        if (en())
+            return a.stella + " stands " + h +
+                   "\u00b0 above the horizon: ERFA's refraction, which stops growing below " + limite +
+                   "\u00b0, lifts it " + modello + "\u2032, the air by Saemundsson's formula " + bassa +
+                   "\u2032; at latitude " + fi + "\u00b0 that puts " + fuori();
+        return a.stella + " sta a " + h + "\u00b0 sull'orizzonte: la rifrazione di ERFA, che non cresce sotto " +
+               limite + "\u00b0, la alza di " + modello + "\u2032, l'aria secondo la formula di Saemundsson di " +
+               bassa + "\u2032; a latitudine " + fi + "\u00b0 ne resta " + fuori();
     }
     std::string operator()(const CambioLegale& f) const {
         const auto lato = [&](const FusoOrario& x) {

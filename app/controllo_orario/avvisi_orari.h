@@ -58,6 +58,24 @@ struct LontanaDallaCitta {
     friend bool operator==(const LontanaDallaCitta&, const LontanaDallaCitta&) = default;
 };
 
+// Below this altitude, degrees, the observed place is said to stand low.
+inline constexpr double altezza_bassa = 5;
+// ERFA's refraction (eraAtioq) stops growing below this altitude, degrees:
+// it holds the sine of the elevation at 0.05 or more.
+inline constexpr double limite_modello_rifrazione = 2.866;
+
+// The observed star stands low, where ERFA's refraction model departs from
+// the real air's: its cost is the distance between the place drawn and the
+// one that a low-sky formula (Saemundsson's) gives.
+struct OrizzonteBasso {
+    double altezza = 0;             // degrees, refracted as drawn
+    double latitudine = 0;          // degrees, the observer's
+    double rifrazione_modello = 0;  // arcminutes, ERFA's
+    double rifrazione_bassa = 0;    // arcminutes, Saemundsson's
+    double gradi = 0;               // the turn of the hour angle between the two places
+    friend bool operator==(const OrizzonteBasso&, const OrizzonteBasso&) = default;
+};
+
 // Where a change of the clock's offset falls.
 enum class AmbitoCambio {
     serie,         // between two instants of a series
@@ -93,8 +111,9 @@ struct SecondiIntercalariIgnoti {
     friend bool operator==(const SecondiIntercalariIgnoti&, const SecondiIntercalariIgnoti&) = default;
 };
 
-using FattoAvviso = std::variant<FusoDiverso, LegaleDiscorde, LongitudineLontana, CambioLegale,
-                                 OrologioNonSincronizzato, GpsDiscorde, SecondiIntercalariIgnoti, LontanaDallaCitta>;
+using FattoAvviso =
+    std::variant<FusoDiverso, LegaleDiscorde, LongitudineLontana, CambioLegale, OrologioNonSincronizzato, GpsDiscorde,
+                 SecondiIntercalariIgnoti, LontanaDallaCitta, OrizzonteBasso>;
 
 struct Avviso {
     FattoAvviso fatto;

@@ -118,6 +118,7 @@ std::vector<Avviso> controlla_orario(const DatiControllo& d) {
         avvisi.push_back({OrologioNonSincronizzato{}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.scarto_gps_secondi && std::fabs(*d.scarto_gps_secondi) > scarto_gps_ammesso)
         avvisi.push_back({GpsDiscorde{*d.scarto_gps_secondi}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
+    if (d.orizzonte) avvisi.push_back({*d.orizzonte, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.apparente) {
         const bool oltre =
             d.fine_secondi_intercalari_ut ? d.ut_secondi >= *d.fine_secondi_intercalari_ut : d.anno_dubbio;

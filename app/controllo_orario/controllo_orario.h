@@ -71,6 +71,9 @@ struct DatiControllo {
     std::optional<StatoOrologio> orologio;     // the system clock's state, when read
     std::optional<double> scarto_gps_secondi;  // GPS time less the system clock, with --gps
 
+    // With an observer (--latitude), the observed star low over the horizon.
+    std::optional<OrizzonteBasso> orizzonte;
+
     // The apparent place: ERFA's "dubious year" for the instant, TAI - UTC
     // taken, and where tzdata's leap-second list ends (none: not read).
     bool apparente = false;

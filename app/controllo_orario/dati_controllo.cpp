@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/controllo_orario/orizzonte_basso.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/tempo_siderale.h"
 
@@ -29,6 +30,8 @@ DatiControllo dati_controllo(const IstanteControllato& istante, const AmbienteCo
     d.istante_orologio = ambiente.istante_orologio;
     if (d.istante_orologio) d.orologio = ambiente.orologio;
     d.scarto_gps_secondi = ambiente.scarto_gps_secondi;
+    if (istante.osservato && istante.osservatore)
+        d.orizzonte = orizzonte_basso(*istante.osservato, istante.osservatore->latitudine, istante.osservatore->aria);
     if (istante.scale && istante.scale->da_secondi_intercalari) {
         d.apparente = true;
         d.anno_dubbio = istante.scale->anno_dubbio;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllo_orario/controllo_orario.h"
+#include "astro/luogo_osservato.h"
 #include "astro/polo.h"
 #include "astro/scale_tempo.h"
 
@@ -26,6 +27,9 @@ struct IstanteControllato {
     double distanza_polare = 0;       // the star's, degrees, from the place shown
     bool luogo_metodo = true;         // the place shown is the method's, not the apparent place
     std::optional<ScaleTempo> scale;  // with the apparent place: its time scales
+    // With an observer: the observed place, and the observer.
+    std::optional<LuogoOsservato> osservato;
+    std::optional<Osservatore> osservatore;
 };
 
 // What holds for the whole run, or is read at each check.
