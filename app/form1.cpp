@@ -301,7 +301,7 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
     std::string testo;
     for (const Avviso& avviso : controlla_orario(d)) {
         if (!testo.empty()) testo += '\n';
-        testo += avviso.testo(avvio_.lingua);
+        testo += avviso.testo(vista_.traduttore());
     }
     vista_.imposta_didascalia(Etichetta::Label33, testo);
 }

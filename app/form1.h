@@ -80,8 +80,6 @@ struct ImpostazioniAvvio {
     std::optional<double> scarto_gps_secondi = std::nullopt;
     // Where tzdata's leap-second list ends, for the apparent place; none: not known.
     std::optional<double> fine_secondi_intercalari_ut = std::nullopt;
-    // The language of the warnings' texts, which the check composes itself.
-    Lingua lingua = Lingua::italiano;
 };
 
 // The captions the form writes are Italian source texts (app/testi.h): the

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/controllo_orario/secondi_intercalari.h"
+#include "app/traduzione/traduttore_qm.h"
 #include "app/zona_oraria/tz_sistema.h"
 #include "astro/scale_tempo.h"
 
@@ -64,7 +65,7 @@ void AvvisiCalc::controlla(Calcolo& c) {
     std::vector<Avviso> avvisi = controlla_orario(d);
     if (!stessi(avvisi, ultimi_)) {
         testi_ultimi_.clear();
-        for (const Avviso& a : avvisi) testi_ultimi_.push_back(a.testo(Lingua::inglese));
+        for (const Avviso& a : avvisi) testi_ultimi_.push_back(a.testo(traduttore_di(Lingua::inglese)));
         ultimi_ = std::move(avvisi);
     }
     c.avvisi.clear();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The warnings of the check of time and place, and their texts: English for
-// quorvane-calc, Italian for the window's captions, side by side in one file.
+// The warnings of the check of time and place, and their texts: models of
+// the window's translation (app/testi.h), Italian as written and English in
+// i18n/quorvane_en.ts, for the window's captions and quorvane-calc's lines.
 // A warning holds the facts it states; its cost is the distance on the
 // reticle between the star's two places, the right one and the one the slip
 // gives: the chord 2 p sin(|d|/2) of the star's circle, p its distance from
@@ -13,7 +14,7 @@
 #include <variant>
 
 #include "app/fuso_orologio.h"
-#include "app/lingua.h"
+#include "app/testi.h"
 
 namespace quorvane {
 
@@ -130,8 +131,8 @@ struct Avviso {
     // The turn of the hour angle that the slip gives, degrees, before its
     // reduction; none for a warning whose cost is not a slip's.
     std::optional<double> gradi() const;
-    // One line, without a final full stop.
-    std::string testo(Lingua lingua) const;
+    // One line, without a final full stop, in the traduttore's language.
+    std::string testo(const Traduttore& traduttore) const;
 };
 
 // Hours of the clock's offset from Universal Time: the zone, one more in legal time.

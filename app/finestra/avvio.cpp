@@ -267,7 +267,6 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     avvio.gps = opzioni.comuni.gps.has_value();
     avvio.scarto_gps_secondi = extra.scarto_gps_secondi;
     avvio.fine_secondi_intercalari_ut = fine_secondi_intercalari(file_secondi_intercalari());
-    avvio.lingua = opzioni.lingua;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),

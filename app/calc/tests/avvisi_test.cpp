@@ -59,24 +59,24 @@ TEST(AvvisiCalc, EachWarningAndItsAbsence) {
         {"the window's start-up in Rome",
          "TZ=Europe/Rome",
          {"--zone", "0"},
-         "the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris ",
+         "the zone is 0, but the clock shows Europe/Rome time (+2 with summer time): Polaris ",
          2},
         {"legal time forgotten",
          "TZ=Europe/Rome",
          {"--zone", "1", "--longitude", "12.5"},
-         "solar time is set, but Europe/Rome keeps legal time then (+2): Polaris ",
+         "standard time is set, but Europe/Rome keeps summer time then (+2): Polaris ",
          1},
         // Looking south the warning names sigma Octantis, and its cost is
         // reckoned at its distance from the south pole.
         {"legal time forgotten, looking south",
          "TZ=Europe/Rome",
          {"--zone", "1", "--longitude", "12.5", "--pole", "south"},
-         "solar time is set, but Europe/Rome keeps legal time then (+2): sigma Octantis ",
+         "standard time is set, but Europe/Rome keeps summer time then (+2): sigma Octantis ",
          1},
         {"a zone by hand against a named zone's clock",
          "TZ=UTC",
          {"--zone", "1", "--legal"},
-         "the zone is 1 with legal time (+2), but the clock shows ",
+         "the zone is 1 with summer time (+2), but the clock shows ",
          2},
         {"New York's longitude entered east",
          "TZ=America/New_York",
@@ -153,7 +153,8 @@ TEST(AvvisiCalc, AChangeOfLegalTimeInsideASeries) {
     EXPECT_TRUE(avvisi_json(righe[0]).empty());
     EXPECT_TRUE(avvisi_json(righe[2]).empty());
     const std::string atteso =
-        "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+        "Europe/Rome's clock changes from +2 (summer time) to +1 (standard time) at 2025-10-26 02:00:00+01:00 "
+        "(2025-10-26 01:00:00 UT), within the "
         "series: a setting kept across it puts Polaris " +
         arcmin_di_ore(righe[1], 1) + " off";
     EXPECT_EQ(avvisi_json(righe[1]), std::vector<std::string>{atteso});

@@ -2,6 +2,7 @@
 #include "app/controllo_orario/controllo_orario.h"
 
 #include <gtest/gtest.h>
+#include "app/traduzione/traduttore_qm.h"
 
 #include <cmath>
 #include <numbers>
@@ -42,7 +43,7 @@ DatiControllo dati(double ut, FusoOrario fuso, double longitudine = 12.5) {
 
 std::vector<std::string> testi(const DatiControllo& d, Lingua lingua = Lingua::inglese) {
     std::vector<std::string> t;
-    for (const Avviso& a : controlla_orario(d)) t.push_back(a.testo(lingua));
+    for (const Avviso& a : controlla_orario(d)) t.push_back(a.testo(traduttore_di(lingua)));
     return t;
 }
 
@@ -60,27 +61,27 @@ TEST(ControlloOrario, TheZoneAndTheLegalSettingAgainstTheClocksRules) {
         {"the window's start-up in Rome",
          estate,
          {0, false},
-         {"the zone is 0, but the clock shows Europe/Rome time (+2 with legal time): Polaris 19.2\u2032 off"}},
+         {"the zone is 0, but the clock shows Europe/Rome time (+2 with summer time): Polaris 19.2\u2032 off"}},
         {"solar time in summer",
          estate,
          solare_1,
-         {"solar time is set, but Europe/Rome keeps legal time then (+2): Polaris 9.7\u2032 off"}},
+         {"standard time is set, but Europe/Rome keeps summer time then (+2): Polaris 9.7\u2032 off"}},
         {"legal time in winter",
          inverno,
          legale_1,
-         {"legal time is set, but Europe/Rome keeps solar time then (+1): Polaris 9.7\u2032 off"}},
+         {"summer time is set, but Europe/Rome keeps standard time then (+1): Polaris 9.7\u2032 off"}},
         {"zone and legal time both wrong",
          inverno,
          {-5, true},
-         {"the zone is -5 with legal time (-4), but the clock shows Europe/Rome time (+1): Polaris 45.2\u2032 off"}},
+         {"the zone is -5 with summer time (-4), but the clock shows Europe/Rome time (+1): Polaris 45.2\u2032 off"}},
         // 02:30 shown twice on 2025-10-26: either reading is the clock's.
         {"the repeated hour, first reading", fine_legale_2025 - 1800, legale_1, {}},
         {"the repeated hour, second reading", fine_legale_2025 + 1800, solare_1, {}},
-        // 03:10 local after the change with legal time kept: the clock then shows +1.
+        // 03:10 local after the change with summer time kept: the clock then shows +1.
         {"legal time kept past its end",
          fine_legale_2025 + 3000,
          legale_1,
-         {"legal time is set, but Europe/Rome keeps solar time then (+1): Polaris 9.7\u2032 off"}},
+         {"summer time is set, but Europe/Rome keeps standard time then (+1): Polaris 9.7\u2032 off"}},
     };
     for (const Caso& c : casi) EXPECT_EQ(testi(dati(c.ut, c.fuso)), c.attesi) << c.nome;
 }
@@ -117,7 +118,8 @@ TEST(ControlloOrario, TheCostFollowsTheStarsDistanceFromThePole) {
         EXPECT_NEAR(a.costo_arcmin(), c.atteso_arcmin, 0.01) << c.distanza_arcmin << "' " << c.ore << " h";
         char atteso[32];
         std::snprintf(atteso, sizeof atteso, "%.1f\u2032 off", std::round(c.atteso_arcmin * 10) / 10);
-        EXPECT_NE(a.testo(Lingua::inglese).find(atteso), std::string::npos) << a.testo(Lingua::inglese);
+        EXPECT_NE(a.testo(traduttore_di(Lingua::inglese)).find(atteso), std::string::npos)
+            << a.testo(traduttore_di(Lingua::inglese));
     }
 }
 
@@ -153,9 +155,8 @@ TEST(ControlloOrario, ALargeSlipCostsNoMoreThanTheDiameter) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         EXPECT_LE(c.avviso.costo_arcmin(), 2 * c.avviso.distanza_polare * 60 + 1e-9);
-        EXPECT_EQ(c.avviso.testo(std::string(c.source).find("Italian") != std::string::npos ? Lingua::italiano
-                                                                                            : Lingua::inglese),
-                  c.atteso);
+        const bool italiano = std::string(c.source).find("Italian") != std::string::npos;
+        EXPECT_EQ(c.avviso.testo(traduttore_di(italiano ? Lingua::italiano : Lingua::inglese)), c.atteso);
     }
 }
 
@@ -186,7 +187,7 @@ TEST(ControlloOrario, ALongitudeFarFromItsZoneAndNearWithTheSignReversed) {
     d.regole = nullptr;
     // Reversed, the hour angle is off by twice the longitude: 148 degrees,
     // a chord of 2 x 37' x sin 74 degrees.
-    EXPECT_EQ(controlla_orario(d).at(0).testo(Lingua::inglese),
+    EXPECT_EQ(controlla_orario(d).at(0).testo(traduttore_di(Lingua::inglese)),
               "the longitude 74\u00b0 is 149\u00b0 from the meridian of zone -5 (-75\u00b0): is a sign wrong? East is "
               "positive; if the longitude's is, Polaris is 71.1\u2032 off");
 }
@@ -200,7 +201,8 @@ TEST(ControlloOrario, AChangeOfTheClocksOffsetWithinASeriesOrTheNextHours) {
         std::optional<std::string> atteso;
     };
     const std::string dentro_serie =
-        "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+        "Europe/Rome's clock changes from +2 (summer time) to +1 (standard time) at 2025-10-26 02:00:00+01:00 "
+        "(2025-10-26 01:00:00 UT), within the "
         "series: a setting kept across it puts Polaris 9.7\u2032 off";
     const Caso casi[] = {
         {"a step across it", fine_legale_2025 + 300, fine_legale_2025 - 300, false, dentro_serie},
@@ -209,7 +211,8 @@ TEST(ControlloOrario, AChangeOfTheClocksOffsetWithinASeriesOrTheNextHours) {
         {"a step from it on", fine_legale_2025 + 600, fine_legale_2025, false, std::nullopt},
         {"no instant before", fine_legale_2025 + 300, std::nullopt, false, std::nullopt},
         {"11 hours ahead", fine_legale_2025 - 11 * 3600, std::nullopt, true,
-         "Europe/Rome's clock changes from +2 (legal time) to +1 (solar time) at 2025-10-26 01:00:00 UT, within the "
+         "Europe/Rome's clock changes from +2 (summer time) to +1 (standard time) at 2025-10-26 02:00:00+01:00 "
+         "(2025-10-26 01:00:00 UT), within the "
          "next 12 hours: a setting kept across it puts Polaris 9.7\u2032 off"},
         {"13 hours ahead", fine_legale_2025 - 13 * 3600, std::nullopt, true, std::nullopt},
     };

@@ -2,6 +2,7 @@
 #include "app/controllo_orario/orizzonte_basso.h"
 
 #include <gtest/gtest.h>
+#include "app/traduzione/traduttore_qm.h"
 
 #include <cmath>
 
@@ -47,13 +48,13 @@ TEST(OrizzonteBasso, OnlyLowAndInSight) {
     EXPECT_GT(basso->rifrazione_bassa, 17);
     const Avviso a{*basso, 37.9 / 60};
     EXPECT_LE(a.costo_arcmin(), 2 * 37.9);
-    EXPECT_EQ(a.testo(Lingua::inglese)
+    EXPECT_EQ(a.testo(traduttore_di(Lingua::inglese))
                   .rfind("Polaris stands 1.8\u00b0 above the horizon: ERFA's refraction, which "
                          "stops growing below 2.9\u00b0, lifts it 10.8\u2032, the air by "
                          "Saemundsson's formula ",
                          0),
               0u)
-        << a.testo(Lingua::inglese);
+        << a.testo(traduttore_di(Lingua::inglese));
 }
 
 }  // namespace
