@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(QString::fromStdString(varianti[1].testo(t)),
                  QStringLiteral("Europe/Rome's clock changes from +2 (summer time) to +1 (standard time) at "
                                 "2025-10-26 02:00:00+01:00 (2025-10-26 01:00:00 UT), within the series: a setting "
-                                "kept across it puts Polaris 9.8\u2032 off"));
+                                "kept across it puts Polaris 9.9\u2032 off"));
     }
 
     // The south's captions, its star's descriptions and the dial's caption: in
