@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/controllo_orario/avvisi_orari.h"
 
+#include <erfam.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -233,11 +235,13 @@ struct Testo {
         return componi(
             t,
             QUORVANE_TESTO("Quorvane",
-                           "%1: TAI - UTC \u00e8 preso pari a %2 s, l'ultimo valore noto, e UT1 pari a UTC; "
+                           "%1: TAI - UTC \u00e8 preso pari a %2 s, l'ultimo valore noto (TT = UTC + %7 s), e UT1 "
+                           "pari a UTC; "
                            "un secondo intercalare annunciato dopo sposterebbe TT di 1 s, e %3 di meno di "
                            "%4, e UT1 che si scosti di %5 s da UTC sposta %3 di %6"),
             {noti, breve(f.tai_utc, t), a.stella, numero(0.01, 2, t) + "\u2032", breve(deriva_ut1_secondi, t),
-             costo(arcmin_sul_reticolo(a.distanza_polare, gradi_di_secondi(deriva_ut1_secondi)), t)});
+             costo(arcmin_sul_reticolo(a.distanza_polare, gradi_di_secondi(deriva_ut1_secondi)), t),
+             breve(f.tai_utc + ERFA_TTMTAI, t)});
     }
 };
 

@@ -269,7 +269,8 @@ TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
     };
     const std::string oltre =
         "the leap seconds are known up to 2026-06-28 (tzdata's leap-seconds.list): TAI - UTC is taken as 37 s, its "
-        "last known value, and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves Polaris "
+        "last known value (TT = UTC + 69.184 s), and UT1 as UTC; a leap second announced since would put TT 1 s off, "
+        "which moves Polaris "
         "less than 0.01\u2032, and UT1 drifting 10 s from UTC moves it 0.03\u2032";
     const Caso casi[] = {
         {"before the expiry", true, scadenza - 1, scadenza, false, std::nullopt},
@@ -278,7 +279,8 @@ TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
         {"the mean place needs no leap seconds", false, scadenza + 86400, scadenza, true, std::nullopt},
         {"no list: ERFA's years", true, 1830000000, std::nullopt, true,
          "the leap seconds are known for no year this late (ERFA's table): TAI - UTC is taken as 37 s, its last "
-         "known value, and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves Polaris less "
+         "known value (TT = UTC + 69.184 s), and UT1 as UTC; a leap second announced since would put TT 1 s off, which "
+         "moves Polaris less "
          "than 0.01\u2032, and UT1 drifting 10 s from UTC moves it 0.03\u2032"},
         {"no list, within ERFA's years", true, estate, std::nullopt, false, std::nullopt},
     };
