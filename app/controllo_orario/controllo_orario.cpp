@@ -53,8 +53,7 @@ void controlla_longitudine(const DatiControllo& d, std::vector<Avviso>& avvisi) 
         if (!std::isfinite(d.longitudine)) return;
         const auto& c = *d.citta_fuso;
         const double scarto = ridotto_180(d.longitudine - c.longitudine);
-        const PortataZona p = portata_zona(c.zona);
-        const double portata = scarto > 0 ? p.est : p.ovest;
+        const double portata = scarto > 0 ? c.portata.est : c.portata.ovest;
         if (std::fabs(scarto) <= portata + margine_portata) return;
         avvisi.push_back({LontanaDallaCitta{d.longitudine, c.zona, c.nome, c.longitudine, portata}, d.distanza_polare,
                           d.stella, d.angolo_per_longitudine});

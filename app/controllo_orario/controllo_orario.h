@@ -27,6 +27,20 @@ public:
     virtual FusoOrario al_ut(double ut_secondi) const = 0;
 };
 
+// How far west and east of a zone's principal city its cities reach,
+// degrees of longitude: from GeoNames' cities of more than 15,000 people
+// (Debian's libgeonames), each with its zone, against tzdata's zone1970.tab
+// (app/controllo_orario/estensione_zone.inc, written by
+// tools/estensione_zone.sh). A zone that no such city keeps (a link's name,
+// Antarctica) reaches as far as the widest zone does, both ways.
+struct PortataZona {
+    double ovest = 0, est = 0;
+};
+PortataZona portata_zona(std::string_view zona);
+// Beyond its cities' reach, a longitude is warned of this much farther out,
+// degrees: for the towns and farms past the last city.
+inline constexpr double margine_portata = 1;
+
 struct DatiControllo {
     // What the fields hold: the instant (seconds of Universal Time from 1970,
     // as the fields give it with their zone and legal setting), the zone,
@@ -41,6 +55,7 @@ struct DatiControllo {
     struct CittaFuso {
         std::string zona, nome;  // "Europe/Rome", "Rome"
         double longitudine = 0;  // degrees, east positive
+        PortataZona portata;     // how far the zone's cities reach from it: portata_zona
     };
     std::optional<CittaFuso> citta_fuso;
 
@@ -86,20 +101,6 @@ struct DatiControllo {
 inline constexpr double scarto_gps_ammesso = 2;
 // The longitude may be this far from the zone's meridian, degrees, unremarked.
 inline constexpr double distanza_meridiano_ammessa = 30;
-
-// How far west and east of a zone's principal city its cities reach,
-// degrees of longitude: from GeoNames' cities of more than 15,000 people
-// (Debian's libgeonames), each with its zone, against tzdata's zone1970.tab
-// (app/controllo_orario/estensione_zone.inc, written by
-// tools/estensione_zone.sh). A zone that no such city keeps (a link's name,
-// Antarctica) reaches as far as the widest zone does, both ways.
-struct PortataZona {
-    double ovest = 0, est = 0;
-};
-PortataZona portata_zona(std::string_view zona);
-// Beyond its cities' reach, a longitude is warned of this much farther out,
-// degrees: for the towns and farms past the last city.
-inline constexpr double margine_portata = 1;
 
 // The warnings for these facts, in a fixed order; none when all agree.
 std::vector<Avviso> controlla_orario(const DatiControllo& dati);

@@ -139,7 +139,7 @@ std::vector<AvvioAvvisi> avvii_con_avvisi() {
              roma(a);
              a.fuso = "1";
              a.longitudine = "60";
-             a.citta_fuso = DatiControllo::CittaFuso{"Europe/Rome", "Rome", 12.4833};
+             a.citta_fuso = citta_del_fuso("Europe/Rome");
          },
          1},
         {"west of the zone's city",
@@ -148,7 +148,7 @@ std::vector<AvvioAvvisi> avvii_con_avvisi() {
              roma(a);
              a.fuso = "1";
              a.longitudine = "-30";
-             a.citta_fuso = DatiControllo::CittaFuso{"Europe/Rome", "Rome", 12.4833};
+             a.citta_fuso = citta_del_fuso("Europe/Rome");
          },
          1},
     };
