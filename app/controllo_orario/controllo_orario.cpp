@@ -11,6 +11,7 @@ bool stesse_ore(double a, double b) { return std::fabs(a - b) < 1e-9; }
 struct RigaPortata {
     std::string_view zona;
     double ovest, est;
+    double longitudine_citta;
 };
 constexpr RigaPortata portate[] = {
 #include "app/controllo_orario/estensione_zone.inc"
@@ -81,12 +82,15 @@ void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
 
 }  // namespace
 
-PortataZona portata_zona(std::string_view zona) {
+PortataZona portata_zona(std::string_view zona, std::optional<double> longitudine_citta) {
     PortataZona piu_ampia;
+    const RigaPortata* stessa_citta = nullptr;
     for (const RigaPortata& r : portate) {
         if (r.zona == zona) return {r.ovest, r.est};
+        if (longitudine_citta && std::fabs(r.longitudine_citta - *longitudine_citta) < 1e-6) stessa_citta = &r;
         piu_ampia.ovest = std::fmax(piu_ampia.ovest, std::fmax(r.ovest, r.est));
     }
+    if (stessa_citta) return {stessa_citta->ovest, stessa_citta->est};
     piu_ampia.est = piu_ampia.ovest;
     return piu_ampia;
 }

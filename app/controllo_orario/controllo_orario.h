@@ -31,12 +31,14 @@ public:
 // degrees of longitude: from GeoNames' cities of more than 15,000 people
 // (Debian's libgeonames), each with its zone, against tzdata's zone1970.tab
 // (app/controllo_orario/estensione_zone.inc, written by
-// tools/estensione_zone.sh). A zone that no such city keeps (a link's name,
-// Antarctica) reaches as far as the widest zone does, both ways.
+// tools/estensione_zone.sh). A name the table lacks takes the row of the
+// same principal city, when its longitude is given (a link of tzdata's,
+// "US/Eastern", shares its zone's city); a zone that no such city keeps
+// (Antarctica) reaches as far as the widest zone does, both ways.
 struct PortataZona {
     double ovest = 0, est = 0;
 };
-PortataZona portata_zona(std::string_view zona);
+PortataZona portata_zona(std::string_view zona, std::optional<double> longitudine_citta = std::nullopt);
 // Beyond its cities' reach, a longitude is warned of this much farther out,
 // degrees: for the towns and farms past the last city.
 inline constexpr double margine_portata = 1;

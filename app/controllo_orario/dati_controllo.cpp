@@ -14,7 +14,8 @@ namespace quorvane {
 std::optional<DatiControllo::CittaFuso> citta_del_fuso(const std::string& zona) {
     const auto citta = citta_della_zona(zona, cartella_zone());
     if (!citta) return std::nullopt;
-    return DatiControllo::CittaFuso{zona, citta->nome, citta->luogo.longitudine, portata_zona(zona)};
+    return DatiControllo::CittaFuso{zona, citta->nome, citta->luogo.longitudine,
+                                    portata_zona(zona, citta->luogo.longitudine)};
 }
 
 DatiControllo dati_controllo(const IstanteControllato& istante, const AmbienteControllo& ambiente) {

@@ -300,3 +300,44 @@ TEST(ControlloOrario, LeapSecondsKnownUpToTzdatasExpiryElseERFAsYears) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// The zone's reach from its own row; a link's name from its city's row; and
+// a zone that no city keeps, the widest reach both ways.
+TEST(ControlloOrario, AZonesReachByNameByItsCityOrTheWidest) {
+    const PortataZona new_york = portata_zona("America/New_York");
+    EXPECT_GT(new_york.ovest, 5);
+    EXPECT_GT(new_york.est, 1);
+    const PortataZona link = portata_zona("US/Eastern", -74.0063889);
+    EXPECT_EQ(link.ovest, new_york.ovest);
+    EXPECT_EQ(link.est, new_york.est);
+    const PortataZona nessuna = portata_zona("Antarctica/Troll");
+    EXPECT_EQ(nessuna.ovest, portata_zona("Asia/Shanghai").ovest);
+    EXPECT_EQ(nessuna.est, nessuna.ovest);
+}
+
+TEST(ControlloOrario, ALongitudeBeyondTheReachOfItsZonesCities) {
+    DatiControllo d = dati(inverno, solare_1, 60);
+    d.citta_fuso = DatiControllo::CittaFuso{"Europe/Rome", "Rome", 12.4833, {5.17, 5.69}};
+    const auto t = testi(d);
+    ASSERT_EQ(t.size(), 1u);
+    // 47.5 degrees of hour angle, as the apparent place turns: a chord of 2 x 37' x sin 23.76 degrees.
+    EXPECT_EQ(t[0],
+              "the longitude 60\u00b0 is 47.5\u00b0 east of Rome (12.4833\u00b0), farther than any city on Europe/Rome "
+              "time (5.7\u00b0): east is positive; for an observer in Rome, Polaris 29.8\u2032 off");
+    EXPECT_EQ(testi(d, Lingua::italiano)[0],
+              "la longitudine 60\u00b0 dista 47,5\u00b0 a est da Rome (12,4833\u00b0), pi\u00f9 di ogni citt\u00e0 con "
+              "l'ora di Europe/Rome (5,7\u00b0): l'est \u00e8 positivo; per un osservatore a Rome, Polaris spostata "
+              "di 29,8\u2032");
+    for (const double dentro : {12.4833 - 5.17 - 0.99, 12.4833 + 5.69 + 0.99}) {
+        d.longitudine = dentro;
+        EXPECT_TRUE(testi(d).empty()) << dentro;
+    }
+    d.longitudine = 12.4833 - 5.17 - 1.01;
+    EXPECT_EQ(testi(d).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorvane
