@@ -46,9 +46,6 @@ double ut_dei_campi(const Osservazione& s) {
            anticipo_orologio_ore(s.fuso_orario, s.correzione_legale != 0) * 3600;
 }
 
-// TT - TAI, seconds.
-constexpr double tt_meno_tai = 32.184;
-
 }  // namespace
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
@@ -254,12 +251,17 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
-    controlla_istante(apparente);
+    // The state holds the instant that the apparent place was computed for.
+    std::optional<LuogoOsservato> osservato;
+    if (avvio_.osservatore && apparente)
+        osservato = luogo_osservato(*apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)),
+                                    avvio_.osservatore->latitudine, avvio_.osservatore->aria);
+    controlla_istante(apparente, osservato);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
     std::optional<double> angolo = s_.angolo_orario;
-    if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
+    if (osservato) angolo = angolo_polo_rifratto(*osservato);
     const Visione visione = visione_scelta(vista_);
     const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
@@ -272,32 +274,34 @@ void Form1::calcola_posizione() {
                                   didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
 }
 
-void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
-    DatiControllo d;
-    d.ut_secondi = ut_dei_campi(s_);
-    d.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
-    d.longitudine = valore_campo(vista_.testo(Campo::Text8));
-    d.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
-    d.stella = nome_stella(s_.polo);
-    d.regole = avvio_.regole_orologio.get();
-    d.cambio_prossime_ore = true;
+void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
+                              const std::optional<LuogoOsservato>& osservato) {
+    IstanteControllato istante;
+    istante.ut_secondi = ut_dei_campi(s_);
+    istante.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
+    istante.longitudine = valore_campo(vista_.testo(Campo::Text8));
+    istante.polo = s_.polo;
+    istante.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    istante.luogo_metodo = !apparente;
+    if (apparente) istante.scale = scale_tempo(s_);
+    istante.osservato = osservato;
+    istante.osservatore = avvio_.osservatore;
+    AmbienteControllo ambiente;
+    ambiente.regole = avvio_.regole_orologio;
+    ambiente.citta_fuso = avvio_.citta_fuso;
     // A single reading at start-up on a clock that never synchronises gains
     // no caption: the clock's state counts only while the window follows it.
-    d.istante_orologio = tempo_reale_ || avvio_.gps;
-    if (d.istante_orologio && avvio_.stato_orologio) d.orologio = avvio_.stato_orologio();
-    if (avvio_.gps) d.scarto_gps_secondi = avvio_.scarto_gps_secondi;
-    if (const auto scale = apparente ? scale_tempo(s_) : std::nullopt; scale && scale->da_secondi_intercalari) {
-        d.apparente = true;
-        d.anno_dubbio = scale->anno_dubbio;
-        // To the tenth of a microsecond, the table's own precision.
-        d.tai_utc = std::round((scale->delta_t - tt_meno_tai) * 1e7) / 1e7;
-        d.fine_secondi_intercalari_ut = avvio_.fine_secondi_intercalari_ut;
-    }
+    ambiente.istante_orologio = tempo_reale_ || avvio_.gps;
+    if (ambiente.istante_orologio && avvio_.stato_orologio) ambiente.orologio = avvio_.stato_orologio();
+    if (avvio_.gps) ambiente.scarto_gps_secondi = avvio_.scarto_gps_secondi;
+    ambiente.fine_secondi_intercalari_ut = avvio_.fine_secondi_intercalari_ut;
+    DatiControllo d = dati_controllo(istante, ambiente);
+    d.cambio_prossime_ore = true;
     // One warning a line, composed by the check in the window's language.
     std::string testo;
     for (const Avviso& avviso : controlla_orario(d)) {
         if (!testo.empty()) testo += '\n';
-        testo += avviso.testo(avvio_.lingua);
+        testo += avviso.testo(vista_.traduttore());
     }
     vista_.imposta_didascalia(Etichetta::Label33, testo);
 }
@@ -324,11 +328,8 @@ std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
     return luogo;
 }
 
-std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparente) {
+std::optional<double> Form1::angolo_polo_rifratto(const LuogoOsservato& osservato) {
     const Osservatore& o = *avvio_.osservatore;
-    // The state holds the instant that the apparent place was computed for.
-    const LuogoOsservato osservato =
-        luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
     vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
                                                       ? didascalia_sotto_orizzonte(s_.polo)
                                                       : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));

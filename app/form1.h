@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/controllo_orario/controllo_orario.h"
+#include "app/controllo_orario/dati_controllo.h"
 #include "app/fuso_orologio.h"
 #include "app/lingua.h"
 #include "app/orologio.h"
@@ -67,6 +68,9 @@ struct ImpostazioniAvvio {
     // The rules of the clock's own zone (the system's, or --tz's); none: the
     // zone and the legal setting go unchecked, and so do the changes ahead.
     std::shared_ptr<const RegoleOrologio> regole_orologio = nullptr;
+    // With fuso_orologio: its zone's principal city, which the longitude is
+    // checked against; none: the zone's meridian.
+    std::optional<DatiControllo::CittaFuso> citta_fuso = std::nullopt;
     // The system clock's state, read at each check of an instant that is the
     // clock's own (live mode, --gps); empty: never read.
     std::function<StatoOrologio()> stato_orologio = {};
@@ -76,8 +80,6 @@ struct ImpostazioniAvvio {
     std::optional<double> scarto_gps_secondi = std::nullopt;
     // Where tzdata's leap-second list ends, for the apparent place; none: not known.
     std::optional<double> fine_secondi_intercalari_ut = std::nullopt;
-    // The language of the warnings' texts, which the check composes itself.
-    Lingua lingua = Lingua::italiano;
 };
 
 // The captions the form writes are Italian source texts (app/testi.h): the
@@ -174,12 +176,13 @@ private:
     std::optional<LuogoApparente> applica_luogo_apparente();
     // With an observer: the hour angle of the star's observed place, and
     // Label25's caption; none with the star below the horizon.
-    std::optional<double> angolo_polo_rifratto(const LuogoApparente& apparente);
+    std::optional<double> angolo_polo_rifratto(const LuogoOsservato& osservato);
     // The check of time and place for the instant and place shown, into
     // Label33. Its warnings stay while the fields are typed into, until the
     // next recompute or "imposta": cleared and written again at every
     // clearing of the reticle, a screen reader would hear them every second.
-    void controlla_istante(const std::optional<LuogoApparente>& apparente);
+    void controlla_istante(const std::optional<LuogoApparente>& apparente,
+                           const std::optional<LuogoOsservato>& osservato);
     // The south's captions and descriptions in place of the north's.
     void mostra_polo_sud();
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.

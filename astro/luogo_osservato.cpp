@@ -16,22 +16,27 @@ LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo
     eraASTROM astrom{};
     eraApio(eraSp00(tempo.tt_1, tempo.tt_2), eraEra00(tempo.ut1_1, tempo.ut1_2), longitudine_gradi * radianti_per_grado,
             latitudine_gradi * radianti_per_grado, 0, 0, 0, refa, refb, &astrom);
-    // First without air: the geometric place, which says whether the star is
-    // above the horizon at all, and the size of the refraction.
+    // First without air: the geometric place, and the size of the refraction.
     astrom.refa = 0;
     astrom.refb = 0;
     double azimut_vuoto = 0, zenitale_vuoto = 0, orario_vuoto = 0, declinazione_vuoto = 0, ascensione_vuoto = 0;
     eraAtioq(apparente.ascensione_retta_cirs, apparente.declinazione_cirs, &astrom, &azimut_vuoto, &zenitale_vuoto,
              &orario_vuoto, &declinazione_vuoto, &ascensione_vuoto);
-    const bool sotto_orizzonte = zenitale_vuoto > ERFA_DPI / 2;
 
-    if (!sotto_orizzonte) {
-        astrom.refa = refa;
-        astrom.refb = refb;
-    }
+    astrom.refa = refa;
+    astrom.refb = refb;
     double azimut = 0, zenitale = 0, orario = 0, declinazione = 0, ascensione = 0;
     eraAtioq(apparente.ascensione_retta_cirs, apparente.declinazione_cirs, &astrom, &azimut, &zenitale, &orario,
              &declinazione, &ascensione);
+    // Seen or not by its refracted altitude: the air keeps a star in view a
+    // little below the geometric horizon. Under the horizon, the geometric place.
+    const bool sotto_orizzonte = zenitale > ERFA_DPI / 2;
+    if (sotto_orizzonte) {
+        azimut = azimut_vuoto;
+        zenitale = zenitale_vuoto;
+        orario = orario_vuoto;
+        declinazione = declinazione_vuoto;
+    }
 
     LuogoOsservato o{};
     o.azimut = eraAnp(azimut) * gradi_per_radiante;

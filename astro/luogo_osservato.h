@@ -39,9 +39,9 @@ struct LuogoOsservato {
     double angolo_orario;    // degrees, 0..360
     double declinazione;     // degrees
     double distanza_polare;  // degrees from the star's pole: distanza_dal_polo
-    // The star's centre stands below the horizon without air (its geometric
-    // altitude is negative): no refraction is applied, rifrazione is 0 and
-    // the place is geometric, not a sight.
+    // The star's centre stands below the horizon even with the air's lift
+    // (its refracted altitude is negative): rifrazione is 0 and the place is
+    // geometric, not a sight.
     bool sotto_orizzonte;
 };
 
@@ -52,9 +52,11 @@ struct LuogoOsservato {
 // eraAtioq; Green, Spherical Astronomy, 1985, ch. 4). No polar motion.
 // The model is good at moderate zenith distances and grows rough towards the
 // horizon, where Polaris stands only for observers within some 15 degrees of
-// the equator. Below the horizon (geometric altitude under 0) the model would
-// still lift the star, by some 420" at 34 degrees under it: there no refraction
-// is applied, and the place says so.
+// the equator; below about 2.9 degrees of altitude (eraAtioq holds the sine
+// of the elevation at 0.05 or more) it stops growing, near 10.8', where the
+// real air's refraction reaches some 35' at the horizon. A star whose
+// refracted altitude is under 0 is below the horizon: no refraction is
+// applied there, and the place says so.
 // Reads and writes nothing of the observation state.
 LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
                                double latitudine_gradi, const Atmosfera& aria);

@@ -375,5 +375,89 @@
         <source>GPS: nessun fix entro %1 s</source>
         <translation>GPS: no fix within %1 s</translation>
     </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>l&apos;ora legale</source>
+        <translation>summer time</translation>
+    </message>
+    <message>
+        <source>l&apos;ora solare</source>
+        <translation>standard time</translation>
+    </message>
+    <message>
+        <source>%1 con l&apos;ora legale</source>
+        <translation>%1 with summer time</translation>
+    </message>
+    <message>
+        <source>%1 spostata di %2</source>
+        <translation>%1 %2 off</translation>
+    </message>
+    <message>
+        <source>%1 h di scarto: la stella cade entro %2 dal suo posto</source>
+        <translation>%1 h off: the star lands within %2 of its place</translation>
+    </message>
+    <message>
+        <source>%1 con l&apos;ora legale (%2)</source>
+        <translation>%1 with summer time (%2)</translation>
+    </message>
+    <message>
+        <source>il fuso è %1, ma l&apos;orologio segna l&apos;ora di %2 (%3): %4</source>
+        <translation>the zone is %1, but the clock shows %2 time (%3): %4</translation>
+    </message>
+    <message>
+        <source>è impostata %1, ma %2 ha allora %3 (%4): %5</source>
+        <translation>%1 is set, but %2 keeps %3 then (%4): %5</translation>
+    </message>
+    <message>
+        <source>la longitudine %1° dista %2° dal meridiano del fuso %3 (%4°): un segno è sbagliato? L&apos;est è positivo; se lo è quello della longitudine, %5 è spostata di %6</source>
+        <translation>the longitude %1° is %2° from the meridian of zone %3 (%4°): is a sign wrong? East is positive; if the longitude&apos;s is, %5 is %6 off</translation>
+    </message>
+    <message>
+        <source>la longitudine %1° dista %2° a est da %3 (%4°), più di ogni città con l&apos;ora di %5 (%6°): l&apos;est è positivo; per un osservatore a %3, %7</source>
+        <translation>the longitude %1° is %2° east of %3 (%4°), farther than any city on %5 time (%6°): east is positive; for an observer in %3, %7</translation>
+    </message>
+    <message>
+        <source>la longitudine %1° dista %2° a ovest da %3 (%4°), più di ogni città con l&apos;ora di %5 (%6°): l&apos;est è positivo; per un osservatore a %3, %7</source>
+        <translation>the longitude %1° is %2° west of %3 (%4°), farther than any city on %5 time (%6°): east is positive; for an observer in %3, %7</translation>
+    </message>
+    <message>
+        <source>%1 sta a %2° sull&apos;orizzonte: la rifrazione di ERFA, che non cresce sotto %3°, la alza di %4′, l&apos;aria secondo la formula di Saemundsson di %5′; a latitudine %6° ne resta %7</source>
+        <translation>%1 stands %2° above the horizon: ERFA&apos;s refraction, which stops growing below %3°, lifts it %4′, the air by Saemundsson&apos;s formula %5′; at latitude %6° that puts %7</translation>
+    </message>
+    <message>
+        <source>l&apos;orologio di %1 passa da %2 a %3 il %4 (%5 UT), entro la serie: un&apos;impostazione mantenuta oltre lascia %6</source>
+        <translation>%1&apos;s clock changes from %2 to %3 at %4 (%5 UT), within the series: a setting kept across it puts %6</translation>
+    </message>
+    <message>
+        <source>l&apos;orologio di %1 passa da %2 a %3 il %4 (%5 UT), entro le prossime %6 ore: un&apos;impostazione mantenuta oltre lascia %7</source>
+        <translation>%1&apos;s clock changes from %2 to %3 at %4 (%5 UT), within the next %6 hours: a setting kept across it puts %7</translation>
+    </message>
+    <message>
+        <source>l&apos;orologio di sistema non è sincronizzato: ogni minuto di errore sposta %1 di %2</source>
+        <translation>the system clock is not synchronised: each minute it is off puts %1 %2 off</translation>
+    </message>
+    <message>
+        <source>%1 (%2 giorni)</source>
+        <translation>%1 (%2 days)</translation>
+    </message>
+    <message>
+        <source>l&apos;ora del GPS differisce da quella dell&apos;orologio di sistema di %1: %2</source>
+        <translation>the GPS time differs from the system clock by %1: %2</translation>
+    </message>
+    <message>
+        <source>i secondi intercalari sono noti fino al %1 (leap-seconds.list di tzdata)</source>
+        <translation>the leap seconds are known up to %1 (tzdata&apos;s leap-seconds.list)</translation>
+    </message>
+    <message>
+        <source>i secondi intercalari non sono noti per un anno così avanzato (tabella di ERFA)</source>
+        <translation>the leap seconds are known for no year this late (ERFA&apos;s table)</translation>
+    </message>
+    <message>
+        <source>%1: TAI - UTC è preso pari a %2 s, l&apos;ultimo valore noto (TT = UTC + %7 s), e UT1 pari a UTC; un secondo intercalare annunciato dopo sposterebbe TT di 1 s, e %3 di meno di %4, e UT1 che si scosti di %5 s da UTC sposta %3 di %6</source>
+        <translation>%1: TAI - UTC is taken as %2 s, its last known value (TT = UTC + %7 s), and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves %3 less than %4, and UT1 drifting %5 s from UTC moves it %6</translation>
+    </message>
 </context>
 </TS>

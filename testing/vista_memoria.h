@@ -47,6 +47,9 @@ public:
     // Vista
     void imposta_didascalia(Etichetta etichetta, const std::string& testo) override;
     std::string didascalia(Etichetta etichetta) const override;
+    // The language the form composes its texts in; Italian, as written, by default.
+    const Traduttore& traduttore() const override { return traduttore_ ? *traduttore_ : senza_traduzione(); }
+    void usa_traduttore(const Traduttore& traduttore) { traduttore_ = &traduttore; }
     bool opzione_selezionata(Visione opzione) const override;
     void seleziona_opzione(Visione opzione) override;
     Superficie& superficie() override { return *disegno_; }
@@ -94,6 +97,7 @@ public:
     }
 
 private:
+    const Traduttore* traduttore_ = nullptr;
     Form1* form_ = nullptr;
     double larghezza_;
     double altezza_;

@@ -13,6 +13,7 @@ pacchetti=(
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
   librsvg2-bin strace tzdata
   gpsd gpsd-clients
+  libgeonames-dev libgeonames-common
   hyperfine
 )
 

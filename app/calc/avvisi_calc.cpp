@@ -5,14 +5,12 @@
 #include <cstdlib>
 
 #include "app/controllo_orario/secondi_intercalari.h"
+#include "app/traduzione/traduttore_qm.h"
 #include "app/zona_oraria/tz_sistema.h"
 #include "astro/scale_tempo.h"
 
 namespace quorvane {
 namespace {
-
-// TT - TAI, seconds.
-constexpr double tt_meno_tai = 32.184;
 
 // The same warning in the same words: the facts, and the cost to the
 // hundredth of an arcminute that the texts show at most.
@@ -39,40 +37,35 @@ AmbienteAvvisi ambiente_del_sistema() {
 AvvisiCalc::AvvisiCalc(const Opzioni& opzioni, const OrigineFuso& origine, AmbienteAvvisi ambiente)
     : opzioni_(opzioni), ambiente_(ambiente) {
     if (legge_fuso_sistema(opzioni)) avviso_tz_ = avviso_tz(ambiente_.tz);
-    // The clock's own zone: the one whose rules set the zone, or with the
-    // zone by hand the system's, when TZ names one.
-    if (const ZonaOraria* zona = origine.zona()) {
-        regole_.emplace(*zona);
-    } else if (tz_valido(ambiente_.tz)) {
-        auto sistema = ZonaOraria::apri("system");
-        if (auto* zona = std::get_if<ZonaOraria>(&sistema)) regole_.emplace(std::move(*zona));
-    }
+    controllo_.regole = regole_orologio_proprio(origine.zona(), ambiente_.tz);
+    if (const ZonaOraria* zona = origine.zona()) controllo_.citta_fuso = citta_del_fuso(zona->nome());
+    controllo_.istante_orologio = !opzioni_.serie && !opzioni_.data && !opzioni_.ora;
+    controllo_.orologio = ambiente_.orologio;
+    controllo_.fine_secondi_intercalari_ut = ambiente_.fine_secondi_intercalari_ut;
 }
 
 void AvvisiCalc::controlla(Calcolo& c) {
-    DatiControllo d;
-    d.ut_secondi = c.ut_secondi;
-    d.fuso = {c.fuso_ore, c.legale};
-    d.longitudine = c.longitudine_gradi;
-    d.distanza_polare = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
-    d.stella = nome_stella(c.stato.polo);
-    d.regole = regole_ ? &*regole_ : nullptr;
-    d.cambio_da_ut = ut_precedente_;
-    d.istante_orologio = !opzioni_.serie && !opzioni_.data && !opzioni_.ora;
-    d.orologio = ambiente_.orologio;
-    if (c.apparente && c.apparente->tempo.da_secondi_intercalari) {
-        d.apparente = true;
-        d.anno_dubbio = c.apparente->tempo.anno_dubbio;
-        // To the tenth of a microsecond, the table's own precision.
-        d.tai_utc = std::round((c.apparente->tempo.delta_t - tt_meno_tai) * 1e7) / 1e7;
-        d.fine_secondi_intercalari_ut = ambiente_.fine_secondi_intercalari_ut;
+    IstanteControllato istante;
+    istante.ut_secondi = c.ut_secondi;
+    istante.fuso = {c.fuso_ore, c.legale};
+    istante.longitudine = c.longitudine_gradi;
+    istante.longitudine_data = c.fonte_longitudine != FonteLongitudine::predefinita;
+    istante.polo = c.stato.polo;
+    istante.distanza_polare = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    istante.luogo_metodo = !c.apparente;
+    if (c.apparente) {
+        istante.scale = c.apparente->tempo;
+        istante.osservato = c.apparente->osservato;
+        istante.osservatore = c.apparente->osservatore;
     }
+    DatiControllo d = dati_controllo(istante, controllo_);
+    d.cambio_da_ut = ut_precedente_;
     if (opzioni_.serie) ut_precedente_ = c.ut_secondi;
 
     std::vector<Avviso> avvisi = controlla_orario(d);
     if (!stessi(avvisi, ultimi_)) {
         testi_ultimi_.clear();
-        for (const Avviso& a : avvisi) testi_ultimi_.push_back(a.testo(Lingua::inglese));
+        for (const Avviso& a : avvisi) testi_ultimi_.push_back(a.testo(traduttore_di(Lingua::inglese)));
         ultimi_ = std::move(avvisi);
     }
     c.avvisi.clear();

@@ -13,6 +13,7 @@
 #include "app/calc/opzioni.h"
 #include "app/calc/origine_fuso.h"
 #include "app/controllo_orario/controllo_orario.h"
+#include "app/controllo_orario/dati_controllo.h"
 #include "app/zona_oraria/regole_zona.h"
 
 namespace quorvane {
@@ -43,7 +44,7 @@ private:
 
     const Opzioni& opzioni_;
     AmbienteAvvisi ambiente_;
-    std::optional<RegoleZona> regole_;
+    AmbienteControllo controllo_;
     std::optional<std::string> avviso_tz_;
     std::optional<double> ut_precedente_;
     std::set<std::string> scritti_;

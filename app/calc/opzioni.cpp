@@ -360,8 +360,8 @@ The fields of json, ndjson and csv (schema quorvane-calc/1), the zone's rules
 and the apparent place's method are in the manual: man quorvane-calc.
 
 Warnings:
-  Slips of zone, legal time, longitude and clock, with their cost on the
-  reticle: "warning:" lines on standard error and the field warnings.
+  Slips of zone, legal time, clock and longitude (beyond the reach of the
+  zone's city; with --zone, of its meridian), with their cost on the reticle.
 
 )" + std::string(testo_aiuto_preferenze()) +
            R"(Exit status:

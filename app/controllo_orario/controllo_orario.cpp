@@ -8,7 +8,14 @@ namespace {
 
 bool stesse_ore(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
-double ridotto_180(double gradi) { return gradi - 360 * std::floor((gradi + 180) / 360); }
+struct RigaPortata {
+    std::string_view zona;
+    double ovest, est;
+    double longitudine_citta;
+};
+constexpr RigaPortata portate[] = {
+#include "app/controllo_orario/estensione_zone.inc"
+};
 
 // The rules' reading of the local time that the fields show: the offset with
 // which the clock shows that time at the instant it shows it. The offset
@@ -31,9 +38,11 @@ void controlla_fuso(const DatiControllo& d, std::vector<Avviso>& avvisi) {
     const FusoOrario orologio = fuso_dell_orologio(*d.regole, d.ut_secondi, d.fuso);
     if (stesse_ore(anticipo_ore(orologio), anticipo_ore(d.fuso))) return;
     if (stesse_ore(orologio.ore, d.fuso.ore))
-        avvisi.push_back({LegaleDiscorde{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella});
+        avvisi.push_back({LegaleDiscorde{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella,
+                          d.angolo_per_longitudine});
     else
-        avvisi.push_back({FusoDiverso{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella});
+        avvisi.push_back(
+            {FusoDiverso{d.fuso, orologio, d.regole->nome()}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 // Far from the zone's meridian and close to it with the sign reversed: a
@@ -41,11 +50,22 @@ void controlla_fuso(const DatiControllo& d, std::vector<Avviso>& avvisi) {
 // from its zone's meridian in its own right (the Yukon on -7, Vostok on +5,
 // western China on +8) has its longitude no closer with the sign reversed.
 void controlla_longitudine(const DatiControllo& d, std::vector<Avviso>& avvisi) {
+    if (d.citta_fuso) {
+        if (!std::isfinite(d.longitudine)) return;
+        const auto& c = *d.citta_fuso;
+        const double scarto = ridotto_180(d.longitudine - c.longitudine);
+        const double portata = scarto > 0 ? c.portata.est : c.portata.ovest;
+        if (std::fabs(scarto) <= portata + margine_portata) return;
+        avvisi.push_back({LontanaDallaCitta{d.longitudine, c.zona, c.nome, c.longitudine, portata}, d.distanza_polare,
+                          d.stella, d.angolo_per_longitudine});
+        return;
+    }
     const double meridiano = d.fuso.ore * 15;
     if (!std::isfinite(d.longitudine) || !std::isfinite(meridiano)) return;
     if (std::fabs(ridotto_180(d.longitudine - meridiano)) <= distanza_meridiano_ammessa) return;
     if (std::fabs(ridotto_180(-d.longitudine - meridiano)) > distanza_meridiano_ammessa) return;
-    avvisi.push_back({LongitudineLontana{d.longitudine, d.fuso.ore}, d.distanza_polare, d.stella});
+    avvisi.push_back(
+        {LongitudineLontana{d.longitudine, d.fuso.ore}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
@@ -57,10 +77,23 @@ void controlla_cambio(const DatiControllo& d, std::vector<Avviso>& avvisi) {
     } else if (d.cambio_da_ut && std::isfinite(*d.cambio_da_ut)) {
         cambio = cambio_tra(*d.regole, *d.cambio_da_ut, d.ut_secondi);
     }
-    if (cambio) avvisi.push_back({*cambio, d.distanza_polare, d.stella});
+    if (cambio) avvisi.push_back({*cambio, d.distanza_polare, d.stella, d.angolo_per_longitudine});
 }
 
 }  // namespace
+
+PortataZona portata_zona(std::string_view zona, std::optional<double> longitudine_citta) {
+    PortataZona piu_ampia;
+    const RigaPortata* stessa_citta = nullptr;
+    for (const RigaPortata& r : portate) {
+        if (r.zona == zona) return {r.ovest, r.est};
+        if (longitudine_citta && std::fabs(r.longitudine_citta - *longitudine_citta) < 1e-6) stessa_citta = &r;
+        piu_ampia.ovest = std::fmax(piu_ampia.ovest, std::fmax(r.ovest, r.est));
+    }
+    if (stessa_citta) return {stessa_citta->ovest, stessa_citta->est};
+    piu_ampia.est = piu_ampia.ovest;
+    return piu_ampia;
+}
 
 std::optional<CambioLegale> cambio_tra(const RegoleOrologio& regole, double da, double a) {
     if (!(a > da)) return std::nullopt;
@@ -85,15 +118,16 @@ std::vector<Avviso> controlla_orario(const DatiControllo& d) {
     controlla_longitudine(d, avvisi);
     controlla_cambio(d, avvisi);
     if (d.istante_orologio && d.orologio && !d.orologio->sincronizzato)
-        avvisi.push_back({OrologioNonSincronizzato{}, d.distanza_polare, d.stella});
+        avvisi.push_back({OrologioNonSincronizzato{}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.scarto_gps_secondi && std::fabs(*d.scarto_gps_secondi) > scarto_gps_ammesso)
-        avvisi.push_back({GpsDiscorde{*d.scarto_gps_secondi}, d.distanza_polare, d.stella});
+        avvisi.push_back({GpsDiscorde{*d.scarto_gps_secondi}, d.distanza_polare, d.stella, d.angolo_per_longitudine});
+    if (d.orizzonte) avvisi.push_back({*d.orizzonte, d.distanza_polare, d.stella, d.angolo_per_longitudine});
     if (d.apparente) {
         const bool oltre =
             d.fine_secondi_intercalari_ut ? d.ut_secondi >= *d.fine_secondi_intercalari_ut : d.anno_dubbio;
         if (oltre)
-            avvisi.push_back(
-                {SecondiIntercalariIgnoti{d.fine_secondi_intercalari_ut, d.tai_utc}, d.distanza_polare, d.stella});
+            avvisi.push_back({SecondiIntercalariIgnoti{d.fine_secondi_intercalari_ut, d.tai_utc}, d.distanza_polare,
+                              d.stella, d.angolo_per_longitudine});
     }
     return avvisi;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/controllo_orario/avvisi_orari.h"
@@ -26,6 +27,22 @@ public:
     virtual FusoOrario al_ut(double ut_secondi) const = 0;
 };
 
+// How far west and east of a zone's principal city its cities reach,
+// degrees of longitude: from GeoNames' cities of more than 15,000 people
+// (Debian's libgeonames), each with its zone, against tzdata's zone1970.tab
+// (app/controllo_orario/estensione_zone.inc, written by
+// tools/estensione_zone.sh). A name the table lacks takes the row of the
+// same principal city, when its longitude is given (a link of tzdata's,
+// "US/Eastern", shares its zone's city); a zone that no such city keeps
+// (Antarctica) reaches as far as the widest zone does, both ways.
+struct PortataZona {
+    double ovest = 0, est = 0;
+};
+PortataZona portata_zona(std::string_view zona, std::optional<double> longitudine_citta = std::nullopt);
+// Beyond its cities' reach, a longitude is warned of this much farther out,
+// degrees: for the towns and farms past the last city.
+inline constexpr double margine_portata = 1;
+
 struct DatiControllo {
     // What the fields hold: the instant (seconds of Universal Time from 1970,
     // as the fields give it with their zone and legal setting), the zone,
@@ -34,10 +51,25 @@ struct DatiControllo {
     FusoOrario fuso;
     double longitudine = 0;  // degrees, east positive
 
+    // With the zone from its rules (--tz, the system's): the zone's principal
+    // city, whose place the longitude is checked against. None (a zone given
+    // by hand, or one that names no place): the zone's meridian.
+    struct CittaFuso {
+        std::string zona, nome;  // "Europe/Rome", "Rome"
+        double longitudine = 0;  // degrees, east positive
+        PortataZona portata;     // how far the zone's cities reach from it: portata_zona
+    };
+    std::optional<CittaFuso> citta_fuso;
+
     // The star, from the computed place shown: its distance from the true
     // pole, degrees, and its name.
     double distanza_polare = 0;
     std::string stella = "Polaris";
+    // Degrees of hour angle that a degree of longitude turns the star shown:
+    // the method reads the longitude as local mean time, and its sidereal
+    // time gains on it (velocita_siderale / 360); the apparent place adds
+    // the longitude itself, 1.
+    double angolo_per_longitudine = 1;
 
     // The clock's zone rules; none when they are not known (a TZ that names
     // no zone): the zone and the legal setting are then not checked.
@@ -55,6 +87,9 @@ struct DatiControllo {
     bool istante_orologio = false;
     std::optional<StatoOrologio> orologio;     // the system clock's state, when read
     std::optional<double> scarto_gps_secondi;  // GPS time less the system clock, with --gps
+
+    // With an observer (--latitude), the observed star low over the horizon.
+    std::optional<OrizzonteBasso> orizzonte;
 
     // The apparent place: ERFA's "dubious year" for the instant, TAI - UTC
     // taken, and where tzdata's leap-second list ends (none: not read).

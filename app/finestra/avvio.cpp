@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/controllo_orario/dati_controllo.h"
 #include "app/controllo_orario/secondi_intercalari.h"
 #include "app/controllo_orario/stato_orologio.h"
 #include "app/finestra/apertura_schermo.h"
@@ -252,16 +253,6 @@ void prepara_applicazione() {
     registra_sostituzioni_caratteri();
 }
 
-// The rules of the clock's own zone for the check of time and place: --tz's,
-// or the system's when TZ names a zone (the start-up has said when it does not).
-std::shared_ptr<const RegoleOrologio> regole_orologio(const OrologioZona* orologio_zona) {
-    if (orologio_zona) return std::make_shared<RegoleZona>(orologio_zona->zona());
-    if (!tz_valido(std::getenv("TZ"))) return nullptr;
-    auto sistema = ZonaOraria::apri("system");
-    if (auto* zona = std::get_if<ZonaOraria>(&sistema)) return std::make_shared<RegoleZona>(std::move(*zona));
-    return nullptr;
-}
-
 // The window's start-up from the options, shown and started.
 void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const OrologioZona* orologio_zona,
                    AvvioFinestra extra) {
@@ -272,12 +263,13 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
-    avvio.regole_orologio = regole_orologio(orologio_zona);
+    avvio.regole_orologio =
+        regole_orologio_proprio(orologio_zona ? &orologio_zona->zona() : nullptr, std::getenv("TZ"));
+    if (orologio_zona) avvio.citta_fuso = citta_del_fuso(orologio_zona->zona().nome());
     avvio.stato_orologio = stato_orologio_sistema;
     avvio.gps = opzioni.comuni.gps.has_value();
     avvio.scarto_gps_secondi = extra.scarto_gps_secondi;
     avvio.fine_secondi_intercalari_ut = fine_secondi_intercalari(file_secondi_intercalari());
-    avvio.lingua = opzioni.lingua;
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),

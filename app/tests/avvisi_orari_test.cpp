@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/traduzione/traduttore_qm.h"
 #include "astro/testo_campo.h"
 #include "testing/form_di_prova.h"
 
@@ -54,7 +55,6 @@ ImpostazioniAvvio avvio_di(const Caso& c) {
     a.scarto_gps_secondi = c.scarto_gps;
     a.luogo_apparente = c.apparente;
     a.fine_secondi_intercalari_ut = c.fine_secondi_intercalari;
-    a.lingua = c.lingua;
     return a;
 }
 
@@ -91,6 +91,7 @@ TEST(AvvisiFinestra, EachWarningAndItsAbsence) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::FormDiProva prova(c.orologio);
+        prova.vista.usa_traduttore(traduttore_di(c.lingua));
         prova.form.imposta_avvio(avvio_di(c));
         prova.avvia();
         const std::string testo = prova.vista.didascalia(Etichetta::Label33);
@@ -111,7 +112,7 @@ TEST(AvvisiFinestra, CostFromTheComputedPlaceAndGoneWhenRight) {
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
     const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().distanza_polare};
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), atteso.testo(Lingua::italiano));
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), atteso.testo(senza_traduzione()));
 
     prova.vista.incolla(Campo::Text9, "1");
     prova.vista.premi("Command1");  // to legal time, and the recompute

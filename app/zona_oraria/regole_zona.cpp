@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <tuple>
 
+#include "app/zona_oraria/tz_sistema.h"
+
 namespace quorvane {
 
 FusoOrario RegoleZona::al_ut(double ut_secondi) const {
@@ -18,6 +20,14 @@ FusoOrario RegoleZona::al_ut(double ut_secondi) const {
     fuso_ = {r.fuso, r.legale};
     std::tie(da_, a_) = zona_.periodo(s);
     return fuso_;
+}
+
+std::shared_ptr<const RegoleOrologio> regole_orologio_proprio(const ZonaOraria* zona_regole, const char* tz) {
+    if (zona_regole) return std::make_shared<RegoleZona>(*zona_regole);
+    if (!tz_valido(tz)) return nullptr;
+    auto sistema = ZonaOraria::apri("system");
+    if (auto* zona = std::get_if<ZonaOraria>(&sistema)) return std::make_shared<RegoleZona>(std::move(*zona));
+    return nullptr;
 }
 
 }  // namespace quorvane

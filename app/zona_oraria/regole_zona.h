@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include <cstdint>
+#include <memory>
 // A time zone's rules as the check of time and place reads them.
 
 #include "app/controllo_orario/controllo_orario.h"
@@ -21,5 +22,10 @@ private:
     mutable FusoOrario fuso_;
     mutable std::int64_t da_ = 0, a_ = 0;
 };
+
+// The rules of the clock's own zone, for both programs' check: those of the
+// zone whose rules set the fields' zone (--tz, or quorvane-calc's system
+// zone), else the system's when TZ names a zone; none when it does not.
+std::shared_ptr<const RegoleOrologio> regole_orologio_proprio(const ZonaOraria* zona_regole, const char* tz);
 
 }  // namespace quorvane

@@ -85,3 +85,40 @@ TEST(LuogoOsservato, RefractionLiftsTheStarByTheDensityOfTheAir) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// Seen while the air lifts it above the horizon: hidden only when its
+// refracted altitude is under 0, not its geometric one. Polaris near the
+// horizon, the observer stepped south across the equator.
+TEST(LuogoOsservato, BelowTheHorizonByTheRefractedAltitude) {
+    Osservazione s;
+    s.anno = 2025, s.mese = 6, s.giorno = 15, s.ore = 20, s.minuti = 30;
+    const auto tempo = scale_tempo(s);
+    ASSERT_TRUE(tempo);
+    const LuogoApparente apparente = luogo_apparente(polare_hipparcos(), *tempo, 12.5);
+    int visti_sotto_orizzonte_geometrico = 0;
+    for (double latitudine = -0.5; latitudine <= 1.5; latitudine += 0.01) {
+        SCOPED_TRACE(latitudine);
+        const LuogoOsservato vuoto = luogo_osservato(apparente, *tempo, 12.5, latitudine, {0, 15, 0, 0.55});
+        const LuogoOsservato o = luogo_osservato(apparente, *tempo, 12.5, latitudine, {});
+        const double rifratta = vuoto.altezza + o.rifrazione / 3600;
+        if (!o.sotto_orizzonte) {
+            EXPECT_GE(o.altezza, 0);
+            EXPECT_GT(o.rifrazione, 0);
+            visti_sotto_orizzonte_geometrico += vuoto.altezza < 0;
+        } else {
+            // The geometric place, as without air.
+            EXPECT_EQ(o.rifrazione, 0);
+            EXPECT_NEAR(o.altezza, vuoto.altezza, 1e-9);
+            EXPECT_LT(rifratta, 1e-6);
+        }
+    }
+    // ERFA's refraction at the horizon, 10.8', keeps it in sight down to
+    // 0.18 degree below the geometric horizon: 18 steps of latitude.
+    EXPECT_GE(visti_sotto_orizzonte_geometrico, 17);
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -249,14 +249,19 @@ TEST(EseguibileApparente, BelowTheHorizonNoObservedPlace) {
              inizio = fine + 1)
             righe.push_back(csv.uscita.substr(inizio, fine - inizio));
         ASSERT_EQ(righe.size(), 25u);
+        // RFC 4180 cells: a quoted one (a warning) may hold commas.
         const auto celle = [](const std::string& riga) {
-            std::vector<std::string> c;
-            for (std::size_t inizio = 0;;) {
-                const std::size_t fine = riga.find(',', inizio);
-                c.push_back(riga.substr(inizio, fine - inizio));
-                if (fine == std::string::npos) return c;
-                inizio = fine + 1;
+            std::vector<std::string> c(1);
+            bool tra_virgolette = false;
+            for (const char x : riga) {
+                if (x == '"')
+                    tra_virgolette = !tra_virgolette;
+                else if (x == ',' && !tra_virgolette)
+                    c.emplace_back();
+                else
+                    c.back().push_back(x);
             }
+            return c;
         };
         const std::vector<std::string> intestazione = celle(righe[0]);
         const auto colonna = [&](const char* nome) {

@@ -3,6 +3,7 @@
 // rules at a random instant and its city's longitude, from the installed
 // zone1970.tab.
 #include <gtest/gtest.h>
+#include "app/traduzione/traduttore_qm.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -73,7 +74,7 @@ TEST(CoerenzaZone, NoWarningForAThousandRightSettings) {
         const auto avvisi = controlla_orario(d);
         EXPECT_TRUE(avvisi.empty()) << c.zona << " at " << d.ut_secondi << " UT, zone " << d.fuso.ore
                                     << (d.fuso.legale ? " legal" : " solar") << ", longitude " << c.longitudine << ": "
-                                    << (avvisi.empty() ? "" : avvisi.front().testo(Lingua::inglese));
+                                    << (avvisi.empty() ? "" : avvisi.front().testo(traduttore_di(Lingua::inglese)));
     }
 }
 

@@ -103,6 +103,71 @@ std::function<void(Finestra&)> tutte_le_didascalie(const QString& cartella) {
 
 void salva() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 
+// Rome's rules of 2025: one hour east, summer time from 30 March to 26 October, 01:00 UT.
+class RegoleRoma : public RegoleOrologio {
+public:
+    const std::string& nome() const override { return nome_; }
+    FusoOrario al_ut(double ut) const override { return {1, ut >= 1743296400 && ut < 1761440400}; }
+
+private:
+    std::string nome_ = "Europe/Rome";
+};
+
+// Starts of the window that show every kind of warning between them, each
+// with the number of lines it shows.
+struct AvvioAvvisi {
+    const char* source;
+    LetturaOrologio orologio;
+    std::function<void(ImpostazioniAvvio&)> imposta;
+    int righe;
+};
+std::vector<AvvioAvvisi> avvii_con_avvisi() {
+    const auto roma = [](ImpostazioniAvvio& a) {
+        a.regole_orologio = std::make_shared<RegoleRoma>();
+        a.stato_orologio = [] { return StatoOrologio{false}; };
+    };
+    return {
+        {"the zone, the clock, the GPS 74 years off, the leap seconds, the horizon",
+         {"21.30.00", "15/07/2025"},
+         [roma](ImpostazioniAvvio& a) {
+             roma(a);
+             a.fuso = "0";
+             a.gps = true;
+             a.scarto_gps_secondi = -2335392000;
+             a.luogo_apparente = true;
+             a.osservatore = Osservatore{2, {}};
+             a.fine_secondi_intercalari_ut = 1751068800;
+         },
+         5},
+        {"summer time forgotten, a sign slipped, a change in the next hours",
+         {"21.00.00", "25/10/2025"},
+         [roma](ImpostazioniAvvio& a) {
+             roma(a);
+             a.fuso = "1";
+             a.longitudine = "-20";
+         },
+         3},
+        {"east of the zone's city",
+         {"21.30.00", "15/01/2025"},
+         [roma](ImpostazioniAvvio& a) {
+             roma(a);
+             a.fuso = "1";
+             a.longitudine = "60";
+             a.citta_fuso = citta_del_fuso("Europe/Rome");
+         },
+         1},
+        {"west of the zone's city",
+         {"21.30.00", "15/01/2025"},
+         [roma](ImpostazioniAvvio& a) {
+             roma(a);
+             a.fuso = "1";
+             a.longitudine = "-30";
+             a.citta_fuso = citta_del_fuso("Europe/Rome");
+         },
+         1},
+    };
+}
+
 }  // namespace
 
 class LinguaTest : public QObject {
@@ -143,6 +208,44 @@ private slots:
         QCOMPARE(banco.testo("Label10"), QStringLiteral("Lower meridian transit"));
         QVERIFY2(italiano_in(banco.finestra().accessibleDescription()).isEmpty(),
                  qPrintable(banco.finestra().accessibleDescription()));
+    }
+
+    // The English window with each warning of the check showing: every line
+    // of Label33 in English, with no Italian word and no model's %n left.
+    void avvisi() {
+        LinguaApplicazione inglese(Lingua::inglese);
+        QVERIFY(inglese.pronta());
+        for (const AvvioAvvisi& c : avvii_con_avvisi()) {
+            Banco banco(c.orologio, {1024, 768}, [&c](Finestra& f) {
+                ImpostazioniAvvio avvio;
+                c.imposta(avvio);
+                f.form().imposta_avvio(avvio);
+            });
+            const QStringList righe = banco.testo("Label33").split('\n');
+            QVERIFY2(righe.size() == c.righe, qPrintable(QString(c.source) + ": " + banco.testo("Label33")));
+            for (const QString& riga : righe) {
+                QVERIFY2(italiano_in(riga).isEmpty(),
+                         qPrintable(QString(c.source) + ": \"" + riga + "\" has " + italiano_in(riga).join(", ")));
+                QVERIFY2(!riga.contains('%'), qPrintable(riga));
+            }
+        }
+        // The variants that no start above shows, composed as the window composes them.
+        const TraduttoreQt t;
+        const Avviso varianti[] = {
+            {FusoDiverso{{-10, false}, {14, false}, "Pacific/Kiritimati"}, 3.0 / 60},  // lands on its place
+            {CambioLegale{1761440400, {1, true}, {1, false}, "Europe/Rome", AmbitoCambio::serie}, 0.63},
+            {SecondiIntercalariIgnoti{std::nullopt, 37}, 0.63},
+            {LegaleDiscorde{{1, true}, {1, false}, "Europe/Rome"}, 0.63},
+        };
+        for (const Avviso& a : varianti) {
+            const QString testo = QString::fromStdString(a.testo(t));
+            QVERIFY2(italiano_in(testo).isEmpty(), qPrintable(testo + " has " + italiano_in(testo).join(", ")));
+            QVERIFY2(!testo.contains('%'), qPrintable(testo));
+        }
+        QCOMPARE(QString::fromStdString(varianti[1].testo(t)),
+                 QStringLiteral("Europe/Rome's clock changes from +2 (summer time) to +1 (standard time) at "
+                                "2025-10-26 02:00:00+01:00 (2025-10-26 01:00:00 UT), within the series: a setting "
+                                "kept across it puts Polaris 9.9\u2032 off"));
     }
 
     // The south's captions, its star's descriptions and the dial's caption: in

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Writes app/controllo_orario/estensione_zone.inc: for each IANA zone that
+// GeoNames' cities name (Debian's libgeonames, its 24,361 cities of more than
+// 15,000 people, each with its zone), how far west and east of the zone's
+// principal city in tzdata's zone1970.tab the zone's cities reach, degrees of
+// longitude rounded up to the hundredth, and the city's longitude, by which a
+// link's name finds its zone. Run by tools/estensione_zone.sh.
+#include <geonames.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/controllo_orario/avvisi_orari.h"
+#include "app/zona_oraria/citta_zona.h"
+
+int main() {
+    using namespace quorvane;
+    struct Estremi {
+        double ovest = 0, est = 0, citta = 0;
+    };
+    std::map<std::string, Estremi> zone;
+    const int n = geonames_get_n_cities();
+    for (int i = 0; i < n; ++i) {
+        GeonamesCity* c = geonames_get_city(i);
+        const std::string zona = geonames_city_get_timezone(c);
+        const double longitudine = geonames_city_get_longitude(c);
+        geonames_city_free(c);
+        const auto citta = citta_della_zona(zona, cartella_zone());
+        if (!citta) continue;
+        const double d = ridotto_180(longitudine - citta->luogo.longitudine);
+        Estremi& e = zone[zona];
+        e.citta = citta->luogo.longitudine;
+        e.ovest = std::fmax(e.ovest, -d);
+        e.est = std::fmax(e.est, d);
+    }
+    const auto su = [](double x) { return std::ceil(x * 100) / 100; };
+    std::printf(
+        "// SPDX-License-Identifier: MIT\n// Written by tools/estensione_zone.sh from %d GeoNames cities\n"
+        "// (libgeonames) and the installed zone1970.tab: zone, degrees west, degrees east,\n"
+        "// the principal city's longitude.\n",
+        n);
+    for (const auto& [zona, e] : zone)
+        std::printf("{\"%s\", %.2f, %.2f, %.6f},\n", zona.c_str(), su(e.ovest), su(e.est), e.citta);
+}
