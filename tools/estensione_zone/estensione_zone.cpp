@@ -20,7 +20,11 @@ int main() {
     struct Estremi {
         double ovest = 0, est = 0, citta = 0;
     };
-    std::map<std::string, Estremi> zone;
+    // Cities are pooled by their zone's principal city: a zone that tzdata
+    // now links to another (America/Thunder_Bay to America/Toronto) has that
+    // zone's city, and its cities widen that zone's reach too.
+    std::map<std::string, Estremi> per_citta;
+    std::map<std::string, std::string> citta_di_zona;
     const int n = geonames_get_n_cities();
     for (int i = 0; i < n; ++i) {
         GeonamesCity* c = geonames_get_city(i);
@@ -29,8 +33,10 @@ int main() {
         geonames_city_free(c);
         const auto citta = citta_della_zona(zona, cartella_zone());
         if (!citta) continue;
+        const std::string chiave = citta->nome + "@" + std::to_string(citta->luogo.longitudine);
+        citta_di_zona[zona] = chiave;
         const double d = ridotto_180(longitudine - citta->luogo.longitudine);
-        Estremi& e = zone[zona];
+        Estremi& e = per_citta[chiave];
         e.citta = citta->luogo.longitudine;
         e.ovest = std::fmax(e.ovest, -d);
         e.est = std::fmax(e.est, d);
@@ -41,6 +47,8 @@ int main() {
         "// (libgeonames) and the installed zone1970.tab: zone, degrees west, degrees east,\n"
         "// the principal city's longitude.\n",
         n);
-    for (const auto& [zona, e] : zone)
+    for (const auto& [zona, chiave] : citta_di_zona) {
+        const Estremi& e = per_citta.at(chiave);
         std::printf("{\"%s\", %.2f, %.2f, %.6f},\n", zona.c_str(), su(e.ovest), su(e.est), e.citta);
+    }
 }
