@@ -76,7 +76,7 @@ std::string giorno_ut(double ut_secondi) { return data_ora(ut_secondi).substr(0,
 std::string sull_orologio(double ut_secondi, const FusoOrario& f) {
     const double ore = anticipo_ore(f);
     const long minuti = std::lround(std::fabs(ore) * 60);
-    char scarto[16];
+    char scarto[48];  // room for any long, which the compiler cannot rule out
     std::snprintf(scarto, sizeof scarto, "%c%02ld:%02ld", ore < 0 ? '-' : '+', minuti / 60, minuti % 60);
     return data_ora(ut_secondi + ore * 3600) + scarto;
 }
