@@ -18,18 +18,20 @@ namespace quorvane {
 // four nodes either side of the instant (eight-point Lagrange interpolation).
 // The star then goes through the same steps as in full (eraApcs, eraC2ixys,
 // eraAtciq); the Earth rotation angle is always taken afresh.
-// Why a day and eight points: the error comes from the nutation's terms of a
+// Why 12 h and eight points: the error comes from the nutation's terms of a
 // week or two (the fortnightly one above all) and from the Earth's monthly
-// wobble about the Earth-Moon barycentre. Measured over the hourly instants of
-// a year, north and south, in 1800, 2025 and 2200, the place stays within
-// 0.005 mas of the full computation and the sidereal time within 0.01 mas;
-// four points 12 h apart give 0.02 and 0.04, four points a day apart 0.6.
+// wobble about the Earth-Moon barycentre, and falls as the eighth power of
+// the step. Measured over the hourly instants of a year, north and south, in
+// 1800, 2025 and 2200, the place stays within 0.00003 mas of the full
+// computation and the sidereal time within 0.00005 mas, so that the six
+// decimals printed of a place differ from the full computation's only where
+// the two straddle a rounding; a day apart, the place is within 0.005 mas,
+// and four points 12 h apart give 0.02 mas.
 // Reads and writes nothing of the observation state.
 class SerieApparente {
 public:
-    static constexpr double passo_nodi_giorni = 1.0;
+    static constexpr double passo_nodi_giorni = 0.5;
     static constexpr int punti = 8;
-    static constexpr long posti = 8;
 
     explicit SerieApparente(const StellaCatalogo& stella) : stella_(stella) {}
 

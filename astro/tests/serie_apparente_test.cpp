@@ -42,8 +42,9 @@ double distanza(const LuogoApparente& a, const LuogoApparente& b) {
 }
 
 // Every instant of a series against the full computation, with each node
-// computed once.
-TEST(SerieApparente, InterpolatedPlaceStaysWithinFiveHundredthsOfAMasOfTheFullComputation) {
+// computed once. The place must stay within 0.05 mas; the interpolation keeps
+// it within 0.001 mas, the last of the six decimals printed of an arcsecond.
+TEST(SerieApparente, InterpolatedPlaceStaysWithinAThousandthOfAMasOfTheFullComputation) {
     const struct {
         const char* source;
         const StellaCatalogo& stella;
@@ -56,7 +57,7 @@ TEST(SerieApparente, InterpolatedPlaceStaysWithinFiveHundredthsOfAMasOfTheFullCo
         {"Polaris, backwards hourly through December 2200", polare_hipparcos(), utc(2200, 12, 31, 23, 0, 0), -3600,
          744},
         {"sigma Octantis, each minute of a day of 1800", sigma_ottante_gaia(), utc(1800, 1, 1, 0, 0, 0), 60, 1440},
-        {"Polaris, every 23 hours", polare_hipparcos(), utc(2025, 3, 1, 5, 17, 0), 23 * 3600, 400},
+        {"Polaris, every 11 hours", polare_hipparcos(), utc(2025, 3, 1, 5, 17, 0), 11 * 3600, 800},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
@@ -68,7 +69,7 @@ TEST(SerieApparente, InterpolatedPlaceStaysWithinFiveHundredthsOfAMasOfTheFullCo
             const ScaleTempo t = dopo(*inizio, k * c.passo);
             massimo = std::max(massimo, distanza(serie.calcola(t, 12.5), luogo_apparente(c.stella, t, 12.5)));
         }
-        EXPECT_LT(massimo, 0.05 * mas);
+        EXPECT_LT(massimo, 0.001 * mas);
         EXPECT_EQ(serie.complete(), 1);
         const double giorni = std::fabs(c.passo) * c.quanti / ERFA_DAYSEC;
         EXPECT_LE(serie.nodi(), std::lround(giorni / SerieApparente::passo_nodi_giorni) + SerieApparente::punti);
@@ -88,10 +89,10 @@ TEST(SerieApparente, FirstInstantAndOnesAfterALongStepAreTheFullComputation) {
     } passi[] = {
         {"first", 0, 1},
         {"an hour on", 3600, 1},
-        {"a day on", 3600 + 86400, 2},
-        {"23 hours back", 7200, 2},
-        {"two days back", 7200 - 2 * 86400, 3},
-        {"a minute on", 7260 - 2 * 86400, 3},
+        {"half a day on", 3600 + 43200, 2},
+        {"11 hours back", 7200, 2},
+        {"a day back", 7200 - 86400, 3},
+        {"a minute on", 7260 - 86400, 3},
     };
     SerieApparente serie(polare_hipparcos());
     for (const auto& p : passi) {
