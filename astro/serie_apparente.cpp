@@ -9,6 +9,25 @@
 
 namespace quorvane {
 
+namespace {
+
+// 1 / the product of (x_j - x_m) over the other nodes m, for the node x_j,
+// the nodes at -punti / 2 + 1 to punti / 2.
+constexpr std::array<double, SerieApparente::punti> costanti() {
+    constexpr int n = SerieApparente::punti;
+    std::array<double, n> c{};
+    for (int j = 0; j < n; ++j) {
+        double prodotto = 1;
+        for (int m = 0; m < n; ++m)
+            if (m != j) prodotto *= j - m;
+        c[static_cast<std::size_t>(j)] = 1 / prodotto;
+    }
+    return c;
+}
+constexpr std::array<double, SerieApparente::punti> costanti_lagrange = costanti();
+
+}  // namespace
+
 // The steps of eraApci13, with what they find kept for interpolation.
 const SerieApparente::Nodo& SerieApparente::nodo(long indice) {
     Nodo& n = nodi_vicini_[static_cast<std::size_t>(((indice % punti) + punti) % punti)];
@@ -51,18 +70,22 @@ LuogoApparente SerieApparente::calcola(const ScaleTempo& tempo, double longitudi
     const double q = giorni / passo_nodi_giorni;
     const double k = std::floor(q);
     const double u = q - k;
-    const long indice = static_cast<long>(k);
-    // Lagrange's weights of the nodes k - punti / 2 + 1 to k + punti / 2.
+    const long primo = static_cast<long>(k) - punti / 2 + 1;
+    // Lagrange's weights of the nodes k - punti / 2 + 1 to k + punti / 2, in
+    // the barycentric form: the product of u - x over all nodes x, times the
+    // node's constant over u less its own x. On a node, that node alone.
+    double pesi[punti];
+    if (u == 0) {
+        for (int j = 0; j < punti; ++j) pesi[j] = j == punti / 2 - 1 ? 1 : 0;
+    } else {
+        double prodotto = 1;
+        for (int j = 0; j < punti; ++j) prodotto *= u - (j - punti / 2 + 1);
+        for (int j = 0; j < punti; ++j) pesi[j] = prodotto * costanti_lagrange[j] / (u - (j - punti / 2 + 1));
+    }
     double valori[13] = {};
     for (int j = 0; j < punti; ++j) {
-        const double xj = j - punti / 2 + 1;
-        double peso = 1;
-        for (int m = 0; m < punti; ++m) {
-            const double xm = m - punti / 2 + 1;
-            if (m != j) peso *= (u - xm) / (xj - xm);
-        }
-        const Nodo& n = nodo(indice + static_cast<long>(xj));
-        for (int i = 0; i < 13; ++i) valori[i] += peso * n.valori[i];
+        const Nodo& n = nodo(primo + j);
+        for (int i = 0; i < 13; ++i) valori[i] += pesi[j] * n.valori[i];
     }
 
     double baricentrica[2][3], eliocentrica[3];

@@ -13,25 +13,25 @@ namespace quorvane {
 // computed in full, as luogo_apparente does. Otherwise the star-independent
 // quantities (the CIP's X and Y, the CIO locator s, the equation of the
 // origins, the Earth's barycentric place and velocity and its heliocentric
-// place) are interpolated between nodes on a fixed grid of Terrestrial Time,
-// each node computed in full once: by the polynomial of degree 7 through the
-// four nodes either side of the instant (eight-point Lagrange interpolation).
-// The star then goes through the same steps as in full (eraApcs, eraC2ixys,
-// eraAtciq); the Earth rotation angle is always taken afresh.
-// Why 12 h and eight points: the error comes from the nutation's terms of a
-// week or two (the fortnightly one above all) and from the Earth's monthly
-// wobble about the Earth-Moon barycentre, and falls as the eighth power of
-// the step. Measured over the hourly instants of a year, north and south, in
-// 1800, 2025 and 2200, the place stays within 0.00003 mas of the full
-// computation and the sidereal time within 0.00005 mas, so that the six
-// decimals printed of a place differ from the full computation's only where
-// the two straddle a rounding; a day apart, the place is within 0.005 mas,
-// and four points 12 h apart give 0.02 mas.
+// place) are interpolated between nodes a day apart on a fixed grid of
+// Terrestrial Time, each node computed in full once: by the polynomial of
+// degree 15 through the eight nodes either side of the instant (Lagrange
+// interpolation on sixteen points). The star then goes through the same steps
+// as in full (eraApcs, eraC2ixys, eraAtciq); the Earth rotation angle is
+// always taken afresh.
+// Why a day and sixteen points: the error comes from the nutation's terms of
+// a week or two (the fortnightly one above all) and from the Earth's monthly
+// wobble about the Earth-Moon barycentre. Measured over the hourly instants
+// of a year, north and south, in 1800, 2025 and 2200, the place stays within
+// 0.00005 mas of the full computation and the sidereal time within
+// 0.0001 mas, so that the six decimals printed of a place differ from the
+// full computation's only where the two straddle a rounding. Eight points give
+// 0.005 mas a day apart, and 0.00003 mas 12 h apart at twice the nodes.
 // Reads and writes nothing of the observation state.
 class SerieApparente {
 public:
-    static constexpr double passo_nodi_giorni = 0.5;
-    static constexpr int punti = 8;
+    static constexpr double passo_nodi_giorni = 1;
+    static constexpr int punti = 16;
 
     explicit SerieApparente(const StellaCatalogo& stella) : stella_(stella) {}
 

@@ -5,7 +5,7 @@
 // and the precession matrix applied to the catalogue direction.
 // Then the apparent place (IAU 2006/2000A through eraApci13 and eraAtciq) for
 // the same instants one at a time, and along series of instants one second,
-// one hour and one day apart: the first two interpolate between nodes 12 h
+// one hour and one day apart: the first two interpolate between nodes a day
 // apart, the last computes every instant in full. Bars, in this run:
 // one instant at most 10 x BM_Quorvane; the series at least 20 x faster per
 // instant than 0.6 ms, i.e. at most 30 us.

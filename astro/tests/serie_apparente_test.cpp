@@ -57,7 +57,7 @@ TEST(SerieApparente, InterpolatedPlaceStaysWithinAThousandthOfAMasOfTheFullCompu
         {"Polaris, backwards hourly through December 2200", polare_hipparcos(), utc(2200, 12, 31, 23, 0, 0), -3600,
          744},
         {"sigma Octantis, each minute of a day of 1800", sigma_ottante_gaia(), utc(1800, 1, 1, 0, 0, 0), 60, 1440},
-        {"Polaris, every 11 hours", polare_hipparcos(), utc(2025, 3, 1, 5, 17, 0), 11 * 3600, 800},
+        {"Polaris, every 23 hours", polare_hipparcos(), utc(2025, 3, 1, 5, 17, 0), 23 * 3600, 400},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
@@ -89,10 +89,10 @@ TEST(SerieApparente, FirstInstantAndOnesAfterALongStepAreTheFullComputation) {
     } passi[] = {
         {"first", 0, 1},
         {"an hour on", 3600, 1},
-        {"half a day on", 3600 + 43200, 2},
-        {"11 hours back", 7200, 2},
-        {"a day back", 7200 - 86400, 3},
-        {"a minute on", 7260 - 86400, 3},
+        {"a day on", 3600 + 86400, 2},
+        {"23 hours back", 7200, 2},
+        {"two days back", 7200 - 2 * 86400, 3},
+        {"a minute on", 7260 - 2 * 86400, 3},
     };
     SerieApparente serie(polare_hipparcos());
     for (const auto& p : passi) {
