@@ -58,7 +58,8 @@ LuogoApparente SerieApparente::calcola(const ScaleTempo& tempo, double longitudi
     const bool vicino = con_precedente_ && std::fabs(giorni - precedente_giorni_) < passo_nodi_giorni;
     con_precedente_ = true;
     precedente_giorni_ = giorni;
-    if (!vicino) {
+    di_fila_ = vicino ? di_fila_ + 1 : 1;
+    if (di_fila_ <= punti) {
         eraASTROM astrom{};
         double equazione_origini = 0;
         eraApci13(tempo.tt_1, tempo.tt_2, &astrom, &equazione_origini);

@@ -8,9 +8,11 @@
 
 namespace quorvane {
 
-// The apparent place along a series of instants, for one star. The first
-// instant, and any instant a node step or more from the one before, is
-// computed in full, as luogo_apparente does. Otherwise the star-independent
+// The apparent place along a series of instants, for one star. Computed in
+// full, as luogo_apparente does: any instant a node step or more from the one
+// before, and the first instants of a run of closer ones, as many as the
+// interpolation takes nodes, so that a short series costs what it did and is
+// the full computation to the last bit. From then on the star-independent
 // quantities (the CIP's X and Y, the CIO locator s, the equation of the
 // origins, the Earth's barycentric place and velocity and its heliocentric
 // place) are interpolated between nodes a day apart on a fixed grid of
@@ -54,6 +56,7 @@ private:
 
     StellaCatalogo stella_;
     bool con_precedente_ = false;
+    long di_fila_ = 0;              // instants in the run, each less than a node step from the one before
     double precedente_giorni_ = 0;  // the last instant, TT days from J2000.0
     long complete_ = 0, nodi_ = 0;
     // Node k in slot k mod punti: the nodes around an instant never collide.

@@ -70,45 +70,51 @@ TEST(SerieApparente, InterpolatedPlaceStaysWithinAThousandthOfAMasOfTheFullCompu
             massimo = std::max(massimo, distanza(serie.calcola(t, 12.5), luogo_apparente(c.stella, t, 12.5)));
         }
         EXPECT_LT(massimo, 0.001 * mas);
-        EXPECT_EQ(serie.complete(), 1);
+        EXPECT_EQ(serie.complete(), SerieApparente::punti);
         const double giorni = std::fabs(c.passo) * c.quanti / ERFA_DAYSEC;
         EXPECT_LE(serie.nodi(), std::lround(giorni / SerieApparente::passo_nodi_giorni) + SerieApparente::punti);
     }
 }
 
-// The first instant of a series, one instant alone, is the full computation
-// to the last bit; so is any instant farther than a node step from the one
-// before, in either direction.
-TEST(SerieApparente, FirstInstantAndOnesAfterALongStepAreTheFullComputation) {
+void identici(const LuogoApparente& a, const LuogoApparente& b) {
+    EXPECT_EQ(a.ascensione_retta, b.ascensione_retta);
+    EXPECT_EQ(a.declinazione, b.declinazione);
+    EXPECT_EQ(a.angolo_orario, b.angolo_orario);
+    EXPECT_EQ(a.tempo_siderale, b.tempo_siderale);
+    EXPECT_EQ(a.equazione_origini, b.equazione_origini);
+    EXPECT_EQ(a.ascensione_retta_cirs, b.ascensione_retta_cirs);
+}
+
+// The first instants of a series, as many as the interpolation takes nodes,
+// are the full computation to the last bit (one instant alone too); so is
+// any instant a day or more from the one before, in either direction, and the
+// run of close instants after it.
+TEST(SerieApparente, ShortSeriesAndInstantsAfterALongStepAreTheFullComputation) {
     const auto inizio = scale_tempo(utc(2025, 6, 15, 20, 30, 0));
     ASSERT_TRUE(inizio);
+    SerieApparente serie(polare_hipparcos());
+    const long punti = SerieApparente::punti;
+    for (long k = 0; k < punti + 4; ++k) {
+        SCOPED_TRACE(k);
+        const ScaleTempo t = dopo(*inizio, k * 3600.0);
+        const LuogoApparente a = serie.calcola(t, -70.25);
+        EXPECT_EQ(serie.complete(), std::min(k + 1, punti));
+        if (k < punti) identici(a, luogo_apparente(polare_hipparcos(), t, -70.25));
+    }
     const struct {
         const char* source;
         double secondi;  // from the start
         long complete;   // instants computed in full so far
     } passi[] = {
-        {"first", 0, 1},
-        {"an hour on", 3600, 1},
-        {"a day on", 3600 + 86400, 2},
-        {"23 hours back", 7200, 2},
-        {"two days back", 7200 - 2 * 86400, 3},
-        {"a minute on", 7260 - 2 * 86400, 3},
+        {"a day on", (punti + 3) * 3600.0 + 86400, punti + 1},
+        {"23 hours back", (punti + 4) * 3600.0, punti + 2},
+        {"two days back", (punti + 4) * 3600.0 - 2 * 86400, punti + 3},
     };
-    SerieApparente serie(polare_hipparcos());
     for (const auto& p : passi) {
         SCOPED_TRACE(p.source);
         const ScaleTempo t = dopo(*inizio, p.secondi);
-        const long prima = serie.complete();
-        const LuogoApparente a = serie.calcola(t, -70.25);
+        identici(serie.calcola(t, -70.25), luogo_apparente(polare_hipparcos(), t, -70.25));
         EXPECT_EQ(serie.complete(), p.complete);
-        if (serie.complete() == prima) continue;
-        const LuogoApparente b = luogo_apparente(polare_hipparcos(), t, -70.25);
-        EXPECT_EQ(a.ascensione_retta, b.ascensione_retta);
-        EXPECT_EQ(a.declinazione, b.declinazione);
-        EXPECT_EQ(a.angolo_orario, b.angolo_orario);
-        EXPECT_EQ(a.tempo_siderale, b.tempo_siderale);
-        EXPECT_EQ(a.equazione_origini, b.equazione_origini);
-        EXPECT_EQ(a.ascensione_retta_cirs, b.ascensione_retta_cirs);
     }
 }
 
