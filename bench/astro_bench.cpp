@@ -4,9 +4,9 @@
 // routines for the same instants: eraNut80, eraGmst82, eraEqeq94, eraPmat76,
 // and the precession matrix applied to the catalogue direction.
 // Then the apparent place (IAU 2006/2000A through eraApci13 and eraAtciq) for
-// the same instants one at a time, and along series of instants: one second
-// apart, where the precession-nutation matrix is reused within half a minute, and
-// one hour apart, where every instant is computed in full. Bars, in this run:
+// the same instants one at a time, and along series of instants one second,
+// one hour and one day apart: the first two interpolate between nodes a day
+// apart, the last computes every instant in full. Bars, in this run:
 // one instant at most 10 x BM_Quorvane; the series at least 20 x faster per
 // instant than 0.6 ms, i.e. at most 30 us.
 
@@ -184,6 +184,9 @@ BENCHMARK(BM_ApparenteSerieSecondi)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_ApparenteSerieOre(benchmark::State& stato) { serie(stato, 3600, 10000); }
 BENCHMARK(BM_ApparenteSerieOre)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ApparenteSerieGiorni(benchmark::State& stato) { serie(stato, 86400, 10000); }
+BENCHMARK(BM_ApparenteSerieGiorni)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvane

@@ -2,27 +2,32 @@
 # SPDX-License-Identifier: MIT
 # The window's start-up beside a bare Qt program's (bench/pavimento_finestra: a
 # black widget over the screen), in paired runs on an X server of this
-# script's own, with no window manager: each pair starts both programs, in
-# turn first, and each ends itself after its first frame. Shown for each: the
-# time from start to first frame, its CPU time and its peak memory, median
-# and interquartile range, and the same for the ratio of each pair.
+# script's own for each screen size, with no window manager: each pair starts
+# both programs, in turn first, and each ends itself after its first frame.
+# Shown for each size and program: the time from start to first frame, its
+# CPU time and its peak memory, median and interquartile range, and the same
+# for the ratio of each pair; then one line a size with the ratios of the
+# medians of the pairs.
 #
-#   bash bench/avvio_confronto.sh [WIDTHxHEIGHT] [QUORVANE [FLOOR ...]]
+#   bash bench/avvio_confronto.sh [WIDTHxHEIGHT ...] [QUORVANE [FLOOR ...]]
 #
-# Defaults: 1024x768, build/release/quorvane, build/release/bench/pavimento_finestra.
+# Defaults: 1024x768 and 3840x2160, build/release/quorvane,
+# build/release/bench/pavimento_finestra.
 # Further programs after the floor are measured too, each against the floor
 # (an older build of the window, for a before and after in one run).
 # QUORVANE_CPU (default 3) pins the programs and QUORVANE_CPU_X (default 4) the
 # X server, each to its own core; QUORVANE_COPPIE pairs (default 30).
-# Needs Xvfb, taskset and GNU time. Bar: start-up at most 1.2 times the floor
-# (the median of the pairs' ratios); ends with status 1 when it is missed.
+# Needs Xvfb, taskset and GNU time. Bars, at every size: start-up at most 1.2
+# times the floor and peak memory at most 1.3 times (the medians of the
+# pairs' ratios); ends with status 1 when one is missed.
 set -euo pipefail
 
-dimensione=1024x768
-if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
-    dimensione=$1
+dimensioni=()
+while [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; do
+    dimensioni+=("$1")
     shift
-fi
+done
+[ ${#dimensioni[@]} -gt 0 ] || dimensioni=(1024x768 3840x2160)
 quorvane=${1:-build/release/quorvane}
 pavimento=${2:-$(dirname "$quorvane")/bench/pavimento_finestra}
 altri=("${@:3}")
@@ -38,15 +43,6 @@ fine() {
 }
 trap fine EXIT
 
-# A display of our own: Xvfb picks a free number and writes it on the pipe.
-exec {fd}<> <(:)
-taskset -c "$cpu_x" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten tcp -noreset \
-    >"$lavoro/xvfb.log" 2>&1 &
-server=$!
-read -r -t 10 numero <&"$fd" || { echo "Xvfb did not start" >&2; cat "$lavoro/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$numero
-echo "screen: $dimensione on $DISPLAY; programs on CPU $cpu, X server on CPU $cpu_x; $coppie pairs"
-
 # One run: "milliseconds CPU-milliseconds kilobytes" on the file named.
 misura() {
     local uscita=$1
@@ -61,16 +57,6 @@ misura() {
         'BEGIN {printf "%.1f %.0f %d\n", t / 1000, (u + s) * 1000, k}' >>"$uscita"
 }
 
-programmi=("$pavimento" "$quorvane" "${altri[@]}")
-for p in "${programmi[@]}"; do misura /dev/null "$p"; done  # warm the caches
-for coppia in $(seq "$coppie"); do
-    if ((coppia % 2)); then
-        for i in "${!programmi[@]}"; do misura "$lavoro/$i" "${programmi[$i]}"; done
-    else
-        for ((i = ${#programmi[@]} - 1; i >= 0; --i)); do misura "$lavoro/$i" "${programmi[$i]}"; done
-    fi
-done
-
 # Median and quartiles of a column of numbers.
 quartili() {
     sort -g | awk '
@@ -80,18 +66,57 @@ quartili() {
 colonna() { awk -v c="$2" '{print $c}' "$1"; }
 rapporti() { paste -d' ' "$1" "$2" | awk -v c="$3" -v n="$(awk 'NR == 1 {print NF}' "$1")" '{print $c / $(n + c)}'; }
 
-esito=0
+mediana() { sort -g | awk '{v[NR] = $1} END {printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 nomi=(time "CPU time" "peak memory")
 unita=(ms ms kB)
-for i in "${!programmi[@]}"; do
-    echo "${programmi[$i]}:"
-    for c in 1 2 3; do
-        riga="  ${nomi[$((c - 1))]}: $(colonna "$lavoro/$i" $c | quartili) ${unita[$((c - 1))]}"
-        ((i > 0)) && riga+="; against the floor $(rapporti "$lavoro/$i" "$lavoro/0" $c | quartili)"
-        echo "$riga"
+programmi=("$pavimento" "$quorvane" "${altri[@]}")
+esito=0
+sintesi=()
+
+una_dimensione() {
+    local dimensione=$1 fd numero
+    # A display of our own: Xvfb picks a free number and writes it on the pipe.
+    exec {fd}<> <(:)
+    taskset -c "$cpu_x" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten tcp -noreset \
+        >"$lavoro/xvfb.log" 2>&1 &
+    server=$!
+    read -r -t 10 numero <&"$fd" || { echo "Xvfb did not start" >&2; cat "$lavoro/xvfb.log" >&2; exit 1; }
+    exec {fd}<&-
+    export DISPLAY=:$numero
+    echo "screen: $dimensione on $DISPLAY; programs on CPU $cpu, X server on CPU $cpu_x; $coppie pairs"
+    for p in "${programmi[@]}"; do misura /dev/null "$p"; done  # warm the caches
+    for coppia in $(seq "$coppie"); do
+        if ((coppia % 2)); then
+            for i in "${!programmi[@]}"; do misura "$lavoro/$i" "${programmi[$i]}"; done
+        else
+            for ((i = ${#programmi[@]} - 1; i >= 0; --i)); do misura "$lavoro/$i" "${programmi[$i]}"; done
+        fi
     done
-done
-rapporto=$(rapporti "$lavoro/1" "$lavoro/0" 1 | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
-echo "start-up / floor: $rapporto (bar 1.2)"
-awk -v r="$rapporto" 'BEGIN {exit !(r <= 1.2)}' || { echo "MISSED: start-up within 1.2 times the floor" >&2; esito=1; }
+
+    for i in "${!programmi[@]}"; do
+        echo "${programmi[$i]}:"
+        for c in 1 2 3; do
+            riga="  ${nomi[$((c - 1))]}: $(colonna "$lavoro/$i" $c | quartili) ${unita[$((c - 1))]}"
+            ((i > 0)) && riga+="; against the floor $(rapporti "$lavoro/$i" "$lavoro/0" $c | quartili)"
+            echo "$riga"
+        done
+    done
+    avvio=$(rapporti "$lavoro/1" "$lavoro/0" 1 | mediana)
+    memoria=$(rapporti "$lavoro/1" "$lavoro/0" 3 | mediana)
+    mb() { colonna "$1" 3 | mediana | awk '{printf "%.1f", $1 / 1024}'; }
+    sintesi+=("$dimensione: start-up to the first frame $(colonna "$lavoro/1" 1 | mediana) ms, the floor's\
+ $(colonna "$lavoro/0" 1 | mediana) ms, ratio $avvio (bar 1.2); peak memory $(mb "$lavoro/1") MB, the floor's\
+ $(mb "$lavoro/0") MB, ratio $memoria (bar 1.3)")
+    awk -v r="$avvio" 'BEGIN {exit !(r <= 1.2)}' ||
+        { echo "MISSED: start-up within 1.2 times the floor at $dimensione" >&2; esito=1; }
+    awk -v r="$memoria" 'BEGIN {exit !(r <= 1.3)}' ||
+        { echo "MISSED: peak memory within 1.3 times the floor at $dimensione" >&2; esito=1; }
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    server=
+    rm -f "$lavoro"/[0-9]*
+}
+
+for d in "${dimensioni[@]}"; do una_dimensione "$d"; done
+printf '%s\n' "${sintesi[@]}"
 exit "$esito"

@@ -2,6 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, running and testing Quorvane
 # need, and only those that are missing. Runs apt-get through sudo unless root.
+# With --bench also what only the benchmarks in bench/ use: astropy, the
+# reference that the apparent-place series is timed against.
+#
+#   bash tools/dipendenze.sh [--bench]
 set -euo pipefail
 
 pacchetti=(
@@ -16,6 +20,7 @@ pacchetti=(
   libgeonames-dev libgeonames-common
   hyperfine
 )
+[ "${1:-}" != --bench ] || pacchetti+=(python3-astropy)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

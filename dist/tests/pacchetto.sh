@@ -92,9 +92,13 @@ done
 
 # The programs of the unpacked root, from a scratch folder, with a bare
 # environment; every file they look at is recorded.
+# fontconfig is the system's, its caches rebuilt (if stale) in the scratch
+# folder rather than the machine's.
 mkdir -m 700 "$lavoro/casa" "$lavoro/run" "$lavoro/qui"
+sed "s|@QUORVANE_CACHE_TEST@|$lavoro/cache|" "$sorgenti/cmake/fonts.conf.in" >"$lavoro/fonts.conf"
 cd "$lavoro/qui"
-nudo=(env -i PATH=/usr/bin:/bin HOME="$lavoro/casa" XDG_RUNTIME_DIR="$lavoro/run" QT_QPA_PLATFORM=offscreen)
+nudo=(env -i PATH=/usr/bin:/bin HOME="$lavoro/casa" XDG_RUNTIME_DIR="$lavoro/run" QT_QPA_PLATFORM=offscreen
+    FONTCONFIG_FILE="$lavoro/fonts.conf")
 esegui() {
     local registro=$1
     shift
