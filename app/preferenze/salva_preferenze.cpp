@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/preferenze/salva_preferenze.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "app/riga_comando/citazione.h"
 #include "app/salvataggio/scrittura_atomica.h"
@@ -83,6 +89,80 @@ std::optional<std::string> crea_cartelle(const std::string& percorso, const Trad
     return std::nullopt;
 }
 
+// The advisory lock that makes the saves of several programs take turns:
+// flock on ".NAME.lock" beside the file, which stays there (a lock file
+// removed while another waits on it would let a third one in). Made with
+// the folder's owner, so that a save by root leaves the user able to lock.
+class Blocco {
+public:
+    Blocco() = default;
+    Blocco(const Blocco&) = delete;
+    Blocco& operator=(const Blocco&) = delete;
+    ~Blocco() {
+        if (descrittore_ >= 0) ::close(descrittore_);  // the lock goes with it
+    }
+
+    // None when held, else why not. Another save holds it for a moment;
+    // one that holds it longer than `attesa` is not waited for.
+    std::optional<std::string> prendi(const std::string& percorso, std::chrono::milliseconds attesa) {
+        const std::size_t barra = percorso.rfind('/');
+        const std::string cartella = barra == std::string::npos ? "." : barra == 0 ? "/" : percorso.substr(0, barra);
+        const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+        const std::string blocco = cartella + "/." + nome + ".lock";
+        descrittore_ = ::open(blocco.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descrittore_ < 0) return std::string("cannot lock it: ") + std::strerror(errno);
+        struct stat suo {
+        }, della_cartella{};
+        if (::fstat(descrittore_, &suo) == 0 && ::stat(cartella.c_str(), &della_cartella) == 0 &&
+            (suo.st_uid != della_cartella.st_uid || suo.st_gid != della_cartella.st_gid))
+            if (::fchown(descrittore_, della_cartella.st_uid, della_cartella.st_gid) != 0) {
+                // Only root may; another user's lock file stays theirs.
+            }
+        const auto fine = std::chrono::steady_clock::now() + attesa;
+        while (::flock(descrittore_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return std::string("cannot lock it: ") + std::strerror(errno);
+            if (std::chrono::steady_clock::now() >= fine) return std::string("another program is saving it; try again");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+
+private:
+    int descrittore_ = -1;
+};
+
+// How long a save waits for another one to end.
+constexpr std::chrono::seconds attesa_blocco{5};
+
+std::optional<std::string> valore_in(const std::vector<VocePreferenze>& voci, std::string_view chiave) {
+    const auto trovata = std::find_if(voci.begin(), voci.end(), [&](const auto& v) { return v.chiave == chiave; });
+    if (trovata == voci.end()) return std::nullopt;
+    return trovata->valore;
+}
+
+bool della_zona(std::string_view chiave) { return chiave == "zone" || chiave == "legal" || chiave == "tz"; }
+
+// Of the window's keys, those that are its own to write over the file as it
+// is now (salva_preferenze tells which).
+VociDaSalvare voci_proprie(const VociDaSalvare& voci, const StatoNoto& noto, const FilePreferenze& ora) {
+    const auto propria = [&](std::string_view chiave, const std::optional<std::string>& valore) {
+        const auto nel_file = valore_in(noto.file, chiave);
+        if (valore == nel_file) return false;
+        // A key the file lacked, that the window left as it started with and
+        // another program has since written, is the other program's.
+        return nel_file || !ora.trova(chiave) || valore != valore_in(noto.finestra.imposte, chiave);
+    };
+    bool zona = false;
+    for (const VocePreferenze& v : voci.imposte) zona = zona || (della_zona(v.chiave) && propria(v.chiave, v.valore));
+    for (const std::string& c : voci.tolte) zona = zona || (della_zona(c) && propria(c, std::nullopt));
+    VociDaSalvare scelte;
+    for (const VocePreferenze& v : voci.imposte)
+        if (della_zona(v.chiave) ? zona : propria(v.chiave, v.valore)) scelte.imposte.push_back(v);
+    for (const std::string& c : voci.tolte)
+        if (della_zona(c) ? zona : propria(c, std::nullopt)) scelte.tolte.push_back(c);
+    return scelte;
+}
+
 EsitoSalvataggio rifiuto(const std::string& perche, const Traduttore& traduttore) {
     return {false, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze non salvate: %1"), {perche})};
 }
@@ -94,6 +174,16 @@ std::optional<std::string> file_da_salvare(const std::vector<std::string>& argom
     const auto scelta = scegli_preferenze(argomenti, ambiente);
     if (const auto* s = std::get_if<SceltaPreferenze>(&scelta); s && s->indicato) return s->percorso;
     return percorso_preferenze(ambiente);
+}
+
+StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio,
+                          const ProprieFinestra& proprie) {
+    StatoNoto noto;
+    noto.finestra = voci_da_salvare(avvio, proprie.quadrante, proprie.lingua);
+    if (!percorso) return noto;
+    auto letto = leggi_file_preferenze(*percorso, true);
+    if (auto* file = std::get_if<FilePreferenze>(&letto)) noto.file = std::move(file->voci);
+    return noto;
 }
 
 OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool notte) {
@@ -129,7 +219,7 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
 
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
                                   const AmbientePreferenze& ambiente, const ProprieFinestra& proprie,
-                                  const Traduttore& traduttore) {
+                                  const Traduttore& traduttore, StatoNoto* noto) {
     const auto rifiuto = [&traduttore](const std::string& perche) { return quorvane::rifiuto(perche, traduttore); };
     if (!percorso)
         return rifiuto(
@@ -144,16 +234,24 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
                                             {traduttore.testo(campo), citato(voce.valore)}));
         }
     }
+    const std::string breve = percorso_breve(*percorso, ambiente);
+    if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
+    Blocco blocco;
+    if (const auto errore = blocco.prendi(*percorso, attesa_blocco)) return rifiuto(breve + ": " + *errore);
     // Read again now: the file may have changed since the window started.
     auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
     if (const auto* errore = std::get_if<std::string>(&letto))
         return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "il file non si legge, %1"), {*errore}));
     const FilePreferenze& file = std::get<FilePreferenze>(letto);
 
-    const std::string breve = percorso_breve(*percorso, ambiente);
-    if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
-    if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte)))
-        return rifiuto(breve + ": " + *errore);
+    const VociDaSalvare scritte = noto ? voci_proprie(voci, *noto, file) : voci;
+    const std::string testo = testo_aggiornato(file, scritte.imposte, scritte.tolte);
+    if (const auto errore = scrivi_atomicamente(*percorso, testo)) return rifiuto(breve + ": " + *errore);
+    if (noto) {
+        auto dopo = leggi_file_preferenze(*percorso, true);
+        if (auto* f = std::get_if<FilePreferenze>(&dopo)) noto->file = std::move(f->voci);
+        noto->finestra = voci;
+    }
     return {true, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze salvate in %1"), {breve})};
 }
 

@@ -4,9 +4,14 @@
 #include "app/preferenze/salva_preferenze.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +20,19 @@
 #include "app/finestra/opzioni_finestra.h"
 #include "testing/esecuzione_programma.h"
 #include "testing/esito.h"
+
+// The disk made slow for the saves below: this program's own fsync, which the
+// writer's calls reach, waits first, and notes what the last file it flushed was.
+namespace {
+std::atomic<int> fsync_lento_ms{0};
+struct stat ultimo_flush {};
+}  // namespace
+extern "C" int fsync(int descrittore) {
+    struct stat stato {};
+    if (::fstat(descrittore, &stato) == 0 && S_ISREG(stato.st_mode)) ultimo_flush = stato;
+    if (const int ms = fsync_lento_ms.load()) ::usleep(static_cast<useconds_t>(ms) * 1000);
+    return static_cast<int>(::syscall(SYS_fsync, descrittore));
+}
 
 namespace quorvane {
 namespace {
@@ -241,6 +259,132 @@ TEST_F(Salvataggio, AFieldNoOptionTakesOrAFolderThatCannotBeMadeWritesNothing) {
     EXPECT_FALSE(cartella.salvato);
     EXPECT_NE(cartella.didascalia.find("Not a directory"), std::string::npos) << cartella.didascalia;
     EXPECT_EQ(prova::leggi_file(file_), "view=2\n");
+}
+
+// The temp files of this file's saves in its folder.
+std::vector<std::string> temporanei(const fs::path& cartella) {
+    std::vector<std::string> nomi;
+    for (const auto& voce : fs::directory_iterator(cartella))
+        if (voce.path().filename().string().starts_with(".quorvane.conf.") && voce.path().extension() == ".tmp")
+            nomi.push_back(voce.path().filename().string());
+    return nomi;
+}
+
+// A window's Ctrl+S in a process of its own, started at once with the others
+// when the pipe `via` is closed; its status 0 when it saved.
+pid_t salva_in_un_processo(SalvataggioPreferenze salvataggio, const LuogoMostrato& luogo, bool notte,
+                           const int (&via)[2]) {
+    const pid_t figlio = ::fork();
+    if (figlio != 0) return figlio;
+    ::close(via[1]);
+    char c;
+    while (::read(via[0], &c, 1) > 0) {
+    }
+    ::_exit(salvataggio.salva(luogo, notte).salvato ? 0 : 1);
+}
+
+// Two windows that opened on one file, each changing one thing, save at once
+// on a slow disk: the file has both changes, whichever save came last.
+TEST_F(Salvataggio, TwoWindowsSavingAtOnceKeepBothChanges) {
+    const LuogoMostrato aperta{"1", "0", false, Visione::Radrizzata};
+    for (const bool con_file : {true, false}) {
+        SCOPED_TRACE(con_file ? "a file both windows read" : "no file when they opened");
+        fs::remove_all(casa_ / ".config");
+        if (con_file) {
+            fs::create_directories(fs::path(file_).parent_path());
+            scrivi(file_, "[General]\nlongitude=1\nzone=0\nlegal=false\nview=1\nnight=false\napparent=false\n");
+        }
+        SalvataggioPreferenze finestra{file_, opzioni({}), ambiente_};
+        finestra.conosci(aperta, false);
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        fsync_lento_ms = 300;
+        LuogoMostrato spostata = aperta;
+        spostata.longitudine = "12.5";
+        const pid_t prima = salva_in_un_processo(finestra, spostata, false, tubo);
+        const pid_t seconda = salva_in_un_processo(finestra, aperta, true, tubo);
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        int stato_prima = -1, stato_seconda = -1;
+        ::waitpid(prima, &stato_prima, 0);
+        ::waitpid(seconda, &stato_seconda, 0);
+        fsync_lento_ms = 0;
+        EXPECT_EQ(stato_prima, 0);
+        EXPECT_EQ(stato_seconda, 0);
+        const std::string testo = prova::leggi_file(file_);
+        EXPECT_NE(testo.find("\nlongitude=12.5\n"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("\nnight=true\n"), std::string::npos) << testo;
+        EXPECT_TRUE(temporanei(fs::path(file_).parent_path()).empty());
+    }
+}
+
+// A save killed while it writes leaves its new file beside the old one, which
+// stays whole; the next save, a minute later, removes it.
+TEST_F(Salvataggio, ASaveKilledMidWayLeavesATempFileThatTheNextSaveRemoves) {
+    fs::create_directories(fs::path(file_).parent_path());
+    const std::string vecchio = "[General]\nview=2\n";
+    scrivi(file_, vecchio);
+    const LuogoMostrato luogo{"12.5", "1", false, Visione::Radrizzata};
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    fsync_lento_ms = 20000;
+    const pid_t figlio = salva_in_un_processo({file_, opzioni({}), ambiente_}, luogo, false, tubo);
+    fsync_lento_ms = 0;
+    ::close(tubo[0]);
+    ::close(tubo[1]);
+    const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (temporanei(fs::path(file_).parent_path()).empty() && std::chrono::steady_clock::now() < fine)
+        ::usleep(10000);
+    ::usleep(50000);  // into its fsync
+    ::kill(figlio, SIGKILL);
+    ::waitpid(figlio, nullptr, 0);
+    const auto lasciati = temporanei(fs::path(file_).parent_path());
+    ASSERT_EQ(lasciati.size(), 1u);
+    EXPECT_EQ(prova::leggi_file(file_), vecchio);
+
+    const fs::path lasciato = fs::path(file_).parent_path() / lasciati[0];
+    fs::last_write_time(lasciato, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const EsitoSalvataggio esito = salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_);
+    EXPECT_TRUE(esito.salvato) << esito.didascalia;
+    EXPECT_TRUE(temporanei(fs::path(file_).parent_path()).empty());
+}
+
+// Root saving a user's file (sudo, the user's XDG_CONFIG_HOME) leaves it the
+// user's, 0600 from the new file's making on; the lock file is the user's too.
+// A hard link is refused, saying so.
+TEST_F(Salvataggio, KeepsTheFilesOwnerAndModeAndRefusesAHardLink) {
+    const fs::path cartella = fs::path(file_).parent_path();
+    fs::create_directories(cartella);
+    scrivi(file_, "[General]\nview=2\n");
+    const OpzioniComuni ora = come_ora(opzioni({}), {"12.5", "1", false, Visione::Radrizzata}, true);
+    if (::geteuid() == 0) {
+        constexpr uid_t nessuno = 65534;  // nobody:nogroup on Debian
+        for (const fs::path& p : {casa_ / ".config", cartella, fs::path(file_)})
+            ASSERT_EQ(::chown(p.c_str(), nessuno, nessuno), 0);
+        ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
+        const EsitoSalvataggio esito = salva_preferenze(file_, ora, ambiente_);
+        ASSERT_TRUE(esito.salvato) << esito.didascalia;
+        struct stat stato {};
+        ASSERT_EQ(::stat(file_.c_str(), &stato), 0);
+        EXPECT_EQ(stato.st_uid, nessuno);
+        EXPECT_EQ(stato.st_gid, nessuno);
+        EXPECT_EQ(stato.st_mode & 07777, 0600u);
+        // As the new file was flushed, before its rename.
+        EXPECT_EQ(ultimo_flush.st_uid, nessuno);
+        EXPECT_EQ(ultimo_flush.st_mode & 07777, 0600u);
+        ASSERT_EQ(::stat((cartella / ".quorvane.conf.lock").c_str(), &stato), 0);
+        EXPECT_EQ(stato.st_uid, nessuno);
+        EXPECT_NE(prova::leggi_file(file_).find("night=true"), std::string::npos);
+    }
+
+    const std::string prima = prova::leggi_file(file_);
+    fs::create_hard_link(file_, casa_ / "dotfiles.conf");
+    const EsitoSalvataggio legato =
+        salva_preferenze(file_, come_ora(opzioni({}), {"3", "1", false, Visione::Radrizzata}, false), ambiente_);
+    EXPECT_FALSE(legato.salvato);
+    EXPECT_NE(legato.didascalia.find("2 hard links"), std::string::npos) << legato.didascalia;
+    EXPECT_EQ(prova::leggi_file(file_), prima);
+    EXPECT_EQ(fs::hard_link_count(file_), 2u);
 }
 
 }  // namespace
