@@ -38,6 +38,8 @@ std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*ca
 struct ChiaveSalvata {
     std::string_view chiave;
     std::optional<std::string> (*valore)(const OpzioniComuni&);
+    // Without a value the key stays as the file has it, for a run where it applies.
+    bool resta = false;
 };
 // clang-format off
 constexpr ChiaveSalvata chiavi_salvate[] = {
@@ -51,10 +53,10 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"pole",      [](const OpzioniComuni& o) { return o.polo == Polo::sud ? std::optional<std::string>("south") : std::nullopt; }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
-    // The observer's air goes with the latitude: the next start refuses it alone.
+    // The observer's air goes with the latitude; without one, it waits in the file.
     {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
-    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }},
-    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }},
+    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }, true},
+    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }, true},
     // Kept while live, and taken out otherwise: a file that never had it keeps none.
     {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
 };
@@ -209,7 +211,7 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
     for (const ChiaveSalvata& c : chiavi_salvate) {
         if (auto valore = c.valore(opzioni))
             voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
-        else
+        else if (!c.resta)
             voci.tolte.emplace_back(c.chiave);
     }
     if (quadrante) voci.imposte.push_back({"dial", *interruttore(*quadrante)});

@@ -61,14 +61,13 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
         EXPECT_EQ(a_mano.imposte[i].chiave, attese[i].chiave);
         EXPECT_EQ(a_mano.imposte[i].valore, attese[i].valore);
     }
-    // No observer: the latitude and its air go, as the window stands; the
-    // north, the default pole, goes too.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature", "live"}));
+    // No observer: the latitude goes, as the window stands, and its air waits
+    // in the file for a run with one; the north, the default pole, goes too.
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte,
-              (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "latitude", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -78,7 +77,7 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "live"}));
 }
 
 TEST(FileDaSalvare, TheFileReadElseTheDefaultOneAlsoWithNoConfig) {
@@ -153,14 +152,14 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
               "[General]\nlongitude=12.5\nzone=1\nlegal=true\nview=2\nnight=false\napparent=false\n");
 
     // A file written by hand: its comments and its blank lines stay where they
-    // are; the keys set take the lines they had, and the observer's keys go
-    // with the observer that the window no longer has.
+    // are; the keys set take the lines they had, and the latitude goes with
+    // the observer that the window no longer has; its air stays for later.
     scrivi(file_, "# my garden\n[General]\nzone=2\n\n; for quorvane-calc\npressure=990\nlatitude=41.9\nlongitude=9\n");
     const EsitoSalvataggio secondo =
         salva_preferenze(file_, come_ora(opzioni({"--tz", "Europe/Rome"}), luogo, true), ambiente_);
     EXPECT_TRUE(secondo.salvato) << secondo.didascalia;
     EXPECT_EQ(prova::leggi_file(file_),
-              "# my garden\n[General]\n\n; for quorvane-calc\nlongitude=12.5\n"
+              "# my garden\n[General]\n\n; for quorvane-calc\npressure=990\nlongitude=12.5\n"
               "tz=Europe/Rome\nview=2\nnight=true\napparent=false\n");
     // With the observer the window started with, they are written back.
     const EsitoSalvataggio terzo = salva_preferenze(
@@ -168,8 +167,8 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
         ambiente_, {true, "en"});
     EXPECT_TRUE(terzo.salvato) << terzo.didascalia;
     EXPECT_EQ(prova::leggi_file(file_),
-              "# my garden\n[General]\n\n; for quorvane-calc\nlongitude=12.5\n"
-              "tz=Europe/Rome\nview=2\nnight=true\napparent=true\nlatitude=41.9\npressure=990\ntemperature=15\n"
+              "# my garden\n[General]\n\n; for quorvane-calc\npressure=990\nlongitude=12.5\n"
+              "tz=Europe/Rome\nview=2\nnight=true\napparent=true\nlatitude=41.9\ntemperature=15\n"
               "dial=true\nlang=en\n");
     // The file reads cleanly, and starts the window as it stood.
     const auto riga = con_preferenze({}, opzioni_finestra(), ambiente_);
