@@ -47,8 +47,12 @@ std::string citato(std::string_view testo) {
         }
         unsigned c = 0;
         const std::size_t n = lunghezza_carattere(testo, i, c);
+        // The bidirectional controls would reorder the rest of the line as
+        // shown; a byte-order mark within a text would not show at all.
+        const bool bidi = c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) ||
+                          (c >= 0x2066 && c <= 0x2069) || c == 0xfeff;
         // C0 and C1 controls and the two Unicode separators would break the line.
-        if (n == 0 || c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029) {
+        if (n == 0 || c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || bidi) {
             risultato += '?';
             i += n == 0 ? 1 : n;
         } else {
@@ -57,6 +61,10 @@ std::string citato(std::string_view testo) {
         }
     }
     return risultato + "'";
+}
+
+std::size_t carattere_utf8(std::string_view testo, std::size_t i, unsigned& codice) {
+    return lunghezza_carattere(testo, i, codice);
 }
 
 }  // namespace quorvane
