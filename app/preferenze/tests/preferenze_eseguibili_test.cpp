@@ -101,8 +101,11 @@ TEST(PreferenzeEseguibili, KeysOfAnOptionNotInForceWaitForItInBothPrograms) {
         // The window passes the file and its options, and stops only at the display.
         const prova::Esecuzione senza = prova::esegui_shell(davanti + (finestra ? "" : istante));
         EXPECT_EQ(senza.stato, finestra ? 1 : 0) << senza.errori;
-        if (finestra) EXPECT_NE(senza.errori.find("cannot open the display"), std::string::npos) << senza.errori;
-        if (!finestra) EXPECT_EQ(senza.errori, "");
+        if (finestra) {
+            EXPECT_NE(senza.errori.find("cannot open the display"), std::string::npos) << senza.errori;
+        } else {
+            EXPECT_EQ(senza.errori, "");
+        }
         // With --gps, the file's server is the one asked (and refuses).
         const prova::Esecuzione gps = prova::esegui_shell(davanti + (finestra ? "" : istante) + " --gps");
         EXPECT_NE(gps.errori.find("127.0.0.1:1"), std::string::npos) << gps.errori;
