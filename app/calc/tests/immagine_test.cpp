@@ -13,6 +13,7 @@
 #include "astro/polare_hipparcos.h"
 #include "astro/testo_campo.h"
 #include "display/qt/colore_qt.h"
+#include "testing/cartella_temporanea.h"
 #include "testing/esito.h"
 #include "testing/orologio_fisso.h"
 
@@ -135,8 +136,7 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
 TEST(Immagine, SavedPngReadsBackAndFailureSaysWhyOnOneLine) {
     const Calcolo c = calcola({"--date", "2025-06-15", "--time", "22:30:00", "--zone", "0"});
     const QImage immagine = disegna_immagine(c, Visione::Radrizzata, 320, 240);
-    const std::string file =
-        (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "_calc_immagine.png")).string();
+    const std::string file = prova::temporaneo("calc_immagine.png").string();
 
     EXPECT_FALSE(salva_png(immagine, file));
     const QImage letta(QString::fromStdString(file), "PNG");
