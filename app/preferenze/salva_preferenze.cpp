@@ -80,13 +80,23 @@ std::string percorso_breve(const std::string& percorso, const AmbientePreferenze
 }
 
 // The folders above the file, each one made when missing, 0700 as the XDG
-// Base Directory Specification asks; none, or why not.
+// Base Directory Specification asks, and with the owner of the folder it is
+// made in (root saving into a user's home); none, or why not.
 std::optional<std::string> crea_cartelle(const std::string& percorso, const Traduttore& traduttore) {
+    std::string sopra = percorso.starts_with('/') ? "/" : ".";
     for (std::size_t fine = percorso.find('/', 1); fine != std::string::npos; fine = percorso.find('/', fine + 1)) {
         const std::string cartella = percorso.substr(0, fine);
-        if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(cartella.c_str(), 0700) == 0) {
+            struct stat suo {};
+            if (::geteuid() == 0 && ::stat(sopra.c_str(), &suo) == 0 &&
+                ::lchown(cartella.c_str(), suo.st_uid, suo.st_gid) != 0)
+                return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
+                               {cartella, std::strerror(errno)});
+        } else if (errno != EEXIST) {
             return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
                            {cartella, std::strerror(errno)});
+        }
+        sopra = cartella;
     }
     return std::nullopt;
 }
@@ -248,7 +258,7 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
 
     const VociDaSalvare scritte = noto ? voci_proprie(voci, *noto, file) : voci;
     const std::string testo = testo_aggiornato(file, scritte.imposte, scritte.tolte);
-    if (const auto errore = scrivi_atomicamente(*percorso, testo)) return rifiuto(breve + ": " + *errore);
+    if (const auto errore = scrivi_atomicamente(*percorso, testo, true)) return rifiuto(breve + ": " + *errore);
     if (noto) {
         auto dopo = leggi_file_preferenze(*percorso, true);
         if (auto* f = std::get_if<FilePreferenze>(&dopo)) noto->file = std::move(f->voci);

@@ -176,7 +176,7 @@ std::optional<std::string> scrivi_tutto(int descrittore, std::string_view dati, 
     return std::nullopt;
 }
 
-std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati) {
+std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati, bool della_cartella) {
     if (file.empty()) return std::string("the file name is empty");
     std::string reale;
     struct stat stato {};
@@ -192,7 +192,11 @@ std::optional<std::string> scrivi_atomicamente(const std::string& file, std::str
 
     // The owner first: a change of owner clears the set-user-ID bits.
     std::optional<std::string> errore;
-    if (esiste) errore = come_il_proprietario(descrittore, stato);
+    struct stat cartella {};
+    if (esiste)
+        errore = come_il_proprietario(descrittore, stato);
+    else if (della_cartella && ::geteuid() == 0 && ::stat(percorso.cartella.c_str(), &cartella) == 0)
+        errore = come_il_proprietario(descrittore, cartella);
     if (!errore && esiste && ::fchmod(descrittore, stato.st_mode & 07777) != 0) {
         errore = perche("cannot give the new file the old one's permissions", errno);
     }

@@ -26,7 +26,11 @@ namespace quorvane {
 // Returns nothing when done, else why not: one line of a few words, ending in
 // the system's own reason (strerror) where there is one, e.g.
 // "cannot create a file in its folder: Read-only file system".
-std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati);
+//
+// A new target is the writer's, or, with `della_cartella` and for root, its folder's
+// owner's: root saving into a user's folder leaves the user a file of theirs.
+std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati,
+                                               bool della_cartella = false);
 
 // Writes all the bytes to an open descriptor (standard output, say), going on
 // after short and interrupted writes; the error as above, and its errno in

@@ -374,6 +374,19 @@ TEST_F(Salvataggio, KeepsTheFilesOwnerAndModeAndRefusesAHardLink) {
         ASSERT_EQ(::stat((cartella / ".quorvane.conf.lock").c_str(), &stato), 0);
         EXPECT_EQ(stato.st_uid, nessuno);
         EXPECT_NE(prova::leggi_file(file_).find("night=true"), std::string::npos);
+
+        // A first save into the user's home: the folders and the file it makes are the user's.
+        fs::remove_all(casa_ / ".config");
+        ASSERT_EQ(::chown(casa_.c_str(), nessuno, nessuno), 0);
+        const EsitoSalvataggio primo = salva_preferenze(file_, ora, ambiente_);
+        ASSERT_TRUE(primo.salvato) << primo.didascalia;
+        for (const fs::path& p : {casa_ / ".config", cartella, fs::path(file_), cartella / ".quorvane.conf.lock"}) {
+            SCOPED_TRACE(p.string());
+            ASSERT_EQ(::stat(p.c_str(), &stato), 0);
+            EXPECT_EQ(stato.st_uid, nessuno);
+            EXPECT_EQ(stato.st_gid, nessuno);
+        }
+        ASSERT_EQ(::chown(casa_.c_str(), 0, 0), 0);
     }
 
     const std::string prima = prova::leggi_file(file_);
