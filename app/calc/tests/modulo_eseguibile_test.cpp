@@ -187,7 +187,12 @@ TEST_F(ModuloInProva, OnlyAWholeTrustedModuleOfThisBuildDrawsAndNoneCrashes) {
         if (e.stato == 0) {
             EXPECT_TRUE(png_valido(png));
         } else {
-            fallisce_con(e, file.string(), "");
+            // A flip in the module's own code may fail any of its steps, the
+            // writing of the picture included: one line all the same.
+            EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+            EXPECT_TRUE(e.errori.starts_with("quorvane-calc: cannot load the picture module " + file.string() + ": ") ||
+                        e.errori.starts_with("quorvane-calc: cannot write the picture to "))
+                << e.errori;
             ++falliti;
             caduti += e.errori.find(": it crashed (") != std::string::npos;
         }
