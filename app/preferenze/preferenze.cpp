@@ -104,11 +104,20 @@ constexpr QualificaPreferenza qualifiche_comuni[] = {
     {"temperature", "latitude"},
 };
 
+// The program takes the key: one of its options is declared a preference of that name.
 bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
-    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) { return d.nome == nome; });
+    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) {
+        return d.nome == nome && d.preferenza != Preferenza::nessuna;
+    });
 }
 
 }  // namespace
+
+std::vector<DescrizioneChiave> chiavi_preferenze() {
+    std::vector<DescrizioneChiave> tutte;
+    for (const ChiavePreferenze& c : chiavi) tutte.push_back({c.nome, c.tipo == TipoVoce::interruttore, c.limite});
+    return tutte;
+}
 
 const char* testo_aiuto_preferenze() {
     return R"(The preferences file:
