@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "testing/cartella_temporanea.h"
 #include "testing/esecuzione_programma.h"
 
 namespace quorvane {
@@ -128,6 +130,35 @@ TEST(PreferenzeEseguibili, KeysOfAnOptionNotInForceWaitForItInBothPrograms) {
                         "line 2: key 'gps-wait': ");
     }
     std::filesystem::remove(percorso);
+}
+
+// A user who may write another's file but not give a new one its owner is
+// refused, in one line, and the file stays as it was, the owner's: here
+// nobody writing root's open file, through the window's screenshot.
+TEST(PreferenzeEseguibili, AFileWhoseOwnerCannotBeKeptIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    const std::string come = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    if (prova::esegui_shell(come + "test -x " + prova::tra_apici(QUORVANE)).stato != 0)
+        GTEST_SKIP() << "nobody cannot run the programs from this build folder";
+    const prova::CartellaTemporanea cartella("proprietario");
+    const auto aperta = cartella / "aperta";
+    std::filesystem::create_directories(aperta / "cache");
+    for (const auto& c : {aperta, aperta / "cache"}) ::chmod(c.c_str(), 0777);
+    const auto file = aperta / "x.png";
+    std::ofstream(file) << "old";
+    ::chmod(file.c_str(), 0666);
+    const prova::Esecuzione e =
+        prova::esegui_shell(come + "env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME=" +
+                            prova::tra_apici((aperta / "cache").string()) + " " + prova::tra_apici(QUORVANE) +
+                            " --no-config --screenshot " + prova::tra_apici(file.string()));
+    EXPECT_EQ(e.stato, 1) << e.errori;
+    EXPECT_NE(e.errori.find("cannot give the new file the old one's owner (user 0, group 0): Operation not permitted"),
+              std::string::npos)
+        << e.errori;
+    EXPECT_EQ(prova::leggi_file(file), "old");
+    std::set<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(aperta)) nomi.insert(voce.path().filename().string());
+    EXPECT_EQ(nomi, (std::set<std::string>{"cache", "x.png"}));
 }
 
 TEST(PreferenzeEseguibili, QuorvaneCalcReadsTheDefaultFileAndTheCommandLineWins) {
