@@ -35,6 +35,18 @@ std::size_t lunghezza_carattere(std::string_view testo, std::size_t i, unsigned&
     return n;
 }
 
+// C0 and C1 controls and the two Unicode separators would break the line;
+// the bidirectional marks, embeddings, overrides and isolates (Unicode's
+// UAX #9) would reorder the rest of it, the quote's end included, so that the
+// line reads otherwise than it is; the byte-order mark is invisible.
+bool mostrato_come_segno(unsigned c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 ||  // controls, separators
+           c == 0x061c || c == 0x200e || c == 0x200f ||                           // ALM, LRM, RLM
+           (c >= 0x202a && c <= 0x202e) ||                                        // LRE, RLE, PDF, LRO, RLO
+           (c >= 0x2066 && c <= 0x2069) ||                                        // LRI, RLI, FSI, PDI
+           c == 0xfeff;                                                           // the byte-order mark
+}
+
 }  // namespace
 
 std::string citato(std::string_view testo) {
@@ -47,12 +59,7 @@ std::string citato(std::string_view testo) {
         }
         unsigned c = 0;
         const std::size_t n = lunghezza_carattere(testo, i, c);
-        // The bidirectional controls would reorder the rest of the line as
-        // shown; a byte-order mark within a text would not show at all.
-        const bool bidi = c == 0x061c || c == 0x200e || c == 0x200f || (c >= 0x202a && c <= 0x202e) ||
-                          (c >= 0x2066 && c <= 0x2069) || c == 0xfeff;
-        // C0 and C1 controls and the two Unicode separators would break the line.
-        if (n == 0 || c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || bidi) {
+        if (n == 0 || mostrato_come_segno(c)) {
             risultato += '?';
             i += n == 0 ? 1 : n;
         } else {
