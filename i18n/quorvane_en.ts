@@ -307,5 +307,13 @@
         <source>sigma Ottante alle %1 · angolo orario %2</source>
         <translation>sigma Octantis at %1 · hour angle %2</translation>
     </message>
+    <message>
+        <source>%1 si sta salvando da un altro programma: riprova</source>
+        <translation>%1 is being saved by another program: try again</translation>
+    </message>
+    <message>
+        <source>%1 non si può bloccare: %2</source>
+        <translation>%1 cannot be locked: %2</translation>
+    </message>
 </context>
 </TS>

@@ -114,15 +114,15 @@ public:
         if (descrittore_ >= 0) ::close(descrittore_);  // the lock goes with it
     }
 
-    // None when held, else why not. Another save holds it for a moment;
-    // one that holds it longer than `attesa` is not waited for.
-    std::optional<std::string> prendi(const std::string& percorso, std::chrono::milliseconds attesa) {
+    // 0 when held, else why not as an errno: EWOULDBLOCK when another save
+    // held it longer than `attesa`, which is not waited for further.
+    int prendi(const std::string& percorso, std::chrono::milliseconds attesa) {
         const std::size_t barra = percorso.rfind('/');
         const std::string cartella = barra == std::string::npos ? "." : barra == 0 ? "/" : percorso.substr(0, barra);
         const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
         const std::string blocco = cartella + "/." + nome + ".lock";
         descrittore_ = ::open(blocco.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (descrittore_ < 0) return std::string("cannot lock it: ") + std::strerror(errno);
+        if (descrittore_ < 0) return errno;
         struct stat suo {
         }, della_cartella{};
         if (::fstat(descrittore_, &suo) == 0 && ::stat(cartella.c_str(), &della_cartella) == 0 &&
@@ -132,11 +132,11 @@ public:
             }
         const auto fine = std::chrono::steady_clock::now() + attesa;
         while (::flock(descrittore_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) return std::string("cannot lock it: ") + std::strerror(errno);
-            if (std::chrono::steady_clock::now() >= fine) return std::string("another program is saving it; try again");
+            if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+            if (std::chrono::steady_clock::now() >= fine) return EWOULDBLOCK;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return std::nullopt;
+        return 0;
     }
 
 private:
@@ -249,7 +249,13 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
     const std::string breve = percorso_breve(*percorso, ambiente);
     if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
     Blocco blocco;
-    if (const auto errore = blocco.prendi(*percorso, attesa_blocco)) return rifiuto(breve + ": " + *errore);
+    if (const int errore = blocco.prendi(*percorso, attesa_blocco))
+        return rifiuto(errore == EWOULDBLOCK
+                           ? componi(traduttore,
+                                     QUORVANE_TESTO("Quorvane", "%1 si sta salvando da un altro programma: riprova"),
+                                     {breve})
+                           : componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si può bloccare: %2"),
+                                     {breve, std::strerror(errore)}));
     // Read again now: the file may have changed since the window started.
     auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
     if (const auto* errore = std::get_if<std::string>(&letto))

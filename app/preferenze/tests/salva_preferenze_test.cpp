@@ -3,8 +3,10 @@
 // cleanly kept line by line, and a bad one refused and left byte for byte.
 #include "app/preferenze/salva_preferenze.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -346,6 +348,25 @@ TEST_F(Salvataggio, ASaveKilledMidWayLeavesATempFileThatTheNextSaveRemoves) {
     const EsitoSalvataggio esito = salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_);
     EXPECT_TRUE(esito.salvato) << esito.didascalia;
     EXPECT_TRUE(temporanei(fs::path(file_).parent_path()).empty());
+}
+
+// A save that another holds the lock for longer than a save takes is given
+// up, saying so, and the file is left as it was.
+TEST_F(Salvataggio, ASaveWaitsForTheLockAndThenGivesUpSayingSo) {
+    fs::create_directories(fs::path(file_).parent_path());
+    scrivi(file_, "[General]\nview=2\n");
+    const std::string blocco = (fs::path(file_).parent_path() / ".quorvane.conf.lock").string();
+    const int altro = ::open(blocco.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(altro, 0);
+    ASSERT_EQ(::flock(altro, LOCK_EX), 0);
+    const EsitoSalvataggio esito =
+        salva_preferenze(file_, come_ora(opzioni({}), {"12.5", "1", false, Visione::Radrizzata}, false), ambiente_);
+    ::close(altro);
+    EXPECT_FALSE(esito.salvato);
+    EXPECT_EQ(esito.didascalia,
+              "preferenze non salvate: ~/.config/quorvane/quorvane.conf si sta salvando da un altro "
+              "programma: riprova");
+    EXPECT_EQ(prova::leggi_file(file_), "[General]\nview=2\n");
 }
 
 // Root saving a user's file (sudo, the user's XDG_CONFIG_HOME) leaves it the
