@@ -459,5 +459,17 @@
         <source>%1: TAI - UTC è preso pari a %2 s, l&apos;ultimo valore noto (TT = UTC + %7 s), e UT1 pari a UTC; un secondo intercalare annunciato dopo sposterebbe TT di 1 s, e %3 di meno di %4, e UT1 che si scosti di %5 s da UTC sposta %3 di %6</source>
         <translation>%1: TAI - UTC is taken as %2 s, its last known value (TT = UTC + %7 s), and UT1 as UTC; a leap second announced since would put TT 1 s off, which moves %3 less than %4, and UT1 drifting %5 s from UTC moves it %6</translation>
     </message>
+    <message>
+        <source>%1 si sta salvando da un altro programma: riprova</source>
+        <translation>%1 is being saved by another program: try again</translation>
+    </message>
+    <message>
+        <source>%1 non si può bloccare: %2</source>
+        <translation>%1 cannot be locked: %2</translation>
+    </message>
+    <message>
+        <source>ha altri collegamenti fisici, che un file nuovo separerebbe</source>
+        <translation>it has other hard links, which a new file would split</translation>
+    </message>
 </context>
 </TS>

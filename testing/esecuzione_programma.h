@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/cartella_temporanea.h"
+
 namespace quorvane::prova {
 
 struct Esecuzione {
@@ -37,12 +39,6 @@ inline std::string leggi_file(const std::filesystem::path& file) {
 }
 
 inline long righe(const std::string& testo) { return std::count(testo.begin(), testo.end(), '\n'); }
-
-// A name of this process only in the test folder: ctest may run the tests of
-// several builds at once.
-inline std::filesystem::path temporaneo(const std::string& nome) {
-    return std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + nome);
-}
 
 // Runs the shell command line with its standard output sent to `uscita` when
 // one is named (e.g. /dev/full), else captured.

@@ -362,6 +362,8 @@ void Finestra::salva_preferenze() {
 void Finestra::avvia() {
     allinea_superficie();
     form_.Form_Load();
+    // What Ctrl+S tells its own keys by: the window as it opened.
+    if (salvataggio_) salvataggio_->conosci(form_.luogo_mostrato(), tavolozza_ == Tavolozza::notte);
     esci_->setFocus(Qt::OtherFocusReason);
     update();
 }

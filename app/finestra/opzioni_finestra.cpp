@@ -28,13 +28,16 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::immagine, "dial", nullptr,
      "Show under the reticle the star's clock reading on the reticle\n"
      "of the view and its hour angle in hours and minutes, as\n"
-     "quorvane-calc reads them, at every recompute.\n"},
+     "quorvane-calc reads them, at every recompute.\n",
+     nullptr, Preferenza::salvata},
     {Tema::istante, "live", nullptr,
      "Start in live mode: the date and time follow the clock, read\n"
-     "at each turn of its second (Ctrl+L switches it).\n"},
+     "at each turn of its second (Ctrl+L switches it).\n",
+     nullptr, Preferenza::salvata},
     {Tema::generale, "lang", "LANG",
      "Show the window's captions, names and messages in LANG:\n"
-     "it, Italian (the default), or en, English.\n"},
+     "it, Italian (the default), or en, English.\n",
+     nullptr, Preferenza::salvata},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them

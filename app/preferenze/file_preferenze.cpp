@@ -26,26 +26,17 @@ std::string_view senza_spazi(std::string_view testo) {
 bool commento(std::string_view riga) { return riga.empty() || riga.front() == '#' || riga.front() == ';'; }
 
 // Well-formed UTF-8 with no control characters but the tab: what a person
-// writes with an editor. Anything else is taken for a file that is not ours.
-bool testo_leggibile(std::string_view riga) {
+// writes with an editor. None, or what is wrong.
+std::optional<std::string> difetto_del_testo(std::string_view riga) {
     for (std::size_t i = 0; i < riga.size();) {
-        const auto c = static_cast<unsigned char>(riga[i]);
-        if (c < 0x80) {
-            if ((c < 0x20 && c != '\t') || c == 0x7f) return false;
-            ++i;
-            continue;
-        }
-        // The bytes that follow a lead byte: 1 for C2..DF, 2 for E0..EF, 3 for F0..F4.
-        int seguenti = 0;
-        if (c >= 0xc2 && c <= 0xdf) seguenti = 1;
-        if (c >= 0xe0 && c <= 0xef) seguenti = 2;
-        if (c >= 0xf0 && c <= 0xf4) seguenti = 3;
-        if (seguenti == 0) return false;
-        for (int k = 1; k <= seguenti; ++k)
-            if (i + k >= riga.size() || (static_cast<unsigned char>(riga[i + k]) & 0xc0) != 0x80) return false;
-        i += static_cast<std::size_t>(seguenti) + 1;
+        unsigned c = 0;
+        const std::size_t n = carattere_utf8(riga, i, c);
+        if (n == 0)
+            return "not UTF-8 text (byte " + std::to_string(i + 1) + " of the line): is this a preferences file?";
+        if ((c < 0x20 && c != '\t') || c == 0x7f) return std::string("not text (is this a preferences file?)");
+        i += n;
     }
-    return true;
+    return std::nullopt;
 }
 
 // A value written by QSettings in double quotes comes back without them.
@@ -117,6 +108,10 @@ std::variant<FilePreferenze, std::string> leggi_file_preferenze(const std::strin
         if (anche_assente) return file;
         return luogo_preferenze(percorso) + " does not exist";
     }
+    // The byte-order mark some editors put first says only that the text is UTF-8.
+    constexpr std::string_view segno_utf8 = "\xef\xbb\xbf";
+    file.con_bom = testo.starts_with(segno_utf8);
+    if (file.con_bom) testo.erase(0, segno_utf8.size());
 
     for (std::size_t inizio = 0; inizio < testo.size();) {
         const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
@@ -129,7 +124,7 @@ std::variant<FilePreferenze, std::string> leggi_file_preferenze(const std::strin
     for (std::size_t i = 0; i < file.righe.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
         const std::string luogo = luogo_preferenze(percorso, numero);
-        if (!testo_leggibile(file.righe[i])) return luogo + ": not text (is this a preferences file?)";
+        if (const auto difetto = difetto_del_testo(file.righe[i])) return luogo + ": " + *difetto;
         const std::string_view riga = senza_spazi(file.righe[i]);
         if (commento(riga) || riga == gruppo_generale) continue;
         if (riga.front() == '[')
@@ -166,7 +161,7 @@ std::string testo_aggiornato(const FilePreferenze& file, const std::vector<VoceP
     // New keys go at the end of [General]: the file has no other group.
     const bool ha_gruppo =
         std::any_of(righe.begin(), righe.end(), [](const std::string& r) { return senza_spazi(r) == gruppo_generale; });
-    std::string testo;
+    std::string testo = file.con_bom ? "\xef\xbb\xbf" : "";
     if (!ha_gruppo) testo += std::string(gruppo_generale) + "\n";
     for (std::size_t i = 0; i < righe.size(); ++i)
         if (!via[i]) testo += righe[i] + "\n";

@@ -23,6 +23,7 @@ struct VocePreferenze {
 struct FilePreferenze {
     std::string percorso;
     bool esiste = false;
+    bool con_bom = false;            // began with a UTF-8 byte-order mark, kept when written back
     std::vector<std::string> righe;  // the text, a line each, without the line feeds
     std::vector<VocePreferenze> voci;
 
@@ -38,7 +39,8 @@ std::string luogo_preferenze(std::string_view percorso, int riga = 0);
 // The file's entries, or one line that names the file (and the line) and says
 // what is wrong: a folder or a device in its place, a file that cannot be read
 // (the system's reason), one beyond dimensione_massima_preferenze, bytes that
-// are not UTF-8 text, a line that is neither a comment, "[General]" nor
+// are not well-formed UTF-8 or are control characters (a byte-order mark at
+// the start is no fault), a line that is neither a comment, "[General]" nor
 // "key=value", another group, a key given twice. A file that does not exist
 // has no entries, and is no error when `anche_assente`.
 std::variant<FilePreferenze, std::string> leggi_file_preferenze(const std::string& percorso, bool anche_assente);

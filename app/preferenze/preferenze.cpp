@@ -95,11 +95,29 @@ bool nomina(const std::vector<std::string>& argomenti, std::string_view nome) {
                        [&](const std::string& a) { return nome_opzione(a) == nome; });
 }
 
+// The keys that only qualify another option, which every program has: the
+// GPS's server and wait go with --gps, the air with the latitude.
+constexpr QualificaPreferenza qualifiche_comuni[] = {
+    {"gps-server", "gps"},
+    {"gps-wait", "gps"},
+    {"pressure", "latitude"},
+    {"temperature", "latitude"},
+};
+
+// The program takes the key: one of its options is declared a preference of that name.
 bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
-    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) { return d.nome == nome; });
+    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) {
+        return d.nome == nome && d.preferenza != Preferenza::nessuna;
+    });
 }
 
 }  // namespace
+
+std::vector<DescrizioneChiave> chiavi_preferenze() {
+    std::vector<DescrizioneChiave> tutte;
+    for (const ChiavePreferenze& c : chiavi) tutte.push_back({c.nome, c.tipo == TipoVoce::interruttore, c.limite});
+    return tutte;
+}
 
 const char* testo_aiuto_preferenze() {
     return R"(The preferences file:
@@ -174,7 +192,8 @@ std::variant<FilePreferenze, std::string> leggi_preferenze(const SceltaPreferenz
 
 std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<std::string>& argomenti,
                                                             std::span<const DefinizioneOpzione> opzioni,
-                                                            const AmbientePreferenze& ambiente) {
+                                                            const AmbientePreferenze& ambiente,
+                                                            std::span<const QualificaPreferenza> proprie) {
     RigaConPreferenze riga;
     if (richiesta_informativa(argomenti)) {
         riga.argomenti = argomenti;
@@ -189,10 +208,29 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
 
     const bool zona_a_mano = nomina(argomenti, "zone") || nomina(argomenti, "legal");
     const bool zona_da_regole = nomina(argomenti, "tz");
+    std::vector<const VocePreferenze*> prese;
     for (const VocePreferenze& voce : file.voci) {
         if (!ha_opzione(opzioni, voce.chiave)) continue;  // the other program's
         if (voce.chiave == "tz" && zona_a_mano) continue;
         if ((voce.chiave == "zone" || voce.chiave == "legal") && zona_da_regole) continue;
+        prese.push_back(&voce);
+    }
+    // A key that qualifies an option not in force, given neither by the
+    // command line nor by the file, waits in the file for a run that has it.
+    const auto in_vigore = [&](std::string_view nome) {
+        return nomina(argomenti, nome) || std::any_of(prese.begin(), prese.end(), [&](const VocePreferenze* v) {
+                   return v->chiave == nome && (chiave(nome)->tipo != TipoVoce::interruttore || v->valore == "true");
+               });
+    };
+    const auto in_attesa = [&](std::string_view nome) {
+        for (const auto& tabella : {std::span<const QualificaPreferenza>(qualifiche_comuni), proprie})
+            for (const QualificaPreferenza& q : tabella)
+                if (q.chiave == nome && !in_vigore(q.opzione)) return true;
+        return false;
+    };
+    for (const VocePreferenze* v : prese) {
+        const VocePreferenze& voce = *v;
+        if (in_attesa(voce.chiave)) continue;
         if (!nomina(argomenti, voce.chiave)) riga.chiavi_dal_file.push_back(voce.chiave);
         if (chiave(voce.chiave)->tipo == TipoVoce::interruttore) {
             if (voce.valore == "true") riga.argomenti.push_back("--" + voce.chiave);

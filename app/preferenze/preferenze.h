@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,16 @@ std::variant<SceltaPreferenze, std::string> scegli_preferenze(const std::vector<
 // is no preference is wrong too.
 std::optional<std::string> controlla_voce(const std::string& percorso, const VocePreferenze& voce);
 
+// Every key the file may hold, whichever program takes it: a switch, or a
+// value with its bounds when it is a number. Each is an option declared a
+// preference (DefinizioneOpzione::preferenza) by one program or both.
+struct DescrizioneChiave {
+    std::string_view nome;
+    bool interruttore = false;
+    const Limite* limite = nullptr;
+};
+std::vector<DescrizioneChiave> chiavi_preferenze();
+
 // The file that the command line chooses, read and checked whole.
 std::variant<FilePreferenze, std::string> leggi_preferenze(const SceltaPreferenze& scelta);
 
@@ -55,13 +66,24 @@ struct RigaConPreferenze {
     std::optional<std::string> percorso;       // the file read, when one was
 };
 
-// The command line with the preferences that the program takes (those named
-// as one of its options) before it, as options: "--longitude=12.5", a switch
+// A key that only qualifies another option (gps-wait qualifies --gps): it
+// has a use only where that option is in force.
+struct QualificaPreferenza {
+    std::string_view chiave, opzione;
+};
+
+// The command line with the preferences that the program takes (those of
+// its options declared preferences) before it, as options: "--longitude=12.5", a switch
 // as "--night" when true and not at all when false. What the command line
 // gives itself wins: its --zone or --legal sets aside the file's tz, and its
-// --tz the file's zone and legal. With --help or --version no file is read.
+// --tz the file's zone and legal. A key that qualifies an option in force
+// neither on the command line nor in the file is passed by, and stays in the
+// file for a run that has the option: gps-server and gps-wait without --gps,
+// pressure and temperature without a latitude, and the program's `proprie`.
+// With --help or --version no file is read.
 std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<std::string>& argomenti,
                                                             std::span<const DefinizioneOpzione> opzioni,
-                                                            const AmbientePreferenze& ambiente);
+                                                            const AmbientePreferenze& ambiente,
+                                                            std::span<const QualificaPreferenza> proprie = {});
 
 }  // namespace quorvane

@@ -2,12 +2,16 @@
 #include "app/preferenze/salva_preferenze.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "app/riga_comando/citazione.h"
 #include "app/salvataggio/scrittura_atomica.h"
@@ -34,6 +38,8 @@ std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*ca
 struct ChiaveSalvata {
     std::string_view chiave;
     std::optional<std::string> (*valore)(const OpzioniComuni&);
+    // Without a value the key stays as the file has it, for a run where it applies.
+    bool resta = false;
 };
 // clang-format off
 constexpr ChiaveSalvata chiavi_salvate[] = {
@@ -47,10 +53,10 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"pole",      [](const OpzioniComuni& o) { return o.polo == Polo::sud ? std::optional<std::string>("south") : std::nullopt; }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
-    // The observer's air goes with the latitude: the next start refuses it alone.
+    // The observer's air goes with the latitude; without one, it waits in the file.
     {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
-    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }},
-    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }},
+    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }, true},
+    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }, true},
     // Kept while live, and taken out otherwise: a file that never had it keeps none.
     {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
 };
@@ -86,15 +92,99 @@ std::string percorso_breve(const std::string& percorso, const AmbientePreferenze
 }
 
 // The folders above the file, each one made when missing, 0700 as the XDG
-// Base Directory Specification asks; none, or why not.
+// Base Directory Specification asks, and with the owner of the folder it is
+// made in (root saving into a user's home); none, or why not.
 std::optional<std::string> crea_cartelle(const std::string& percorso, const Traduttore& traduttore) {
+    std::string sopra = percorso.starts_with('/') ? "/" : ".";
     for (std::size_t fine = percorso.find('/', 1); fine != std::string::npos; fine = percorso.find('/', fine + 1)) {
         const std::string cartella = percorso.substr(0, fine);
-        if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(cartella.c_str(), 0700) == 0) {
+            struct stat suo {};
+            if (::geteuid() == 0 && ::stat(sopra.c_str(), &suo) == 0 &&
+                ::lchown(cartella.c_str(), suo.st_uid, suo.st_gid) != 0)
+                return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
+                               {cartella, motivo_errore(errno, traduttore)});
+        } else if (errno != EEXIST) {
             return componi(traduttore, QUORVANE_TESTO("Quorvane", "cartella %1 non creata: %2"),
                            {cartella, motivo_errore(errno, traduttore)});
+        }
+        sopra = cartella;
     }
     return std::nullopt;
+}
+
+// The advisory lock that makes the saves of several programs take turns:
+// flock on ".NAME.lock" beside the file, which stays there (a lock file
+// removed while another waits on it would let a third one in). Made with
+// the folder's owner, so that a save by root leaves the user able to lock.
+class Blocco {
+public:
+    Blocco() = default;
+    Blocco(const Blocco&) = delete;
+    Blocco& operator=(const Blocco&) = delete;
+    ~Blocco() {
+        if (descrittore_ >= 0) ::close(descrittore_);  // the lock goes with it
+    }
+
+    // 0 when held, else why not as an errno: EWOULDBLOCK when another save
+    // held it longer than `attesa`, which is not waited for further.
+    int prendi(const std::string& percorso, std::chrono::milliseconds attesa) {
+        const std::size_t barra = percorso.rfind('/');
+        const std::string cartella = barra == std::string::npos ? "." : barra == 0 ? "/" : percorso.substr(0, barra);
+        const std::string nome = barra == std::string::npos ? percorso : percorso.substr(barra + 1);
+        const std::string blocco = cartella + "/." + nome + ".lock";
+        descrittore_ = ::open(blocco.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descrittore_ < 0) return errno;
+        struct stat suo {
+        }, della_cartella{};
+        if (::fstat(descrittore_, &suo) == 0 && ::stat(cartella.c_str(), &della_cartella) == 0 &&
+            (suo.st_uid != della_cartella.st_uid || suo.st_gid != della_cartella.st_gid))
+            if (::fchown(descrittore_, della_cartella.st_uid, della_cartella.st_gid) != 0) {
+                // Only root may; another user's lock file stays theirs.
+            }
+        const auto fine = std::chrono::steady_clock::now() + attesa;
+        while (::flock(descrittore_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+            if (std::chrono::steady_clock::now() >= fine) return EWOULDBLOCK;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return 0;
+    }
+
+private:
+    int descrittore_ = -1;
+};
+
+// How long a save waits for another one to end.
+constexpr std::chrono::seconds attesa_blocco{5};
+
+std::optional<std::string> valore_in(const std::vector<VocePreferenze>& voci, std::string_view chiave) {
+    const auto trovata = std::find_if(voci.begin(), voci.end(), [&](const auto& v) { return v.chiave == chiave; });
+    if (trovata == voci.end()) return std::nullopt;
+    return trovata->valore;
+}
+
+bool della_zona(std::string_view chiave) { return chiave == "zone" || chiave == "legal" || chiave == "tz"; }
+
+// Of the window's keys, those that are its own to write over the file as it
+// is now (salva_preferenze tells which).
+VociDaSalvare voci_proprie(const VociDaSalvare& voci, const StatoNoto& noto, const FilePreferenze& ora) {
+    const auto propria = [&](std::string_view chiave, const std::optional<std::string>& valore) {
+        const auto nel_file = valore_in(noto.file, chiave);
+        if (valore == nel_file) return false;
+        // A key the file lacked, that the window left as it started with and
+        // another program has since written, is the other program's.
+        return nel_file || !ora.trova(chiave) || valore != valore_in(noto.finestra.imposte, chiave);
+    };
+    bool zona = false;
+    for (const VocePreferenze& v : voci.imposte) zona = zona || (della_zona(v.chiave) && propria(v.chiave, v.valore));
+    for (const std::string& c : voci.tolte) zona = zona || (della_zona(c) && propria(c, std::nullopt));
+    VociDaSalvare scelte;
+    for (const VocePreferenze& v : voci.imposte)
+        if (della_zona(v.chiave) ? zona : propria(v.chiave, v.valore)) scelte.imposte.push_back(v);
+    for (const std::string& c : voci.tolte)
+        if (della_zona(c) ? zona : propria(c, std::nullopt)) scelte.tolte.push_back(c);
+    return scelte;
 }
 
 EsitoSalvataggio rifiuto(const std::string& perche, const Traduttore& traduttore, std::string dettaglio = {}) {
@@ -117,6 +207,9 @@ std::string motivo_errore(int errore, const Traduttore& traduttore) {
         case ENAMETOOLONG: return traduttore.testo(QUORVANE_TESTO("Quorvane", "nome troppo lungo"));
         case ELOOP: return traduttore.testo(QUORVANE_TESTO("Quorvane", "troppi collegamenti simbolici"));
         case EIO: return traduttore.testo(QUORVANE_TESTO("Quorvane", "errore di lettura o scrittura del disco"));
+        case EMLINK:
+            return traduttore.testo(
+                QUORVANE_TESTO("Quorvane", "ha altri collegamenti fisici, che un file nuovo separerebbe"));
         default: break;
     }
     const char* simbolo = ::strerrorname_np(errore);
@@ -129,6 +222,16 @@ std::optional<std::string> file_da_salvare(const std::vector<std::string>& argom
     const auto scelta = scegli_preferenze(argomenti, ambiente);
     if (const auto* s = std::get_if<SceltaPreferenze>(&scelta); s && s->indicato) return s->percorso;
     return percorso_preferenze(ambiente);
+}
+
+StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio,
+                          const ProprieFinestra& proprie) {
+    StatoNoto noto;
+    noto.finestra = voci_da_salvare(avvio, proprie.quadrante, proprie.lingua);
+    if (!percorso) return noto;
+    auto letto = leggi_file_preferenze(*percorso, true);
+    if (auto* file = std::get_if<FilePreferenze>(&letto)) noto.file = std::move(file->voci);
+    return noto;
 }
 
 OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool notte) {
@@ -154,7 +257,7 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
     for (const ChiaveSalvata& c : chiavi_salvate) {
         if (auto valore = c.valore(opzioni))
             voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
-        else
+        else if (!c.resta)
             voci.tolte.emplace_back(c.chiave);
     }
     if (quadrante) voci.imposte.push_back({"dial", *interruttore(*quadrante)});
@@ -164,7 +267,7 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
 
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
                                   const AmbientePreferenze& ambiente, const ProprieFinestra& proprie,
-                                  const Traduttore& traduttore) {
+                                  const Traduttore& traduttore, StatoNoto* noto) {
     // Each caption is in the window's language throughout: the program's own
     // account of a refusal, in English as all its messages, goes beside it.
     const auto rifiuto = [&traduttore](const std::string& perche, std::string dettaglio = {}) {
@@ -183,9 +286,25 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
                            *errore);
         }
     }
+    const std::string breve = percorso_breve(*percorso, ambiente);
+    if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
+    Blocco blocco;
+    if (const int errore = blocco.prendi(*percorso, attesa_blocco)) {
+        if (errore == EWOULDBLOCK)
+            return rifiuto(componi(
+                traduttore, QUORVANE_TESTO("Quorvane", "%1 si sta salvando da un altro programma: riprova"), {breve}));
+        const std::string dettaglio = breve + ": cannot take the lock beside it: " + std::strerror(errore);
+        // A path that leads nowhere stops the lock before the file: said as the file's fault.
+        if (errore == ENOTDIR || errore == ENOENT)
+            return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si legge: %2"),
+                                   {breve, motivo_errore(errore, traduttore)}),
+                           dettaglio);
+        return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si può bloccare: %2"),
+                               {breve, motivo_errore(errore, traduttore)}),
+                       dettaglio);
+    }
     // Read again now: the file may have changed since the window started.
     auto letto = leggi_preferenze(SceltaPreferenze{*percorso, false});
-    const std::string breve = percorso_breve(*percorso, ambiente);
     if (const auto* errore = std::get_if<std::string>(&letto)) {
         if (const int sistema = errore_di_lettura(*percorso))
             return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si legge: %2"),
@@ -197,15 +316,21 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
     }
     const FilePreferenze& file = std::get<FilePreferenze>(letto);
 
-    if (const auto errore = crea_cartelle(*percorso, traduttore)) return rifiuto(*errore);
+    const VociDaSalvare scritte = noto ? voci_proprie(voci, *noto, file) : voci;
     errno = 0;
-    if (const auto errore = scrivi_atomicamente(*percorso, testo_aggiornato(file, voci.imposte, voci.tolte))) {
+    if (const auto errore =
+            scrivi_atomicamente(*percorso, testo_aggiornato(file, scritte.imposte, scritte.tolte), true)) {
         // errno is the failed call's; none for a target refused by its kind.
         const int sistema = errno;
         return rifiuto(sistema ? componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si scrive: %2"),
                                          {breve, motivo_errore(sistema, traduttore)})
                                : componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 non si scrive"), {breve}),
                        breve + ": " + *errore);
+    }
+    if (noto) {
+        auto dopo = leggi_file_preferenze(*percorso, true);
+        if (auto* f = std::get_if<FilePreferenze>(&dopo)) noto->file = std::move(f->voci);
+        noto->finestra = voci;
     }
     return {true, componi(traduttore, QUORVANE_TESTO("Quorvane", "preferenze salvate in %1"), {breve}), {}};
 }

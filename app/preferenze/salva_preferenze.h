@@ -50,6 +50,14 @@ struct EsitoSalvataggio {
 // locale's words, whatever language the window speaks.
 std::string motivo_errore(int errore, const Traduttore& traduttore = senza_traduzione());
 
+// What a window knew when it last read or wrote the file: the file's entries
+// then, and its own keys as they then stood. Against these a save tells the
+// keys that are its own to write from those another program changed since.
+struct StatoNoto {
+    std::vector<VocePreferenze> file;
+    VociDaSalvare finestra;
+};
+
 // What Ctrl+S keeps of the window's own options, those quorvane-calc has not.
 struct ProprieFinestra {
     std::optional<bool> quadrante;      // --dial
@@ -62,9 +70,21 @@ struct ProprieFinestra {
 // A file that does not read cleanly, or a field whose text no option takes,
 // is refused and the file left byte for byte as it was. The caption is
 // composed in the traduttore's language.
+//
+// Saves of several programs take turns: the file is read and written under
+// an advisory lock (flock) on ".NAME.lock" beside it. With `noto`, a key
+// is written only when it is this window's own: one whose value differs
+// from the file as the window knew it and that the window set itself (a key
+// the file lacked, and another program has since written, is left to it);
+// the zone's three keys go together. `noto` is then what was written.
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
                                   const AmbientePreferenze& ambiente, const ProprieFinestra& proprie = {},
-                                  const Traduttore& traduttore = senza_traduzione());
+                                  const Traduttore& traduttore = senza_traduzione(), StatoNoto* noto = nullptr);
+
+// What the window knows at its start: the file as it is now (none when it
+// does not read cleanly) and the window's keys as it opened (come_ora).
+StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio,
+                          const ProprieFinestra& proprie);
 
 // What the window needs for its Ctrl+S, fixed at start-up.
 struct SalvataggioPreferenze {
@@ -73,10 +93,17 @@ struct SalvataggioPreferenze {
     AmbientePreferenze ambiente;
     bool quadrante = false;     // --dial, as the window started
     std::string lingua = "it";  // --lang, as the window started
+    // The file and the window as they were at the start, then at each save.
+    std::optional<StatoNoto> noto = std::nullopt;
 
-    EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte,
-                           const Traduttore& traduttore = senza_traduzione()) const {
-        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, {quadrante, lingua}, traduttore);
+    // The window as it opened and the file as it was then; else the first save takes both as they stand.
+    void conosci(const LuogoMostrato& luogo, bool notte) {
+        noto = stato_all_avvio(percorso, come_ora(avvio, luogo, notte), {quadrante, lingua});
+    }
+    EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte, const Traduttore& traduttore = senza_traduzione()) {
+        if (!noto) conosci(luogo, notte);
+        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, {quadrante, lingua}, traduttore,
+                                &*noto);
     }
 };
 

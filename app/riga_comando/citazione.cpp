@@ -70,4 +70,8 @@ std::string citato(std::string_view testo) {
     return risultato + "'";
 }
 
+std::size_t carattere_utf8(std::string_view testo, std::size_t i, unsigned& codice) {
+    return lunghezza_carattere(testo, i, codice);
+}
+
 }  // namespace quorvane

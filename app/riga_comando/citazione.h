@@ -2,6 +2,7 @@
 #pragma once
 // A text of the user's quoted in a message that must stay one short line.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,10 @@ namespace quorvane {
 // as it is written, and a text longer
 // than 60 characters is cut there, at a character boundary, and ends in "…".
 std::string citato(std::string_view testo);
+
+// The length of the well-formed UTF-8 character at testo[i], and its code in
+// `codice`; 0 for anything else (a stray or missing continuation byte, an
+// overlong form, a surrogate, a code beyond U+10FFFF).
+std::size_t carattere_utf8(std::string_view testo, std::size_t i, unsigned& codice);
 
 }  // namespace quorvane

@@ -15,46 +15,53 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "Observer's longitude in degrees, east positive, {}.\n"
          "Without it, --tz gives that of the zone's principal city\n"
          "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
-         &limiti::longitudine},
+         &limiti::longitudine, Preferenza::salvata},
         {Tema::istante, "zone", "HOURS",
          "Time-zone offset of the clock from Universal Time in hours,\n"
          "east positive, {} (5.5 for half an hour). Not with --tz.\n",
-         &limiti::fuso},
+         &limiti::fuso, Preferenza::salvata},
         {Tema::istante, "legal", nullptr,
          "The clock shows legal (daylight-saving) time, one hour ahead\n"
-         "of the zone's; without it, solar time. Not with --tz.\n"},
+         "of the zone's; without it, solar time. Not with --tz.\n",
+         nullptr, Preferenza::salvata},
         {Tema::istante, "tz", "NAME|system",
          "The zone offset and legal time from the rules of an IANA zone\n"
          "(Europe/Rome) or the system's (\"system\": TZ, else\n"
-         "/etc/localtime) at each instant. Not with --zone or --legal.\n"},
+         "/etc/localtime) at each instant. Not with --zone or --legal.\n",
+         nullptr, Preferenza::salvata},
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
-         "exchanged; 3 reversed, top and bottom too.\n"},
-        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n"},
-        {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n"},
+         "exchanged; 3 reversed, top and bottom too.\n",
+         nullptr, Preferenza::salvata},
+        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n", nullptr,
+         Preferenza::salvata},
+        {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
          "Hipparcos; Gaia DR3 for sigma Octantis) beside the method's\n"
-         "mean place; local dates in the years 1800..2200 only.\n"},
+         "mean place; local dates in the years 1800..2200 only.\n",
+         nullptr, Preferenza::salvata},
         {Tema::luogo_apparente, "latitude", "DEG",
          "The observer's geodetic latitude, {}, north positive:\n"
          "the observed place, refraction included, about the true pole.\n"
          "Brings --apparent with it.\n",
-         &limiti::latitudine},
+         &limiti::latitudine, Preferenza::salvata},
         {Tema::luogo_apparente, "pressure", "HPA",
          "With --latitude: air pressure at the observer, {};\n"
          "default 1013.25 (standard atmosphere). 0: no air.\n",
-         &limiti::pressione},
+         &limiti::pressione, Preferenza::salvata},
         {Tema::luogo_apparente, "temperature", "C",
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
-         &limiti::temperatura},
+         &limiti::temperatura, Preferenza::salvata},
         {Tema::luogo, "gps", nullptr,
          "The longitude, and with --apparent the latitude, from gpsd's\n"
-         "first 2D fix; the command line's win over it.\n"},
-        {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n"},
+         "first 2D fix; the command line's win over it.\n",
+         nullptr, Preferenza::letta},
+        {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n", nullptr,
+         Preferenza::letta},
         {Tema::luogo, "gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n",
-         &limiti::attesa_gps},
+         &limiti::attesa_gps, Preferenza::letta},
         {Tema::preferenze, "config", "FILE",
          "Read the preferences from FILE in place of the default file\n"
          "below.\n"},

@@ -24,6 +24,11 @@ enum class Tema { istante, serie, luogo, luogo_apparente, uscita, immagine, pref
 const char* titolo_tema(Tema tema);
 
 // One option: "--nome VALORE", or a switch "--nome" when valore is null.
+// What the preferences file does with an option: nothing; a key of the
+// option's name that the file may give; or one that Ctrl+S also writes, as
+// the window stands.
+enum class Preferenza { nessuna, letta, salvata };
+
 struct DefinizioneOpzione {
     Tema tema;           // the topic it is listed under
     const char* nome;    // without the leading "--"
@@ -31,6 +36,7 @@ struct DefinizioneOpzione {
     const char* aiuto;   // the help text; testo_opzioni fills it to the help's width
     // The bounds of the value, written in the help text where it has "{}".
     const Limite* limite = nullptr;
+    Preferenza preferenza = Preferenza::nessuna;
 };
 
 // The arguments after the program's name, byte for byte, in the form that

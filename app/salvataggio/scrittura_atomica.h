@@ -15,14 +15,22 @@ namespace quorvane {
 // Two writers of one target at once each leave a whole file: the last rename wins.
 //
 // The name is taken byte for byte, as the system takes it. An existing target
-// keeps its permissions, and a symbolic link stays a link: the file it points
-// to is replaced. A target that exists and is not a regular file (a folder, a
-// device, a FIFO), or that the caller may not write, is refused and left alone.
+// keeps its permissions, from the new file's making on, and its owner and
+// group (root writing a user's file), or it is refused when they cannot be
+// given; a symbolic link stays a link: the file it points to is replaced. A
+// target that exists and is not a regular file (a folder, a device, a FIFO),
+// that has several hard links, or that the caller may not write, is refused
+// and left alone. New files that a killed writer left beside the target, a
+// minute old and of a process that is gone, are removed.
 //
 // Returns nothing when done, else why not: one line of a few words, ending in
 // the system's own reason (strerror) where there is one, e.g.
 // "cannot create a file in its folder: Read-only file system".
-std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati);
+//
+// A new target is the writer's, or, with `della_cartella` and for root, its folder's
+// owner's: root saving into a user's folder leaves the user a file of theirs.
+std::optional<std::string> scrivi_atomicamente(const std::string& file, std::string_view dati,
+                                               bool della_cartella = false);
 
 // Writes all the bytes to an open descriptor (standard output, say), going on
 // after short and interrupted writes; the error as above, and its errno in

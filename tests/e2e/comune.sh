@@ -10,6 +10,9 @@ convert=convert
 [ -x /usr/bin/convert ] && convert=/usr/bin/convert
 
 lavoro=$(mktemp -d)
+# What the tools put in the temporary folder (gpsfake's socket, lintian's
+# caches) goes with the scratch folder, also when they are killed.
+export TMPDIR=$lavoro
 pid=
 fine() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true

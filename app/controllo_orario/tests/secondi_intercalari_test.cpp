@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "testing/cartella_temporanea.h"
+
 namespace quorvane {
 namespace {
 
@@ -15,8 +17,7 @@ namespace {
 // process's own: ctest runs the cases at once, each in a process of its own.
 std::string lista(const std::string& testo) {
     static int n = 0;
-    const std::string file =
-        ::testing::TempDir() + "leap-seconds-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".list";
+    const std::string file = prova::temporaneo("leap-seconds-" + std::to_string(n++) + ".list").string();
     std::ofstream(file) << testo;
     return file;
 }
@@ -40,7 +41,7 @@ TEST(SecondiIntercalari, ALeapSecondThatERFALacksEndsTheKnowledgeThere) {
 }
 
 TEST(SecondiIntercalari, NoneWithoutTheFileOrItsExpiry) {
-    EXPECT_FALSE(fine_secondi_intercalari(::testing::TempDir() + "no-such-list"));
+    EXPECT_FALSE(fine_secondi_intercalari(prova::temporaneo("no-such-list").string()));
     EXPECT_FALSE(fine_secondi_intercalari(lista(righe_note)));
 }
 

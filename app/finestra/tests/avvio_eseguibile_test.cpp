@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 // No display of any kind, and no platform asked for. A private runtime folder,
 // as a user's session has one: without it Qt writes a warning of its own.
 std::string senza_schermo_() {
-    const fs::path esecuzione =
-        fs::path(::testing::TempDir()) / ("quorvane_avvio_runtime_" + std::to_string(::getuid()));
+    const fs::path esecuzione = prova::temporaneo("runtime");
     fs::create_directories(esecuzione);
     fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
     return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u "

@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "testing/cartella_temporanea.h"
 #include "testing/esecuzione_programma.h"
 
 namespace quorvane {
@@ -83,6 +85,80 @@ TEST(PreferenzeEseguibili, AnUnreadableFileGivesTheSystemsReason) {
             percorso, ": cannot be read: Permission denied");
     }
     std::filesystem::remove(percorso);
+}
+
+// Keys that qualify an option not in force wait in the file: the run goes on
+// as without them, and the next run with the option uses them. A wrong value
+// among them is still the file's fault, named with its line.
+TEST(PreferenzeEseguibili, KeysOfAnOptionNotInForceWaitForItInBothPrograms) {
+    const std::string in_attesa =
+        "[General]\ngps-wait=10\ngps-server=127.0.0.1:1\npressure=1000\ntemperature=5\nlegal=true\n";
+    const std::string percorso = scrivi("in_attesa.conf", in_attesa);
+    const std::string con_file = " --config " + prova::tra_apici(percorso);
+    const std::string istante = " --date 2025-07-15 --time 21:30:00";
+    for (const char* programma : programmi) {
+        SCOPED_TRACE(programma);
+        const bool finestra = std::string(programma) == QUORVANE;
+        const std::string davanti = senza_schermo + " " + prova::tra_apici(programma) + con_file;
+        // The window passes the file and its options, and stops only at the display.
+        const prova::Esecuzione senza = prova::esegui_shell(davanti + (finestra ? "" : istante));
+        EXPECT_EQ(senza.stato, finestra ? 1 : 0) << senza.errori;
+        if (finestra) {
+            EXPECT_NE(senza.errori.find("cannot open the display"), std::string::npos) << senza.errori;
+        } else {
+            EXPECT_EQ(senza.errori, "");
+        }
+        // With --gps, the file's server is the one asked (and refuses).
+        const prova::Esecuzione gps = prova::esegui_shell(davanti + (finestra ? "" : istante) + " --gps");
+        EXPECT_NE(gps.errori.find("127.0.0.1:1"), std::string::npos) << gps.errori;
+    }
+    // quorvane-calc: the air with a latitude; legal time with a zone, as its
+    // --legal would be without one.
+    const std::string calc = prova::tra_apici(QUORVANE_CALC) + istante + " --json";
+    const prova::Esecuzione aria = prova::esegui_shell(calc + con_file + " --latitude 45");
+    ASSERT_EQ(aria.stato, 0) << aria.errori;
+    EXPECT_NE(aria.uscita.find("\"pressure_hpa\": 1000"), std::string::npos) << aria.uscita;
+    EXPECT_NE(aria.uscita.find("\"temperature_c\": 5"), std::string::npos) << aria.uscita;
+    EXPECT_EQ(prova::esegui_shell(calc + con_file + " --zone 1").uscita,
+              prova::esegui_shell(calc + " --no-config --zone 1 --legal").uscita);
+    EXPECT_EQ(prova::leggi_file(percorso), in_attesa);
+
+    const std::string sbagliato = scrivi("in_attesa.conf", "[General]\ngps-wait=soon\n");
+    for (const char* programma : programmi) {
+        SCOPED_TRACE(programma);
+        attendi_rifiuto(senza_schermo + " " + prova::tra_apici(programma) + con_file, sbagliato,
+                        "line 2: key 'gps-wait': ");
+    }
+    std::filesystem::remove(percorso);
+}
+
+// A user who may write another's file but not give a new one its owner is
+// refused, in one line, and the file stays as it was, the owner's: here
+// nobody writing root's open file, through the window's screenshot.
+TEST(PreferenzeEseguibili, AFileWhoseOwnerCannotBeKeptIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    const std::string come = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    if (prova::esegui_shell(come + "test -x " + prova::tra_apici(QUORVANE)).stato != 0)
+        GTEST_SKIP() << "nobody cannot run the programs from this build folder";
+    const prova::CartellaTemporanea cartella("proprietario");
+    const auto aperta = cartella / "aperta";
+    std::filesystem::create_directories(aperta / "cache");
+    for (const auto& c : {aperta, aperta / "cache"}) ::chmod(c.c_str(), 0777);
+    const auto file = aperta / "x.png";
+    std::ofstream(file) << "old";
+    ::chmod(file.c_str(), 0666);
+    const prova::Esecuzione e =
+        prova::esegui_shell(come + "env -u DISPLAY QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME=" +
+                            prova::tra_apici((aperta / "cache").string()) + " " + prova::tra_apici(QUORVANE) +
+                            " --no-config --screenshot " + prova::tra_apici(file.string()));
+    EXPECT_EQ(e.stato, 1) << e.errori;
+    EXPECT_NE(e.errori.find("cannot give the new file the old one's owner (user 0, group 0): Operation not permitted"),
+              std::string::npos)
+        << e.errori;
+    EXPECT_EQ(prova::leggi_file(file), "old");
+    std::set<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(aperta)) nomi.insert(voce.path().filename().string());
+    EXPECT_EQ(nomi, (std::set<std::string>{"cache", "x.png"}));
 }
 
 TEST(PreferenzeEseguibili, QuorvaneCalcReadsTheDefaultFileAndTheCommandLineWins) {

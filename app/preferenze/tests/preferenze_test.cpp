@@ -43,8 +43,9 @@ TEST(PercorsoPreferenze, XdgConfigHomeWhenAbsoluteElseTheHomesConfig) {
 }
 
 TEST(FilePreferenze, ReadsCommentsTheGroupQuotesAndCrLf) {
+    // A byte-order mark first, as some editors write it: read past, and kept.
     const std::string percorso = scrivi("buono.conf",
-                                        "# my place\r\n"
+                                        "\xef\xbb\xbf# my place\r\n"
                                         "[General]\r\n"
                                         "; Rome\n"
                                         "  longitude = 12.5  \n"
@@ -60,6 +61,7 @@ TEST(FilePreferenze, ReadsCommentsTheGroupQuotesAndCrLf) {
     EXPECT_EQ(file.voci[0].riga, 4);
     EXPECT_EQ(file.trova("tz")->valore, "Europe/Rome");
     EXPECT_EQ(file.trova("night")->riga, 7);
+    EXPECT_TRUE(testo_aggiornato(file, {{"view", "2"}}, {}).starts_with("\xef\xbb\xbf# my place\n[General]\n"));
 }
 
 // Each bad file: one line that names the file, and the line and the key where it has them.
@@ -92,6 +94,24 @@ TEST(FilePreferenze, ABadFileIsNamedWithItsLineAndKey) {
              "\xff\xfe\n",
          ", line 1: not text"},
         {"a megabyte", std::string(1 << 20, '#'), " is 1048576 bytes long, more than a preferences file's 64 KiB"},
+        // Ill-formed UTF-8 (RFC 3629): named with its line and byte, never quoted.
+        {"an overlong '/'", "view=1\nlongitude=\xc0\xaf\n", ", line 2: not UTF-8 text (byte 11 of the line)"},
+        {"an overlong three-byte form", "tz=\xe0\x80\xaf\n", ", line 1: not UTF-8 text (byte 4 of the line)"},
+        {"a surrogate", "tz=Europe/\xed\xa0\x80\n", ", line 1: not UTF-8 text (byte 11 of the line)"},
+        {"beyond U+10FFFF", "tz=\xf4\x90\x80\x80\n", ", line 1: not UTF-8 text (byte 4 of the line)"},
+        {"a cut sequence", "tz=Rom\xc3\n", ", line 1: not UTF-8 text (byte 7 of the line)"},
+        {"a byte-order mark past the start", "view=1\n\xef\xbb\xbfview=2\n",
+         ", line 2: key '?view' is not a preference"},
+        // What a value holds that would break or reorder the line is shown as '?'.
+        {"a right-to-left override in a value",
+         "longitude=1\xe2\x80\xae"
+         "2\n",
+         ", line 1: key 'longitude': longitude '1?2' is not a number"},
+        {"an isolate in a value",
+         "zone=\xe2\x81\xa7"
+         "1\n",
+         ", line 1: key 'zone': zone '?1' is not a number"},
+        {"a tab in a value", "view=1\t2\n", ", line 1: key 'view': view '1?2' must be 1, 2 or 3"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);

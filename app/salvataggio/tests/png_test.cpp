@@ -7,6 +7,8 @@
 #include <QImage>
 #include <filesystem>
 
+#include "testing/cartella_temporanea.h"
+
 namespace quorvane {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(Png, TheSavedPictureReadsBackPixelForPixel) {
     QImage immagine(64, 48, QImage::Format_RGB32);
     immagine.fill(Qt::black);
     for (int x = 0; x < 64; ++x) immagine.setPixelColor(x, x % 48, QColor(255, 255, 0));
-    const fs::path file = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "_png_test.png");
+    const fs::path file = prova::temporaneo("png_test.png");
 
     ASSERT_EQ(scrivi_png(immagine, file.string()), std::nullopt);
     const QImage letta(QString::fromStdString(file.string()), "PNG");
@@ -25,7 +27,7 @@ TEST(Png, TheSavedPictureReadsBackPixelForPixel) {
 }
 
 TEST(Png, NoPictureMeansNoFile) {
-    const fs::path file = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "_png_nulla.png");
+    const fs::path file = prova::temporaneo("png_nulla.png");
     const auto errore = scrivi_png(QImage(), file.string());
     ASSERT_TRUE(errore);
     EXPECT_NE(errore->find("memory"), std::string::npos) << *errore;

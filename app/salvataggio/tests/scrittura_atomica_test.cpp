@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,70 @@ TEST_F(ScritturaAtomica, ParallelWritersEachLeaveAWholeFile) {
     EXPECT_EQ(letture_spezzate, 0);
     EXPECT_TRUE(interi.count(leggi(file)));
     EXPECT_EQ(nomi_in(cartella_), std::set<std::string>{"stesso.png"});
+}
+
+// Root writing a user's file (sudo with the user's folders) gives it back
+// with the user's owner, group and permissions: the user can still read it.
+TEST_F(ScritturaAtomica, AnotherUsersFileKeepsItsOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    constexpr uid_t nessuno = 65534;  // nobody:nogroup on Debian
+    const fs::path file = cartella_ / "quorvane.conf";
+    scrivi(file, "[General]\n");
+    ASSERT_EQ(::chown(file.c_str(), nessuno, nessuno), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+
+    ASSERT_EQ(scrivi_atomicamente(file.string(), "[General]\nnight=true\n"), std::nullopt);
+    struct stat stato {};
+    ASSERT_EQ(::stat(file.c_str(), &stato), 0);
+    EXPECT_EQ(stato.st_uid, nessuno);
+    EXPECT_EQ(stato.st_gid, nessuno);
+    EXPECT_EQ(stato.st_mode & 07777, 0600u);
+    EXPECT_EQ(leggi(file), "[General]\nnight=true\n");
+}
+
+// A hard link is refused, saying so, and both names keep the one old file.
+TEST_F(ScritturaAtomica, AHardLinkIsRefusedAndStaysOneFile) {
+    const fs::path file = cartella_ / "quorvane.conf", altro = cartella_ / "copia.conf";
+    scrivi(file, "old");
+    fs::create_hard_link(file, altro);
+    const auto errore = scrivi_atomicamente(file.string(), "new");
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find("2 hard links"), std::string::npos) << *errore;
+    EXPECT_EQ(leggi(file), "old");
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(nomi_in(cartella_), (std::set<std::string>{"quorvane.conf", "copia.conf"}));
+}
+
+// What a killed writer left beside the target goes with the next write: a
+// file of ours, of a process that is gone, untouched for a minute. A live
+// writer's file, a fresh one and anyone else's stay.
+TEST_F(ScritturaAtomica, ANewFileLeftByAKilledWriterGoesWithTheNextWrite) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) ::_exit(0);
+    ASSERT_GT(figlio, 0);
+    ::waitpid(figlio, nullptr, 0);  // a process number that is gone
+    const std::string morto = std::to_string(figlio), vivo = std::to_string(::getppid());
+    struct Caso {
+        std::string source, nome;
+        bool vecchio, resta;
+    };
+    const Caso casi[] = {
+        {"a gone writer's, a minute old", ".x.png." + morto + "-0badf00d.tmp", true, false},
+        {"a gone writer's, fresh", ".x.png." + morto + "-0badf00e.tmp", false, true},
+        {"a live writer's, old", ".x.png." + vivo + "-0badf00d.tmp", true, true},
+        {"another target's", ".y.png." + morto + "-0badf00d.tmp", true, true},
+        {"not our pattern", ".x.png." + morto + "-notours.tmp", true, true},
+    };
+    for (const Caso& c : casi) {
+        scrivi(cartella_ / c.nome, "half");
+        if (c.vecchio)
+            fs::last_write_time(cartella_ / c.nome, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+    ASSERT_EQ(scrivi_atomicamente((cartella_ / "x.png").string(), "new"), std::nullopt);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(fs::exists(cartella_ / c.nome), c.resta);
+    }
 }
 
 TEST(ScritturaSuDescrittore, AllBytesReachAPipeAndAFullDeviceFails) {
