@@ -22,6 +22,7 @@
 #include "display/letture.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
+#include "entry/calendario.h"
 #include "entry/controlli.h"
 
 namespace quorvane {
@@ -38,12 +39,12 @@ Visione visione_scelta(const Vista& vista) {
     return Visione::Radrizzata;
 }
 
-// The instant of the fields as the recompute read them, seconds of Universal
-// Time from 1970: the clock less the zone and the legal hour.
-double ut_dei_campi(const Osservazione& s) {
+// The instant shown, seconds of Universal Time from 1970: the clock less the
+// zone and the legal hour.
+double ut_dei_campi(const IstanteCivile& i, const LuogoOrario& luogo) {
     constexpr double jd_1970 = 2440587.5;
-    return (jd_data_civile(s.anno, s.mese, s.giorno) - jd_1970) * 86400 + s.ore * 3600 + s.minuti * 60 + s.secondi -
-           anticipo_orologio_ore(s.fuso_orario, s.correzione_legale != 0) * 3600;
+    return (jd_data_civile(i.anno, i.mese, i.giorno) - jd_1970) * 86400 + i.ore * 3600 + i.minuti * 60 + i.secondi -
+           anticipo_orologio_ore(luogo.fuso_orario, luogo.legale) * 3600;
 }
 
 // TT - TAI, seconds.
@@ -53,13 +54,42 @@ constexpr double tt_meno_tai = 32.184;
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
 
+Risultato calcola(const StatoForm& s, const OpzioniRicalcolo& opzioni) {
+    Risultato r;
+    r.astronomia = calcola_astronomia(s.istante, s.luogo, s.polo);
+    r.stella = r.astronomia.luogo;
+    r.angolo = r.stella.angolo_orario;
+    if (!opzioni.luogo_apparente) return r;
+    r.apparente = luogo_apparente_polare(s.istante, s.luogo, s.polo);
+    if (!r.apparente) {
+        r.angolo.reset();
+        return r;
+    }
+    r.stella.ascensione_retta = r.apparente->ascensione_retta;
+    r.stella.declinazione = r.apparente->declinazione;
+    r.stella.distanza_polare = r.apparente->distanza_polare;
+    r.stella.angolo_orario = r.apparente->angolo_orario;
+    r.angolo = r.stella.angolo_orario;
+    if (opzioni.osservatore) {
+        const Osservatore& o = *opzioni.osservatore;
+        r.osservato =
+            luogo_osservato(*r.apparente, *scale_tempo(s.istante, s.luogo), s.luogo.longitudine, o.latitudine, o.aria);
+        if (r.osservato->sotto_orizzonte)
+            r.angolo.reset();
+        else
+            r.angolo = r.osservato->angolo_orario;
+    }
+    return r;
+}
+
 void Form1::Form_Load() {
-    s_.correzione_legale = 0;
+    // What the fields hold before the start-up writes them.
+    for (Campo campo : {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6,
+                        Campo::Text8, Campo::Text9})
+        leggi_campo(campo);
+    s_.luogo.legale = false;
     if (avvio_.legale) imposta_base_oraria(true);
 
-    s_.pi_greco = std::numbers::pi;  // 4 atan(1)
-    s_.rad = radianti_per_grado;
-    s_.gradi = gradi_per_radiante;
     s_.polo = avvio_.polo;
     if (s_.polo == Polo::sud) mostra_polo_sud();
 
@@ -74,21 +104,26 @@ void Form1::Form_Load() {
     }
     if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
 
-    s_.centro_x = vista_.larghezza_twips() * 0.5;
-    s_.centro_y = vista_.altezza_twips() * 0.5;
+    s_.geometria.centro_x = vista_.larghezza_twips() * 0.5;
+    s_.geometria.centro_y = vista_.altezza_twips() * 0.5;
 
     for (int n = 1; n <= 6; ++n) vista_.ferma_timer(n);
 
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
+    s_.visione = avvio_.visione;
     // Live before the first recompute: its check of time and place tells the clock's state.
     if (avvio_.tempo_reale) avvia_tempo_reale();
     calcola_posizione();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0,
-            visione_scelta(vista_),     longitudine_dal_fuso_,      tempo_reale_};
+    return {vista_.testo(Campo::Text8),
+            vista_.testo(Campo::Text9),
+            s_.luogo.legale,
+            s_.visione,
+            longitudine_dal_fuso_,
+            tempo_reale_};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
@@ -103,10 +138,26 @@ void Form1::cambio(Campo campo) {
         vista_.imposta_didascalia(Etichetta::Label30, "");
     }
     controllo_cambio(campo, vista_, [this] { pulisci(); });
+    // The text as the check left it: a nested change has read its own already.
+    leggi_campo(campo);
+}
+
+void Form1::leggi_campo(Campo campo) {
+    const double valore = valore_campo(vista_.testo(campo));
+    switch (campo) {
+        case Campo::Text1: s_.istante.anno = valore; return;
+        case Campo::Text2: s_.istante.mese = valore; return;
+        case Campo::Text3: s_.istante.giorno = valore; return;
+        case Campo::Text4: s_.istante.ore = valore; return;
+        case Campo::Text5: s_.istante.minuti = valore; return;
+        case Campo::Text6: s_.istante.secondi = valore; return;
+        case Campo::Text8: s_.luogo.longitudine = valore; return;
+        case Campo::Text9: s_.luogo.fuso_orario = valore; return;
+    }
 }
 
 void Form1::perdita_fuoco(Campo campo) {
-    controllo_uscita(campo, s_, vista_, [this] { pulisci(); });
+    controllo_uscita(campo, vista_, [this] { pulisci(); });
 }
 
 void Form1::clic(std::string_view controllo) {
@@ -116,6 +167,7 @@ void Form1::clic(std::string_view controllo) {
         case Gestore::nessuno: return;
         case Gestore::ricalcola:
             // An option's own selection, made by the window before its Click, is what changes the view.
+            s_.visione = visione_scelta(vista_);
             calcola_posizione();
             return;
         case Gestore::esci: vista_.esci(); return;
@@ -150,8 +202,8 @@ void Form1::timer(int n) {
 }
 
 void Form1::pulisci() {
-    s_.raggio = raggio_reticolo(vista_.altezza_twips());
-    disegna_reticolo(vista_.superficie(), geometria(s_));
+    s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
+    disegna_reticolo(vista_.superficie(), s_.geometria);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
     if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, "");
     for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
@@ -163,19 +215,16 @@ void Form1::leggi_orologio() { mostra_lettura(orologio_.leggi()); }
 
 void Form1::mostra_lettura(const LetturaOrologio& lettura) {
     ultima_lettura_ = lettura;
-    s_.ora_sistema = lettura.ora;
-    s_.data_sistema = lettura.data;
+    s_.lettura = lettura;
     mostra_istante(interpreta_orologio(lettura));
     fuso_dall_orologio(lettura);
 }
 
 void Form1::mostra_istante(const IstanteOrologio& istante) {
-    imposta_istante(s_, istante);
-    const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
-    // The form's own writes: no typing that ends live mode.
+    // The form's own writes: no typing that ends live mode. Each field's
+    // change reads its text back into the state.
     const bool prima = std::exchange(scrive_istante_, true);
-    for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
-        vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+    scrivi_data_ora(istante, vista_);
     scrive_istante_ = prima;
 }
 
@@ -216,20 +265,17 @@ void Form1::sveglia() {
 }
 
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {
+    const IstanteOrologio prima = s_.istante;
+    const FusoOrario fuso_prima{s_.luogo.fuso_orario, s_.luogo.legale};
+    esegui_passo(unita, quantita, riporto, vista_);
+    // With a zone's rules in force, the fields' zone and time base would
+    // otherwise stay those of the instant before the step, also across a
+    // change of legal time: the zone reads the instant reached, as shown.
     if (!avvio_.fuso_orologio) {
-        esegui_passo(unita, quantita, riporto, s_, vista_);
         calcola_posizione();
         return;
     }
-    // With a zone's rules in force, the fields' zone and time base would
-    // otherwise stay those of the instant before the step, also across a
-    // change of legal time: the zone reads the instant reached.
-    leggi_data_ora(s_, vista_);
-    const IstanteOrologio prima = istante_di(s_);
-    const FusoOrario fuso_prima{valore_campo(vista_.testo(Campo::Text9)), s_.correzione_legale != 0};
-    esegui_passo(unita, quantita, riporto, s_, vista_);
-    leggi_data_ora(s_, vista_);
-    if (const auto approdo = avvio_.fuso_orologio->dopo_passo(prima, fuso_prima, istante_di(s_), misura_tempo(unita))) {
+    if (const auto approdo = avvio_.fuso_orologio->dopo_passo(prima, fuso_prima, s_.istante, misura_tempo(unita))) {
         if (approdo->orologio) mostra_istante(*approdo->orologio);
         mostra_fuso(approdo->fuso);
     }
@@ -238,46 +284,45 @@ void Form1::passo(Unita unita, double quantita, Riporto riporto) {
 
 void Form1::calcola_posizione() {
     pulisci();
-    calcola_astronomia(s_, vista_);
+    const Risultato r = calcola(s_, {avvio_.luogo_apparente, avvio_.osservatore});
+    s_.stella = r.stella;
+    if (avvio_.luogo_apparente) mostra_luogo_apparente(r);
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
-    std::optional<LuogoApparente> apparente;
-    if (avvio_.luogo_apparente && !(apparente = applica_luogo_apparente())) {
+    if (avvio_.luogo_apparente && !r.apparente) {
         vista_.imposta_didascalia(Etichetta::Label33, "");
         return;
     }
 
-    const Letture letture = calcola_letture(s_);
+    const Letture letture = calcola_letture(s_.stella);
     vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
     vista_.imposta_didascalia(Etichetta::Label7, letture.Label7);
     vista_.imposta_didascalia(Etichetta::Label8, letture.Label8);
     vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
     vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
     vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
-    controlla_istante(apparente);
+    controlla_istante(r.apparente);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
-    std::optional<double> angolo = s_.angolo_orario;
-    if (avvio_.osservatore && apparente) angolo = angolo_polo_rifratto(*apparente);
-    const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
+    const PosizioneStella stella =
+        posizione_stella(s_.geometria, r.angolo.value_or(s_.stella.angolo_orario), s_.visione, s_.polo);
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
-    if (!angolo) return;
-    disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo, vista_.traduttore()));
+    if (!r.angolo) return;
+    disegna_stella(vista_.superficie(), s_.geometria.raggio, stella.x, stella.y);
+    vista_.descrivi_immagine(descrizione_stella(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
         vista_.imposta_didascalia(Etichetta::Label26,
-                                  didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
+                                  didascalia_quadrante(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
 }
 
 void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
     DatiControllo d;
-    d.ut_secondi = ut_dei_campi(s_);
-    d.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
-    d.longitudine = valore_campo(vista_.testo(Campo::Text8));
-    d.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    d.ut_secondi = ut_dei_campi(s_.istante, s_.luogo);
+    d.fuso = {s_.luogo.fuso_orario, s_.luogo.legale};
+    d.longitudine = s_.luogo.longitudine;
+    d.distanza_polare = s_.stella.distanza_polare;
     d.stella = nome_stella(s_.polo);
     d.regole = avvio_.regole_orologio.get();
     d.cambio_prossime_ore = true;
@@ -286,7 +331,8 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
     d.istante_orologio = tempo_reale_ || avvio_.gps;
     if (d.istante_orologio && avvio_.stato_orologio) d.orologio = avvio_.stato_orologio();
     if (avvio_.gps) d.scarto_gps_secondi = avvio_.scarto_gps_secondi;
-    if (const auto scale = apparente ? scale_tempo(s_) : std::nullopt; scale && scale->da_secondi_intercalari) {
+    if (const auto scale = apparente ? scale_tempo(s_.istante, s_.luogo) : std::nullopt;
+        scale && scale->da_secondi_intercalari) {
         d.apparente = true;
         d.anno_dubbio = scale->anno_dubbio;
         // To the tenth of a microsecond, the table's own precision.
@@ -317,23 +363,14 @@ std::string didascalia_polo_rifratto(double latitudine, const Traduttore& tradut
                    {testo_breve(latitudine)});
 }
 
-std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
-    auto luogo = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
-    vista_.imposta_didascalia(Etichetta::Label25,
-                              luogo ? didascalia_luogo_apparente : didascalia_fuori_anni(vista_.traduttore()));
-    return luogo;
-}
-
-std::optional<double> Form1::angolo_polo_rifratto(const LuogoApparente& apparente) {
-    const Osservatore& o = *avvio_.osservatore;
-    // The state holds the instant that the apparent place was computed for.
-    const LuogoOsservato osservato =
-        luogo_osservato(apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)), o.latitudine, o.aria);
-    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
-                                                      ? didascalia_sotto_orizzonte(s_.polo)
-                                                      : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));
-    if (osservato.sotto_orizzonte) return std::nullopt;
-    return osservato.angolo_orario;
+void Form1::mostra_luogo_apparente(const Risultato& r) {
+    std::string didascalia = didascalia_fuori_anni(vista_.traduttore());
+    if (r.apparente) didascalia = didascalia_luogo_apparente;
+    if (r.osservato)
+        didascalia = r.osservato->sotto_orizzonte
+                         ? didascalia_sotto_orizzonte(s_.polo)
+                         : didascalia_polo_rifratto(avvio_.osservatore->latitudine, vista_.traduttore());
+    vista_.imposta_didascalia(Etichetta::Label25, didascalia);
 }
 
 void Form1::mostra_polo_sud() {
@@ -347,18 +384,13 @@ void Form1::Command33_Click() {
 }
 
 void Form1::Command1_Click() {
-    const std::string base = vista_.didascalia(Etichetta::Label21);
-    if (base == didascalia_ora_solare) {
-        imposta_base_oraria(true);
-    } else if (base == didascalia_ora_legale) {
-        imposta_base_oraria(false);
-    }
+    imposta_base_oraria(!s_.luogo.legale);
     calcola_posizione();
 }
 
 void Form1::imposta_base_oraria(bool legale) {
     vista_.imposta_didascalia(Etichetta::Label21, legale ? didascalia_ora_legale : didascalia_ora_solare);
-    s_.correzione_legale = correzione_legale_per(legale);
+    s_.luogo.legale = legale;
 }
 
 void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {

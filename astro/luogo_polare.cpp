@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
 
 namespace quorvane {
@@ -82,25 +83,27 @@ LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi, con
     return p;
 }
 
-void luogo_medio_polare(Osservazione& s) {
+LuogoMedioPolare luogo_medio_polare(const IstanteCivile& i, double tempo_siderale, Polo polo) {
     // The epoch, 2000 January 1 at 0 h, through the same conversion as the date.
     const double jd_epoca = jd_data_ora(jd_data_civile(2000, 1, 1), 0, 0, 0);
-    s.jd = jd_data_ora(jd_data_civile(s, s.anno, s.mese, s.giorno), s.ore, s.minuti, s.secondi);
-    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi, stella_metodo(s.polo));
-    // The calendar term's slot is working storage here and ends holding B.
-    s.correzione_gregoriana = p.B;
-    s.ascensione_retta = p.ascensione_retta;
+    LuogoMedioPolare l;
+    l.polo = polo;
+    l.jd = jd_data_ora(jd_data_civile(i.anno, i.mese, i.giorno), i.ore, i.minuti, i.secondi);
+    const LuogoMedio p = luogo_medio(jd_epoca, l.jd, radianti_per_grado, gradi_per_radiante, stella_metodo(polo));
+    l.B = p.B;
+    l.ascensione_retta = p.ascensione_retta;
     // sigma Octantis stands near 317 degrees, which the quadrant rule gives
     // less a turn: in the south the right ascension is taken into 0..360, for
     // the readouts to show it as catalogues do. The hour angle only turns by a
     // whole turn. Polaris's stays as the method has always given it.
-    if (s.polo == Polo::sud && std::isfinite(s.ascensione_retta)) {
-        s.ascensione_retta = std::fmod(s.ascensione_retta, 360.0);
-        if (s.ascensione_retta < 0) s.ascensione_retta += 360;
+    if (polo == Polo::sud && std::isfinite(l.ascensione_retta)) {
+        l.ascensione_retta = std::fmod(l.ascensione_retta, 360.0);
+        if (l.ascensione_retta < 0) l.ascensione_retta += 360;
     }
-    s.declinazione = p.declinazione;
-    s.distanza_polare = distanza_dal_polo(s.polo, s.declinazione);
-    s.angolo_orario = s.tempo_siderale * 15 - s.ascensione_retta;
+    l.declinazione = p.declinazione;
+    l.distanza_polare = distanza_dal_polo(polo, l.declinazione);
+    l.angolo_orario = tempo_siderale * 15 - l.ascensione_retta;
+    return l;
 }
 
 }  // namespace quorvane

@@ -67,10 +67,10 @@ std::string testo_sessagesimale_con_segno(double valore, const char* unita1, con
     return testo_sessagesimale(valore, unita1, unita2, unita3);
 }
 
-Letture calcola_letture(Osservazione& s) {
-    s.ascensione_retta_ore = s.ascensione_retta / 15;
+Letture calcola_letture(const PostoPolare& s) {
     Letture letture;
-    letture.Label22 = testo_sessagesimale(s.ascensione_retta_ore, "h    ", "m    ", "s");
+    letture.ascensione_retta_ore = s.ascensione_retta / 15;
+    letture.Label22 = testo_sessagesimale(letture.ascensione_retta_ore, "h    ", "m    ", "s");
     letture.Label6 = testo_decimale(s.ascensione_retta);
     letture.Label23 = testo_sessagesimale(s.distanza_polare, "°    ", "'    ", "''");
     letture.Label7 = testo_decimale(s.distanza_polare);

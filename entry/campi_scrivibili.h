@@ -1,10 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// The eight entry fields of the date, the time and the place, as the form
+// reads and writes them. The fields are text; nothing of any toolkit here.
+
 #include <string>
 
-#include "astro/campi.h"
-
 namespace quorvane {
+
+enum class Campo {
+    Text1,  // year
+    Text2,  // month
+    Text3,  // day
+    Text4,  // hours
+    Text5,  // minutes
+    Text6,  // seconds
+    Text8,  // longitude, degrees, east positive
+    Text9,  // time-zone offset, hours, east positive
+};
+
+// Read-only view of the fields.
+class LetturaCampi {
+public:
+    virtual ~LetturaCampi() = default;
+    virtual std::string testo(Campo campo) const = 0;
+};
 
 // The entry fields as the form writes them.
 class Campi : public LetturaCampi {

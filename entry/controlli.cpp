@@ -5,7 +5,6 @@
 #include <string>
 
 #include "astro/testo_campo.h"
-#include "entry/calendario.h"
 #include "entry/calendario_gregoriano.h"
 #include "entry/limiti.h"
 
@@ -50,17 +49,16 @@ void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, const 
     if (valore_campo(campi.testo(campo)) > limite.massimo) campi.imposta(campo, testo_breve(limite.massimo));
 }
 
-void uscita_giorno(Osservazione& s, Campi& campi) {
-    s.anno = valore_campo(campi.testo(Campo::Text1));
+void uscita_giorno(Campi& campi) {
+    const bool bisestile = anno_bisestile(valore_campo(campi.testo(Campo::Text1)));
     const double mese = valore_campo(campi.testo(Campo::Text2));
-    bisestile(s);
     const std::string giorno = campi.testo(Campo::Text3);
     if (!testo_numerico(giorno)) {
         campi.imposta(Campo::Text3, "");
         return;
     }
     // Nothing for a month that is not a whole number 1..12.
-    const std::optional<int> giorni = giorni_del_mese(mese, s.anno_bisestile);
+    const std::optional<int> giorni = giorni_del_mese(mese, bisestile);
     if (giorni && valore_campo(giorno) > *giorni) campi.imposta(Campo::Text3, std::to_string(*giorni));
 }
 
@@ -82,12 +80,12 @@ void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci) {
     if (valore_campo(campi.testo(campo)) > limiti->superiore) campi.imposta(campo, limiti->sostituto_superiore);
 }
 
-void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci) {
+void controllo_uscita(Campo campo, Campi& campi, const Ridisegno& pulisci) {
     switch (campo) {
         case Campo::Text1:
             if (!testo_numerico(campi.testo(campo))) campi.imposta(campo, "");
             break;
-        case Campo::Text3: uscita_giorno(s, campi); break;
+        case Campo::Text3: uscita_giorno(campi); break;
         case Campo::Text8: uscita_limitata(campo, campi, pulisci, limiti::longitudine); break;
         case Campo::Text9: uscita_limitata(campo, campi, pulisci, limiti::fuso); break;
         default: break;  // month, hours, minutes and seconds have no focus-loss check

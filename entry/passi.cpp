@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "entry/passi.h"
 
-#include "astro/ricalcolo.h"
 #include "entry/calendario.h"
 
 namespace quorvane {
@@ -39,9 +38,7 @@ const std::array<CorsaAutomatica, 6> corse_automatiche{{
     {"Command60", "<<", 6, Unita::secondi, -60, incremento_sc},
 }};
 
-namespace {
-
-double& valore_di(Unita unita, Osservazione& s) {
+double& valore_di(Unita unita, IstanteCivile& s) {
     switch (unita) {
         case Unita::anno: return s.anno;
         case Unita::mese: return s.mese;
@@ -53,14 +50,13 @@ double& valore_di(Unita unita, Osservazione& s) {
     return s.secondi;  // not reached: every unit is listed above
 }
 
-}  // namespace
-
-void esegui_passo(Unita unita, double quantita, Riporto riporto, Osservazione& s, Campi& campi) {
+IstanteCivile esegui_passo(Unita unita, double quantita, Riporto riporto, Campi& campi) {
     // The fields are the source of truth: working values left by an earlier
     // action are never trusted.
-    leggi_data_ora(s, campi);
+    IstanteCivile s = leggi_data_ora(campi);
     valore_di(unita, s) += quantita;
     riporto(s, campi);
+    return s;
 }
 
 void commuta_corsa(const CorsaAutomatica& corsa, ComandiCorsa& comandi) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "entry/campi_scrivibili.h"
 
 namespace quorvane {
@@ -17,7 +17,7 @@ constexpr bool misura_tempo(Unita unita) {
     return unita == Unita::ore || unita == Unita::minuti || unita == Unita::secondi;
 }
 
-using Riporto = void (*)(Osservazione&, Campi&);
+using Riporto = void (*)(IstanteCivile&, Campi&);
 
 struct PulsantePasso {
     std::string_view nome;        // Command28 ...
@@ -41,10 +41,14 @@ inline constexpr int intervallo_corsa_ms = 200;
 extern const std::array<PulsantePasso, 18> pulsanti_passo;
 extern const std::array<CorsaAutomatica, 6> corse_automatiche;
 
-// One step, without the recompute that follows it: reads Text1..Text6 into
-// anno..secondi with valore_campo, adds the amount to the unit's value and
-// runs the carry procedure, which writes the six fields back.
-void esegui_passo(Unita unita, double quantita, Riporto riporto, Osservazione& s, Campi& campi);
+// The unit's value of an instant.
+double& valore_di(Unita unita, IstanteCivile& s);
+
+// One step, without the recompute that follows it: reads Text1..Text6 with
+// valore_campo, adds the amount to the unit's value and runs the carry
+// procedure, which writes the six fields back. Returns the instant reached,
+// as the carry left it.
+IstanteCivile esegui_passo(Unita unita, double quantita, Riporto riporto, Campi& campi);
 
 // What the auto-run needs of the window: its six timers and the enabled state
 // of the six auto-run buttons.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/zona_oraria/zona_oraria.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/zona_oraria/zona_oraria.h"
 #include "astro/angoli.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 

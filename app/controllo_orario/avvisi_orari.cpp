@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "astro/angoli.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/tempo_siderale.h"
 
 namespace quorvane {

@@ -37,7 +37,8 @@ struct Esito {
 Esito esito(const prova::FormDiProva& prova) {
     const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
     EXPECT_TRUE(stella);
-    return {prova.form.stato().angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0, letture(prova.vista)};
+    return {prova.form.stato().stella.angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0,
+            letture(prova.vista)};
 }
 
 // Started with the settings, the first picture is the one that the default
@@ -61,7 +62,7 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
         EXPECT_EQ(impostata.vista.testo(Campo::Text8), c.avvio.longitudine);
         EXPECT_EQ(impostata.vista.testo(Campo::Text9), c.avvio.fuso);
         EXPECT_EQ(impostata.vista.didascalia(Etichetta::Label21), c.avvio.legale ? "Ora Legale" : "Ora Solare");
-        EXPECT_EQ(impostata.form.stato().correzione_legale, c.avvio.legale ? -1 : 0);
+        EXPECT_EQ(impostata.form.stato().luogo.correzione_legale(), c.avvio.legale ? -1 : 0);
         EXPECT_EQ(impostata.vista.opzione(), c.avvio.visione);
 
         prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
@@ -93,14 +94,14 @@ TEST(AvvioImpostato, TheClocksZoneSetsZoneAndTimeBaseAtStartUpAndOnAdesso) {
     EXPECT_EQ(fuso.chieste[0].data, "15/07/2025");
     EXPECT_EQ(prova.vista.testo(Campo::Text9), "1");
     EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
-    EXPECT_EQ(prova.form.stato().correzione_legale, -1);
+    EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), -1);
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
 
     // The same picture as the zone and the time base given by hand.
     prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
     a_mano.form.imposta_avvio({"12.5", "1", true, Visione::Radrizzata});
     a_mano.avvia();
-    EXPECT_EQ(prova.form.stato().angolo_orario, a_mano.form.stato().angolo_orario);
+    EXPECT_EQ(prova.form.stato().stella.angolo_orario, a_mano.form.stato().stella.angolo_orario);
 
     // Winter: "adesso" reads the clock, and the zone's rules again.
     prova.orologio.lettura = {"8.00.00", "10/01/2026"};
@@ -109,7 +110,7 @@ TEST(AvvioImpostato, TheClocksZoneSetsZoneAndTimeBaseAtStartUpAndOnAdesso) {
     EXPECT_EQ(fuso.chieste[1].data, "10/01/2026");
     EXPECT_EQ(prova.vista.testo(Campo::Text9), "1");
     EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Solare");
-    EXPECT_EQ(prova.form.stato().correzione_legale, 0);
+    EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), 0);
 
     // The button still switches the time base by hand, and asks nothing.
     prova.vista.premi("Command1");

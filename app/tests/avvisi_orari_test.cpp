@@ -110,7 +110,7 @@ TEST(AvvisiFinestra, CostFromTheComputedPlaceAndGoneWhenRight) {
     prova::FormDiProva prova(c.orologio);
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
-    const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().distanza_polare};
+    const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().stella.distanza_polare};
     EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), atteso.testo(Lingua::italiano));
 
     prova.vista.incolla(Campo::Text9, "1");

@@ -3,6 +3,7 @@
 
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
+#include "display/letture.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
@@ -52,14 +53,14 @@ TEST(Ciclo, LeavesTheFieldValuesInTheState) {
     prova.avvia();
     scrivi_istante(prova.vista, {"1987", "3", "29.5", "17", "42", "30.25"});
     prova.vista.premi("Command34");
-    const Osservazione& s = prova.form.stato();
-    EXPECT_EQ(s.anno, 1987);
-    EXPECT_EQ(s.mese, 3);
-    EXPECT_EQ(s.giorno, 29.5);
-    EXPECT_EQ(s.ore, 17);
-    EXPECT_EQ(s.minuti, 42);
-    EXPECT_EQ(s.secondi, 30.25);
-    EXPECT_DOUBLE_EQ(s.ascensione_retta_ore * 15, s.ascensione_retta);
+    const StatoForm& s = prova.form.stato();
+    EXPECT_EQ(s.istante.anno, 1987);
+    EXPECT_EQ(s.istante.mese, 3);
+    EXPECT_EQ(s.istante.giorno, 29.5);
+    EXPECT_EQ(s.istante.ore, 17);
+    EXPECT_EQ(s.istante.minuti, 42);
+    EXPECT_EQ(s.istante.secondi, 30.25);
+    EXPECT_DOUBLE_EQ(calcola_letture(s.stella).ascensione_retta_ore * 15, s.stella.ascensione_retta);
 }
 
 TEST(Ciclo, TwiceGivesTheSamePicture) {
@@ -78,10 +79,10 @@ TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace) {
     prova.avvia();
     prova.vista.ridimensiona(19200, 10800);
     prova.vista.premi("Command34");
-    const Osservazione& s = prova.form.stato();
-    EXPECT_DOUBLE_EQ(s.raggio, 5346);
-    EXPECT_EQ(s.centro_x, 7680);
-    EXPECT_EQ(s.centro_y, 5760);
+    const StatoForm& s = prova.form.stato();
+    EXPECT_DOUBLE_EQ(s.geometria.raggio, 5346);
+    EXPECT_EQ(s.geometria.centro_x, 7680);
+    EXPECT_EQ(s.geometria.centro_y, 5760);
 }
 
 TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {

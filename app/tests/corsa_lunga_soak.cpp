@@ -61,7 +61,7 @@ TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory) {
               << vista.testo(Campo::Text1) << '\n';
 
     // The day moved on: about 274 years for 100,000 days.
-    EXPECT_GT(prova.form.stato().anno, 2000 + tick / 366);
+    EXPECT_GT(prova.form.stato().istante.anno, 2000 + tick / 366);
 #ifdef __SANITIZE_ADDRESS__
     // AddressSanitizer keeps freed blocks in its quarantine on purpose, so the
     // resident size climbs to the quarantine's limit; there its leak check at

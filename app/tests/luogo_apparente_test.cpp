@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/tests/lettura_disegno.h"
 #include "astro/luogo_apparente.h"
 #include "astro/polare_hipparcos.h"
@@ -27,11 +29,8 @@ ImpostazioniAvvio apparente(std::string longitudine, std::string fuso, bool lega
 // The place the window must show, from the instant written by hand.
 LuogoApparente atteso(double anno, double mese, double giorno, double ore, double minuti, double fuso, bool legale,
                       double longitudine) {
-    Osservazione s;
-    s.anno = anno, s.mese = mese, s.giorno = giorno, s.ore = ore, s.minuti = minuti;
-    s.fuso_orario = fuso;
-    s.correzione_legale = legale ? -1 : 0;
-    return luogo_apparente(polare_hipparcos(), *scale_tempo(s), longitudine);
+    const auto scale = scale_tempo({anno, mese, giorno, ore, minuti, 0}, {longitudine, fuso, legale});
+    return luogo_apparente(polare_hipparcos(), *scale, longitudine);
 }
 
 TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
@@ -61,11 +60,11 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         prova.form.imposta_avvio(c.avvio);
         prova.avvia();
 
-        Osservazione mostrato = prova.form.stato();
-        EXPECT_NEAR(mostrato.angolo_orario, c.luogo.angolo_orario, 1e-9);
-        EXPECT_NEAR(mostrato.declinazione, c.luogo.declinazione, 1e-12);
+        StatoForm mostrato = prova.form.stato();
+        EXPECT_NEAR(mostrato.stella.angolo_orario, c.luogo.angolo_orario, 1e-9);
+        EXPECT_NEAR(mostrato.stella.declinazione, c.luogo.declinazione, 1e-12);
 
-        Osservazione luogo = mostrato;
+        PostoPolare luogo = mostrato.stella;
         luogo.ascensione_retta = c.luogo.ascensione_retta;
         luogo.declinazione = c.luogo.declinazione;
         luogo.distanza_polare = c.luogo.distanza_polare;
@@ -73,7 +72,7 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         EXPECT_EQ(letture(prova.vista), (Letture6{l.Label22, l.Label6, l.Label23, l.Label7, l.Label24, l.Label8}));
 
         luogo.angolo_orario = c.luogo.angolo_orario;
-        const PosizioneStella dove = posizione_stella(geometria(luogo), luogo.angolo_orario, Visione::Radrizzata);
+        const PosizioneStella dove = posizione_stella(mostrato.geometria, luogo.angolo_orario, Visione::Radrizzata);
         const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
         ASSERT_TRUE(stella);
         EXPECT_NEAR(stella->x, dove.x, 1);
@@ -88,11 +87,11 @@ TEST(FinestraApparente, LongitudeMovesTheStarAndNotTheReadouts) {
     prova.form.imposta_avvio(apparente("0", "1", true));
     prova.avvia();
     const Letture6 prima = letture(prova.vista);
-    const double angolo_prima = prova.form.stato().angolo_orario;
+    const double angolo_prima = prova.form.stato().stella.angolo_orario;
     prova.vista.imposta(Campo::Text8, "12.5");
     prova.form.clic("Command34");
     EXPECT_EQ(letture(prova.vista), prima);
-    EXPECT_NEAR(prova.form.stato().angolo_orario, std::fmod(angolo_prima + 12.5, 360.0), 1e-9);
+    EXPECT_NEAR(prova.form.stato().stella.angolo_orario, std::fmod(angolo_prima + 12.5, 360.0), 1e-9);
 }
 
 // Outside 1800..2200 the window shows no place at all until the year is back in range.
@@ -125,7 +124,7 @@ TEST(FinestraApparente, WithoutTheOptionNothingChanges) {
     metodo.vista.imposta(Campo::Text9, "1");
     metodo.form.clic("Command1");  // legal time, then the recompute
     EXPECT_EQ(letture(senza.vista), letture(metodo.vista));
-    EXPECT_EQ(senza.form.stato().angolo_orario, metodo.form.stato().angolo_orario);
+    EXPECT_EQ(senza.form.stato().stella.angolo_orario, metodo.form.stato().stella.angolo_orario);
     EXPECT_EQ(senza.vista.didascalia(Etichetta::Label25), "");
 }
 

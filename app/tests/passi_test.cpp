@@ -34,7 +34,7 @@ TEST(Passi, EveryButtonMovesItsUnitAndRecomputes) {
                 valore_campo(prima[i]) + (static_cast<Campo>(i) == campo_di(pulsante.unita) ? pulsante.quantita : 0);
             EXPECT_EQ(valore_campo(dopo[i]), atteso) << "Text" << i + 1;
         }
-        EXPECT_EQ(prova.form.stato().anno, valore_campo(dopo[0]));
+        EXPECT_EQ(prova.form.stato().istante.anno, valore_campo(dopo[0]));
         EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         EXPECT_FALSE(letture_vuote(prova.vista));
     }

@@ -87,7 +87,7 @@ TEST(Testi, TheFormComposesInTheViewsLanguageAndHandsWholeCaptionsAsWritten) {
     EXPECT_EQ(vista.didascalia(Etichetta::Label21), didascalia_ora_solare);
     form.clic("Command1");
     EXPECT_EQ(vista.didascalia(Etichetta::Label21), didascalia_ora_legale);
-    EXPECT_EQ(form.stato().correzione_legale, -1);
+    EXPECT_EQ(form.stato().luogo.correzione_legale(), -1);
     EXPECT_EQ(nome_accessibile(*trova_controllo("Command21"), vista.traduttore()).nome, "minutes, forward 1");
     EXPECT_EQ(nome_accessibile(*trova_controllo("Command21")).nome, "minuti, avanti di 1");
 }

@@ -7,14 +7,15 @@
 
 #include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
+#include "testing/istante_locale.h"
 
 namespace quorvane {
 namespace {
 
 constexpr double mas = ERFA_DAS2R / 1000;
 
-Osservazione utc(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
-    Osservazione s;
+prova::IstanteLocale utc(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
+    prova::IstanteLocale s;
     s.anno = anno, s.mese = mese, s.giorno = giorno;
     s.ore = ore, s.minuti = minuti, s.secondi = secondi;
     return s;
@@ -42,7 +43,7 @@ void vicini(const LuogoApparente& a, const LuogoApparente& b, double limite) {
 TEST(SerieApparente, ReusedMatrixStaysWithinATenthOfAMasOfTheFullComputation) {
     const struct {
         const char* source;
-        Osservazione istante;
+        prova::IstanteLocale istante;
     } nodi[] = {
         {"1800", utc(1800, 1, 1, 0, 0, 0)},          {"1900 midsummer", utc(1900, 6, 21, 12, 0, 0)},
         {"J2000.0", utc(2000, 1, 1, 12, 0, 0)},      {"2025 June 15", utc(2025, 6, 15, 20, 30, 0)},

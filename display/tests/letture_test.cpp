@@ -43,22 +43,16 @@ TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
     // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
+        PostoPolare s;
         s.ascensione_retta = c.ascensione_retta;
         s.declinazione = c.declinazione;
         s.distanza_polare = c.distanza_polare;
-        attendi_letture(calcola_letture(s), c.attese);
-        EXPECT_DOUBLE_EQ(s.ascensione_retta_ore, c.ascensione_retta / 15);
+        const Letture letture = calcola_letture(s);
+        attendi_letture(letture, c.attese);
+        EXPECT_DOUBLE_EQ(letture.ascensione_retta_ore, c.ascensione_retta / 15);
 
-        Osservazione calcolata;
-        calcolata.anno = c.anno;
-        calcolata.mese = c.mese;
-        calcolata.giorno = c.giorno;
-        calcolata.ore = c.ore;
-        calcolata.minuti = c.minuti;
-        calcolata.secondi = c.secondi;
-        luogo_medio_polare(calcolata);
-        attendi_letture(calcola_letture(calcolata), c.attese);
+        const IstanteCivile calcolata{c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi};
+        attendi_letture(calcola_letture(luogo_medio_polare(calcolata, 0, Polo::nord)), c.attese);
     }
 }
 
@@ -89,7 +83,7 @@ TEST(TestoDecimale, RoundsToNineDecimals) {
 // are written with the sign apart, all counted away from 0; the right
 // ascension and the distance from the south pole as in the north.
 TEST(Letture, ShowSigmaOctantisWithTheDeclinationsSignApart) {
-    Osservazione s;
+    PostoPolare s;
     s.polo = Polo::sud;
     s.ascensione_retta = 322.5;  // 21h 30m
     s.declinazione = -88.875;    // -88 deg 52' 30"
@@ -129,7 +123,7 @@ TEST(Letture, AreEmptyForValuesThatAreNotFinite) {
     for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(v);
-        Osservazione s;
+        PostoPolare s;
         s.ascensione_retta = s.declinazione = s.distanza_polare = v;
         const Letture l = calcola_letture(s);
         for (const std::string* testo : {&l.Label22, &l.Label6, &l.Label23, &l.Label7, &l.Label24, &l.Label8})

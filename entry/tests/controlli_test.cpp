@@ -157,38 +157,35 @@ TEST_P(ControlloUscita, CorrectsOnLeaving) {
     campi.carica(Campo::Text1, c.anno);
     campi.carica(Campo::Text2, c.mese);
     campi.carica(c.campo, c.testo);
-    Osservazione s;
-    controllo_uscita(c.campo, s, campi, campi.pulisci);
+    controllo_uscita(c.campo, campi, campi.pulisci);
     EXPECT_EQ(campi.testo(c.campo), c.dopo);
     EXPECT_EQ(campi.ridisegni, c.ridisegni);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controlli, ControlloUscita, testing::ValuesIn(casi_uscita));
 
-TEST(ControlloUscita, DayCheckWritesYearAndLeapFlag) {
+// The day's check reads the year and the month from their fields as they stand.
+TEST(ControlloUscita, DayCheckReadsTheYearAndTheMonthFromTheirFields) {
     CampiMemoria campi;
     campi.carica(Campo::Text1, " 2024");
-    campi.carica(Campo::Text2, " 7");
-    campi.carica(Campo::Text3, " 4");
-    Osservazione s;
-    s.anno = 1999;
-    s.mese = 3;
-    controllo_uscita(Campo::Text3, s, campi, campi.pulisci);
-    EXPECT_EQ(s.anno, 2024);
-    EXPECT_TRUE(s.anno_bisestile);
-    EXPECT_EQ(s.mese, 3) << "the month is kept in a local only";
+    campi.carica(Campo::Text2, " 2");
+    campi.carica(Campo::Text3, " 30");
+    controllo_uscita(Campo::Text3, campi, campi.pulisci);
+    EXPECT_EQ(campi.testo(Campo::Text3), "29");
+    campi.carica(Campo::Text1, " 2023");
+    controllo_uscita(Campo::Text3, campi, campi.pulisci);
+    EXPECT_EQ(campi.testo(Campo::Text3), "28");
 }
 
 TEST(ControlloUscita, DayIsCheckedOnlyWhenItsFieldIsLeft) {
     CampiMemoria campi;
-    Osservazione s;
     campi.imposta(Campo::Text1, "2024");
     campi.imposta(Campo::Text2, "5");
     campi.imposta(Campo::Text3, "31");
-    controllo_uscita(Campo::Text3, s, campi, campi.pulisci);
+    controllo_uscita(Campo::Text3, campi, campi.pulisci);
     campi.imposta(Campo::Text2, "4");
     EXPECT_EQ(campi.testo(Campo::Text3), "31");
-    controllo_uscita(Campo::Text3, s, campi, campi.pulisci);
+    controllo_uscita(Campo::Text3, campi, campi.pulisci);
     EXPECT_EQ(campi.testo(Campo::Text3), "30");
 }
 

@@ -104,10 +104,10 @@ private slots:
         QCOMPARE(banco.testo("Text3"), QString("31"));
         banco.clic("Command34");
         QCOMPARE(banco.testo("Text3"), QString("30"));
-        const Osservazione& s = banco.finestra().form().stato();
-        QCOMPARE(s.anno, 2001.0);
-        QCOMPARE(s.mese, 4.0);
-        QCOMPARE(s.giorno, 30.0);
+        const StatoForm& s = banco.finestra().form().stato();
+        QCOMPARE(s.istante.anno, 2001.0);
+        QCOMPARE(s.istante.mese, 4.0);
+        QCOMPARE(s.istante.giorno, 30.0);
         QVERIFY(!banco.testo("Label6").isEmpty());
     }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command34"));
         banco.tasto(Qt::Key_Space);
         QCOMPARE(banco.testo("Text3"), QString("30"));
-        QCOMPARE(banco.finestra().form().stato().giorno, 30.0);
+        QCOMPARE(banco.finestra().form().stato().istante.giorno, 30.0);
         QVERIFY(!banco.testo("Label6").isEmpty());
     }
 

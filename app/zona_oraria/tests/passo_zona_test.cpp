@@ -41,7 +41,8 @@ struct FinestraRoma {
         IstanteOrologio l;
         double* valori[] = {&l.anno, &l.mese, &l.giorno, &l.ore, &l.minuti, &l.secondi};
         for (int i = 0; i < 6; ++i) *valori[i] = valore_campo(vista.testo(static_cast<Campo>(i)));
-        const double scarto = valore_campo(vista.testo(Campo::Text9)) + (form.stato().correzione_legale != 0 ? 1 : 0);
+        const double scarto =
+            valore_campo(vista.testo(Campo::Text9)) + (form.stato().luogo.correzione_legale() != 0 ? 1 : 0);
         return testo_ut(*secondi_locali(l) - scarto * 3600);
     }
     std::string clock() const {
@@ -113,7 +114,7 @@ TEST(PassoZona, AStepOrATickAcrossAChangeOfLegalTimeGetsTheZonesReading) {
         EXPECT_EQ(finestra.clock(), c.campi);
         EXPECT_EQ(finestra.vista.testo(Campo::Text9), "1");
         EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), c.base);
-        EXPECT_EQ(finestra.form.stato().correzione_legale, std::string(c.base) == "Ora Legale" ? -1 : 0);
+        EXPECT_EQ(finestra.form.stato().luogo.correzione_legale(), std::string(c.base) == "Ora Legale" ? -1 : 0);
         EXPECT_EQ(finestra.ut_mostrato(), c.ut);
     }
 }

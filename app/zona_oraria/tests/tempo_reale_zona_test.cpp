@@ -45,8 +45,9 @@ TEST(TempoRealeZona, CrossesTheEndOfLegalTimeAtItsInstant) {
         EXPECT_EQ(vista.testo(Campo::Text9), "1");
         EXPECT_EQ(vista.didascalia(Etichetta::Label21), legale ? "Ora Legale" : "Ora Solare");
         // The instant shown, in Universal Time, is the clock's.
-        const Osservazione& s = form.stato();
-        const double ut_ore = s.ore + s.minuti / 60 + s.secondi / 3600 - 1 + s.correzione_legale;
+        const StatoForm& s = form.stato();
+        const double ut_ore =
+            s.istante.ore + s.istante.minuti / 60 + s.istante.secondi / 3600 - 1 + s.luogo.correzione_legale();
         EXPECT_NEAR(ut_ore * 3600, 3590 + passati, 1e-6);
     }
 }
