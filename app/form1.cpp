@@ -91,7 +91,7 @@ void Form1::Form_Load() {
     if (avvio_.legale) imposta_base_oraria(true);
 
     s_.polo = avvio_.polo;
-    if (s_.polo == Polo::sud) mostra_polo_sud();
+    mostra_polo();
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
@@ -373,9 +373,11 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
     vista_.imposta_didascalia(Etichetta::Label25, didascalia);
 }
 
-void Form1::mostra_polo_sud() {
-    for (const DidascaliaSud& d : didascalie_sud) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
-    vista_.descrivi_controllo(controllo_calcola, std::string(descrizione_calcola_sud));
+void Form1::mostra_polo() {
+    const TestiPolo& testi = testi_polo(s_.polo);
+    for (const DidascaliaPolo& d : testi.didascalie) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
+    if (!testi.descrizione_calcola.empty())
+        vista_.descrivi_controllo(controllo_calcola, std::string(testi.descrizione_calcola));
 }
 
 void Form1::Command33_Click() {

@@ -15,6 +15,7 @@
 #include "app/lingua.h"
 #include "app/orologio.h"
 #include "app/testi.h"
+#include "app/testi_polo.h"
 #include "app/vista.h"
 #include "astro/istante_civile.h"
 #include "astro/luogo_apparente.h"
@@ -96,10 +97,7 @@ std::string didascalia_fuori_anni(const Traduttore& traduttore = senza_traduzion
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore = senza_traduzione());
 // Below the horizon the star is named by its pole: "Polare sotto l'orizzonte:
 // nessuna stella", or "sigma Ottante sotto l'orizzonte: ...".
-inline constexpr const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) {
-    return polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante sotto l'orizzonte: nessuna stella")
-                             : QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
-}
+inline const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) { return testi_polo(polo).sotto_orizzonte; }
 
 // Label21's captions, the time base.
 inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", "Ora Solare");
@@ -214,8 +212,8 @@ private:
     // next recompute or "imposta": cleared and written again at every
     // clearing of the reticle, a screen reader would hear them every second.
     void controlla_istante(const std::optional<LuogoApparente>& apparente);
-    // The south's captions and descriptions in place of the north's.
-    void mostra_polo_sud();
+    // The pole's captions and descriptions where they differ from the table's.
+    void mostra_polo();
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.
     void mostra_lettura(const LetturaOrologio& lettura);
     void avvia_tempo_reale();

@@ -71,21 +71,8 @@ struct Controllo {
     std::string_view descrizione = {};
 };
 
-// The captions and the description that name the pole or its star, as the
-// south has them; the table holds the north's.
-struct DidascaliaSud {
-    Etichetta etichetta;
-    std::string_view testo;
-};
-inline constexpr DidascaliaSud didascalie_sud[] = {
-    {Etichetta::Label9, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label18, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label3, QUORVANE_TESTO("Quorvane", "A. R.   sigma Ottante")},
-    {Etichetta::Label5, QUORVANE_TESTO("Quorvane", "Decl.   sigma Ottante")},
-};
+// The compute button, whose description names the pole's star.
 inline constexpr std::string_view controllo_calcola = "Command34";
-inline constexpr std::string_view descrizione_calcola_sud =
-    QUORVANE_TESTO("Quorvane", "calcola e disegna la posizione di sigma Ottante");
 
 std::span<const Controllo> tabella_controlli();
 

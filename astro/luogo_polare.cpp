@@ -10,17 +10,6 @@ namespace quorvane {
 
 namespace {
 
-// Polaris, catalogue of epoch and equinox 2000: 2h 31m 48.704s,
-// +89 deg 15' 50.72", proper motion 0.19877 s of time and -0.0152" a year.
-constexpr StellaMetodo polare{15 * (2 + 31.0 / 60 + 48.704 / 3600), 89 + 15.0 / 60 + 50.72 / 3600, 0.19877, -0.0152};
-
-// sigma Octantis, HIP 104382, Gaia DR3 (CDS I/355) as SIMBAD gives it at
-// J2000.0: 21h 08m 46.86357s, -88 deg 57' 23.3983"; its proper motion of
-// 26.323 mas/yr on the sky (x cos dec) and +4.721 mas/yr in declination is
-// 0.0963603 s of time and +0.004721" a year in the method's units.
-constexpr StellaMetodo sigma_ottante{15 * (21 + 8.0 / 60 + 46.86357 / 3600), -(88 + 57.0 / 60 + 23.3983 / 3600),
-                                     0.0963603, 0.004721};
-
 // Julian Day at 0 h of a date plus the clock time read as Universal Time: no
 // zone, longitude or legal term.
 double jd_data_ora(double jd0, double ore, double minuti, double secondi) {
@@ -29,7 +18,7 @@ double jd_data_ora(double jd0, double ore, double minuti, double secondi) {
 
 }  // namespace
 
-const StellaMetodo& stella_metodo(Polo polo) { return polo == Polo::sud ? sigma_ottante : polare; }
+const StellaMetodo& stella_metodo(Polo polo) { return descrizione_polo(polo).metodo; }
 
 double quadrante(double A, double B, double gradi) {
     // Four tests in turn, each overriding the one before.
@@ -92,11 +81,10 @@ LuogoMedioPolare luogo_medio_polare(const IstanteCivile& i, double tempo_sideral
     const LuogoMedio p = luogo_medio(jd_epoca, l.jd, radianti_per_grado, gradi_per_radiante, stella_metodo(polo));
     l.B = p.B;
     l.ascensione_retta = p.ascensione_retta;
-    // sigma Octantis stands near 317 degrees, which the quadrant rule gives
-    // less a turn: in the south the right ascension is taken into 0..360, for
-    // the readouts to show it as catalogues do. The hour angle only turns by a
-    // whole turn. Polaris's stays as the method has always given it.
-    if (polo == Polo::sud && std::isfinite(l.ascensione_retta)) {
+    // Where the pole's description asks it, the right ascension is taken into
+    // 0..360, for the readouts to show it as catalogues do. The hour angle
+    // only turns by a whole turn.
+    if (descrizione_polo(polo).ascensione_in_un_giro && std::isfinite(l.ascensione_retta)) {
         l.ascensione_retta = std::fmod(l.ascensione_retta, 360.0);
         if (l.ascensione_retta < 0) l.ascensione_retta += 360;
     }

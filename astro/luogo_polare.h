@@ -17,8 +17,9 @@ struct StellaMetodo {
     double moto_declinazione;  // arcseconds per year
 };
 
-// The method's star of the pole: Polaris's catalogue place in the north, sigma
-// Octantis's Gaia DR3 place (HIP 104382, via SIMBAD, epoch J2000.0) in the south.
+// The method's star of the pole, as its description gives it: Polaris's
+// catalogue place in the north, sigma Octantis's Gaia DR3 place (HIP 104382,
+// via SIMBAD, epoch J2000.0) in the south.
 const StellaMetodo& stella_metodo(Polo polo);
 
 // Every intermediate of the carry of a star from its epoch to a date.
@@ -70,7 +71,8 @@ struct LuogoMedioPolare : PostoPolare {
 // Catalogue place of epoch 2000 (at 2000 January 1, 0 h) moved by proper
 // motion, then precessed by luogo_medio. The epoch's Julian Day and the
 // date's are both reckoned without zone, longitude or legal hour.
-// In the south the right ascension is brought into 0..360.
+// In the south the right ascension is brought into 0..360 (the description's
+// ascensione_in_un_giro).
 // A place at the pole of date gets a declination of +-90 by the sign of its
 // direction component, as the arcsine gives; a non-finite jd gives NaN for all
 // four results.

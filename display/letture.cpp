@@ -74,8 +74,9 @@ Letture calcola_letture(const PostoPolare& s) {
     letture.Label6 = testo_decimale(s.ascensione_retta);
     letture.Label23 = testo_sessagesimale(s.distanza_polare, "°    ", "'    ", "''");
     letture.Label7 = testo_decimale(s.distanza_polare);
-    letture.Label24 = s.polo == Polo::sud ? testo_sessagesimale_con_segno(s.declinazione, "°    ", "'    ", "''")
-                                          : testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
+    letture.Label24 = descrizione_polo(s.polo).declinazione_con_segno
+                          ? testo_sessagesimale_con_segno(s.declinazione, "°    ", "'    ", "''")
+                          : testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
     letture.Label8 = testo_decimale(s.declinazione);
     return letture;
 }

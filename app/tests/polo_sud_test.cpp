@@ -55,7 +55,7 @@ TEST(PoloSud, CaptionsAndReadoutsAreSigmaOctantiss) {
 // The south's labels line up with the north's: the same spaces after the
 // abbreviation, so that the star's name starts at the same place.
 TEST(PoloSud, LabelsKeepTheNorthernSpacing) {
-    for (const DidascaliaSud& d : didascalie_sud) {
+    for (const DidascaliaPolo& d : testi_polo(Polo::sud).didascalie) {
         const std::string_view nord = trova_controllo(nome_controllo(d.etichetta))->didascalia;
         SCOPED_TRACE(std::string(nord));
         const std::string_view prefisso = nord.substr(0, nord.find("stella Polare"));
