@@ -267,7 +267,11 @@ void Form1::sveglia() {
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {
     const IstanteOrologio prima = s_.istante;
     const FusoOrario fuso_prima{s_.luogo.fuso_orario, s_.luogo.legale};
-    esegui_passo(unita, quantita, riporto, vista_);
+    // The step on the instant shown; the carry writes the six fields once, and
+    // each field's change reads its text back into the state.
+    IstanteCivile istante = s_.istante;
+    valore_di(unita, istante) += quantita;
+    riporto(istante, vista_);
     // With a zone's rules in force, the fields' zone and time base would
     // otherwise stay those of the instant before the step, also across a
     // change of legal time: the zone reads the instant reached, as shown.
