@@ -29,7 +29,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
+constexpr Campo campi_data_ora[] = {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi};
 
 // The option that decides the view, tested in the order Option1, Option2,
 // Option3. With none selected (only possible before start-up) the view is upright.
@@ -84,8 +84,8 @@ Risultato calcola(const StatoForm& s, const OpzioniRicalcolo& opzioni) {
 
 void Form1::Form_Load() {
     // What the fields hold before the start-up writes them.
-    for (Campo campo : {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6,
-                        Campo::Text8, Campo::Text9})
+    for (Campo campo : {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi,
+                        Campo::longitudine, Campo::fuso})
         leggi_campo(campo);
     s_.luogo.legale = false;
     if (avvio_.legale) imposta_base_oraria(true);
@@ -95,14 +95,14 @@ void Form1::Form_Load() {
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
-    vista_.imposta(Campo::Text8, avvio_.longitudine);
-    vista_.imposta(Campo::Text9, avvio_.fuso);
+    vista_.imposta(Campo::longitudine, avvio_.longitudine);
+    vista_.imposta(Campo::fuso, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::Label30,
+        vista_.imposta_didascalia(Etichetta::citta_longitudine,
                                   didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
-    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
+    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, avvio_.senza_gps);
 
     s_.geometria.centro_x = vista_.larghezza_twips() * 0.5;
     s_.geometria.centro_y = vista_.altezza_twips() * 0.5;
@@ -118,8 +118,8 @@ void Form1::Form_Load() {
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8),
-            vista_.testo(Campo::Text9),
+    return {vista_.testo(Campo::longitudine),
+            vista_.testo(Campo::fuso),
             s_.luogo.legale,
             s_.visione,
             longitudine_dal_fuso_,
@@ -133,9 +133,9 @@ void Form1::cambio(Campo campo) {
         std::find(std::begin(campi_data_ora), std::end(campi_data_ora), campo) != std::end(campi_data_ora))
         lascia_tempo_reale();
     // The form writes Text8 only at its Load: any later change is the user's longitude.
-    if (campo == Campo::Text8 && longitudine_dal_fuso_) {
+    if (campo == Campo::longitudine && longitudine_dal_fuso_) {
         longitudine_dal_fuso_ = false;
-        vista_.imposta_didascalia(Etichetta::Label30, "");
+        vista_.imposta_didascalia(Etichetta::citta_longitudine, "");
     }
     controllo_cambio(campo, vista_, [this] { pulisci(); });
     // The text as the check left it: a nested change has read its own already.
@@ -145,14 +145,14 @@ void Form1::cambio(Campo campo) {
 void Form1::leggi_campo(Campo campo) {
     const double valore = valore_campo(vista_.testo(campo));
     switch (campo) {
-        case Campo::Text1: s_.istante.anno = valore; return;
-        case Campo::Text2: s_.istante.mese = valore; return;
-        case Campo::Text3: s_.istante.giorno = valore; return;
-        case Campo::Text4: s_.istante.ore = valore; return;
-        case Campo::Text5: s_.istante.minuti = valore; return;
-        case Campo::Text6: s_.istante.secondi = valore; return;
-        case Campo::Text8: s_.luogo.longitudine = valore; return;
-        case Campo::Text9: s_.luogo.fuso_orario = valore; return;
+        case Campo::anno: s_.istante.anno = valore; return;
+        case Campo::mese: s_.istante.mese = valore; return;
+        case Campo::giorno: s_.istante.giorno = valore; return;
+        case Campo::ore: s_.istante.ore = valore; return;
+        case Campo::minuti: s_.istante.minuti = valore; return;
+        case Campo::secondi: s_.istante.secondi = valore; return;
+        case Campo::longitudine: s_.luogo.longitudine = valore; return;
+        case Campo::fuso: s_.luogo.fuso_orario = valore; return;
     }
 }
 
@@ -171,11 +171,11 @@ void Form1::clic(std::string_view controllo) {
             calcola_posizione();
             return;
         case Gestore::esci: vista_.esci(); return;
-        case Gestore::adesso: Command33_Click(); return;
-        case Gestore::base_oraria: Command1_Click(); return;
+        case Gestore::adesso: adesso(); return;
+        case Gestore::base_oraria: commuta_base_oraria(); return;
         case Gestore::imposta:
             lascia_tempo_reale();
-            Command25_Click();
+            svuota_data_ora();
             return;
         case Gestore::passo:
             lascia_tempo_reale();
@@ -205,9 +205,9 @@ void Form1::pulisci() {
     s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
     disegna_reticolo(vista_.superficie(), s_.geometria);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, "");
-    for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
-                              Etichetta::Label23, Etichetta::Label24})
+    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::quadrante, "");
+    for (Etichetta lettura : {Etichetta::ascensione_gradi, Etichetta::distanza_gradi, Etichetta::declinazione_gradi,
+                              Etichetta::ascensione_hms, Etichetta::distanza_dms, Etichetta::declinazione_dms})
         vista_.imposta_didascalia(lettura, "");
 }
 
@@ -237,12 +237,12 @@ void Form1::commuta_tempo_reale() {
     for (const CorsaAutomatica& corsa : corse_automatiche)
         if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, vista_);
     avvia_tempo_reale();
-    Command33_Click();
+    adesso();
 }
 
 void Form1::avvia_tempo_reale() {
     tempo_reale_ = true;
-    vista_.imposta_didascalia(Etichetta::Label32, didascalia_tempo_reale);
+    vista_.imposta_didascalia(Etichetta::tempo_reale, didascalia_tempo_reale);
     vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
 }
 
@@ -250,7 +250,7 @@ void Form1::lascia_tempo_reale() {
     if (!tempo_reale_) return;
     tempo_reale_ = false;
     vista_.ferma_sveglia();
-    vista_.imposta_didascalia(Etichetta::Label32, "");
+    vista_.imposta_didascalia(Etichetta::tempo_reale, "");
 }
 
 void Form1::sveglia() {
@@ -294,30 +294,30 @@ void Form1::calcola_posizione() {
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
     if (avvio_.luogo_apparente && !r.apparente) {
-        vista_.imposta_didascalia(Etichetta::Label33, "");
+        vista_.imposta_didascalia(Etichetta::avvisi, "");
         return;
     }
 
     const Letture letture = calcola_letture(s_.stella);
-    vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
-    vista_.imposta_didascalia(Etichetta::Label7, letture.Label7);
-    vista_.imposta_didascalia(Etichetta::Label8, letture.Label8);
-    vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
-    vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
-    vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
+    vista_.imposta_didascalia(Etichetta::ascensione_gradi, letture.ascensione_gradi);
+    vista_.imposta_didascalia(Etichetta::distanza_gradi, letture.distanza_gradi);
+    vista_.imposta_didascalia(Etichetta::declinazione_gradi, letture.declinazione_gradi);
+    vista_.imposta_didascalia(Etichetta::ascensione_hms, letture.ascensione_hms);
+    vista_.imposta_didascalia(Etichetta::distanza_dms, letture.distanza_dms);
+    vista_.imposta_didascalia(Etichetta::declinazione_dms, letture.declinazione_dms);
     controlla_istante(r.apparente);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
     const PosizioneStella stella =
         posizione_stella(s_.geometria, r.angolo.value_or(s_.stella.angolo_orario), s_.visione, s_.polo);
-    vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
-    vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
+    vista_.imposta_didascalia(Etichetta::transito_alto, stella.transito_alto);
+    vista_.imposta_didascalia(Etichetta::transito_basso, stella.transito_basso);
     if (!r.angolo) return;
     disegna_stella(vista_.superficie(), s_.geometria.raggio, stella.x, stella.y);
     vista_.descrivi_immagine(descrizione_stella(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
-        vista_.imposta_didascalia(Etichetta::Label26,
+        vista_.imposta_didascalia(Etichetta::quadrante,
                                   didascalia_quadrante(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
 }
 
@@ -349,7 +349,7 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente) {
         if (!testo.empty()) testo += '\n';
         testo += avviso.testo(avvio_.lingua);
     }
-    vista_.imposta_didascalia(Etichetta::Label33, testo);
+    vista_.imposta_didascalia(Etichetta::avvisi, testo);
 }
 
 std::string didascalia_fuori_anni(const Traduttore& traduttore) {
@@ -374,7 +374,7 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
         didascalia = r.osservato->sotto_orizzonte
                          ? didascalia_sotto_orizzonte(s_.polo)
                          : didascalia_polo_rifratto(avvio_.osservatore->latitudine, vista_.traduttore());
-    vista_.imposta_didascalia(Etichetta::Label25, didascalia);
+    vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
 }
 
 void Form1::mostra_polo() {
@@ -384,18 +384,18 @@ void Form1::mostra_polo() {
         vista_.descrivi_controllo(controllo_calcola, std::string(testi.descrizione_calcola));
 }
 
-void Form1::Command33_Click() {
+void Form1::adesso() {
     leggi_orologio();
     calcola_posizione();
 }
 
-void Form1::Command1_Click() {
+void Form1::commuta_base_oraria() {
     imposta_base_oraria(!s_.luogo.legale);
     calcola_posizione();
 }
 
 void Form1::imposta_base_oraria(bool legale) {
-    vista_.imposta_didascalia(Etichetta::Label21, legale ? didascalia_ora_legale : didascalia_ora_solare);
+    vista_.imposta_didascalia(Etichetta::base_oraria, legale ? didascalia_ora_legale : didascalia_ora_solare);
     s_.luogo.legale = legale;
 }
 
@@ -406,14 +406,14 @@ void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
 
 void Form1::mostra_fuso(const FusoOrario& fuso) {
     // Written as a user types it: "1", "-5", "5.5", "5.75".
-    vista_.imposta(Campo::Text9, testo_breve(fuso.ore));
+    vista_.imposta(Campo::fuso, testo_breve(fuso.ore));
     imposta_base_oraria(fuso.legale);
 }
 
-void Form1::Command25_Click() {
+void Form1::svuota_data_ora() {
     for (Campo campo : campi_data_ora) vista_.imposta(campo, "");
     pulisci();
-    vista_.imposta_didascalia(Etichetta::Label33, "");
+    vista_.imposta_didascalia(Etichetta::avvisi, "");
 }
 
 }  // namespace quorvane

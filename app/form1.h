@@ -198,9 +198,9 @@ public:
     void calcola_posizione();
 
 private:
-    void Command33_Click();  // "adesso"
-    void Command1_Click();   // solar / legal time
-    void Command25_Click();  // "imposta"
+    void adesso();               // "adesso"
+    void commuta_base_oraria();  // solar / legal time
+    void svuota_data_ora();      // "imposta"
     // Label21 and the state's time base for solar or legal time, without a recompute.
     void imposta_base_oraria(bool legale);
     // Label25's caption for the apparent or the observed place.

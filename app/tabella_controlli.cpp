@@ -226,39 +226,39 @@ std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
     switch (campo) {
-        case Campo::Text1: return "Text1";
-        case Campo::Text2: return "Text2";
-        case Campo::Text3: return "Text3";
-        case Campo::Text4: return "Text4";
-        case Campo::Text5: return "Text5";
-        case Campo::Text6: return "Text6";
-        case Campo::Text8: return "Text8";
-        case Campo::Text9: return "Text9";
+        case Campo::anno: return "Text1";
+        case Campo::mese: return "Text2";
+        case Campo::giorno: return "Text3";
+        case Campo::ore: return "Text4";
+        case Campo::minuti: return "Text5";
+        case Campo::secondi: return "Text6";
+        case Campo::longitudine: return "Text8";
+        case Campo::fuso: return "Text9";
     }
     return {};
 }
 
 std::string_view nome_controllo(Etichetta etichetta) {
     switch (etichetta) {
-        case Etichetta::Label6: return "Label6";
-        case Etichetta::Label7: return "Label7";
-        case Etichetta::Label8: return "Label8";
-        case Etichetta::Label22: return "Label22";
-        case Etichetta::Label23: return "Label23";
-        case Etichetta::Label24: return "Label24";
-        case Etichetta::Label10: return "Label10";
-        case Etichetta::Label17: return "Label17";
-        case Etichetta::Label21: return "Label21";
-        case Etichetta::Label25: return "Label25";
-        case Etichetta::Label30: return "Label30";
-        case Etichetta::Label26: return "Label26";
-        case Etichetta::Label31: return "Label31";
-        case Etichetta::Label32: return "Label32";
-        case Etichetta::Label33: return "Label33";
-        case Etichetta::Label3: return "Label3";
-        case Etichetta::Label5: return "Label5";
-        case Etichetta::Label9: return "Label9";
-        case Etichetta::Label18: return "Label18";
+        case Etichetta::ascensione_gradi: return "Label6";
+        case Etichetta::distanza_gradi: return "Label7";
+        case Etichetta::declinazione_gradi: return "Label8";
+        case Etichetta::ascensione_hms: return "Label22";
+        case Etichetta::distanza_dms: return "Label23";
+        case Etichetta::declinazione_dms: return "Label24";
+        case Etichetta::transito_alto: return "Label10";
+        case Etichetta::transito_basso: return "Label17";
+        case Etichetta::base_oraria: return "Label21";
+        case Etichetta::luogo_apparente: return "Label25";
+        case Etichetta::citta_longitudine: return "Label30";
+        case Etichetta::quadrante: return "Label26";
+        case Etichetta::senza_gps: return "Label31";
+        case Etichetta::tempo_reale: return "Label32";
+        case Etichetta::avvisi: return "Label33";
+        case Etichetta::nome_ascensione: return "Label3";
+        case Etichetta::nome_declinazione: return "Label5";
+        case Etichetta::polo_sopra: return "Label9";
+        case Etichetta::polo_sotto: return "Label18";
     }
     return {};
 }
@@ -281,12 +281,12 @@ const Controllo& controllo_avvisi_orari() { return avvisi_orari; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
     switch (etichetta) {
-        case Etichetta::Label25: return &luogo_apparente;
-        case Etichetta::Label26: return &lettura_quadrante;
-        case Etichetta::Label30: return &longitudine_dal_fuso;
-        case Etichetta::Label31: return &senza_gps;
-        case Etichetta::Label32: return &tempo_reale;
-        case Etichetta::Label33: return &avvisi_orari;
+        case Etichetta::luogo_apparente: return &luogo_apparente;
+        case Etichetta::quadrante: return &lettura_quadrante;
+        case Etichetta::citta_longitudine: return &longitudine_dal_fuso;
+        case Etichetta::senza_gps: return &senza_gps;
+        case Etichetta::tempo_reale: return &tempo_reale;
+        case Etichetta::avvisi: return &avvisi_orari;
         default: return nullptr;
     }
 }

@@ -25,9 +25,9 @@ enum class Gestore {
     nessuno,      // takes no click
     ricalcola,    // calcola and the three views: the whole recompute
     esci,         // ESCI: ends the program
-    adesso,       // Command33_Click: the clock, then the recompute
-    base_oraria,  // Command1_Click: solar or legal time, then the recompute
-    imposta,      // Command25_Click: the date and time emptied
+    adesso,       // adesso: the clock, then the recompute
+    base_oraria,  // commuta_base_oraria: solar or legal time, then the recompute
+    imposta,      // svuota_data_ora: the date and time emptied
     passo,        // one step of a unit, then the recompute
     corsa,        // starts or stops an auto-run
 };

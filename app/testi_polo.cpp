@@ -6,10 +6,10 @@ namespace quorvane {
 namespace {
 
 constexpr DidascaliaPolo didascalie_sud[] = {
-    {Etichetta::Label9, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label18, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label3, QUORVANE_TESTO("Quorvane", "A. R.   sigma Ottante")},
-    {Etichetta::Label5, QUORVANE_TESTO("Quorvane", "Decl.   sigma Ottante")},
+    {Etichetta::polo_sopra, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
+    {Etichetta::polo_sotto, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
+    {Etichetta::nome_ascensione, QUORVANE_TESTO("Quorvane", "A. R.   sigma Ottante")},
+    {Etichetta::nome_declinazione, QUORVANE_TESTO("Quorvane", "Decl.   sigma Ottante")},
 };
 
 constexpr TestiPolo nord{

@@ -6,14 +6,14 @@
 
 namespace quorvane {
 
-// The six readout texts, by the labels that show them.
+// The six readout texts, named as the labels that show them.
 struct Letture {
-    std::string Label22;              // right ascension, h m s
-    std::string Label6;               // right ascension, decimal degrees
-    std::string Label23;              // distance from the pole, degrees ' ''
-    std::string Label7;               // distance from the pole, decimal degrees
-    std::string Label24;              // declination, degrees ' ''
-    std::string Label8;               // declination, decimal degrees
+    std::string ascensione_hms;       // right ascension, h m s
+    std::string ascensione_gradi;     // right ascension, decimal degrees
+    std::string distanza_dms;         // distance from the pole, degrees ' ''
+    std::string distanza_gradi;       // distance from the pole, decimal degrees
+    std::string declinazione_dms;     // declination, degrees ' ''
+    std::string declinazione_gradi;   // declination, decimal degrees
     double ascensione_retta_ore = 0;  // the right ascension shown, hours
 };
 

@@ -121,18 +121,18 @@ void riporto_anni(IstanteCivile& s) {
 }
 
 void scrivi_data_ora(const IstanteCivile& s, Campi& campi) {
-    campi.imposta(Campo::Text1, testo_campo(s.anno));
-    campi.imposta(Campo::Text2, testo_campo(s.mese));
-    campi.imposta(Campo::Text3, testo_campo(s.giorno));
-    campi.imposta(Campo::Text4, testo_campo(s.ore));
-    campi.imposta(Campo::Text5, testo_campo(s.minuti));
-    campi.imposta(Campo::Text6, testo_campo(s.secondi));
+    campi.imposta(Campo::anno, testo_campo(s.anno));
+    campi.imposta(Campo::mese, testo_campo(s.mese));
+    campi.imposta(Campo::giorno, testo_campo(s.giorno));
+    campi.imposta(Campo::ore, testo_campo(s.ore));
+    campi.imposta(Campo::minuti, testo_campo(s.minuti));
+    campi.imposta(Campo::secondi, testo_campo(s.secondi));
 }
 
 IstanteCivile leggi_data_ora(const LetturaCampi& campi) {
-    return {valore_campo(campi.testo(Campo::Text1)), valore_campo(campi.testo(Campo::Text2)),
-            valore_campo(campi.testo(Campo::Text3)), valore_campo(campi.testo(Campo::Text4)),
-            valore_campo(campi.testo(Campo::Text5)), valore_campo(campi.testo(Campo::Text6))};
+    return {valore_campo(campi.testo(Campo::anno)),   valore_campo(campi.testo(Campo::mese)),
+            valore_campo(campi.testo(Campo::giorno)), valore_campo(campi.testo(Campo::ore)),
+            valore_campo(campi.testo(Campo::minuti)), valore_campo(campi.testo(Campo::secondi))};
 }
 
 void incremento_sc(IstanteCivile& s, Campi& campi) {

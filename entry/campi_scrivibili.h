@@ -7,15 +7,17 @@
 
 namespace quorvane {
 
+// By role; the control table gives each its design name (Text1..Text6,
+// Text8, Text9, in this order).
 enum class Campo {
-    Text1,  // year
-    Text2,  // month
-    Text3,  // day
-    Text4,  // hours
-    Text5,  // minutes
-    Text6,  // seconds
-    Text8,  // longitude, degrees, east positive
-    Text9,  // time-zone offset, hours, east positive
+    anno,
+    mese,
+    giorno,
+    ore,
+    minuti,
+    secondi,
+    longitudine,  // degrees, east positive
+    fuso,         // time-zone offset, hours, east positive
 };
 
 // Read-only view of the fields.

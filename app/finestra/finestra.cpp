@@ -432,8 +432,8 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     // longitude is the zone's city's, Label31 only when --gps gave no place,
     // Label32 only in live mode, Label33 only with warnings: the form's first
     // caption for one builds it. Label30, Label32 and Label33 go with their captions.
-    const bool con_didascalia =
-        etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32 || etichetta == Etichetta::Label33;
+    const bool con_didascalia = etichetta == Etichetta::citta_longitudine || etichetta == Etichetta::tempo_reale ||
+                                etichetta == Etichetta::avvisi;
     if (!etichette_[static_cast<std::size_t>(etichetta)] && !(con_didascalia && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
@@ -457,7 +457,7 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     if (!c) c = riga_di(e);
     if (c && in_parole(*c)) adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
     // New warnings are told to assistive technology as they come, as a save's outcome is.
-    if (etichetta == Etichetta::Label33 && !nuovo.isEmpty()) {
+    if (etichetta == Etichetta::avvisi && !nuovo.isEmpty()) {
         QAccessibleEvent avviso(e, QAccessible::Alert);
         QAccessible::updateAccessibility(&avviso);
     }

@@ -19,10 +19,10 @@ TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
     const StatoForm& s = prova.form.stato();
 
     EXPECT_EQ(campi_data_ora(vista), (Testi6{" 2000", " 6", " 15", " 9", " 5", " 3"}));
-    EXPECT_EQ(vista.testo(Campo::Text8), "0");
-    EXPECT_EQ(vista.testo(Campo::Text9), "0");
+    EXPECT_EQ(vista.testo(Campo::longitudine), "0");
+    EXPECT_EQ(vista.testo(Campo::fuso), "0");
     EXPECT_EQ(vista.opzione(), Visione::Radrizzata);
-    EXPECT_EQ(vista.didascalia(Etichetta::Label21), "Ora Solare");
+    EXPECT_EQ(vista.didascalia(Etichetta::base_oraria), "Ora Solare");
     EXPECT_EQ(s.luogo.correzione_legale(), 0);
     EXPECT_EQ(vista.uscite(), 0);
 

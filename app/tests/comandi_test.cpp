@@ -25,14 +25,14 @@ TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
     const Caso casi[] = {
         {"15 degrees east",
          [](prova::VistaMemoria& v) {
-             v.incolla(Campo::Text8, "15");
-             v.lascia(Campo::Text8);
+             v.incolla(Campo::longitudine, "15");
+             v.lascia(Campo::longitudine);
          },
          ora_in_gradi_orari},
         {"zone one hour east",
          [](prova::VistaMemoria& v) {
-             v.incolla(Campo::Text9, "1");
-             v.lascia(Campo::Text9);
+             v.incolla(Campo::fuso, "1");
+             v.lascia(Campo::fuso);
          },
          -ora_in_gradi_orari},
         {"legal time", [](prova::VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
@@ -69,7 +69,7 @@ TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress) {
         SCOPED_TRACE(atteso.base);
         prova.form.pulisci();
         prova.vista.premi("Command1");
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), atteso.base);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), atteso.base);
         EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), atteso.correzione);
         EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         EXPECT_FALSE(letture_vuote(prova.vista));
@@ -81,21 +81,21 @@ TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun) {
     prova.avvia();
     prova.vista.premi("Command1");
     prova.vista.premi("Command55");
-    prova.vista.incolla(Campo::Text8, "12.5");
+    prova.vista.incolla(Campo::longitudine, "12.5");
 
     prova.orologio.lettura = {"23.10.00", "01/03/2024"};
     prova.vista.premi("Command33");
     EXPECT_EQ(campi_data_ora(prova.vista), (Testi6{" 2024", " 3", " 1", " 23", " 10", " 0"}));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
     EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), -1);
-    EXPECT_EQ(prova.vista.testo(Campo::Text8), "12.5");
+    EXPECT_EQ(prova.vista.testo(Campo::longitudine), "12.5");
     EXPECT_EQ(prova.vista.opzione(), Visione::Radrizzata);
     EXPECT_TRUE(prova.vista.timer_attivo(1));
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
 
     // The run goes on from the instant just read.
     prova.vista.scatta(1);
-    EXPECT_EQ(prova.vista.testo(Campo::Text3), " 2");
+    EXPECT_EQ(prova.vista.testo(Campo::giorno), " 2");
 }
 
 TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
@@ -107,8 +107,8 @@ TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
     const prova::VistaMemoria& v = prova.vista;
     const StatoForm& s = prova.form.stato();
     EXPECT_EQ(campi_data_ora(v), Testi6{});
-    EXPECT_EQ(v.testo(Campo::Text8), "0");
-    EXPECT_EQ(v.testo(Campo::Text9), "0");
+    EXPECT_EQ(v.testo(Campo::longitudine), "0");
+    EXPECT_EQ(v.testo(Campo::fuso), "0");
     EXPECT_FALSE(centro_stella(v.registrazione()));
     EXPECT_EQ(v.registrazione().linee(), 5848u);
     EXPECT_EQ(v.registrazione().cerchi(), 3u);

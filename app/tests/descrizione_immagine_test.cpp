@@ -57,7 +57,7 @@ TEST(DescrizioneStella, FollowsEveryRecomputeAndEveryClear) {
     EXPECT_EQ(prova.vista.descrizione(),
               descrizione_stella(prova.form.stato().stella.angolo_orario, Visione::Rovesciata));
 
-    prova.vista.digita(Campo::Text5, "1");
+    prova.vista.digita(Campo::minuti, "1");
     EXPECT_EQ(prova.vista.descrizione(), descrizione_reticolo_vuoto());
     prova.vista.premi("Command34");
     EXPECT_NE(prova.vista.descrizione(), descrizione_reticolo_vuoto());

@@ -16,8 +16,8 @@ namespace {
 
 using prova::testo_accettato;
 
-constexpr Campo tutti_i_campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
-                                   Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};
+constexpr Campo tutti_i_campi[] = {Campo::anno,   Campo::mese,    Campo::giorno,      Campo::ore,
+                                   Campo::minuti, Campo::secondi, Campo::longitudine, Campo::fuso};
 
 const char* nome_campo(Campo campo) {
     static const char* const nomi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"};

@@ -69,7 +69,8 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         luogo.declinazione = c.luogo.declinazione;
         luogo.distanza_polare = c.luogo.distanza_polare;
         const Letture l = calcola_letture(luogo);
-        EXPECT_EQ(letture(prova.vista), (Letture6{l.Label22, l.Label6, l.Label23, l.Label7, l.Label24, l.Label8}));
+        EXPECT_EQ(letture(prova.vista), (Letture6{l.ascensione_hms, l.ascensione_gradi, l.distanza_dms,
+                                                  l.distanza_gradi, l.declinazione_dms, l.declinazione_gradi}));
 
         luogo.angolo_orario = c.luogo.angolo_orario;
         const PosizioneStella dove = posizione_stella(mostrato.geometria, luogo.angolo_orario, Visione::Radrizzata);
@@ -77,7 +78,7 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         ASSERT_TRUE(stella);
         EXPECT_NEAR(stella->x, dove.x, 1);
         EXPECT_NEAR(stella->y, dove.y, 1);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_luogo_apparente);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_luogo_apparente);
     }
 }
 
@@ -88,7 +89,7 @@ TEST(FinestraApparente, LongitudeMovesTheStarAndNotTheReadouts) {
     prova.avvia();
     const Letture6 prima = letture(prova.vista);
     const double angolo_prima = prova.form.stato().stella.angolo_orario;
-    prova.vista.imposta(Campo::Text8, "12.5");
+    prova.vista.imposta(Campo::longitudine, "12.5");
     prova.form.clic("Command34");
     EXPECT_EQ(letture(prova.vista), prima);
     EXPECT_NEAR(prova.form.stato().stella.angolo_orario, std::fmod(angolo_prima + 12.5, 360.0), 1e-9);
@@ -101,15 +102,15 @@ TEST(FinestraApparente, AYearOutsideTheRangeShowsNoStarAndSaysWhy) {
     prova.avvia();
     EXPECT_TRUE(letture_vuote(prova.vista));
     EXPECT_FALSE(centro_stella(prova.vista.registrazione()));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_fuori_anni());
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_fuori_anni());
     EXPECT_NE(didascalia_fuori_anni().find("1800"), std::string::npos);
     EXPECT_NE(didascalia_fuori_anni().find("2200"), std::string::npos);
 
-    prova.vista.imposta(Campo::Text1, " 1850");
+    prova.vista.imposta(Campo::anno, " 1850");
     prova.form.clic("Command34");
     EXPECT_FALSE(letture_vuote(prova.vista));
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_luogo_apparente);
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_luogo_apparente);
 }
 
 // Without the option the window is the method's: the same picture and
@@ -120,12 +121,12 @@ TEST(FinestraApparente, WithoutTheOptionNothingChanges) {
     senza.avvia();
     prova::FormDiProva metodo({"21.30.00", "15/07/2025"});
     metodo.avvia();
-    metodo.vista.imposta(Campo::Text8, "12.5");
-    metodo.vista.imposta(Campo::Text9, "1");
+    metodo.vista.imposta(Campo::longitudine, "12.5");
+    metodo.vista.imposta(Campo::fuso, "1");
     metodo.form.clic("Command1");  // legal time, then the recompute
     EXPECT_EQ(letture(senza.vista), letture(metodo.vista));
     EXPECT_EQ(senza.form.stato().stella.angolo_orario, metodo.form.stato().stella.angolo_orario);
-    EXPECT_EQ(senza.vista.didascalia(Etichetta::Label25), "");
+    EXPECT_EQ(senza.vista.didascalia(Etichetta::luogo_apparente), "");
 }
 
 }  // namespace

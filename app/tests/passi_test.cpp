@@ -94,14 +94,14 @@ TEST(Passi, AutoRunStartsStepsTickByTickAndStops) {
 
         // Two ticks, two steps, each ending in a full cycle. A seconds run moves
         // the minute and keeps the seconds.
-        const Campo campo = corsa.unita == Unita::secondi ? Campo::Text5 : campo_di(corsa.unita);
+        const Campo campo = corsa.unita == Unita::secondi ? Campo::minuti : campo_di(corsa.unita);
         const double passo = corsa.unita == Unita::secondi ? corsa.quantita / 60 : corsa.quantita;
         for (int tick = 1; tick <= 2; ++tick) {
             prova.form.pulisci();
             prova.vista.scatta(corsa.timer);
             EXPECT_EQ(valore_campo(prova.vista.testo(campo)),
                       valore_campo(inizio[static_cast<int>(campo)]) + tick * passo);
-            EXPECT_EQ(valore_campo(prova.vista.testo(Campo::Text6)), valore_campo(inizio[5]));
+            EXPECT_EQ(valore_campo(prova.vista.testo(Campo::secondi)), valore_campo(inizio[5]));
             EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         }
 

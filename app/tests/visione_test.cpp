@@ -36,8 +36,8 @@ TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) 
         ASSERT_TRUE(stella);
         EXPECT_NEAR(stella->x - s.geometria.centro_x, c.segno_x * (diritta.x - s.geometria.centro_x), 0.01);
         EXPECT_NEAR(stella->y - s.geometria.centro_y, c.segno_y * (diritta.y - s.geometria.centro_y), 0.01);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label10), c.alto);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label17), c.basso);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_alto), c.alto);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_basso), c.basso);
         EXPECT_EQ(letture(prova.vista), letture_diritta);
     }
 }
@@ -47,12 +47,12 @@ TEST(Visione, WithNoOptionChosenThePictureIsUpright) {
     prova::FormDiProva senza, diritta;
     diritta.vista.seleziona_opzione(Visione::Radrizzata);
     for (prova::FormDiProva* prova : {&senza, &diritta}) {
-        prova->vista.incolla(Campo::Text1, "2010");
+        prova->vista.incolla(Campo::anno, "2010");
         prova->form.calcola_posizione();
     }
     EXPECT_TRUE(centro_stella(senza.vista.registrazione()));
     EXPECT_TRUE(senza.vista.registrazione() == diritta.vista.registrazione());
-    EXPECT_EQ(senza.vista.didascalia(Etichetta::Label10), superiore);
+    EXPECT_EQ(senza.vista.didascalia(Etichetta::transito_alto), superiore);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace quorvane {
 namespace {
 
 void attendi_letture(const Letture& l, const Letture& attese) {
-    EXPECT_EQ(l.Label22, attese.Label22);
-    EXPECT_EQ(l.Label6, attese.Label6);
-    EXPECT_EQ(l.Label23, attese.Label23);
-    EXPECT_EQ(l.Label7, attese.Label7);
-    EXPECT_EQ(l.Label24, attese.Label24);
-    EXPECT_EQ(l.Label8, attese.Label8);
+    EXPECT_EQ(l.ascensione_hms, attese.ascensione_hms);
+    EXPECT_EQ(l.ascensione_gradi, attese.ascensione_gradi);
+    EXPECT_EQ(l.distanza_dms, attese.distanza_dms);
+    EXPECT_EQ(l.distanza_gradi, attese.distanza_gradi);
+    EXPECT_EQ(l.declinazione_dms, attese.declinazione_dms);
+    EXPECT_EQ(l.declinazione_gradi, attese.declinazione_gradi);
 }
 
 // Polaris of date for an entered instant, to the nine decimals shown: the
@@ -92,7 +92,7 @@ TEST(Letture, ShowSigmaOctantisWithTheDeclinationsSignApart) {
                     {"21h    30m    s", " 322.5°", "1°    7'    30''", " 1.125°", "-88°    52'    30''", "-88.875°"});
     // The same value in the north keeps the floor rule of the original readout.
     s.polo = Polo::nord;
-    EXPECT_EQ(calcola_letture(s).Label24, "-89°    7'    30''");
+    EXPECT_EQ(calcola_letture(s).declinazione_dms, "-89°    7'    30''");
 }
 
 TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
@@ -126,7 +126,8 @@ TEST(Letture, AreEmptyForValuesThatAreNotFinite) {
         PostoPolare s;
         s.ascensione_retta = s.declinazione = s.distanza_polare = v;
         const Letture l = calcola_letture(s);
-        for (const std::string* testo : {&l.Label22, &l.Label6, &l.Label23, &l.Label7, &l.Label24, &l.Label8})
+        for (const std::string* testo : {&l.ascensione_hms, &l.ascensione_gradi, &l.distanza_dms, &l.distanza_gradi,
+                                         &l.declinazione_dms, &l.declinazione_gradi})
             EXPECT_EQ(*testo, "");
     }
 }

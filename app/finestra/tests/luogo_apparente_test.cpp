@@ -58,7 +58,7 @@ private slots:
         QVERIFY(apparente.testo("Label6") != metodo.testo("Label6"));
         QVERIFY(apparente.testo("Label8") != metodo.testo("Label8"));
         const StatoForm& s = apparente.finestra().form().stato();
-        QCOMPARE(apparente.testo("Label6").toStdString(), calcola_letture(s.stella).Label6);
+        QCOMPARE(apparente.testo("Label6").toStdString(), calcola_letture(s.stella).ascensione_gradi);
         const PosizioneStella p = posizione_stella(s.geometria, s.stella.angolo_orario, Visione::Radrizzata);
         const QColor stella =
             apparente.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
