@@ -178,15 +178,13 @@ void Form1::clic(std::string_view controllo) {
             svuota_data_ora();
             return;
         case Gestore::passo:
+            // The button's row says what one press does.
             lascia_tempo_reale();
-            for (const PulsantePasso& pulsante : pulsanti_passo) {
-                if (pulsante.nome == controllo) passo(pulsante.unita, pulsante.quantita, pulsante.riporto);
-            }
+            passo(c->unita, c->quantita, c->riporto);
             return;
         case Gestore::corsa:
             lascia_tempo_reale();
-            for (const CorsaAutomatica& corsa : corse_automatiche)
-                if (corsa.pulsante == controllo) commuta_corsa(corsa, vista_);
+            commuta_corsa(corse_automatiche.at(static_cast<std::size_t>(c->timer - 1)), corse_automatiche, vista_);
             return;
     }
 }
@@ -235,7 +233,7 @@ void Form1::commuta_tempo_reale() {
     }
     // A running auto-run would move the fields off the clock at its next tick.
     for (const CorsaAutomatica& corsa : corse_automatiche)
-        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, vista_);
+        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, corse_automatiche, vista_);
     avvia_tempo_reale();
     adesso();
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/testi.h"
+#include "entry/calendario.h"
 
 namespace quorvane {
 namespace {
@@ -49,14 +50,26 @@ constexpr Controllo pulsante(std::string_view nome, std::string_view didascalia,
             false, false, tab, 0, gestore};
 }
 
-// A step button ("<", ">") and an auto-run button ("<<", ">>") of the entry column.
+// A step button ("<", ">") and an auto-run button ("<<", ">>") of the entry
+// column, with what a press or a tick does.
 constexpr Controllo pulsante_passo(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
-                           int tab) {
-    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::passo);
+                           int tab, Unita unita, double quantita, Riporto riporto) {
+    Controllo c = pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::passo);
+    c.unita = unita;
+    c.quantita = quantita;
+    c.riporto = riporto;
+    return c;
 }
+// The seconds rows move by 60 seconds, not by one minute: through the seconds
+// carry this moves the instant by one minute and leaves the seconds as they were.
 constexpr Controllo pulsante_corsa(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
-                          int tab) {
-    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::corsa);
+                          int tab, int timer, Unita unita, double quantita, Riporto riporto) {
+    Controllo c = pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::corsa);
+    c.timer = timer;
+    c.unita = unita;
+    c.quantita = quantita;
+    c.riporto = riporto;
+    return c;
 }
 
 constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, int y, int tab) {
@@ -97,41 +110,41 @@ const Controllo controlli[] = {
 
     // Left column: date and time entry, top to bottom.
     piccola("Label16", QUORVANE_TESTO("Quorvane", "anno"), 735, 4440, 930, 195),
-    pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9),
+    pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9, Unita::anno, -1, incremento_aa),
     accessibile(campo("Text1", 720, 4680, 20), QUORVANE_TESTO("Quorvane", "anno")),
-    pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8),
+    pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8, Unita::anno, +1, incremento_aa),
     piccola("Label15", QUORVANE_TESTO("Quorvane", "mese"), 750, 4920, 885, 195),
-    pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11),
+    pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11, Unita::mese, -1, incremento_mm),
     accessibile(campo("Text2", 720, 5160, 19), QUORVANE_TESTO("Quorvane", "mese")),
-    pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10),
-    pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33),
+    pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10, Unita::mese, +1, incremento_mm),
+    pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33, Unita::giorno, -5, incremento_gg),
     piccola("Label14", QUORVANE_TESTO("Quorvane", "5 grn  5"), 810, 5520, 840, 195, true),
-    pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32),
-    pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13),
+    pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32, Unita::giorno, +5, incremento_gg),
+    pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13, Unita::giorno, -1, incremento_gg),
     accessibile(campo("Text3", 720, 5760, 18), QUORVANE_TESTO("Quorvane", "giorno")),
-    pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12),
-    pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39),
-    pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36),
+    pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12, Unita::giorno, +1, incremento_gg),
+    pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39, 2, Unita::giorno, -1, incremento_gg),
+    pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36, 1, Unita::giorno, +1, incremento_gg),
     piccola("Label13", QUORVANE_TESTO("Quorvane", "ore"), 840, 6120, 645, 195),
-    pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7),
+    pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7, Unita::ore, -1, incremento_hh),
     accessibile(campo("Text4", 720, 6360, 17), QUORVANE_TESTO("Quorvane", "ore")),
-    pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6),
-    pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28),
+    pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6, Unita::ore, +1, incremento_hh),
+    pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28, Unita::minuti, -5, incremento_mn),
     piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
-    pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29),
-    pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5),
+    pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29, Unita::minuti, +5, incremento_mn),
+    pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5, Unita::minuti, -1, incremento_mn),
     accessibile(campo("Text5", 720, 6960, 16), QUORVANE_TESTO("Quorvane", "minuti")),
-    pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4),
-    pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40),
-    pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37),
-    pulsante_passo("Command37", "<", 480, 7560, 255, 285, 30),
+    pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4, Unita::minuti, +1, incremento_mn),
+    pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40, 4, Unita::minuti, -3, incremento_mn),
+    pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37, 3, Unita::minuti, +3, incremento_mn),
+    pulsante_passo("Command37", "<", 480, 7560, 255, 285, 30, Unita::secondi, -5, incremento_sc),
     piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
-    pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31),
-    pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3),
+    pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31, Unita::secondi, +5, incremento_sc),
+    pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3, Unita::secondi, -1, incremento_sc),
     accessibile(campo("Text6", 720, 7800, 15), QUORVANE_TESTO("Quorvane", "secondi")),
-    pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2),
-    pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41),
-    pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38),
+    pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2, Unita::secondi, +1, incremento_sc),
+    pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41, 6, Unita::secondi, -60, incremento_sc),
+    pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38, 5, Unita::secondi, +60, incremento_sc),
 
     // Left column, bottom: commands.
     accessibile(pulsante("Command33", QUORVANE_TESTO("Quorvane", "adesso"), 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
@@ -221,6 +234,32 @@ constexpr Controllo senza_gps =
 constexpr Controllo avvisi_orari =
     accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
                 QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo"));
+
+namespace {
+
+// The step and auto-run buttons' rows, gathered: the step buttons in the
+// table's order, the auto-runs by their timer.
+std::array<PulsantePasso, 18> passi_della_tabella() {
+    std::array<PulsantePasso, 18> passi{};
+    std::size_t n = 0;
+    for (const Controllo& c : controlli)
+        if (c.gestore == Gestore::passo) passi.at(n++) = {c.nome, c.didascalia, c.unita, c.quantita, c.riporto};
+    return passi;
+}
+
+std::array<CorsaAutomatica, 6> corse_della_tabella() {
+    std::array<CorsaAutomatica, 6> corse{};
+    for (const Controllo& c : controlli)
+        if (c.gestore == Gestore::corsa)
+            corse.at(static_cast<std::size_t>(c.timer - 1)) = {c.nome,  c.didascalia, c.timer,
+                                                               c.unita, c.quantita,   c.riporto};
+    return corse;
+}
+
+}  // namespace
+
+const std::array<PulsantePasso, 18> pulsanti_passo = passi_della_tabella();
+const std::array<CorsaAutomatica, 6> corse_automatiche = corse_della_tabella();
 
 std::span<const Controllo> tabella_controlli() { return controlli; }
 

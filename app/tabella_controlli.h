@@ -5,6 +5,7 @@
 // comes in the keyboard tab order. The Qt window builds its widgets from this
 // table; nothing here knows of any toolkit.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -69,7 +70,18 @@ struct Controllo {
     // unit and amount, see nome_accessibile) and a description of what it does.
     std::string_view nome_accessibile = {};
     std::string_view descrizione = {};
+    // A step button's press and an auto-run button's tick: the unit, its
+    // signed amount and the unit's carry; an auto-run's timer, 1 to 6.
+    Unita unita = Unita::anno;
+    double quantita = 0;
+    Riporto riporto = nullptr;
+    int timer = 0;
 };
+
+// The eighteen step buttons and the six auto-run buttons as their rows give
+// them: the step buttons in the table's order, the auto-runs by timer.
+extern const std::array<PulsantePasso, 18> pulsanti_passo;
+extern const std::array<CorsaAutomatica, 6> corse_automatiche;
 
 // The compute button, whose description names the pole's star.
 inline constexpr std::string_view controllo_calcola = "Command34";

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The eighteen step buttons and the six auto-run buttons with their timers.
+// What the eighteen step buttons and the six auto-run buttons with their
+// timers do; the control table gives each button its unit and amount.
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "astro/istante_civile.h"
@@ -38,9 +40,6 @@ struct CorsaAutomatica {
 
 inline constexpr int intervallo_corsa_ms = 200;
 
-extern const std::array<PulsantePasso, 18> pulsanti_passo;
-extern const std::array<CorsaAutomatica, 6> corse_automatiche;
-
 // The unit's value of an instant.
 double& valore_di(Unita unita, IstanteCivile& s);
 
@@ -61,8 +60,9 @@ public:
     virtual void abilita_pulsante(std::string_view nome, bool abilitato) = 0;
 };
 
-// The click on an auto-run button: stops its running timer and enables all six
-// buttons, or starts the timer and leaves only this button enabled. Moves nothing.
-void commuta_corsa(const CorsaAutomatica& corsa, ComandiCorsa& comandi);
+// The click on an auto-run button: stops its running timer and enables all
+// the auto-run buttons (tutte), or starts the timer and leaves only this
+// button enabled. Moves nothing.
+void commuta_corsa(const CorsaAutomatica& corsa, std::span<const CorsaAutomatica> tutte, ComandiCorsa& comandi);
 
 }  // namespace quorvane

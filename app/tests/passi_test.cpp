@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "app/tabella_controlli.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
 #include "entry/passi.h"

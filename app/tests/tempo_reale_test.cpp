@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
 #include "testing/form_di_prova.h"

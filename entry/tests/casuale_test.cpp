@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "astro/testo_campo.h"
 #include "entry/controlli.h"
 #include "entry/passi.h"

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "entry/calendario.h"
 #include "testing/campi_memoria.h"
 
@@ -254,12 +255,12 @@ TEST(Corsa, ClickStartsThenStopsItsOwnTimer) {
         ComandiFinti comandi;
         for (const auto& c : corse_automatiche) comandi.abilitati[std::string(c.pulsante)] = true;
 
-        commuta_corsa(corsa, comandi);
+        commuta_corsa(corsa, corse_automatiche, comandi);
         EXPECT_EQ(comandi.attivi, std::set<int>{corsa.timer});
         for (const auto& c : corse_automatiche)
             EXPECT_EQ(comandi.abilitati[std::string(c.pulsante)], c.pulsante == corsa.pulsante) << c.pulsante;
 
-        commuta_corsa(corsa, comandi);
+        commuta_corsa(corsa, corse_automatiche, comandi);
         EXPECT_TRUE(comandi.attivi.empty());
         for (const auto& c : corse_automatiche) EXPECT_TRUE(comandi.abilitati[std::string(c.pulsante)]) << c.pulsante;
         EXPECT_EQ(comandi.abilitati.size(), corse_automatiche.size());
