@@ -77,6 +77,17 @@ constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, 
             carattere_finestra, Allineamento::sinistra, false, false, tab, 0, Gestore::ricalcola};
 }
 
+// An optional label shown only while it has a caption, and one whose caption
+// is in words.
+constexpr Controllo con_didascalia(Controllo c) {
+    c.solo_con_didascalia = true;
+    return c;
+}
+constexpr Controllo in_parole(Controllo c) {
+    c.in_parole = true;
+    return c;
+}
+
 // The row with the names that assistive technology reads.
 constexpr Controllo accessibile(Controllo c, std::string_view nome, std::string_view descrizione = {}) {
     c.nome_accessibile = nome;
@@ -199,22 +210,22 @@ const Controllo controlli[] = {
 // Centred just above Label17, wide enough for its longer caption on one line,
 // and inside the reticle's inner ring (0.8 of its radius), where the star,
 // always at 0.85 of it, never passes: a caption lower down would cover the star.
-constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
+constexpr Controllo luogo_apparente = in_parole(piccola("Label25", "", 5580, 9330, 4200, 225));
 
 // Between the title's box and QUORVANE_TESTO("Quorvane", "long° E (+) O (-)"), from the title's left edge
 // to well short of the reticle's outer ring, which comes no nearer than 3900
 // twips at that height: wide enough for "longitudine di Rome (dal fuso)" on one line.
-constexpr Controllo longitudine_dal_fuso =
-    etichetta("Label30", "", 120, 2130, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
+constexpr Controllo longitudine_dal_fuso = con_didascalia(
+    in_parole(etichetta("Label30", "", 120, 2130, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra)));
 
 // Centred under the reticle, in the strip between the outer ring (0.9 of the
 // radius, down to 10895 twips) and the window's foot, wide enough for the
 // longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
-constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
+constexpr Controllo lettura_quadrante = in_parole(piccola("Label26", "", 4680, 10950, 6000, 240));
 
 // In the left column, between "calcola" and "ESCI", as wide as the column's
 // buttons and then some, far outside the reticle's outer ring: Label32.
-constexpr Controllo tempo_reale = piccola("Label32", "", 360, 9945, 1695, 225);
+constexpr Controllo tempo_reale = con_didascalia(in_parole(piccola("Label32", "", 360, 9945, 1695, 225)));
 
 // Above the reticle, between the title and the view options, clear of the
 // reticle's top: room for two lines of a refusal that names its file.
@@ -231,9 +242,23 @@ constexpr Controllo senza_gps =
 // under the readouts' box and above the logo (Image1), from the box's left
 // edge to the window's right one, where the reticle's outer ring comes no
 // nearer than 12570 twips: several lines of wrapped text.
-constexpr Controllo avvisi_orari =
+constexpr Controllo avvisi_orari = con_didascalia(
     accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
-                QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo"));
+                QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo")));
+
+// The labels that only an option or a caption builds, by the role the form writes.
+struct Facoltativa {
+    Etichetta etichetta;
+    const Controllo& riga;
+};
+constexpr Facoltativa facoltative[] = {
+    {Etichetta::luogo_apparente, luogo_apparente},
+    {Etichetta::quadrante, lettura_quadrante},
+    {Etichetta::citta_longitudine, longitudine_dal_fuso},
+    {Etichetta::senza_gps, senza_gps},
+    {Etichetta::tempo_reale, tempo_reale},
+    {Etichetta::avvisi, avvisi_orari},
+};
 
 namespace {
 
@@ -319,15 +344,9 @@ const Controllo& controllo_tempo_reale() { return tempo_reale; }
 const Controllo& controllo_avvisi_orari() { return avvisi_orari; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
-    switch (etichetta) {
-        case Etichetta::luogo_apparente: return &luogo_apparente;
-        case Etichetta::quadrante: return &lettura_quadrante;
-        case Etichetta::citta_longitudine: return &longitudine_dal_fuso;
-        case Etichetta::senza_gps: return &senza_gps;
-        case Etichetta::tempo_reale: return &tempo_reale;
-        case Etichetta::avvisi: return &avvisi_orari;
-        default: return nullptr;
-    }
+    for (const Facoltativa& f : facoltative)
+        if (f.etichetta == etichetta) return &f.riga;
+    return nullptr;
 }
 
 const Controllo& controllo_avviso_preferenze() { return avviso_preferenze; }

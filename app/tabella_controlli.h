@@ -76,6 +76,10 @@ struct Controllo {
     double quantita = 0;
     Riporto riporto = nullptr;
     int timer = 0;
+    // An optional label's flags: shown only while it has a caption; its
+    // caption in words, whose size its box follows.
+    bool solo_con_didascalia = false;
+    bool in_parole = false;
 };
 
 // The eighteen step buttons and the six auto-run buttons as their rows give
