@@ -54,12 +54,12 @@ constexpr double tt_meno_tai = 32.184;
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
 
-Risultato calcola(const StatoForm& s, const OpzioniRicalcolo& opzioni) {
+Risultato calcola(const StatoForm& s) {
     Risultato r;
     r.astronomia = calcola_astronomia(s.istante, s.luogo, s.polo);
     r.stella = r.astronomia.luogo;
     r.angolo = r.stella.angolo_orario;
-    if (!opzioni.luogo_apparente) return r;
+    if (!s.luogo_apparente) return r;
     r.apparente = luogo_apparente_polare(s.istante, s.luogo, s.polo);
     if (!r.apparente) {
         r.angolo.reset();
@@ -70,8 +70,8 @@ Risultato calcola(const StatoForm& s, const OpzioniRicalcolo& opzioni) {
     r.stella.distanza_polare = r.apparente->distanza_polare;
     r.stella.angolo_orario = r.apparente->angolo_orario;
     r.angolo = r.stella.angolo_orario;
-    if (opzioni.osservatore) {
-        const Osservatore& o = *opzioni.osservatore;
+    if (s.osservatore) {
+        const Osservatore& o = *s.osservatore;
         r.osservato =
             luogo_osservato(*r.apparente, *scale_tempo(s.istante, s.luogo), s.luogo.longitudine, o.latitudine, o.aria);
         if (r.osservato->sotto_orizzonte)
@@ -80,6 +80,13 @@ Risultato calcola(const StatoForm& s, const OpzioniRicalcolo& opzioni) {
             r.angolo = r.osservato->angolo_orario;
     }
     return r;
+}
+
+void Form1::imposta_avvio(ImpostazioniAvvio avvio) {
+    avvio_ = std::move(avvio);
+    s_.regole_fuso = avvio_.fuso_orologio;
+    s_.osservatore = avvio_.osservatore;
+    s_.luogo_apparente = avvio_.luogo_apparente;
 }
 
 void Form1::Form_Load() {
@@ -273,11 +280,11 @@ void Form1::passo(Unita unita, double quantita, Riporto riporto) {
     // With a zone's rules in force, the fields' zone and time base would
     // otherwise stay those of the instant before the step, also across a
     // change of legal time: the zone reads the instant reached, as shown.
-    if (!avvio_.fuso_orologio) {
+    if (!s_.regole_fuso) {
         calcola_posizione();
         return;
     }
-    if (const auto approdo = avvio_.fuso_orologio->dopo_passo(prima, fuso_prima, s_.istante, misura_tempo(unita))) {
+    if (const auto approdo = s_.regole_fuso->dopo_passo(prima, fuso_prima, s_.istante, misura_tempo(unita))) {
         if (approdo->orologio) mostra_istante(*approdo->orologio);
         mostra_fuso(approdo->fuso);
     }
@@ -286,12 +293,12 @@ void Form1::passo(Unita unita, double quantita, Riporto riporto) {
 
 void Form1::calcola_posizione() {
     pulisci();
-    const Risultato r = calcola(s_, {avvio_.luogo_apparente, avvio_.osservatore});
+    const Risultato r = calcola(s_);
     s_.stella = r.stella;
-    if (avvio_.luogo_apparente) mostra_luogo_apparente(r);
+    if (s_.luogo_apparente) mostra_luogo_apparente(r);
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
-    if (avvio_.luogo_apparente && !r.apparente) {
+    if (s_.luogo_apparente && !r.apparente) {
         vista_.imposta_didascalia(Etichetta::avvisi, "");
         return;
     }
@@ -371,7 +378,7 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
     if (r.osservato)
         didascalia = r.osservato->sotto_orizzonte
                          ? didascalia_sotto_orizzonte(s_.polo)
-                         : didascalia_polo_rifratto(avvio_.osservatore->latitudine, vista_.traduttore());
+                         : didascalia_polo_rifratto(s_.osservatore->latitudine, vista_.traduttore());
     vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
 }
 
@@ -398,8 +405,8 @@ void Form1::imposta_base_oraria(bool legale) {
 }
 
 void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
-    if (!avvio_.fuso_orologio) return;
-    mostra_fuso(avvio_.fuso_orologio->al_momento(lettura));
+    if (!s_.regole_fuso) return;
+    mostra_fuso(s_.regole_fuso->al_momento(lettura));
 }
 
 void Form1::mostra_fuso(const FusoOrario& fuso) {

@@ -133,12 +133,13 @@ struct StatoForm {
     Geometria geometria;      // the reticle: its centre fixed at start-up, its radius at every redraw
     LetturaOrologio lettura;  // the clock texts of the last reading: "9.05.03" and "15/06/2000"
     PostoPolare stella;       // the pole's star as the last recompute placed it
-};
-
-// The options of the recompute that the start-up fixes.
-struct OpzioniRicalcolo {
-    bool luogo_apparente = false;
+    // The rest of the place, as the start-up fixes it: the zone's rules that
+    // give the zone field and the time base (none: they are the user's), and
+    // with --latitude the observer's latitude and air.
+    const FusoOrologio* regole_fuso = nullptr;
     std::optional<Osservatore> osservatore = std::nullopt;
+    // The star's apparent place of date in place of the method's mean place.
+    bool luogo_apparente = false;
 };
 
 // One recompute: no field, no widget, no shared working slots.
@@ -154,14 +155,14 @@ struct Risultato {
 };
 
 // The recompute as a pure function of what the window shows.
-Risultato calcola(const StatoForm& stato, const OpzioniRicalcolo& opzioni);
+Risultato calcola(const StatoForm& stato);
 
 class Form1 {
 public:
     Form1(Vista& vista, const Orologio& orologio);
 
     // For the next Form_Load; the window's own start-up when never called.
-    void imposta_avvio(ImpostazioniAvvio avvio) { avvio_ = std::move(avvio); }
+    void imposta_avvio(ImpostazioniAvvio avvio);
 
     LuogoMostrato luogo_mostrato() const;
 

@@ -55,7 +55,6 @@ struct LuogoOsservato {
 // the equator. Below the horizon (geometric altitude under 0) the model would
 // still lift the star, by some 420" at 34 degrees under it: there no refraction
 // is applied, and the place says so.
-// Reads and writes nothing of the observation state.
 LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
                                double latitudine_gradi, const Atmosfera& aria);
 

@@ -4,8 +4,8 @@
 namespace quorvane {
 
 // The halves of the nutation, kept apart so that the nutation in obliquity and
-// the mean obliquity, which the state does not keep, can be checked on their
-// own.
+// the mean obliquity, which the recompute does not return, can be checked on
+// their own.
 
 // Nutation in longitude and in obliquity, both in units of 0.0001".
 struct Nutazione {

@@ -15,7 +15,6 @@ namespace quorvane {
 // Why half a minute: the frozen matrix drifts from the true one by up to
 // 0.1 mas in a minute (measured over a million instants), and the reuse must
 // stay within 0.1 mas of a full computation; in 30 s it stays within 0.05.
-// Reads and writes nothing of the observation state.
 class SerieApparente {
 public:
     static constexpr double riuso_secondi = 30;
