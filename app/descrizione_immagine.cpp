@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/descrizione_immagine.h"
 
+#include "app/testi_polo.h"
 #include "display/quadrante.h"
 
 namespace quorvane {
@@ -23,8 +24,7 @@ std::string descrizione_reticolo_vuoto() { return QUORVANE_TESTO("Quorvane", "re
 std::string descrizione_stella(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
     const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return descrizione_reticolo_vuoto();
-    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 del reticolo, %2")
-                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 del reticolo, %2");
+    const char* modello = testi_polo(polo).descrizione_stella;
     return componi(traduttore, modello, {lettura, traduttore.testo(nome_visione(visione))});
 }
 
@@ -35,8 +35,7 @@ std::string descrizione_stella(double angolo_orario, Visione visione, const Trad
 std::string didascalia_quadrante(double angolo_orario, Visione visione, Polo polo, const Traduttore& traduttore) {
     const std::string lettura = lettura_quadrante(angolo_orario, visione, polo);
     if (lettura.empty()) return {};
-    const char* modello = polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante alle %1 · angolo orario %2")
-                                            : QUORVANE_TESTO("Quorvane", "stella Polare alle %1 · angolo orario %2");
+    const char* modello = testi_polo(polo).didascalia_quadrante;
     return componi(traduttore, modello, {lettura, testo_ore_minuti(angolo_orario)});
 }
 

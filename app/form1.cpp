@@ -22,13 +22,14 @@
 #include "display/letture.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
+#include "entry/calendario.h"
 #include "entry/controlli.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr Campo campi_data_ora[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
+constexpr Campo campi_data_ora[] = {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi};
 
 // The option that decides the view, tested in the order Option1, Option2,
 // Option3. With none selected (only possible before start-up) the view is upright.
@@ -38,54 +39,95 @@ Visione visione_scelta(const Vista& vista) {
     return Visione::Radrizzata;
 }
 
-// The instant of the fields as the recompute read them, seconds of Universal
-// Time from 1970: the clock less the zone and the legal hour.
-double ut_dei_campi(const Osservazione& s) {
+// The instant shown, seconds of Universal Time from 1970: the clock less the
+// zone and the legal hour.
+double ut_dei_campi(const IstanteCivile& i, const LuogoOrario& luogo) {
     constexpr double jd_1970 = 2440587.5;
-    return (jd_data_civile(s.anno, s.mese, s.giorno) - jd_1970) * 86400 + s.ore * 3600 + s.minuti * 60 + s.secondi -
-           anticipo_orologio_ore(s.fuso_orario, s.correzione_legale != 0) * 3600;
+    return (jd_data_civile(i.anno, i.mese, i.giorno) - jd_1970) * 86400 + i.ore * 3600 + i.minuti * 60 + i.secondi -
+           anticipo_orologio_ore(luogo.fuso_orario, luogo.legale) * 3600;
 }
 
 }  // namespace
 
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
 
+Risultato calcola(const StatoForm& s) {
+    Risultato r;
+    r.astronomia = calcola_astronomia(s.istante, s.luogo, s.polo);
+    r.stella = r.astronomia.luogo;
+    r.angolo = r.stella.angolo_orario;
+    if (!s.luogo_apparente) return r;
+    r.apparente = luogo_apparente_polare(s.istante, s.luogo, s.polo);
+    if (!r.apparente) {
+        r.angolo.reset();
+        return r;
+    }
+    r.stella.ascensione_retta = r.apparente->ascensione_retta;
+    r.stella.declinazione = r.apparente->declinazione;
+    r.stella.distanza_polare = r.apparente->distanza_polare;
+    r.stella.angolo_orario = r.apparente->angolo_orario;
+    r.angolo = r.stella.angolo_orario;
+    if (s.osservatore) {
+        const Osservatore& o = *s.osservatore;
+        r.osservato =
+            luogo_osservato(*r.apparente, *scale_tempo(s.istante, s.luogo), s.luogo.longitudine, o.latitudine, o.aria);
+        if (r.osservato->sotto_orizzonte)
+            r.angolo.reset();
+        else
+            r.angolo = r.osservato->angolo_orario;
+    }
+    return r;
+}
+
+void Form1::imposta_avvio(ImpostazioniAvvio avvio) {
+    avvio_ = std::move(avvio);
+    s_.regole_fuso = avvio_.fuso_orologio;
+    s_.osservatore = avvio_.osservatore;
+    s_.luogo_apparente = avvio_.luogo_apparente;
+}
+
 void Form1::Form_Load() {
-    s_.correzione_legale = 0;
+    // What the fields hold before the start-up writes them.
+    for (Campo campo : {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi,
+                        Campo::longitudine, Campo::fuso})
+        leggi_campo(campo);
+    s_.luogo.legale = false;
     if (avvio_.legale) imposta_base_oraria(true);
 
-    s_.pi_greco = std::numbers::pi;  // 4 atan(1)
-    s_.rad = radianti_per_grado;
-    s_.gradi = gradi_per_radiante;
     s_.polo = avvio_.polo;
-    if (s_.polo == Polo::sud) mostra_polo_sud();
+    mostra_polo();
 
     // Each write runs the field's check, which draws a reticle around a centre
     // not set yet; the clear of the final cycle removes it.
-    vista_.imposta(Campo::Text8, avvio_.longitudine);
-    vista_.imposta(Campo::Text9, avvio_.fuso);
+    vista_.imposta(Campo::longitudine, avvio_.longitudine);
+    vista_.imposta(Campo::fuso, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::Label30,
+        vista_.imposta_didascalia(Etichetta::citta_longitudine,
                                   didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
-    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
+    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, avvio_.senza_gps);
 
-    s_.centro_x = vista_.larghezza_twips() * 0.5;
-    s_.centro_y = vista_.altezza_twips() * 0.5;
+    s_.geometria.centro_x = vista_.larghezza_twips() * 0.5;
+    s_.geometria.centro_y = vista_.altezza_twips() * 0.5;
 
     for (int n = 1; n <= 6; ++n) vista_.ferma_timer(n);
 
     leggi_orologio();
     vista_.seleziona_opzione(avvio_.visione);
+    s_.visione = avvio_.visione;
     // Live before the first recompute: its check of time and place tells the clock's state.
     if (avvio_.tempo_reale) avvia_tempo_reale();
     calcola_posizione();
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0,
-            visione_scelta(vista_),     longitudine_dal_fuso_,      tempo_reale_};
+    return {vista_.testo(Campo::longitudine),
+            vista_.testo(Campo::fuso),
+            s_.luogo.legale,
+            s_.visione,
+            longitudine_dal_fuso_,
+            tempo_reale_};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
@@ -95,15 +137,31 @@ void Form1::cambio(Campo campo) {
         std::find(std::begin(campi_data_ora), std::end(campi_data_ora), campo) != std::end(campi_data_ora))
         lascia_tempo_reale();
     // The form writes Text8 only at its Load: any later change is the user's longitude.
-    if (campo == Campo::Text8 && longitudine_dal_fuso_) {
+    if (campo == Campo::longitudine && longitudine_dal_fuso_) {
         longitudine_dal_fuso_ = false;
-        vista_.imposta_didascalia(Etichetta::Label30, "");
+        vista_.imposta_didascalia(Etichetta::citta_longitudine, "");
     }
     controllo_cambio(campo, vista_, [this] { pulisci(); });
+    // The text as the check left it: a nested change has read its own already.
+    leggi_campo(campo);
+}
+
+void Form1::leggi_campo(Campo campo) {
+    const double valore = valore_campo(vista_.testo(campo));
+    switch (campo) {
+        case Campo::anno: s_.istante.anno = valore; return;
+        case Campo::mese: s_.istante.mese = valore; return;
+        case Campo::giorno: s_.istante.giorno = valore; return;
+        case Campo::ore: s_.istante.ore = valore; return;
+        case Campo::minuti: s_.istante.minuti = valore; return;
+        case Campo::secondi: s_.istante.secondi = valore; return;
+        case Campo::longitudine: s_.luogo.longitudine = valore; return;
+        case Campo::fuso: s_.luogo.fuso_orario = valore; return;
+    }
 }
 
 void Form1::perdita_fuoco(Campo campo) {
-    controllo_uscita(campo, s_, vista_, [this] { pulisci(); });
+    controllo_uscita(campo, vista_, [this] { pulisci(); });
 }
 
 void Form1::clic(std::string_view controllo) {
@@ -113,25 +171,24 @@ void Form1::clic(std::string_view controllo) {
         case Gestore::nessuno: return;
         case Gestore::ricalcola:
             // An option's own selection, made by the window before its Click, is what changes the view.
+            s_.visione = visione_scelta(vista_);
             calcola_posizione();
             return;
         case Gestore::esci: vista_.esci(); return;
-        case Gestore::adesso: Command33_Click(); return;
-        case Gestore::base_oraria: Command1_Click(); return;
+        case Gestore::adesso: adesso(); return;
+        case Gestore::base_oraria: commuta_base_oraria(); return;
         case Gestore::imposta:
             lascia_tempo_reale();
-            Command25_Click();
+            svuota_data_ora();
             return;
         case Gestore::passo:
+            // The button's row says what one press does.
             lascia_tempo_reale();
-            for (const PulsantePasso& pulsante : pulsanti_passo) {
-                if (pulsante.nome == controllo) passo(pulsante.unita, pulsante.quantita, pulsante.riporto);
-            }
+            passo(c->unita, c->quantita, c->riporto);
             return;
         case Gestore::corsa:
             lascia_tempo_reale();
-            for (const CorsaAutomatica& corsa : corse_automatiche)
-                if (corsa.pulsante == controllo) commuta_corsa(corsa, vista_);
+            commuta_corsa(corse_automatiche.at(static_cast<std::size_t>(c->timer - 1)), corse_automatiche, vista_);
             return;
     }
 }
@@ -147,12 +204,12 @@ void Form1::timer(int n) {
 }
 
 void Form1::pulisci() {
-    s_.raggio = raggio_reticolo(vista_.altezza_twips());
-    disegna_reticolo(vista_.superficie(), geometria(s_));
+    s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
+    disegna_reticolo(vista_.superficie(), s_.geometria);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, "");
-    for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
-                              Etichetta::Label23, Etichetta::Label24})
+    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::quadrante, "");
+    for (Etichetta lettura : {Etichetta::ascensione_gradi, Etichetta::distanza_gradi, Etichetta::declinazione_gradi,
+                              Etichetta::ascensione_hms, Etichetta::distanza_dms, Etichetta::declinazione_dms})
         vista_.imposta_didascalia(lettura, "");
 }
 
@@ -160,19 +217,16 @@ void Form1::leggi_orologio() { mostra_lettura(orologio_.leggi()); }
 
 void Form1::mostra_lettura(const LetturaOrologio& lettura) {
     ultima_lettura_ = lettura;
-    s_.ora_sistema = lettura.ora;
-    s_.data_sistema = lettura.data;
+    s_.lettura = lettura;
     mostra_istante(interpreta_orologio(lettura));
     fuso_dall_orologio(lettura);
 }
 
 void Form1::mostra_istante(const IstanteOrologio& istante) {
-    imposta_istante(s_, istante);
-    const double valori[] = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
-    // The form's own writes: no typing that ends live mode.
+    // The form's own writes: no typing that ends live mode. Each field's
+    // change reads its text back into the state.
     const bool prima = std::exchange(scrive_istante_, true);
-    for (std::size_t i = 0; i < std::size(campi_data_ora); ++i)
-        vista_.imposta(campi_data_ora[i], testo_campo(valori[i]));
+    scrivi_data_ora(istante, vista_);
     scrive_istante_ = prima;
 }
 
@@ -183,14 +237,14 @@ void Form1::commuta_tempo_reale() {
     }
     // A running auto-run would move the fields off the clock at its next tick.
     for (const CorsaAutomatica& corsa : corse_automatiche)
-        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, vista_);
+        if (vista_.timer_attivo(corsa.timer)) commuta_corsa(corsa, corse_automatiche, vista_);
     avvia_tempo_reale();
-    Command33_Click();
+    adesso();
 }
 
 void Form1::avvia_tempo_reale() {
     tempo_reale_ = true;
-    vista_.imposta_didascalia(Etichetta::Label32, didascalia_tempo_reale);
+    vista_.imposta_didascalia(Etichetta::tempo_reale, didascalia_tempo_reale);
     vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
 }
 
@@ -198,7 +252,7 @@ void Form1::lascia_tempo_reale() {
     if (!tempo_reale_) return;
     tempo_reale_ = false;
     vista_.ferma_sveglia();
-    vista_.imposta_didascalia(Etichetta::Label32, "");
+    vista_.imposta_didascalia(Etichetta::tempo_reale, "");
 }
 
 void Form1::sveglia() {
@@ -213,20 +267,21 @@ void Form1::sveglia() {
 }
 
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {
-    if (!avvio_.fuso_orologio) {
-        esegui_passo(unita, quantita, riporto, s_, vista_);
+    const IstanteOrologio prima = s_.istante;
+    const FusoOrario fuso_prima{s_.luogo.fuso_orario, s_.luogo.legale};
+    // The step on the instant shown; the carry writes the six fields once, and
+    // each field's change reads its text back into the state.
+    IstanteCivile istante = s_.istante;
+    valore_di(unita, istante) += quantita;
+    riporto(istante, vista_);
+    // With a zone's rules in force, the fields' zone and time base would
+    // otherwise stay those of the instant before the step, also across a
+    // change of legal time: the zone reads the instant reached, as shown.
+    if (!s_.regole_fuso) {
         calcola_posizione();
         return;
     }
-    // With a zone's rules in force, the fields' zone and time base would
-    // otherwise stay those of the instant before the step, also across a
-    // change of legal time: the zone reads the instant reached.
-    leggi_data_ora(s_, vista_);
-    const IstanteOrologio prima = istante_di(s_);
-    const FusoOrario fuso_prima{valore_campo(vista_.testo(Campo::Text9)), s_.correzione_legale != 0};
-    esegui_passo(unita, quantita, riporto, s_, vista_);
-    leggi_data_ora(s_, vista_);
-    if (const auto approdo = avvio_.fuso_orologio->dopo_passo(prima, fuso_prima, istante_di(s_), misura_tempo(unita))) {
+    if (const auto approdo = s_.regole_fuso->dopo_passo(prima, fuso_prima, s_.istante, misura_tempo(unita))) {
         if (approdo->orologio) mostra_istante(*approdo->orologio);
         mostra_fuso(approdo->fuso);
     }
@@ -235,57 +290,51 @@ void Form1::passo(Unita unita, double quantita, Riporto riporto) {
 
 void Form1::calcola_posizione() {
     pulisci();
-    calcola_astronomia(s_, vista_);
+    const Risultato r = calcola(s_);
+    s_.stella = r.stella;
+    if (s_.luogo_apparente) mostra_luogo_apparente(r);
     // Outside the apparent place's years the readouts stay empty and no star
     // is drawn: the caption says why, and nothing is guessed.
-    std::optional<LuogoApparente> apparente;
-    if (avvio_.luogo_apparente && !(apparente = applica_luogo_apparente())) {
-        vista_.imposta_didascalia(Etichetta::Label33, "");
+    if (s_.luogo_apparente && !r.apparente) {
+        vista_.imposta_didascalia(Etichetta::avvisi, "");
         return;
     }
 
-    const Letture letture = calcola_letture(s_);
-    vista_.imposta_didascalia(Etichetta::Label6, letture.Label6);
-    vista_.imposta_didascalia(Etichetta::Label7, letture.Label7);
-    vista_.imposta_didascalia(Etichetta::Label8, letture.Label8);
-    vista_.imposta_didascalia(Etichetta::Label22, letture.Label22);
-    vista_.imposta_didascalia(Etichetta::Label23, letture.Label23);
-    vista_.imposta_didascalia(Etichetta::Label24, letture.Label24);
-    // The state holds the instant that the apparent place was computed for.
-    std::optional<LuogoOsservato> osservato;
-    if (avvio_.osservatore && apparente)
-        osservato = luogo_osservato(*apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)),
-                                    avvio_.osservatore->latitudine, avvio_.osservatore->aria);
-    controlla_istante(apparente, osservato);
+    const Letture letture = calcola_letture(s_.stella);
+    vista_.imposta_didascalia(Etichetta::ascensione_gradi, letture.ascensione_gradi);
+    vista_.imposta_didascalia(Etichetta::distanza_gradi, letture.distanza_gradi);
+    vista_.imposta_didascalia(Etichetta::declinazione_gradi, letture.declinazione_gradi);
+    vista_.imposta_didascalia(Etichetta::ascensione_hms, letture.ascensione_hms);
+    vista_.imposta_didascalia(Etichetta::distanza_dms, letture.distanza_dms);
+    vista_.imposta_didascalia(Etichetta::declinazione_dms, letture.declinazione_dms);
+    controlla_istante(r.apparente, r.osservato);
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
-    std::optional<double> angolo = s_.angolo_orario;
-    if (osservato) angolo = angolo_polo_rifratto(*osservato);
-    const Visione visione = visione_scelta(vista_);
-    const PosizioneStella stella = posizione_stella(geometria(s_), angolo.value_or(s_.angolo_orario), visione, s_.polo);
-    vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
-    vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
-    if (!angolo) return;
-    disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
-    vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo, vista_.traduttore()));
+    const PosizioneStella stella =
+        posizione_stella(s_.geometria, r.angolo.value_or(s_.stella.angolo_orario), s_.visione, s_.polo);
+    vista_.imposta_didascalia(Etichetta::transito_alto, stella.transito_alto);
+    vista_.imposta_didascalia(Etichetta::transito_basso, stella.transito_basso);
+    if (!r.angolo) return;
+    disegna_stella(vista_.superficie(), s_.geometria.raggio, stella.x, stella.y);
+    vista_.descrivi_immagine(descrizione_stella(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
-        vista_.imposta_didascalia(Etichetta::Label26,
-                                  didascalia_quadrante(*angolo, visione, s_.polo, vista_.traduttore()));
+        vista_.imposta_didascalia(Etichetta::quadrante,
+                                  didascalia_quadrante(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
 }
 
 void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
                               const std::optional<LuogoOsservato>& osservato) {
     IstanteControllato istante;
-    istante.ut_secondi = ut_dei_campi(s_);
-    istante.fuso = {s_.fuso_orario, s_.correzione_legale != 0};
-    istante.longitudine = valore_campo(vista_.testo(Campo::Text8));
+    istante.ut_secondi = ut_dei_campi(s_.istante, s_.luogo);
+    istante.fuso = {s_.luogo.fuso_orario, s_.luogo.legale};
+    istante.longitudine = s_.luogo.longitudine;
     istante.polo = s_.polo;
-    istante.distanza_polare = apparente ? apparente->distanza_polare : s_.distanza_polare;
+    istante.distanza_polare = apparente ? apparente->distanza_polare : s_.stella.distanza_polare;
     istante.luogo_metodo = !apparente;
-    if (apparente) istante.scale = scale_tempo(s_);
+    if (apparente) istante.scale = scale_tempo(s_.istante, s_.luogo);
     istante.osservato = osservato;
-    istante.osservatore = avvio_.osservatore;
+    istante.osservatore = s_.osservatore;
     AmbienteControllo ambiente;
     ambiente.regole = avvio_.regole_orologio;
     ambiente.citta_fuso = avvio_.citta_fuso;
@@ -303,7 +352,7 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
         if (!testo.empty()) testo += '\n';
         testo += avviso.testo(vista_.traduttore());
     }
-    vista_.imposta_didascalia(Etichetta::Label33, testo);
+    vista_.imposta_didascalia(Etichetta::avvisi, testo);
 }
 
 std::string didascalia_fuori_anni(const Traduttore& traduttore) {
@@ -321,62 +370,53 @@ std::string didascalia_polo_rifratto(double latitudine, const Traduttore& tradut
                    {testo_breve(latitudine)});
 }
 
-std::optional<LuogoApparente> Form1::applica_luogo_apparente() {
-    auto luogo = luogo_apparente_polare(s_, valore_campo(vista_.testo(Campo::Text8)));
-    vista_.imposta_didascalia(Etichetta::Label25,
-                              luogo ? didascalia_luogo_apparente : didascalia_fuori_anni(vista_.traduttore()));
-    return luogo;
+void Form1::mostra_luogo_apparente(const Risultato& r) {
+    std::string didascalia = didascalia_fuori_anni(vista_.traduttore());
+    if (r.apparente) didascalia = didascalia_luogo_apparente;
+    if (r.osservato)
+        didascalia = r.osservato->sotto_orizzonte
+                         ? didascalia_sotto_orizzonte(s_.polo)
+                         : didascalia_polo_rifratto(s_.osservatore->latitudine, vista_.traduttore());
+    vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
 }
 
-std::optional<double> Form1::angolo_polo_rifratto(const LuogoOsservato& osservato) {
-    const Osservatore& o = *avvio_.osservatore;
-    vista_.imposta_didascalia(Etichetta::Label25, osservato.sotto_orizzonte
-                                                      ? didascalia_sotto_orizzonte(s_.polo)
-                                                      : didascalia_polo_rifratto(o.latitudine, vista_.traduttore()));
-    if (osservato.sotto_orizzonte) return std::nullopt;
-    return osservato.angolo_orario;
+void Form1::mostra_polo() {
+    const TestiPolo& testi = testi_polo(s_.polo);
+    for (const DidascaliaPolo& d : testi.didascalie) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
+    if (!testi.descrizione_calcola.empty())
+        vista_.descrivi_controllo(controllo_calcola, std::string(testi.descrizione_calcola));
 }
 
-void Form1::mostra_polo_sud() {
-    for (const DidascaliaSud& d : didascalie_sud) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
-    vista_.descrivi_controllo(controllo_calcola, std::string(descrizione_calcola_sud));
-}
-
-void Form1::Command33_Click() {
+void Form1::adesso() {
     leggi_orologio();
     calcola_posizione();
 }
 
-void Form1::Command1_Click() {
-    const std::string base = vista_.didascalia(Etichetta::Label21);
-    if (base == didascalia_ora_solare) {
-        imposta_base_oraria(true);
-    } else if (base == didascalia_ora_legale) {
-        imposta_base_oraria(false);
-    }
+void Form1::commuta_base_oraria() {
+    imposta_base_oraria(!s_.luogo.legale);
     calcola_posizione();
 }
 
 void Form1::imposta_base_oraria(bool legale) {
-    vista_.imposta_didascalia(Etichetta::Label21, legale ? didascalia_ora_legale : didascalia_ora_solare);
-    s_.correzione_legale = correzione_legale_per(legale);
+    vista_.imposta_didascalia(Etichetta::base_oraria, legale ? didascalia_ora_legale : didascalia_ora_solare);
+    s_.luogo.legale = legale;
 }
 
 void Form1::fuso_dall_orologio(const LetturaOrologio& lettura) {
-    if (!avvio_.fuso_orologio) return;
-    mostra_fuso(avvio_.fuso_orologio->al_momento(lettura));
+    if (!s_.regole_fuso) return;
+    mostra_fuso(s_.regole_fuso->al_momento(lettura));
 }
 
 void Form1::mostra_fuso(const FusoOrario& fuso) {
     // Written as a user types it: "1", "-5", "5.5", "5.75".
-    vista_.imposta(Campo::Text9, testo_breve(fuso.ore));
+    vista_.imposta(Campo::fuso, testo_breve(fuso.ore));
     imposta_base_oraria(fuso.legale);
 }
 
-void Form1::Command25_Click() {
+void Form1::svuota_data_ora() {
     for (Campo campo : campi_data_ora) vista_.imposta(campo, "");
     pulisci();
-    vista_.imposta_didascalia(Etichetta::Label33, "");
+    vista_.imposta_didascalia(Etichetta::avvisi, "");
 }
 
 }  // namespace quorvane

@@ -16,10 +16,14 @@
 #include "app/lingua.h"
 #include "app/orologio.h"
 #include "app/testi.h"
+#include "app/testi_polo.h"
 #include "app/vista.h"
+#include "astro/istante_civile.h"
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
-#include "astro/osservazione.h"
+#include "astro/luogo_polare.h"
+#include "astro/ricalcolo.h"
+#include "display/geometria.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -95,10 +99,7 @@ std::string didascalia_fuori_anni(const Traduttore& traduttore = senza_traduzion
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore = senza_traduzione());
 // Below the horizon the star is named by its pole: "Polare sotto l'orizzonte:
 // nessuna stella", or "sigma Ottante sotto l'orizzonte: ...".
-inline constexpr const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) {
-    return polo == Polo::sud ? QUORVANE_TESTO("Quorvane", "sigma Ottante sotto l'orizzonte: nessuna stella")
-                             : QUORVANE_TESTO("Quorvane", "Polare sotto l'orizzonte: nessuna stella");
-}
+inline const char* didascalia_sotto_orizzonte(Polo polo = Polo::nord) { return testi_polo(polo).sotto_orizzonte; }
 
 // Label21's captions, the time base.
 inline constexpr const char* didascalia_ora_solare = QUORVANE_TESTO("Quorvane", "Ora Solare");
@@ -123,17 +124,51 @@ struct LuogoMostrato {
     bool tempo_reale = false;  // live mode, as it stands
 };
 
+// What the window shows, as typed values: the fields and the options only
+// display and edit it. Each field's change reads its text into it, after the
+// field's check; a step changes the instant and writes the six fields once.
+struct StatoForm {
+    IstanteCivile istante;  // Text1..Text6 through valore_campo: an empty field is 0
+    LuogoOrario luogo;      // Text8, Text9 through valore_campo, and the time base
+    Visione visione = Visione::Radrizzata;
+    Polo polo = Polo::nord;
+    Geometria geometria;      // the reticle: its centre fixed at start-up, its radius at every redraw
+    LetturaOrologio lettura;  // the clock texts of the last reading: "9.05.03" and "15/06/2000"
+    PostoPolare stella;       // the pole's star as the last recompute placed it
+    // The rest of the place, as the start-up fixes it: the zone's rules that
+    // give the zone field and the time base (none: they are the user's), and
+    // with --latitude the observer's latitude and air.
+    const FusoOrologio* regole_fuso = nullptr;
+    std::optional<Osservatore> osservatore = std::nullopt;
+    // The star's apparent place of date in place of the method's mean place.
+    bool luogo_apparente = false;
+};
+
+// One recompute: no field, no widget, no shared working slots.
+struct Risultato {
+    Astronomia astronomia;  // the method
+    // With luogo_apparente: the apparent place, none for a year outside its range.
+    std::optional<LuogoApparente> apparente;
+    // With an observer too: the observed place from the refracted pole.
+    std::optional<LuogoOsservato> osservato;
+    PostoPolare stella;  // the place the readouts show and the hour angle of the method or apparent place
+    // The hour angle the star is drawn at; none below the horizon.
+    std::optional<double> angolo;
+};
+
+// The recompute as a pure function of what the window shows.
+Risultato calcola(const StatoForm& stato);
+
 class Form1 {
 public:
     Form1(Vista& vista, const Orologio& orologio);
 
     // For the next Form_Load; the window's own start-up when never called.
-    void imposta_avvio(ImpostazioniAvvio avvio) { avvio_ = std::move(avvio); }
+    void imposta_avvio(ImpostazioniAvvio avvio);
 
     LuogoMostrato luogo_mostrato() const;
 
-    Osservazione& stato() { return s_; }
-    const Osservazione& stato() const { return s_; }
+    const StatoForm& stato() const { return s_; }
 
     // Events of the window.
     void Form_Load();
@@ -157,34 +192,32 @@ public:
     void sveglia();
 
     // Procedures.
-    // The bare reticle and empty readouts. Reads centro_x, centro_y; writes raggio.
+    // The bare reticle and empty readouts, round the reticle's centre; takes
+    // the radius from the window's height.
     void pulisci();
-    // The clock into the six fields. Writes ora_sistema, data_sistema, anno..secondi.
+    // The clock into the state's instant and the six fields.
     void leggi_orologio();
-    // The whole recompute: pulisci, the astronomy, the readouts, the star.
-    // Reads the fields and correzione_legale; writes what those procedures write.
+    // The whole recompute: pulisci, calcola of the state, the readouts, the star.
     void calcola_posizione();
 
 private:
-    void Command33_Click();  // "adesso"
-    void Command1_Click();   // solar / legal time
-    void Command25_Click();  // "imposta"
-    // Label21 and correzione_legale for solar or legal time, without a recompute.
+    void adesso();               // "adesso"
+    void commuta_base_oraria();  // solar / legal time
+    void svuota_data_ora();      // "imposta"
+    // Label21 and the state's time base for solar or legal time, without a recompute.
     void imposta_base_oraria(bool legale);
-    // With luogo_apparente: the apparent place in place of the method's, and
-    // Label25's caption; false for a year outside the apparent place's range.
-    std::optional<LuogoApparente> applica_luogo_apparente();
-    // With an observer: the hour angle of the star's observed place, and
-    // Label25's caption; none with the star below the horizon.
-    std::optional<double> angolo_polo_rifratto(const LuogoOsservato& osservato);
+    // Label25's caption for the apparent or the observed place.
+    void mostra_luogo_apparente(const Risultato& r);
+    // A field's text into the state, as valore_campo reads it.
+    void leggi_campo(Campo campo);
     // The check of time and place for the instant and place shown, into
     // Label33. Its warnings stay while the fields are typed into, until the
     // next recompute or "imposta": cleared and written again at every
     // clearing of the reticle, a screen reader would hear them every second.
     void controlla_istante(const std::optional<LuogoApparente>& apparente,
                            const std::optional<LuogoOsservato>& osservato);
-    // The south's captions and descriptions in place of the north's.
-    void mostra_polo_sud();
+    // The pole's captions and descriptions where they differ from the table's.
+    void mostra_polo();
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.
     void mostra_lettura(const LetturaOrologio& lettura);
     void avvia_tempo_reale();
@@ -195,13 +228,13 @@ private:
     void passo(Unita unita, double quantita, Riporto riporto);
     // Text9 and the time base as the zone's rules give them.
     void mostra_fuso(const FusoOrario& fuso);
-    // The instant into the state's date and time values and the six fields.
+    // The instant into the state and the six fields.
     void mostra_istante(const IstanteOrologio& istante);
 
     Vista& vista_;
     const Orologio& orologio_;
     ImpostazioniAvvio avvio_;
-    Osservazione s_;
+    StatoForm s_;
     bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
     bool tempo_reale_ = false;
     bool scrive_istante_ = false;  // the form itself is writing the date and time fields

@@ -39,15 +39,4 @@ IstanteOrologio interpreta_orologio(const LetturaOrologio& lettura) {
     return istante;
 }
 
-void imposta_istante(Osservazione& s, const IstanteOrologio& istante) {
-    s.anno = istante.anno;
-    s.mese = istante.mese;
-    s.giorno = istante.giorno;
-    s.ore = istante.ore;
-    s.minuti = istante.minuti;
-    s.secondi = istante.secondi;
-}
-
-IstanteOrologio istante_di(const Osservazione& s) { return {s.anno, s.mese, s.giorno, s.ore, s.minuti, s.secondi}; }
-
 }  // namespace quorvane

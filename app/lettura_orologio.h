@@ -4,13 +4,12 @@
 // fields from it.
 
 #include "app/orologio.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 
 namespace quorvane {
 
-struct IstanteOrologio {
-    double anno = 0, mese = 0, giorno = 0, ore = 0, minuti = 0, secondi = 0;
-};
+// A clock's instant is a local civil instant like any entered one.
+using IstanteOrologio = IstanteCivile;
 
 // The date text gives the day in characters 1-2, the month in 4-5 and the year
 // in 7-10 when it is 10 characters long, else two digits in 7-8 taken as 20yy.
@@ -19,11 +18,5 @@ struct IstanteOrologio {
 // text without a "." is read as if its full stop stood just past its end: the
 // whole text gives the hours, and minutes and seconds are 0.
 IstanteOrologio interpreta_orologio(const LetturaOrologio& lettura);
-
-// Puts the instant into the state's six date and time values. Writes anno,
-// mese, giorno, ore, minuti, secondi; nothing else.
-void imposta_istante(Osservazione& s, const IstanteOrologio& istante);
-// The state's six date and time values as an instant.
-IstanteOrologio istante_di(const Osservazione& s);
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/tabella_controlli.h"
 #include "entry/passi.h"
 
 namespace quorvane {

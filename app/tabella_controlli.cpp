@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/testi.h"
+#include "entry/calendario.h"
 
 namespace quorvane {
 namespace {
@@ -49,19 +50,42 @@ constexpr Controllo pulsante(std::string_view nome, std::string_view didascalia,
             false, false, tab, 0, gestore};
 }
 
-// A step button ("<", ">") and an auto-run button ("<<", ">>") of the entry column.
+// A step button ("<", ">") and an auto-run button ("<<", ">>") of the entry
+// column, with what a press or a tick does.
 constexpr Controllo pulsante_passo(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
-                           int tab) {
-    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::passo);
+                           int tab, Unita unita, double quantita, Riporto riporto) {
+    Controllo c = pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::passo);
+    c.unita = unita;
+    c.quantita = quantita;
+    c.riporto = riporto;
+    return c;
 }
+// The seconds rows move by 60 seconds, not by one minute: through the seconds
+// carry this moves the instant by one minute and leaves the seconds as they were.
 constexpr Controllo pulsante_corsa(std::string_view nome, std::string_view didascalia, int x, int y, int l, int a,
-                          int tab) {
-    return pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::corsa);
+                          int tab, int timer, Unita unita, double quantita, Riporto riporto) {
+    Controllo c = pulsante(nome, didascalia, x, y, l, a, tab, passo, Gestore::corsa);
+    c.timer = timer;
+    c.unita = unita;
+    c.quantita = quantita;
+    c.riporto = riporto;
+    return c;
 }
 
 constexpr Controllo opzione(std::string_view nome, std::string_view didascalia, int y, int tab) {
     return {nome, T::opzione, didascalia, 13320, y, 1695, 855, grigio_chiaro, nero,
             carattere_finestra, Allineamento::sinistra, false, false, tab, 0, Gestore::ricalcola};
+}
+
+// An optional label shown only while it has a caption, and one whose caption
+// is in words.
+constexpr Controllo con_didascalia(Controllo c) {
+    c.solo_con_didascalia = true;
+    return c;
+}
+constexpr Controllo in_parole(Controllo c) {
+    c.in_parole = true;
+    return c;
 }
 
 // The row with the names that assistive technology reads.
@@ -97,41 +121,41 @@ const Controllo controlli[] = {
 
     // Left column: date and time entry, top to bottom.
     piccola("Label16", QUORVANE_TESTO("Quorvane", "anno"), 735, 4440, 930, 195),
-    pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9),
+    pulsante_passo("Command28", "<", 480, 4680, 255, 255, 9, Unita::anno, -1, incremento_aa),
     accessibile(campo("Text1", 720, 4680, 20), QUORVANE_TESTO("Quorvane", "anno")),
-    pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8),
+    pulsante_passo("Command27", ">", 1680, 4680, 255, 255, 8, Unita::anno, +1, incremento_aa),
     piccola("Label15", QUORVANE_TESTO("Quorvane", "mese"), 750, 4920, 885, 195),
-    pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11),
+    pulsante_passo("Command30", "<", 480, 5160, 255, 255, 11, Unita::mese, -1, incremento_mm),
     accessibile(campo("Text2", 720, 5160, 19), QUORVANE_TESTO("Quorvane", "mese")),
-    pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10),
-    pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33),
+    pulsante_passo("Command29", ">", 1680, 5160, 255, 255, 10, Unita::mese, +1, incremento_mm),
+    pulsante_passo("Command40", "<", 480, 5520, 255, 285, 33, Unita::giorno, -5, incremento_gg),
     piccola("Label14", QUORVANE_TESTO("Quorvane", "5 grn  5"), 810, 5520, 840, 195, true),
-    pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32),
-    pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13),
+    pulsante_passo("Command39", ">", 1680, 5520, 255, 285, 32, Unita::giorno, +5, incremento_gg),
+    pulsante_passo("Command32", "<", 480, 5760, 255, 255, 13, Unita::giorno, -1, incremento_gg),
     accessibile(campo("Text3", 720, 5760, 18), QUORVANE_TESTO("Quorvane", "giorno")),
-    pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12),
-    pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39),
-    pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36),
+    pulsante_passo("Command31", ">", 1680, 5760, 255, 255, 12, Unita::giorno, +1, incremento_gg),
+    pulsante_corsa("Command58", "<<", 480, 6000, 375, 255, 39, 2, Unita::giorno, -1, incremento_gg),
+    pulsante_corsa("Command55", ">>", 1560, 6000, 375, 255, 36, 1, Unita::giorno, +1, incremento_gg),
     piccola("Label13", QUORVANE_TESTO("Quorvane", "ore"), 840, 6120, 645, 195),
-    pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7),
+    pulsante_passo("Command26", "<", 480, 6360, 255, 255, 7, Unita::ore, -1, incremento_hh),
     accessibile(campo("Text4", 720, 6360, 17), QUORVANE_TESTO("Quorvane", "ore")),
-    pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6),
-    pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28),
+    pulsante_passo("Command24", ">", 1680, 6360, 255, 255, 6, Unita::ore, +1, incremento_hh),
+    pulsante_passo("Command35", "<", 480, 6720, 255, 285, 28, Unita::minuti, -5, incremento_mn),
     piccola("Label12", " 5 min 5", 720, 6720, 930, 195),
-    pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29),
-    pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5),
+    pulsante_passo("Command36", ">", 1680, 6720, 255, 285, 29, Unita::minuti, +5, incremento_mn),
+    pulsante_passo("Command20", "<", 480, 6960, 255, 255, 5, Unita::minuti, -1, incremento_mn),
     accessibile(campo("Text5", 720, 6960, 16), QUORVANE_TESTO("Quorvane", "minuti")),
-    pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4),
-    pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40),
-    pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37),
-    pulsante_passo("Command37", "<", 480, 7560, 255, 285, 30),
+    pulsante_passo("Command21", ">", 1680, 6960, 255, 255, 4, Unita::minuti, +1, incremento_mn),
+    pulsante_corsa("Command59", "<<", 480, 7200, 375, 255, 40, 4, Unita::minuti, -3, incremento_mn),
+    pulsante_corsa("Command56", ">>", 1560, 7200, 375, 255, 37, 3, Unita::minuti, +3, incremento_mn),
+    pulsante_passo("Command37", "<", 480, 7560, 255, 285, 30, Unita::secondi, -5, incremento_sc),
     piccola("Label11", " 5 sec 5", 690, 7560, 975, 195),
-    pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31),
-    pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3),
+    pulsante_passo("Command38", ">", 1680, 7560, 255, 285, 31, Unita::secondi, +5, incremento_sc),
+    pulsante_passo("Command22", "<", 480, 7800, 255, 255, 3, Unita::secondi, -1, incremento_sc),
     accessibile(campo("Text6", 720, 7800, 15), QUORVANE_TESTO("Quorvane", "secondi")),
-    pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2),
-    pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41),
-    pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38),
+    pulsante_passo("Command23", ">", 1680, 7800, 255, 255, 2, Unita::secondi, +1, incremento_sc),
+    pulsante_corsa("Command60", "<<", 480, 8040, 375, 255, 41, 6, Unita::secondi, -60, incremento_sc),
+    pulsante_corsa("Command57", ">>", 1560, 8040, 375, 255, 38, 5, Unita::secondi, +60, incremento_sc),
 
     // Left column, bottom: commands.
     accessibile(pulsante("Command33", QUORVANE_TESTO("Quorvane", "adesso"), 480, 8400, 1455, 375, 14, comando, Gestore::adesso),
@@ -186,22 +210,22 @@ const Controllo controlli[] = {
 // Centred just above Label17, wide enough for its longer caption on one line,
 // and inside the reticle's inner ring (0.8 of its radius), where the star,
 // always at 0.85 of it, never passes: a caption lower down would cover the star.
-constexpr Controllo luogo_apparente = piccola("Label25", "", 5580, 9330, 4200, 225);
+constexpr Controllo luogo_apparente = in_parole(piccola("Label25", "", 5580, 9330, 4200, 225));
 
 // Between the title's box and QUORVANE_TESTO("Quorvane", "long° E (+) O (-)"), from the title's left edge
 // to well short of the reticle's outer ring, which comes no nearer than 3900
 // twips at that height: wide enough for "longitudine di Rome (dal fuso)" on one line.
-constexpr Controllo longitudine_dal_fuso =
-    etichetta("Label30", "", 120, 2130, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra);
+constexpr Controllo longitudine_dal_fuso = con_didascalia(
+    in_parole(etichetta("Label30", "", 120, 2130, 3150, 225, grigio_chiaro, nero, piccolo, Allineamento::sinistra)));
 
 // Centred under the reticle, in the strip between the outer ring (0.9 of the
 // radius, down to 10895 twips) and the window's foot, wide enough for the
 // longest reading ("12:59 ... 23h 59m") and clear of ESCI and Label19 beside it.
-constexpr Controllo lettura_quadrante = piccola("Label26", "", 4680, 10950, 6000, 240);
+constexpr Controllo lettura_quadrante = in_parole(piccola("Label26", "", 4680, 10950, 6000, 240));
 
 // In the left column, between "calcola" and "ESCI", as wide as the column's
 // buttons and then some, far outside the reticle's outer ring: Label32.
-constexpr Controllo tempo_reale = piccola("Label32", "", 360, 9945, 1695, 225);
+constexpr Controllo tempo_reale = con_didascalia(in_parole(piccola("Label32", "", 360, 9945, 1695, 225)));
 
 // Above the reticle, between the title and the view options, clear of the
 // reticle's top: room for two lines of a refusal that names its file.
@@ -218,47 +242,87 @@ constexpr Controllo senza_gps =
 // under the readouts' box and above the logo (Image1), from the box's left
 // edge to the window's right one, where the reticle's outer ring comes no
 // nearer than 12570 twips: several lines of wrapped text.
-constexpr Controllo avvisi_orari =
+constexpr Controllo avvisi_orari = con_didascalia(
     accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
-                QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo"));
+                QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo")));
+
+// The labels that only an option or a caption builds, by the role the form writes.
+struct Facoltativa {
+    Etichetta etichetta;
+    const Controllo& riga;
+};
+constexpr Facoltativa facoltative[] = {
+    {Etichetta::luogo_apparente, luogo_apparente},
+    {Etichetta::quadrante, lettura_quadrante},
+    {Etichetta::citta_longitudine, longitudine_dal_fuso},
+    {Etichetta::senza_gps, senza_gps},
+    {Etichetta::tempo_reale, tempo_reale},
+    {Etichetta::avvisi, avvisi_orari},
+};
+
+namespace {
+
+// The step and auto-run buttons' rows, gathered: the step buttons in the
+// table's order, the auto-runs by their timer.
+std::array<PulsantePasso, 18> passi_della_tabella() {
+    std::array<PulsantePasso, 18> passi{};
+    std::size_t n = 0;
+    for (const Controllo& c : controlli)
+        if (c.gestore == Gestore::passo) passi.at(n++) = {c.nome, c.didascalia, c.unita, c.quantita, c.riporto};
+    return passi;
+}
+
+std::array<CorsaAutomatica, 6> corse_della_tabella() {
+    std::array<CorsaAutomatica, 6> corse{};
+    for (const Controllo& c : controlli)
+        if (c.gestore == Gestore::corsa)
+            corse.at(static_cast<std::size_t>(c.timer - 1)) = {c.nome,  c.didascalia, c.timer,
+                                                               c.unita, c.quantita,   c.riporto};
+    return corse;
+}
+
+}  // namespace
+
+const std::array<PulsantePasso, 18> pulsanti_passo = passi_della_tabella();
+const std::array<CorsaAutomatica, 6> corse_automatiche = corse_della_tabella();
 
 std::span<const Controllo> tabella_controlli() { return controlli; }
 
 std::string_view nome_controllo(Campo campo) {
     switch (campo) {
-        case Campo::Text1: return "Text1";
-        case Campo::Text2: return "Text2";
-        case Campo::Text3: return "Text3";
-        case Campo::Text4: return "Text4";
-        case Campo::Text5: return "Text5";
-        case Campo::Text6: return "Text6";
-        case Campo::Text8: return "Text8";
-        case Campo::Text9: return "Text9";
+        case Campo::anno: return "Text1";
+        case Campo::mese: return "Text2";
+        case Campo::giorno: return "Text3";
+        case Campo::ore: return "Text4";
+        case Campo::minuti: return "Text5";
+        case Campo::secondi: return "Text6";
+        case Campo::longitudine: return "Text8";
+        case Campo::fuso: return "Text9";
     }
     return {};
 }
 
 std::string_view nome_controllo(Etichetta etichetta) {
     switch (etichetta) {
-        case Etichetta::Label6: return "Label6";
-        case Etichetta::Label7: return "Label7";
-        case Etichetta::Label8: return "Label8";
-        case Etichetta::Label22: return "Label22";
-        case Etichetta::Label23: return "Label23";
-        case Etichetta::Label24: return "Label24";
-        case Etichetta::Label10: return "Label10";
-        case Etichetta::Label17: return "Label17";
-        case Etichetta::Label21: return "Label21";
-        case Etichetta::Label25: return "Label25";
-        case Etichetta::Label30: return "Label30";
-        case Etichetta::Label26: return "Label26";
-        case Etichetta::Label31: return "Label31";
-        case Etichetta::Label32: return "Label32";
-        case Etichetta::Label33: return "Label33";
-        case Etichetta::Label3: return "Label3";
-        case Etichetta::Label5: return "Label5";
-        case Etichetta::Label9: return "Label9";
-        case Etichetta::Label18: return "Label18";
+        case Etichetta::ascensione_gradi: return "Label6";
+        case Etichetta::distanza_gradi: return "Label7";
+        case Etichetta::declinazione_gradi: return "Label8";
+        case Etichetta::ascensione_hms: return "Label22";
+        case Etichetta::distanza_dms: return "Label23";
+        case Etichetta::declinazione_dms: return "Label24";
+        case Etichetta::transito_alto: return "Label10";
+        case Etichetta::transito_basso: return "Label17";
+        case Etichetta::base_oraria: return "Label21";
+        case Etichetta::luogo_apparente: return "Label25";
+        case Etichetta::citta_longitudine: return "Label30";
+        case Etichetta::quadrante: return "Label26";
+        case Etichetta::senza_gps: return "Label31";
+        case Etichetta::tempo_reale: return "Label32";
+        case Etichetta::avvisi: return "Label33";
+        case Etichetta::nome_ascensione: return "Label3";
+        case Etichetta::nome_declinazione: return "Label5";
+        case Etichetta::polo_sopra: return "Label9";
+        case Etichetta::polo_sotto: return "Label18";
     }
     return {};
 }
@@ -280,15 +344,9 @@ const Controllo& controllo_tempo_reale() { return tempo_reale; }
 const Controllo& controllo_avvisi_orari() { return avvisi_orari; }
 
 const Controllo* controllo_facoltativo(Etichetta etichetta) {
-    switch (etichetta) {
-        case Etichetta::Label25: return &luogo_apparente;
-        case Etichetta::Label26: return &lettura_quadrante;
-        case Etichetta::Label30: return &longitudine_dal_fuso;
-        case Etichetta::Label31: return &senza_gps;
-        case Etichetta::Label32: return &tempo_reale;
-        case Etichetta::Label33: return &avvisi_orari;
-        default: return nullptr;
-    }
+    for (const Facoltativa& f : facoltative)
+        if (f.etichetta == etichetta) return &f.riga;
+    return nullptr;
 }
 
 const Controllo& controllo_avviso_preferenze() { return avviso_preferenze; }

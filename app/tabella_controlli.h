@@ -5,6 +5,7 @@
 // comes in the keyboard tab order. The Qt window builds its widgets from this
 // table; nothing here knows of any toolkit.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,9 +26,9 @@ enum class Gestore {
     nessuno,      // takes no click
     ricalcola,    // calcola and the three views: the whole recompute
     esci,         // ESCI: ends the program
-    adesso,       // Command33_Click: the clock, then the recompute
-    base_oraria,  // Command1_Click: solar or legal time, then the recompute
-    imposta,      // Command25_Click: the date and time emptied
+    adesso,       // adesso: the clock, then the recompute
+    base_oraria,  // commuta_base_oraria: solar or legal time, then the recompute
+    imposta,      // svuota_data_ora: the date and time emptied
     passo,        // one step of a unit, then the recompute
     corsa,        // starts or stops an auto-run
 };
@@ -69,23 +70,25 @@ struct Controllo {
     // unit and amount, see nome_accessibile) and a description of what it does.
     std::string_view nome_accessibile = {};
     std::string_view descrizione = {};
+    // A step button's press and an auto-run button's tick: the unit, its
+    // signed amount and the unit's carry; an auto-run's timer, 1 to 6.
+    Unita unita = Unita::anno;
+    double quantita = 0;
+    Riporto riporto = nullptr;
+    int timer = 0;
+    // An optional label's flags: shown only while it has a caption; its
+    // caption in words, whose size its box follows.
+    bool solo_con_didascalia = false;
+    bool in_parole = false;
 };
 
-// The captions and the description that name the pole or its star, as the
-// south has them; the table holds the north's.
-struct DidascaliaSud {
-    Etichetta etichetta;
-    std::string_view testo;
-};
-inline constexpr DidascaliaSud didascalie_sud[] = {
-    {Etichetta::Label9, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label18, QUORVANE_TESTO("Quorvane", "Polo Sud Vero")},
-    {Etichetta::Label3, QUORVANE_TESTO("Quorvane", "A. R.   sigma Ottante")},
-    {Etichetta::Label5, QUORVANE_TESTO("Quorvane", "Decl.   sigma Ottante")},
-};
+// The eighteen step buttons and the six auto-run buttons as their rows give
+// them: the step buttons in the table's order, the auto-runs by timer.
+extern const std::array<PulsantePasso, 18> pulsanti_passo;
+extern const std::array<CorsaAutomatica, 6> corse_automatiche;
+
+// The compute button, whose description names the pole's star.
 inline constexpr std::string_view controllo_calcola = "Command34";
-inline constexpr std::string_view descrizione_calcola_sud =
-    QUORVANE_TESTO("Quorvane", "calcola e disegna la posizione di sigma Ottante");
 
 std::span<const Controllo> tabella_controlli();
 

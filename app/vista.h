@@ -15,40 +15,48 @@
 
 namespace quorvane {
 
-// The labels whose captions the program writes or reads. Label25, the
-// caption at the foot of the reticle for the apparent and the observed place,
-// and Label26, the dial reading below the reticle, exist only with their
-// options; Label30, the one that names the zone's city whose longitude Text8
-// shows, only while it does; Label31, which says why --gps gave no place, only
-// then; Label32, "in tempo reale", only in live mode; Label33, the warnings of
-// the check of time and place, only while there are some. Label3, Label5,
-// Label9 and Label18 name the star and the pole, and are written only for the south.
+// The labels whose captions the program writes or reads, by role; the
+// control table gives each its design name.
+// The optional ones exist only while they have something to say:
+// luogo_apparente (Label25), the caption at the foot of the reticle for the
+// apparent and the observed place, and quadrante (Label26), the dial reading
+// below it, only with their options; citta_longitudine (Label30), which names
+// the zone's city whose longitude the longitude field shows, only while it
+// does; senza_gps (Label31), why --gps gave no place, only then; tempo_reale
+// (Label32), "in tempo reale", only in live mode; avvisi (Label33), the
+// warnings of the check of time and place, only while there are some.
+// nome_ascensione, nome_declinazione, polo_sopra and polo_sotto (Label3,
+// Label5, Label9, Label18) name the star and the pole, and are written only
+// where the pole's captions differ from the table's.
 enum class Etichetta {
-    Label6,
-    Label7,
-    Label8,
-    Label22,
-    Label23,
-    Label24,
-    Label10,
-    Label17,
-    Label21,
-    Label25,
-    Label26,
-    Label30,
-    Label31,
-    Label32,
-    Label33,
-    Label3,
-    Label5,
-    Label9,
-    Label18,
+    ascensione_gradi,    // Label6: right ascension, decimal degrees
+    distanza_gradi,      // Label7: distance from the pole, decimal degrees
+    declinazione_gradi,  // Label8: declination, decimal degrees
+    ascensione_hms,      // Label22: right ascension, h m s
+    distanza_dms,        // Label23: distance from the pole, degrees ' ''
+    declinazione_dms,    // Label24: declination, degrees ' ''
+    transito_alto,       // Label10: the transit shown at the top of the reticle
+    transito_basso,      // Label17: the one at the bottom
+    base_oraria,         // Label21: "Ora Solare" or "Ora Legale"
+    luogo_apparente,     // Label25
+    quadrante,           // Label26
+    citta_longitudine,   // Label30
+    senza_gps,           // Label31
+    tempo_reale,         // Label32
+    avvisi,              // Label33
+    nome_ascensione,     // Label3
+    nome_declinazione,   // Label5
+    polo_sopra,          // Label9
+    polo_sotto,          // Label18
 };
 inline constexpr Etichetta tutte_le_etichette[] = {
-    Etichetta::Label6,  Etichetta::Label7,  Etichetta::Label8,  Etichetta::Label22, Etichetta::Label23,
-    Etichetta::Label24, Etichetta::Label10, Etichetta::Label17, Etichetta::Label21, Etichetta::Label25,
-    Etichetta::Label26, Etichetta::Label30, Etichetta::Label31, Etichetta::Label32, Etichetta::Label33,
-    Etichetta::Label3,  Etichetta::Label5,  Etichetta::Label9,  Etichetta::Label18,
+    Etichetta::ascensione_gradi, Etichetta::distanza_gradi,    Etichetta::declinazione_gradi,
+    Etichetta::ascensione_hms,   Etichetta::distanza_dms,      Etichetta::declinazione_dms,
+    Etichetta::transito_alto,    Etichetta::transito_basso,    Etichetta::base_oraria,
+    Etichetta::luogo_apparente,  Etichetta::quadrante,         Etichetta::citta_longitudine,
+    Etichetta::senza_gps,        Etichetta::tempo_reale,       Etichetta::avvisi,
+    Etichetta::nome_ascensione,  Etichetta::nome_declinazione, Etichetta::polo_sopra,
+    Etichetta::polo_sotto,
 };
 
 class Vista : public Campi, public ComandiCorsa, public Sveglia {

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "astro/testo_campo.h"
-
 namespace quorvane {
 
 namespace {
@@ -38,13 +36,6 @@ ConversioneGiuliana conversione_giuliana(double anno, double mese, double giorno
     return {y, b, std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + giorno + b - 1524.5};
 }
 
-double jd_data_civile(Osservazione& s, double anno, double mese, double giorno) {
-    const ConversioneGiuliana c = conversione_giuliana(anno, mese, giorno);
-    s.anno_jd = c.anno_jd;
-    s.correzione_gregoriana = c.correzione_gregoriana;
-    return c.jd;
-}
-
 double jd_tempo_medio_locale(double jd0, double ore, double minuti, double secondi, double scarto_longitudine,
                              double correzione_legale) {
     // Clock time less the zone and the legal hour is Universal Time; the
@@ -54,14 +45,16 @@ double jd_tempo_medio_locale(double jd0, double ore, double minuti, double secon
     return jd0 + frazione;
 }
 
-void giorno_giuliano(Osservazione& s, const LetturaCampi& campi) {
-    s.fuso_orario = valore_campo(campi.testo(Campo::Text9));
-    const double longitudine = valore_campo(campi.testo(Campo::Text8));
-    s.scarto_longitudine = longitudine - 15 * s.fuso_orario;
-
-    const double jd0 = jd_data_civile(s, s.anno, s.mese, s.giorno);
-    s.jd = jd_tempo_medio_locale(jd0, s.ore, s.minuti, s.secondi, s.scarto_longitudine, s.correzione_legale);
-    s.t_secoli = secoli_da_j2000(s.jd);
+GiornoGiuliano giorno_giuliano(const IstanteCivile& i, const LuogoOrario& luogo) {
+    GiornoGiuliano g{};
+    g.scarto_longitudine = luogo.longitudine - 15 * luogo.fuso_orario;
+    const ConversioneGiuliana c = conversione_giuliana(i.anno, i.mese, i.giorno);
+    g.anno_jd = c.anno_jd;
+    g.correzione_gregoriana = c.correzione_gregoriana;
+    g.jd = jd_tempo_medio_locale(c.jd, i.ore, i.minuti, i.secondi, g.scarto_longitudine,
+                                 correzione_legale_per(luogo.legale));
+    g.t_secoli = secoli_da_j2000(g.jd);
+    return g;
 }
 
 }  // namespace quorvane

@@ -30,7 +30,6 @@ struct LuogoApparente {
 // Earth rotation angle at UT1 plus the east longitude less the CIRS right
 // ascension, which equals the apparent sidereal time at the longitude less the
 // true right ascension. TT stands for TDB (1.7 ms at most). No polar motion.
-// Reads and writes nothing of the observation state.
 LuogoApparente luogo_apparente(const StellaCatalogo& stella, const ScaleTempo& tempo, double longitudine_gradi);
 
 }  // namespace quorvane

@@ -7,15 +7,11 @@
 
 namespace quorvane {
 
-std::optional<LuogoApparente> luogo_apparente_polare(Osservazione& s, double longitudine_gradi) {
-    const auto tempo = scale_tempo(s);
+std::optional<LuogoApparente> luogo_apparente_polare(const IstanteCivile& istante, const LuogoOrario& luogo,
+                                                     Polo polo) {
+    const auto tempo = scale_tempo(istante, luogo);
     if (!tempo) return std::nullopt;
-    const LuogoApparente p = luogo_apparente(stella_del_polo(s.polo), *tempo, longitudine_gradi);
-    s.ascensione_retta = p.ascensione_retta;
-    s.declinazione = p.declinazione;
-    s.distanza_polare = p.distanza_polare;
-    s.angolo_orario = p.angolo_orario;
-    return p;
+    return luogo_apparente(stella_del_polo(polo), *tempo, luogo.longitudine);
 }
 
 }  // namespace quorvane

@@ -2,8 +2,9 @@
 #pragma once
 #include <optional>
 
+#include "astro/istante_civile.h"
 #include "astro/luogo_apparente.h"
-#include "astro/osservazione.h"
+#include "astro/polo.h"
 
 namespace quorvane {
 
@@ -12,11 +13,9 @@ namespace quorvane {
 // of the method's mean place, for the picture and the readouts. The entered
 // local instant goes to UT by the zone and the legal setting alone; the
 // longitude only turns the hour angle.
-// Reads polo, anno..secondi, fuso_orario and correzione_legale as the
-// sidereal time left them; writes ascensione_retta, declinazione, distanza_polare and
-// angolo_orario (degrees; the right ascension and the hour angle in 0..360).
-// Gives the whole place, for the observed place to start from; for a year
-// outside 1800..2200 it writes nothing and gives none.
-std::optional<LuogoApparente> luogo_apparente_polare(Osservazione& s, double longitudine_gradi);
+// Gives the whole place (degrees; the right ascension and the hour angle in
+// 0..360), for the observed place to start from; none for a year outside
+// 1800..2200.
+std::optional<LuogoApparente> luogo_apparente_polare(const IstanteCivile& istante, const LuogoOrario& luogo, Polo polo);
 
 }  // namespace quorvane

@@ -57,7 +57,6 @@ struct LuogoOsservato {
 // real air's refraction reaches some 35' at the horizon. A star whose
 // refracted altitude is under 0 is below the horizon: no refraction is
 // applied there, and the place says so.
-// Reads and writes nothing of the observation state.
 LuogoOsservato luogo_osservato(const LuogoApparente& apparente, const ScaleTempo& tempo, double longitudine_gradi,
                                double latitudine_gradi, const Atmosfera& aria);
 

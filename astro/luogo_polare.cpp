@@ -3,22 +3,12 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
 
 namespace quorvane {
 
 namespace {
-
-// Polaris, catalogue of epoch and equinox 2000: 2h 31m 48.704s,
-// +89 deg 15' 50.72", proper motion 0.19877 s of time and -0.0152" a year.
-constexpr StellaMetodo polare{15 * (2 + 31.0 / 60 + 48.704 / 3600), 89 + 15.0 / 60 + 50.72 / 3600, 0.19877, -0.0152};
-
-// sigma Octantis, HIP 104382, Gaia DR3 (CDS I/355) as SIMBAD gives it at
-// J2000.0: 21h 08m 46.86357s, -88 deg 57' 23.3983"; its proper motion of
-// 26.323 mas/yr on the sky (x cos dec) and +4.721 mas/yr in declination is
-// 0.0963603 s of time and +0.004721" a year in the method's units.
-constexpr StellaMetodo sigma_ottante{15 * (21 + 8.0 / 60 + 46.86357 / 3600), -(88 + 57.0 / 60 + 23.3983 / 3600),
-                                     0.0963603, 0.004721};
 
 // Julian Day at 0 h of a date plus the clock time read as Universal Time: no
 // zone, longitude or legal term.
@@ -28,7 +18,7 @@ double jd_data_ora(double jd0, double ore, double minuti, double secondi) {
 
 }  // namespace
 
-const StellaMetodo& stella_metodo(Polo polo) { return polo == Polo::sud ? sigma_ottante : polare; }
+const StellaMetodo& stella_metodo(Polo polo) { return descrizione_polo(polo).metodo; }
 
 double quadrante(double A, double B, double gradi) {
     // Four tests in turn, each overriding the one before.
@@ -82,25 +72,26 @@ LuogoMedio luogo_medio(double jd_epoca, double jd, double rad, double gradi, con
     return p;
 }
 
-void luogo_medio_polare(Osservazione& s) {
+LuogoMedioPolare luogo_medio_polare(const IstanteCivile& i, double tempo_siderale, Polo polo) {
     // The epoch, 2000 January 1 at 0 h, through the same conversion as the date.
     const double jd_epoca = jd_data_ora(jd_data_civile(2000, 1, 1), 0, 0, 0);
-    s.jd = jd_data_ora(jd_data_civile(s, s.anno, s.mese, s.giorno), s.ore, s.minuti, s.secondi);
-    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi, stella_metodo(s.polo));
-    // The calendar term's slot is working storage here and ends holding B.
-    s.correzione_gregoriana = p.B;
-    s.ascensione_retta = p.ascensione_retta;
-    // sigma Octantis stands near 317 degrees, which the quadrant rule gives
-    // less a turn: in the south the right ascension is taken into 0..360, for
-    // the readouts to show it as catalogues do. The hour angle only turns by a
-    // whole turn. Polaris's stays as the method has always given it.
-    if (s.polo == Polo::sud && std::isfinite(s.ascensione_retta)) {
-        s.ascensione_retta = std::fmod(s.ascensione_retta, 360.0);
-        if (s.ascensione_retta < 0) s.ascensione_retta += 360;
+    LuogoMedioPolare l;
+    l.polo = polo;
+    l.jd = jd_data_ora(jd_data_civile(i.anno, i.mese, i.giorno), i.ore, i.minuti, i.secondi);
+    const LuogoMedio p = luogo_medio(jd_epoca, l.jd, radianti_per_grado, gradi_per_radiante, stella_metodo(polo));
+    l.B = p.B;
+    l.ascensione_retta = p.ascensione_retta;
+    // Where the pole's description asks it, the right ascension is taken into
+    // 0..360, for the readouts to show it as catalogues do. The hour angle
+    // only turns by a whole turn.
+    if (descrizione_polo(polo).ascensione_in_un_giro && std::isfinite(l.ascensione_retta)) {
+        l.ascensione_retta = std::fmod(l.ascensione_retta, 360.0);
+        if (l.ascensione_retta < 0) l.ascensione_retta += 360;
     }
-    s.declinazione = p.declinazione;
-    s.distanza_polare = distanza_dal_polo(s.polo, s.declinazione);
-    s.angolo_orario = s.tempo_siderale * 15 - s.ascensione_retta;
+    l.declinazione = p.declinazione;
+    l.distanza_polare = distanza_dal_polo(polo, l.declinazione);
+    l.angolo_orario = tempo_siderale * 15 - l.ascensione_retta;
+    return l;
 }
 
 }  // namespace quorvane

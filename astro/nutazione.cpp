@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "astro/angoli.h"
 #include "astro/tabella_nutazione.h"
 
 namespace quorvane {
@@ -109,10 +110,9 @@ double obliquita_vera(double t_secoli, double delta_epsilon) {
     return ((obliquita_media(t_secoli) + delta_epsilon / 10000) + 84360) / 3600;
 }
 
-void calcolo_lambda_beta_eps_rid(Osservazione& s) {
-    const Nutazione n = serie_nutazione(s.t_secoli, s.rad);
-    s.delta_psi = n.delta_psi;
-    s.epsilon = obliquita_vera(s.t_secoli, n.delta_epsilon);
+NutazioneObliquita calcolo_lambda_beta_eps_rid(double t_secoli) {
+    const Nutazione n = serie_nutazione(t_secoli, radianti_per_grado);
+    return {n.delta_psi, obliquita_vera(t_secoli, n.delta_epsilon)};
 }
 
 }  // namespace quorvane

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "astro/osservazione.h"
 
 namespace quorvane {
 
 // The halves of the nutation, kept apart so that the nutation in obliquity and
-// the mean obliquity, which the state does not keep, can be checked on their
-// own. None of them reads or writes the state.
+// the mean obliquity, which the recompute does not return, can be checked on
+// their own.
 
 // Nutation in longitude and in obliquity, both in units of 0.0001".
 struct Nutazione {
@@ -16,7 +15,7 @@ struct Nutazione {
 
 // The 63-term IAU 1980 series (Meeus, Astronomical Algorithms, 2nd ed.,
 // ch. 22, Table 22.A) at t_secoli Julian centuries from J2000.0; rad is the
-// degrees-to-radians factor of the state. The fundamental arguments are used
+// degrees-to-radians factor. The fundamental arguments are used
 // unreduced, and both sums run over the rows in table order.
 Nutazione serie_nutazione(double t_secoli, double rad);
 
@@ -28,8 +27,13 @@ double obliquita_media(double t_secoli);
 // the nutation in obliquity delta_epsilon (0.0001").
 double obliquita_vera(double t_secoli, double delta_epsilon);
 
-// Nutation in longitude and true obliquity of the ecliptic, over the state.
-// Reads t_secoli and rad; writes delta_psi (0.0001") and epsilon (degrees).
-void calcolo_lambda_beta_eps_rid(Osservazione& s);
+// Nutation in longitude and true obliquity of the ecliptic.
+struct NutazioneObliquita {
+    double delta_psi;  // 0.0001"
+    double epsilon;    // true obliquity, degrees
+};
+
+// Given t_secoli Julian centuries from J2000.0: serie_nutazione and obliquita_vera.
+NutazioneObliquita calcolo_lambda_beta_eps_rid(double t_secoli);
 
 }  // namespace quorvane

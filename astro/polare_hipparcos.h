@@ -7,7 +7,6 @@ namespace quorvane {
 // Polaris (alpha UMi, HIP 11767) from the new reduction of the Hipparcos data,
 // van Leeuwen 2007, A&A 474, 653 (CDS catalogue I/311), carried from that
 // catalogue's epoch J1991.25 to J2000.0 once, rigorously, with eraPmsafe.
-// Reads and writes nothing of the observation state.
 const StellaCatalogo& polare_hipparcos();
 
 }  // namespace quorvane

@@ -44,8 +44,7 @@ bool anno_apparente_ammesso(double anno) {
 }
 
 double anno_del_giorno(double anno, double mese, double giorno) {
-    Osservazione lavoro;
-    const double jd0 = jd_data_civile(lavoro, anno, mese, giorno);
+    const double jd0 = jd_data_civile(anno, mese, giorno);
     int a = 0, m = 0, g = 0;
     double frazione = 0;
     if (!std::isfinite(jd0) || eraJd2cal(jd0, 0, &a, &m, &g, &frazione) != 0) return std::nan("");
@@ -56,12 +55,13 @@ bool data_apparente_ammessa(double anno, double mese, double giorno) {
     return anno_apparente_ammesso(anno_del_giorno(anno, mese, giorno));
 }
 
-std::optional<ScaleTempo> scale_tempo(const Osservazione& s) {
+std::optional<ScaleTempo> scale_tempo(const IstanteCivile& s, const LuogoOrario& luogo) {
     if (!data_apparente_ammessa(s.anno, s.mese, s.giorno)) return std::nullopt;
 
     // The day count of the method's own calendar conversion.
     const double jd0 = jd_data_civile(s.anno, s.mese, s.giorno);
-    const double ore_ut = s.ore + s.minuti / 60 + s.secondi / 3600 - s.fuso_orario + s.correzione_legale;
+    const double ore_ut =
+        s.ore + s.minuti / 60 + s.secondi / 3600 - luogo.fuso_orario + correzione_legale_per(luogo.legale);
 
     ScaleTempo t{};
     t.ut1_1 = jd0;

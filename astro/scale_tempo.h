@@ -2,7 +2,7 @@
 #pragma once
 #include <optional>
 
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 
 namespace quorvane {
 
@@ -41,9 +41,9 @@ struct ScaleTempo {
 // announced, and anno_dubbio says so. Before 1960 TT = UT + Delta T
 // (Espenak-Meeus, astro/delta_t.h). UT1 is taken equal to UTC, which
 // UT1 - UTC keeps within 0.9 s: some 13.5" of hour angle at worst.
-// Reads anno..secondi, fuso_orario, correzione_legale; writes nothing.
-// The calendar date goes through the Julian Day of Meeus, ch. 7 (Gregorian for
+// Given the local civil instant and the clock's zone and time base; the
+// longitude is not read. The calendar date goes through the Julian Day of Meeus, ch. 7 (Gregorian for
 // every admitted year). No value for a date outside data_apparente_ammessa.
-std::optional<ScaleTempo> scale_tempo(const Osservazione& s);
+std::optional<ScaleTempo> scale_tempo(const IstanteCivile& istante, const LuogoOrario& luogo);
 
 }  // namespace quorvane

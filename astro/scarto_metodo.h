@@ -12,7 +12,7 @@ struct ScartoMetodo {
 // The difference between two places given by hour angle and declination
 // (degrees) about the same pole: the turn about the pole, which is what the
 // reticle shows, and the distance on the sky (eraSeps, the arc between two
-// directions). Reads and writes nothing of the observation state.
+// directions).
 ScartoMetodo scarto_dal_metodo(double angolo_orario_metodo, double declinazione_metodo, double angolo_orario_apparente,
                                double declinazione_apparente);
 

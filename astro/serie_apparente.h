@@ -29,7 +29,6 @@ namespace quorvane {
 // 0.0001 mas, so that the six decimals printed of a place differ from the
 // full computation's only where the two straddle a rounding. Eight points give
 // 0.005 mas a day apart, and 0.00003 mas 12 h apart at twice the nodes.
-// Reads and writes nothing of the observation state.
 class SerieApparente {
 public:
     static constexpr double passo_nodi_giorni = 1;

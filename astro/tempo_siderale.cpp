@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
 #include "astro/nutazione.h"
 
@@ -38,12 +39,13 @@ double tempo_siderale_apparente(double jd, double t_secoli, double delta_psi, do
     return ore_siderali(angolo, equazione_equinozi(epsilon, delta_psi, rad));
 }
 
-void calc_tempo_siderale(Osservazione& s, const LetturaCampi& campi) {
-    giorno_giuliano(s, campi);
-    calcolo_lambda_beta_eps_rid(s);
+Intermedi calc_tempo_siderale(const IstanteCivile& istante, const LuogoOrario& luogo) {
+    const GiornoGiuliano g = giorno_giuliano(istante, luogo);
+    const NutazioneObliquita n = calcolo_lambda_beta_eps_rid(g.t_secoli);
     // jd is in the observer's local mean time, so the Greenwich formula already
     // gives the local sidereal angle: the longitude is not added again.
-    s.tempo_siderale = tempo_siderale_apparente(s.jd, s.t_secoli, s.delta_psi, s.epsilon, s.rad);
+    return {g.jd, g.t_secoli, n.delta_psi, n.epsilon,
+            tempo_siderale_apparente(g.jd, g.t_secoli, n.delta_psi, n.epsilon, radianti_per_grado)};
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "astro/campi.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 
 namespace quorvane {
 
@@ -10,7 +9,7 @@ namespace quorvane {
 inline constexpr double velocita_siderale = 360.98564736629;
 
 // The steps of the sidereal time, each on its own so that the worked values
-// between them can be checked. None of them reads or writes the state.
+// between them can be checked.
 
 // Mean sidereal angle, degrees, not reduced: Meeus, Astronomical Algorithms,
 // eq. 12.4, for the Julian Day jd and t_secoli centuries from J2000.0. Fed with
@@ -39,11 +38,18 @@ double ore_siderali(double angolo_ridotto, double equazione);
 // added: a local-mean-time jd already carries it.
 double tempo_siderale_apparente(double jd, double t_secoli, double delta_psi, double epsilon, double rad);
 
-// Local apparent sidereal time, hours, over the state.
-// Runs giorno_giuliano and calcolo_lambda_beta_eps_rid, then
-// tempo_siderale_apparente.
-// State: reads what giorno_giuliano reads, and rad; writes tempo_siderale and
-// what the two procedures write (jd, t_secoli, delta_psi, epsilon among them).
-void calc_tempo_siderale(Osservazione& s, const LetturaCampi& campi);
+// What the sidereal time of an instant is computed from, and the time itself.
+struct Intermedi {
+    double jd = 0;              // Julian Day in local mean time, days
+    double t_secoli = 0;        // Julian centuries from J2000.0
+    double delta_psi = 0;       // nutation in longitude, 0.0001"
+    double epsilon = 0;         // true obliquity, degrees
+    double tempo_siderale = 0;  // local apparent sidereal time, hours
+};
+
+// Local apparent sidereal time, hours, of the entered local instant at that
+// place: giorno_giuliano and calcolo_lambda_beta_eps_rid, then
+// tempo_siderale_apparente. Returns it with the values it was computed from.
+Intermedi calc_tempo_siderale(const IstanteCivile& istante, const LuogoOrario& luogo);
 
 }  // namespace quorvane

@@ -29,6 +29,9 @@ bool testo_numerico(std::string_view testo);
 // "-inf" and " nan".
 std::string testo_campo(double valore);
 
+// The value a field shows for a number, read back: valore_campo of testo_campo.
+inline double valore_scritto(double valore) { return valore_campo(testo_campo(valore)); }
+
 // The shortest text that reads back as the same double, "." as the decimal
 // point: 1 -> "1", 5.5 -> "5.5", -3.5 -> "-3.5", 0.1 -> "0.1". Non-finite
 // values give "inf", "-inf" and "nan".

@@ -75,7 +75,7 @@ void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
             ultimo = ora;
             ++tick;
         });
-        const double minuti_prima = finestra.form().stato().minuti + 60 * finestra.form().stato().ore;
+        const double minuti_prima = finestra.form().stato().istante.minuti + 60 * finestra.form().stato().istante.ore;
         conta.disegni = 0;
         orologio_reale.start();
         pulsante->click();
@@ -84,7 +84,7 @@ void BM_CorsaSecondiDieciSecondi(benchmark::State& state) {
         ciclo.exec();
         pulsante->click();
         const qint64 durata = orologio_reale.elapsed();
-        const double minuti_dopo = finestra.form().stato().minuti + 60 * finestra.form().stato().ore;
+        const double minuti_dopo = finestra.form().stato().istante.minuti + 60 * finestra.form().stato().istante.ore;
 
         state.SetIterationTime(static_cast<double>(durata) / 1000);
         const int attesi = static_cast<int>(durata / 200);

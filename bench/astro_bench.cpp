@@ -22,9 +22,7 @@
 #include <vector>
 
 #include "astro/angoli.h"
-#include "astro/campi.h"
 #include "astro/luogo_apparente.h"
-#include "astro/osservazione.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
@@ -38,12 +36,14 @@ struct Istante {
     double anno, mese, giorno, ore, minuti, secondi, longitudine, fuso;
 };
 
-// Fields of one instant, as the window would hold them.
-CampiFissi campi_istante(const Istante& i) {
-    return {{Campo::Text1, testo_campo(i.anno)},        {Campo::Text2, testo_campo(i.mese)},
-            {Campo::Text3, testo_campo(i.giorno)},      {Campo::Text4, testo_campo(i.ore)},
-            {Campo::Text5, testo_campo(i.minuti)},      {Campo::Text6, testo_campo(i.secondi)},
-            {Campo::Text8, testo_campo(i.longitudine)}, {Campo::Text9, testo_campo(i.fuso)}};
+// One instant, as the window's fields would show it.
+struct Locale {
+    IstanteCivile istante;
+    LuogoOrario luogo;
+};
+Locale locale_di(const Istante& i) {
+    return {come_scritto({i.anno, i.mese, i.giorno, i.ore, i.minuti, i.secondi}),
+            {valore_scritto(i.longitudine), valore_scritto(i.fuso), false}};
 }
 
 // Instants spread over 1900 to 2100, at every hour, longitude and zone.
@@ -58,15 +58,15 @@ std::vector<Istante> istanti() {
 }
 
 void BM_Quorvane(benchmark::State& stato) {
-    std::vector<CampiFissi> campi;
-    for (const Istante& i : istanti()) campi.push_back(campi_istante(i));
-    Osservazione s;
+    std::vector<Locale> locali;
+    for (const Istante& i : istanti()) locali.push_back(locale_di(i));
     std::size_t n = 0;
     for (auto _ : stato) {
-        calcola_astronomia(s, campi[n++ % campi.size()]);
-        benchmark::DoNotOptimize(s.angolo_orario);
-        benchmark::DoNotOptimize(s.declinazione);
-        benchmark::DoNotOptimize(s.distanza_polare);
+        const Locale& l = locali[n++ % locali.size()];
+        const Astronomia a = calcola_astronomia(l.istante, l.luogo, Polo::nord);
+        benchmark::DoNotOptimize(a.luogo.angolo_orario);
+        benchmark::DoNotOptimize(a.luogo.declinazione);
+        benchmark::DoNotOptimize(a.luogo.distanza_polare);
     }
 }
 BENCHMARK(BM_Quorvane);
@@ -115,18 +115,12 @@ void BM_Erfa(benchmark::State& stato) {
 }
 BENCHMARK(BM_Erfa);
 
-Osservazione locale(const Istante& i) {
-    Osservazione s;
-    s.anno = i.anno, s.mese = i.mese, s.giorno = i.giorno;
-    s.ore = i.ore, s.minuti = i.minuti, s.secondi = i.secondi;
-    s.fuso_orario = i.fuso;
-    return s;
-}
+Locale locale(const Istante& i) { return {{i.anno, i.mese, i.giorno, i.ore, i.minuti, i.secondi}, {0, i.fuso, false}}; }
 
 // One instant at a time, each far from the one before: the time scales and
 // the whole of ERFA's star-independent part every time.
 void BM_ApparenteIstante(benchmark::State& stato) {
-    std::vector<Osservazione> istanti_locali;
+    std::vector<Locale> istanti_locali;
     std::vector<double> longitudini;
     for (const Istante& i : istanti()) {
         istanti_locali.push_back(locale(i));
@@ -135,7 +129,7 @@ void BM_ApparenteIstante(benchmark::State& stato) {
     std::size_t n = 0;
     for (auto _ : stato) {
         const std::size_t k = n++ % istanti_locali.size();
-        const auto tempo = scale_tempo(istanti_locali[k]);
+        const auto tempo = scale_tempo(istanti_locali[k].istante, istanti_locali[k].luogo);
         const LuogoApparente p = luogo_apparente(polare_hipparcos(), *tempo, longitudini[k]);
         benchmark::DoNotOptimize(p.angolo_orario);
         benchmark::DoNotOptimize(p.declinazione);
@@ -148,9 +142,7 @@ BENCHMARK(BM_ApparenteIstante);
 // instant, the largest distance from the full computation: of the place of
 // date and of the place about the pole (hour angle and declination), mas.
 void serie(benchmark::State& stato, double passo, long quanti) {
-    Osservazione s;
-    s.anno = 2025, s.mese = 6, s.giorno = 15, s.ore = 20, s.minuti = 30;
-    const ScaleTempo inizio = *scale_tempo(s);
+    const ScaleTempo inizio = *scale_tempo({2025, 6, 15, 20, 30, 0}, {});
     double scarto_massimo = 0;
     long nodi = 0;
     for (auto _ : stato) {

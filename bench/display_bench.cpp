@@ -29,6 +29,7 @@
 #include "display/superficie_registrata.h"
 #include "display/twips.h"
 #include "testing/disegno.h"
+#include "testing/finestra_di_prova.h"
 #include "testing/superficie_immediata.h"
 
 namespace quorvane {
@@ -36,20 +37,19 @@ namespace {
 
 // The entry fields of a cycle: 2025-06-15 22:30:00 (or another minute) at
 // 12.5 degrees east, zone +1.
-CampiFissi campi_del_ciclo(const char* minuti = "30") {
-    return {
-        {Campo::Text1, "2025"}, {Campo::Text2, "6"}, {Campo::Text3, "15"},   {Campo::Text4, "22"},
-        {Campo::Text5, minuti}, {Campo::Text6, "0"}, {Campo::Text8, "12.5"}, {Campo::Text9, "1"},
-    };
-}
+struct CampiDelCiclo {
+    IstanteCivile istante;
+    LuogoOrario luogo;
+};
+CampiDelCiclo campi_del_ciclo(double minuti = 30) { return {{2025, 6, 15, 22, minuti, 0}, {12.5, 1, false}}; }
 
 // A screen, and the design of 15360 x 11520 twips scaled to fit it and centred.
 struct Schermo {
     int larghezza, altezza;  // pixels
     QSize dimensione() const { return {larghezza, altezza}; }
     double altezza_twips() const { return altezza_progetto; }
-    Osservazione stato() const {
-        Osservazione s;
+    prova::FinestraDiProva stato() const {
+        prova::FinestraDiProva s;
         s.centro_x = larghezza_progetto / 2.0;
         s.centro_y = altezza_progetto / 2.0;
         return s;
@@ -69,17 +69,18 @@ Schermo schermo(const benchmark::State& state) {
 }
 
 // One recompute as the window runs it, the astronomy included.
-void ciclo(Superficie& superficie, Osservazione& s, const LetturaCampi& campi, double altezza_twips) {
+void ciclo(Superficie& superficie, prova::FinestraDiProva& s, const CampiDelCiclo& campi, double altezza_twips) {
     prova::reticolo(superficie, s, altezza_twips);
-    calcola_astronomia(s, campi);
-    benchmark::DoNotOptimize(calcola_letture(s));
+    const Astronomia a = calcola_astronomia(campi.istante, campi.luogo, Polo::nord);
+    benchmark::DoNotOptimize(calcola_letture(a.luogo));
+    s.angolo_orario = a.luogo.angolo_orario;
     const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
     disegna_stella(superficie, s.raggio, p.x, p.y);
 }
 
 void BM_Pavimento(benchmark::State& state) {
     const Schermo sc = schermo(state);
-    Osservazione s = sc.stato();
+    prova::FinestraDiProva s = sc.stato();
     s.angolo_orario = 37;
     SuperficieRegistrata registrata;
     prova::reticolo(registrata, s, sc.altezza_twips());
@@ -110,7 +111,7 @@ void BM_Pavimento(benchmark::State& state) {
 
 void BM_Pulisci(benchmark::State& state) {
     const Schermo sc = schermo(state);
-    Osservazione s = sc.stato();
+    prova::FinestraDiProva s = sc.stato();
     SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         prova::reticolo(superficie, s, sc.altezza_twips());
@@ -121,8 +122,8 @@ void BM_Pulisci(benchmark::State& state) {
 template <class Immagine>
 void ciclo_su(benchmark::State& state) {
     const Schermo sc = schermo(state);
-    Osservazione s = sc.stato();
-    const CampiFissi campi = campi_del_ciclo();
+    prova::FinestraDiProva s = sc.stato();
+    const CampiDelCiclo campi = campi_del_ciclo();
     Immagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         ciclo(superficie, s, campi, sc.altezza_twips());
@@ -136,8 +137,8 @@ void BM_Ciclo(benchmark::State& state) { ciclo_su<SuperficieImmagine>(state); }
 // reticle, as an auto-run moves it.
 void BM_CicloStellaMossa(benchmark::State& state) {
     const Schermo sc = schermo(state);
-    Osservazione s = sc.stato();
-    const CampiFissi campi[2] = {campi_del_ciclo("30"), campi_del_ciclo("31")};
+    prova::FinestraDiProva s = sc.stato();
+    const CampiDelCiclo campi[2] = {campi_del_ciclo(30), campi_del_ciclo(31)};
     SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
     std::size_t n = 0;
     for (auto _ : state) {
@@ -152,8 +153,8 @@ void BM_CicloImmediato(benchmark::State& state) { ciclo_su<prova::SuperficieImma
 template <class Immagine>
 void passo_su(benchmark::State& state) {
     const Schermo sc = schermo(state);
-    Osservazione s = sc.stato();
-    const CampiFissi campi = campi_del_ciclo();
+    prova::FinestraDiProva s = sc.stato();
+    const CampiDelCiclo campi = campi_del_ciclo();
     Immagine superficie(sc.dimensione(), 1, sc.proiezione());
     for (auto _ : state) {
         for (int scrittura = 0; scrittura < 7; ++scrittura) prova::reticolo(superficie, s, sc.altezza_twips());

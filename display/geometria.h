@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where the reticle stands in the window: all that the drawing of the reticle
-// and of the star reads of the observation state.
-
-#include "astro/osservazione.h"
+// and of the star reads.
 
 namespace quorvane {
 
@@ -11,8 +9,6 @@ struct Geometria {
     double centro_x = 0, centro_y = 0;  // the reticle centre, twips
     double raggio = 0;                  // the reticle radius R, twips
 };
-
-inline Geometria geometria(const Osservazione& s) { return {s.centro_x, s.centro_y, s.raggio}; }
 
 // The reticle radius R for a client area of that height: 0.99 of half of it, twips.
 inline double raggio_reticolo(double altezza_twips) { return altezza_twips * 0.99 / 2; }

@@ -67,16 +67,17 @@ std::string testo_sessagesimale_con_segno(double valore, const char* unita1, con
     return testo_sessagesimale(valore, unita1, unita2, unita3);
 }
 
-Letture calcola_letture(Osservazione& s) {
-    s.ascensione_retta_ore = s.ascensione_retta / 15;
+Letture calcola_letture(const PostoPolare& s) {
     Letture letture;
-    letture.Label22 = testo_sessagesimale(s.ascensione_retta_ore, "h    ", "m    ", "s");
-    letture.Label6 = testo_decimale(s.ascensione_retta);
-    letture.Label23 = testo_sessagesimale(s.distanza_polare, "°    ", "'    ", "''");
-    letture.Label7 = testo_decimale(s.distanza_polare);
-    letture.Label24 = s.polo == Polo::sud ? testo_sessagesimale_con_segno(s.declinazione, "°    ", "'    ", "''")
-                                          : testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
-    letture.Label8 = testo_decimale(s.declinazione);
+    letture.ascensione_retta_ore = s.ascensione_retta / 15;
+    letture.ascensione_hms = testo_sessagesimale(letture.ascensione_retta_ore, "h    ", "m    ", "s");
+    letture.ascensione_gradi = testo_decimale(s.ascensione_retta);
+    letture.distanza_dms = testo_sessagesimale(s.distanza_polare, "°    ", "'    ", "''");
+    letture.distanza_gradi = testo_decimale(s.distanza_polare);
+    letture.declinazione_dms = descrizione_polo(s.polo).declinazione_con_segno
+                                   ? testo_sessagesimale_con_segno(s.declinazione, "°    ", "'    ", "''")
+                                   : testo_sessagesimale(s.declinazione, "°    ", "'    ", "''");
+    letture.declinazione_gradi = testo_decimale(s.declinazione);
     return letture;
 }
 

@@ -2,18 +2,19 @@
 #pragma once
 #include <string>
 
-#include "astro/osservazione.h"
+#include "astro/luogo_polare.h"
 
 namespace quorvane {
 
-// The six readout texts, by the labels that show them.
+// The six readout texts, named as the labels that show them.
 struct Letture {
-    std::string Label22;  // right ascension, h m s
-    std::string Label6;   // right ascension, decimal degrees
-    std::string Label23;  // distance from the pole, degrees ' ''
-    std::string Label7;   // distance from the pole, decimal degrees
-    std::string Label24;  // declination, degrees ' ''
-    std::string Label8;   // declination, decimal degrees
+    std::string ascensione_hms;       // right ascension, h m s
+    std::string ascensione_gradi;     // right ascension, decimal degrees
+    std::string distanza_dms;         // distance from the pole, degrees ' ''
+    std::string distanza_gradi;       // distance from the pole, decimal degrees
+    std::string declinazione_dms;     // declination, degrees ' ''
+    std::string declinazione_gradi;   // declination, decimal degrees
+    double ascensione_retta_ore = 0;  // the right ascension shown, hours
 };
 
 // testo_campo of the value rounded to nine decimals (picture "#.#########"), then "°".
@@ -29,10 +30,10 @@ std::string testo_sessagesimale(double valore, const char* unita1, const char* u
 // a value of 0 or more as testo_sessagesimale writes it.
 std::string testo_sessagesimale_con_segno(double valore, const char* unita1, const char* unita2, const char* unita3);
 
-// The readouts of the pole's star from ascensione_retta, declinazione and
-// distanza_polare; writes ascensione_retta_ore. In the south the declination,
+// The readouts of the pole's star from its ascensione_retta, declinazione and
+// distanza_polare. In the south the declination,
 // always negative there, is written with its sign apart
 // (testo_sessagesimale_con_segno); Polaris's as it always was.
-Letture calcola_letture(Osservazione& s);
+Letture calcola_letture(const PostoPolare& s);
 
 }  // namespace quorvane

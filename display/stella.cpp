@@ -26,7 +26,8 @@ PosizioneStella posizione_stella(const Geometria& g, double angolo_orario, Visio
     // The hour angle plus a quarter turn, in radians.
     const double angolo_schermo = (angolo_orario - 90) * radianti_per_grado + std::numbers::pi;
     // The south mirrors the northern picture left to right.
-    const double dx = (polo == Polo::sud ? -1 : 1) * g.raggio * frazione_anello * std::cos(angolo_schermo);
+    const double dx =
+        (descrizione_polo(polo).specchio ? -1 : 1) * g.raggio * frazione_anello * std::cos(angolo_schermo);
     const double dy = g.raggio * frazione_anello * std::sin(angolo_schermo);
     switch (visione) {
         case Visione::Radrizzata: return {g.centro_x + dx, g.centro_y - dy, transito_superiore, transito_inferiore};

@@ -11,81 +11,49 @@
 namespace quorvane {
 namespace {
 
-// February's length is asked of bisestile at the moment it is needed, so
-// that the state's leap-year flag follows the year as it is stepped.
-double lunghezza_febbraio(Osservazione& s) {
-    bisestile(s);
-    return *giorni_del_mese(2, s.anno_bisestile);
-}
+double lunghezza_febbraio(const IstanteCivile& s) { return *giorni_del_mese(2, anno_bisestile(s.anno)); }
 
 // Any other month's length, which no year changes.
 double lunghezza(int mese) { return *giorni_del_mese(mese, false); }
 
-// The number picture "#.###": three decimals, a value exactly halfway going
-// away from zero, as std::round does. From 2^52 up a double has no fraction
-// left to round, and scaling it could overflow, so it passes unchanged.
-double tre_decimali(double valore) {
-    if (!(std::fabs(valore) < 0x1p52)) return valore;
-    return std::round(valore * 1000) / 1000;
-}
-
-// Text1..Text5 from the state, then the seconds text the caller chose.
-void scrivi_campi(const Osservazione& s, Campi& campi, const std::string& testo_secondi) {
-    campi.imposta(Campo::Text1, testo_campo(s.anno));
-    campi.imposta(Campo::Text2, testo_campo(s.mese));
-    campi.imposta(Campo::Text3, testo_campo(s.giorno));
-    campi.imposta(Campo::Text4, testo_campo(s.ore));
-    campi.imposta(Campo::Text5, testo_campo(s.minuti));
-    campi.imposta(Campo::Text6, testo_secondi);
-}
-
 // Seconds, minutes and hours share one pattern: an overflow (strictly above
 // the last value of the period, 59 or 23) is tested first and a deficit only
 // when there is none; one period at most is moved per call, and the next unit
-// is called, only when something was carried, before the caller writes the
-// fields back.
-void riporta(double& valore, double periodo, double& successivo, void (*incremento_successivo)(Osservazione&, Campi&),
-             Osservazione& s, Campi& campi) {
+// is carried only when something was carried into it.
+void riporta(double& valore, double periodo, double& successivo, void (*riporto_successivo)(IstanteCivile&),
+             IstanteCivile& s) {
     if (valore > periodo - 1) {
         valore -= periodo;
         successivo += 1;
-        incremento_successivo(s, campi);
+        riporto_successivo(s);
     } else if (valore < 0) {
         valore += periodo;
         successivo -= 1;
-        incremento_successivo(s, campi);
+        riporto_successivo(s);
     }
 }
 
 }  // namespace
 
-void bisestile(Osservazione& s) { s.anno_bisestile = anno_bisestile(s.anno); }
+double secondi_a_millesimi(double secondi) {
+    // From 2^52 up a double has no fraction left to round, and scaling it
+    // could overflow, so it passes unchanged.
+    if (!(std::fabs(secondi) < 0x1p52)) return secondi;
+    return std::round(secondi * 1000) / 1000;
+}
 
-void scrivi_data_ora(const Osservazione& s, Campi& campi) { scrivi_campi(s, campi, testo_campo(s.secondi)); }
-
-void incremento_sc(Osservazione& s, Campi& campi) {
+void riporto_secondi(IstanteCivile& s) {
     // Strictly above 59: a fraction between 59 and 60 is an overflow too.
-    riporta(s.secondi, 60, s.minuti, incremento_mn, s, campi);
-    if (s.secondi >= 0.001) {
-        scrivi_campi(s, campi, testo_campo(tre_decimali(s.secondi)));
-    } else {
-        // Also every negative rest, such as the -0.5 left by 59.5 seconds.
-        s.secondi = 0;
-        scrivi_campi(s, campi, testo_campo(0));
-    }
+    riporta(s.secondi, 60, s.minuti, riporto_minuti, s);
+    // Also every negative rest, such as the -0.5 left by 59.5 seconds.
+    if (!(s.secondi >= 0.001)) s.secondi = 0;
 }
 
-void incremento_mn(Osservazione& s, Campi& campi) {
-    riporta(s.minuti, 60, s.ore, incremento_hh, s, campi);
-    scrivi_data_ora(s, campi);
-}
+void riporto_minuti(IstanteCivile& s) { riporta(s.minuti, 60, s.ore, riporto_ore, s); }
 
-void incremento_hh(Osservazione& s, Campi& campi) {
-    riporta(s.ore, 24, s.giorno, incremento_gg, s, campi);
-    scrivi_data_ora(s, campi);
-}
+void riporto_ore(IstanteCivile& s) { riporta(s.ore, 24, s.giorno, riporto_giorni, s); }
 
-void incremento_gg(Osservazione& s, Campi& campi) {
+void riporto_giorni(IstanteCivile& s) {
     // The months are visited from December down to January, each test reading
     // the month as the earlier ones left it. A deficit moves the date into the
     // month visited next, so it keeps borrowing within the call; an overflow
@@ -128,10 +96,9 @@ void incremento_gg(Osservazione& s, Campi& campi) {
             }
         }
     }
-    scrivi_data_ora(s, campi);
 }
 
-void incremento_mm(Osservazione& s, Campi& campi) {
+void riporto_mesi(IstanteCivile& s) {
     // Five independent tests; a month outside 1..12 is not reduced modulo 12.
     if (s.mese > 12) {
         s.mese = 1;
@@ -141,17 +108,62 @@ void incremento_mm(Osservazione& s, Campi& campi) {
         s.mese = 12;
         s.anno -= 1;
     }
-    // February is left to the last test, which reads the year's flag.
+    // February is left to the last test, which reads the year's rule.
     const std::optional<int> giorni = giorni_del_mese(s.mese, false);
     if (s.giorno == 30 && giorni == 31) s.giorno = 31;
     if (s.giorno == 31 && giorni == 30) s.giorno = 30;
     if (s.giorno > 27 && s.mese == 2) s.giorno = lunghezza_febbraio(s);
+}
+
+void riporto_anni(IstanteCivile& s) {
+    // A year step changes the length of February only.
+    if (s.giorno == 29 && s.mese == 2) s.giorno = lunghezza_febbraio(s);
+}
+
+void scrivi_data_ora(const IstanteCivile& s, Campi& campi) {
+    campi.imposta(Campo::anno, testo_campo(s.anno));
+    campi.imposta(Campo::mese, testo_campo(s.mese));
+    campi.imposta(Campo::giorno, testo_campo(s.giorno));
+    campi.imposta(Campo::ore, testo_campo(s.ore));
+    campi.imposta(Campo::minuti, testo_campo(s.minuti));
+    campi.imposta(Campo::secondi, testo_campo(s.secondi));
+}
+
+IstanteCivile leggi_data_ora(const LetturaCampi& campi) {
+    return {valore_campo(campi.testo(Campo::anno)),   valore_campo(campi.testo(Campo::mese)),
+            valore_campo(campi.testo(Campo::giorno)), valore_campo(campi.testo(Campo::ore)),
+            valore_campo(campi.testo(Campo::minuti)), valore_campo(campi.testo(Campo::secondi))};
+}
+
+void incremento_sc(IstanteCivile& s, Campi& campi) {
+    riporto_secondi(s);
+    IstanteCivile mostrato = s;
+    mostrato.secondi = secondi_a_millesimi(s.secondi);
+    scrivi_data_ora(mostrato, campi);
+}
+
+void incremento_mn(IstanteCivile& s, Campi& campi) {
+    riporto_minuti(s);
     scrivi_data_ora(s, campi);
 }
 
-void incremento_aa(Osservazione& s, Campi& campi) {
-    // A year step changes the length of February only.
-    if (s.giorno == 29 && s.mese == 2) s.giorno = lunghezza_febbraio(s);
+void incremento_hh(IstanteCivile& s, Campi& campi) {
+    riporto_ore(s);
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_gg(IstanteCivile& s, Campi& campi) {
+    riporto_giorni(s);
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_mm(IstanteCivile& s, Campi& campi) {
+    riporto_mesi(s);
+    scrivi_data_ora(s, campi);
+}
+
+void incremento_aa(IstanteCivile& s, Campi& campi) {
+    riporto_anni(s);
     scrivi_data_ora(s, campi);
 }
 

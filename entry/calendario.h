@@ -1,29 +1,42 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Calendar stepping with carry. Each procedure brings the six date and time
-// values back into the calendar after its own unit was changed, hands an
-// overflow or a deficit on to the next unit, and writes all six values back
-// into Text1..Text6 (each write runs that field's change check).
-// Month lengths are Gregorian for every year, also before 1582.
+// Calendar stepping with carry. Each carry brings the six date and time values
+// back into the calendar after its own unit was changed, and hands an overflow
+// or a deficit on to the next unit. Month lengths are Gregorian for every
+// year, also before 1582.
 
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "entry/campi_scrivibili.h"
 
 namespace quorvane {
 
-// The leap-year rule (anno_bisestile in calendario_gregoriano.h) recorded in
-// the state. Reads anno; writes anno_bisestile.
-void bisestile(Osservazione& s);
+// The carries, on the instant alone.
+void riporto_secondi(IstanteCivile& s);  // seconds -> minutes; a rest below a millisecond becomes 0
+void riporto_minuti(IstanteCivile& s);   // minutes -> hours
+void riporto_ore(IstanteCivile& s);      // hours -> days
+void riporto_giorni(IstanteCivile& s);   // days -> months and years, in place
+void riporto_mesi(IstanteCivile& s);     // months -> years; day at the month's end
+void riporto_anni(IstanteCivile& s);     // years; 29 February
 
-void incremento_sc(Osservazione& s, Campi& campi);  // seconds -> minutes
-void incremento_mn(Osservazione& s, Campi& campi);  // minutes -> hours
-void incremento_hh(Osservazione& s, Campi& campi);  // hours -> days
-void incremento_gg(Osservazione& s, Campi& campi);  // days -> months and years, in place
-void incremento_mm(Osservazione& s, Campi& campi);  // months -> years; day at the month's end
-void incremento_aa(Osservazione& s, Campi& campi);  // years; 29 February
+// The seconds as their field shows them after their own carry: three
+// decimals (picture "#.###"), a value exactly halfway going away from zero.
+double secondi_a_millesimi(double secondi);
 
-// The write-back that ends every stepping procedure: Text1..Text6 = testo_campo
-// of anno..secondi, in this order.
-void scrivi_data_ora(const Osservazione& s, Campi& campi);
+// The stepping procedures of the fields: the unit's carry, then Text1..Text6
+// written once (each write that changes a field runs its change check). The
+// seconds' procedure writes the seconds as secondi_a_millesimi gives them; the
+// instant keeps them in full.
+void incremento_sc(IstanteCivile& s, Campi& campi);
+void incremento_mn(IstanteCivile& s, Campi& campi);
+void incremento_hh(IstanteCivile& s, Campi& campi);
+void incremento_gg(IstanteCivile& s, Campi& campi);
+void incremento_mm(IstanteCivile& s, Campi& campi);
+void incremento_aa(IstanteCivile& s, Campi& campi);
+
+// Text1..Text6 = testo_campo of anno..secondi, in this order.
+void scrivi_data_ora(const IstanteCivile& s, Campi& campi);
+
+// Text1..Text6 through valore_campo (an empty field gives 0).
+IstanteCivile leggi_data_ora(const LetturaCampi& campi);
 
 }  // namespace quorvane

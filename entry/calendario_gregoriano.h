@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The Gregorian calendar's facts, for every year: also before 1582, and for
-// years no integer type holds. The stepping procedures and the field checks
-// reach the leap-year rule through bisestile, which records its answer in the
-// state.
+// years no integer type holds.
 
 #include <optional>
 

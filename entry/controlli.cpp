@@ -5,7 +5,6 @@
 #include <string>
 
 #include "astro/testo_campo.h"
-#include "entry/calendario.h"
 #include "entry/calendario_gregoriano.h"
 #include "entry/limiti.h"
 
@@ -23,16 +22,16 @@ struct Limiti {
 
 std::optional<Limiti> limiti_di(Campo campo) {
     switch (campo) {
-        case Campo::Text2: return Limiti{1, "1", 12, "12"};
-        case Campo::Text3: return Limiti{1, "1", 31, "31"};
-        case Campo::Text4: return Limiti{0, "0", 23, "23"};
-        case Campo::Text5: return Limiti{0, "0", 59, "59"};
-        case Campo::Text6: return Limiti{0, "0", 59, "59"};
+        case Campo::mese: return Limiti{1, "1", 12, "12"};
+        case Campo::giorno: return Limiti{1, "1", 31, "31"};
+        case Campo::ore: return Limiti{0, "0", 23, "23"};
+        case Campo::minuti: return Limiti{0, "0", 59, "59"};
+        case Campo::secondi: return Limiti{0, "0", 59, "59"};
         default: return std::nullopt;  // the year has no bounds
     }
 }
 
-bool data_ora(Campo campo) { return campo != Campo::Text8 && campo != Campo::Text9; }
+bool data_ora(Campo campo) { return campo != Campo::longitudine && campo != Campo::fuso; }
 
 // Longitude and zone let a lone "-" through so that a negative value can be typed.
 bool accettato_durante_scrittura(std::string_view testo) { return testo == "-" || testo_numerico(testo); }
@@ -50,18 +49,17 @@ void uscita_limitata(Campo campo, Campi& campi, const Ridisegno& pulisci, const 
     if (valore_campo(campi.testo(campo)) > limite.massimo) campi.imposta(campo, testo_breve(limite.massimo));
 }
 
-void uscita_giorno(Osservazione& s, Campi& campi) {
-    s.anno = valore_campo(campi.testo(Campo::Text1));
-    const double mese = valore_campo(campi.testo(Campo::Text2));
-    bisestile(s);
-    const std::string giorno = campi.testo(Campo::Text3);
+void uscita_giorno(Campi& campi) {
+    const bool bisestile = anno_bisestile(valore_campo(campi.testo(Campo::anno)));
+    const double mese = valore_campo(campi.testo(Campo::mese));
+    const std::string giorno = campi.testo(Campo::giorno);
     if (!testo_numerico(giorno)) {
-        campi.imposta(Campo::Text3, "");
+        campi.imposta(Campo::giorno, "");
         return;
     }
     // Nothing for a month that is not a whole number 1..12.
-    const std::optional<int> giorni = giorni_del_mese(mese, s.anno_bisestile);
-    if (giorni && valore_campo(giorno) > *giorni) campi.imposta(Campo::Text3, std::to_string(*giorni));
+    const std::optional<int> giorni = giorni_del_mese(mese, bisestile);
+    if (giorni && valore_campo(giorno) > *giorni) campi.imposta(Campo::giorno, std::to_string(*giorni));
 }
 
 }  // namespace
@@ -82,14 +80,14 @@ void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci) {
     if (valore_campo(campi.testo(campo)) > limiti->superiore) campi.imposta(campo, limiti->sostituto_superiore);
 }
 
-void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci) {
+void controllo_uscita(Campo campo, Campi& campi, const Ridisegno& pulisci) {
     switch (campo) {
-        case Campo::Text1:
+        case Campo::anno:
             if (!testo_numerico(campi.testo(campo))) campi.imposta(campo, "");
             break;
-        case Campo::Text3: uscita_giorno(s, campi); break;
-        case Campo::Text8: uscita_limitata(campo, campi, pulisci, limiti::longitudine); break;
-        case Campo::Text9: uscita_limitata(campo, campi, pulisci, limiti::fuso); break;
+        case Campo::giorno: uscita_giorno(campi); break;
+        case Campo::longitudine: uscita_limitata(campo, campi, pulisci, limiti::longitudine); break;
+        case Campo::fuso: uscita_limitata(campo, campi, pulisci, limiti::fuso); break;
         default: break;  // month, hours, minutes and seconds have no focus-loss check
     }
 }

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "astro/osservazione.h"
 #include "entry/campi_scrivibili.h"
 
 namespace quorvane {
@@ -19,9 +18,9 @@ using Ridisegno = std::function<void()>;
 void controllo_cambio(Campo campo, Campi& campi, const Ridisegno& pulisci);
 
 // Focus-loss check: Text1 empties a non-number; Text3 caps the day at the
-// length of the month in Text2 and Text1 (writes anno and anno_bisestile);
+// length of the month in Text2 and Text1;
 // Text8 and Text9 redraw, turn a non-number into "0" and clamp to the bounds
 // of limiti::longitudine and limiti::fuso. The other fields have none.
-void controllo_uscita(Campo campo, Osservazione& s, Campi& campi, const Ridisegno& pulisci);
+void controllo_uscita(Campo campo, Campi& campi, const Ridisegno& pulisci);
 
 }  // namespace quorvane

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The eighteen step buttons and the six auto-run buttons with their timers.
+// What the eighteen step buttons and the six auto-run buttons with their
+// timers do; the control table gives each button its unit and amount.
 
 #include <array>
+#include <span>
 #include <string_view>
 
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "entry/campi_scrivibili.h"
 
 namespace quorvane {
@@ -17,7 +19,7 @@ constexpr bool misura_tempo(Unita unita) {
     return unita == Unita::ore || unita == Unita::minuti || unita == Unita::secondi;
 }
 
-using Riporto = void (*)(Osservazione&, Campi&);
+using Riporto = void (*)(IstanteCivile&, Campi&);
 
 struct PulsantePasso {
     std::string_view nome;        // Command28 ...
@@ -38,13 +40,14 @@ struct CorsaAutomatica {
 
 inline constexpr int intervallo_corsa_ms = 200;
 
-extern const std::array<PulsantePasso, 18> pulsanti_passo;
-extern const std::array<CorsaAutomatica, 6> corse_automatiche;
+// The unit's value of an instant.
+double& valore_di(Unita unita, IstanteCivile& s);
 
-// One step, without the recompute that follows it: reads Text1..Text6 into
-// anno..secondi with valore_campo, adds the amount to the unit's value and
-// runs the carry procedure, which writes the six fields back.
-void esegui_passo(Unita unita, double quantita, Riporto riporto, Osservazione& s, Campi& campi);
+// One step, without the recompute that follows it: reads Text1..Text6 with
+// valore_campo, adds the amount to the unit's value and runs the carry
+// procedure, which writes the six fields back. Returns the instant reached,
+// as the carry left it.
+IstanteCivile esegui_passo(Unita unita, double quantita, Riporto riporto, Campi& campi);
 
 // What the auto-run needs of the window: its six timers and the enabled state
 // of the six auto-run buttons.
@@ -57,8 +60,9 @@ public:
     virtual void abilita_pulsante(std::string_view nome, bool abilitato) = 0;
 };
 
-// The click on an auto-run button: stops its running timer and enables all six
-// buttons, or starts the timer and leaves only this button enabled. Moves nothing.
-void commuta_corsa(const CorsaAutomatica& corsa, ComandiCorsa& comandi);
+// The click on an auto-run button: stops its running timer and enables all
+// the auto-run buttons (tutte), or starts the timer and leaves only this
+// button enabled. Moves nothing.
+void commuta_corsa(const CorsaAutomatica& corsa, std::span<const CorsaAutomatica> tutte, ComandiCorsa& comandi);
 
 }  // namespace quorvane

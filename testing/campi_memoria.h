@@ -14,11 +14,11 @@
 
 namespace quorvane::prova {
 
-inline constexpr std::array<Campo, 8> tutti_i_campi{Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
-                                                    Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};
+inline constexpr std::array<Campo, 8> tutti_i_campi{Campo::anno,   Campo::mese,    Campo::giorno,      Campo::ore,
+                                                    Campo::minuti, Campo::secondi, Campo::longitudine, Campo::fuso};
 
-inline constexpr std::array<Campo, 6> campi_data_ora{Campo::Text1, Campo::Text2, Campo::Text3,
-                                                     Campo::Text4, Campo::Text5, Campo::Text6};
+inline constexpr std::array<Campo, 6> campi_data_ora{Campo::anno, Campo::mese,   Campo::giorno,
+                                                     Campo::ore,  Campo::minuti, Campo::secondi};
 
 class CampiMemoria : public Campi {
 public:

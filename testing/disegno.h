@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The bare reticle as the window's redraw draws it, for tests and benchmarks
-// that hold a whole observation state.
+// The bare reticle as the window's redraw draws it, for tests and benchmarks.
 
-#include "astro/osservazione.h"
 #include "display/geometria.h"
 #include "display/reticolo.h"
 #include "display/superficie.h"
 
 namespace quorvane::prova {
 
-// raggio from the height into the state, then the reticle round the state's centre.
-inline void reticolo(Superficie& superficie, Osservazione& s, double altezza_twips) {
-    s.raggio = raggio_reticolo(altezza_twips);
-    disegna_reticolo(superficie, geometria(s));
+// raggio from the height into the geometry, then the reticle round its centre.
+inline void reticolo(Superficie& superficie, Geometria& g, double altezza_twips) {
+    g.raggio = raggio_reticolo(altezza_twips);
+    disegna_reticolo(superficie, g);
 }
 
 }  // namespace quorvane::prova

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "astro/campi.h"
+#include "entry/campi_scrivibili.h"
 
 namespace quorvane::prova {
 

@@ -15,11 +15,11 @@ std::string fuori_anni_apparenti(const std::string& istante) {
 
 std::optional<std::string> aggiungi_apparente(Calcolo& c, SerieApparente& serie,
                                               const std::optional<Osservatore>& osservatore) {
-    // The state after the method holds the entered instant, the zone read from
-    // its field and the legal setting: what the time scales need.
-    const auto tempo = scale_tempo(c.stato);
+    // The instant the method computed from, the zone and the legal setting:
+    // what the time scales need.
+    const auto tempo = scale_tempo(c.istante, c.luogo_orario);
     if (!tempo) return fuori_anni_apparenti(testo_istante(c.locale));
-    const double longitudine = valore_campo(c.longitudine);
+    const double longitudine = c.luogo_orario.longitudine;
 
     PostoApparente p;
     p.tempo = *tempo;

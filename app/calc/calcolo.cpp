@@ -2,7 +2,6 @@
 #include "app/calc/calcolo.h"
 
 #include "app/zona_oraria/zona_oraria.h"
-#include "astro/campi.h"
 #include "astro/ricalcolo.h"
 #include "astro/testo_campo.h"
 
@@ -36,18 +35,13 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     c.zona = impostazione.zona;
     c.abbreviazione = impostazione.abbreviazione;
     c.visione = visione;
-    const CampiFissi campi{
-        {Campo::Text1, c.testi_data_ora[0]}, {Campo::Text2, c.testi_data_ora[1]},
-        {Campo::Text3, c.testi_data_ora[2]}, {Campo::Text4, c.testi_data_ora[3]},
-        {Campo::Text5, c.testi_data_ora[4]}, {Campo::Text6, c.testi_data_ora[5]},
-        {Campo::Text8, c.longitudine},       {Campo::Text9, c.fuso},
-    };
+    c.istante = come_scritto(locale);
+    c.luogo_orario = {c.longitudine_gradi, c.fuso_ore, c.legale};
 
-    Osservazione& s = c.stato;
-    s.polo = polo;
-    s.correzione_legale = correzione_legale_per(c.legale);
-    c.intermedi = calcola_astronomia(s, campi);
-    c.letture = calcola_letture(s);
+    const Astronomia a = calcola_astronomia(c.istante, c.luogo_orario, polo);
+    c.intermedi = a.intermedi;
+    c.stato = a.luogo;
+    c.letture = calcola_letture(c.stato);
 
     if (const std::optional<double> secondi = secondi_locali(locale))
         c.ut_secondi = *secondi - anticipo_orologio_ore(c.fuso_ore, c.legale) * 3600;

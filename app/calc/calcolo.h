@@ -18,7 +18,8 @@
 #include "app/lettura_orologio.h"
 #include "app/orologio.h"
 #include "app/zona_oraria/passo_zona.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
+#include "astro/luogo_polare.h"
 #include "astro/ricalcolo.h"
 #include "display/letture.h"
 #include "display/stella.h"
@@ -40,14 +41,17 @@ struct Calcolo {
     // rule did to the day's clock time (skipped, or shown twice).
     Spostamento spostamento = Spostamento::nessuno;
 
-    // Taken right after the sidereal time: the mean place reuses the jd field
-    // for the Julian Day without zone, longitude and daylight terms.
+    // What the astronomy computed from: the instant as its fields show it
+    // (come_scritto of locale), and the longitude, zone and time base.
+    IstanteCivile istante;
+    LuogoOrario luogo_orario;
+
+    // The sidereal time and what it was computed from.
     Intermedi intermedi;
 
-    // The state at the end: the place and hour angle of the pole's star
-    // (stato.polo: Polaris, or sigma Octantis), and what the plot needs
-    // besides the geometry.
-    Osservazione stato;
+    // The mean place and hour angle of the pole's star (stato.polo: Polaris,
+    // or sigma Octantis), and its readouts.
+    LuogoMedioPolare stato;
     Letture letture;
 
     // With --transits: the local clock times of the next upper and lower
@@ -68,8 +72,9 @@ struct Calcolo {
 // reads them ("9.05.03" and "15/06/2000"; a year of two digits is 20yy).
 std::pair<Data, Ora> istante_da_orologio(const LetturaOrologio& lettura);
 
-// The instant as the window computes it, from the six date and time values,
-// Text8, Text9 and the solar/legal setting, for the star of the pole.
+// The instant as the window computes it, from the six date and time values as
+// their fields show them, the longitude, the zone and the solar/legal
+// setting, for the star of the pole.
 Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione, Visione visione,
                 Polo polo = Polo::nord);
 

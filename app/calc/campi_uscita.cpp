@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/zona_oraria/zona_oraria.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
@@ -171,19 +171,19 @@ const CampoUscita campi[] = {
     {"lower_local_time", "transits", "local clock, Y-MM-DD HH:MM:SS", Presenza::transiti,
      [](const Calcolo& c) { return testo(c.transito_inferiore); }, "the next lower transit, to the second"},
 
-    {"ra_hms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label22); },
+    {"ra_hms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.ascensione_hms); },
      "the window's readout of the right ascension in h m s"},
-    {"ra_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label6); },
+    {"ra_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.ascensione_gradi); },
      "its readout of the right ascension in degrees"},
     {"pole_distance_dms", "readouts", "display text", Presenza::sempre,
-     [](const Calcolo& c) { return prestato(c.letture.Label23); },
+     [](const Calcolo& c) { return prestato(c.letture.distanza_dms); },
      "its readout of the distance from the pole in degrees, minutes and seconds"},
     {"pole_distance_deg", "readouts", "display text", Presenza::sempre,
-     [](const Calcolo& c) { return prestato(c.letture.Label7); },
+     [](const Calcolo& c) { return prestato(c.letture.distanza_gradi); },
      "its readout of the distance from the pole in degrees"},
-    {"dec_dms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label24); },
+    {"dec_dms", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.declinazione_dms); },
      "its readout of the declination in degrees, minutes and seconds"},
-    {"dec_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.Label8); },
+    {"dec_deg", "readouts", "display text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.letture.declinazione_gradi); },
      "its readout of the declination in degrees"},
 
     {"tt_minus_ut1_s", "apparent", "seconds", Presenza::apparente,

@@ -13,7 +13,7 @@
 
 #include "app/zona_oraria/zona_oraria.h"
 #include "astro/angoli.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
 
@@ -300,8 +300,8 @@ std::string lettura(double angolo_orario, Visione visione, Polo polo) {
 std::string testo_apparente(const Calcolo& c, const PostoApparente& p) {
     const LuogoApparente& l = p.luogo;
     std::string testo = std::string("\n") + nome_stella(c.stato.polo) +
-                        ", apparent place of date (ERFA, IAU 2006/2000A, " +
-                        (c.stato.polo == Polo::sud ? "Gaia DR3" : "Hipparcos") + ")\n";
+                        ", apparent place of date (ERFA, IAU 2006/2000A, " + descrizione_polo(c.stato.polo).catalogo +
+                        ")\n";
     testo += riga("TT - UT1", numero_con_unita(p.tempo.delta_t, 3, " s") + "  " +
                                   (p.tempo.da_secondi_intercalari ? "UTC and ERFA's leap seconds"
                                                                   : "Delta T of Espenak and Meeus") +

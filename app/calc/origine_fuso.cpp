@@ -8,7 +8,7 @@
 
 #include "app/zona_oraria/citta_zona.h"
 #include "app/zona_oraria/giorni_civili.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {

@@ -6,8 +6,6 @@
 #include <charconv>
 
 #include "app/riga_comando/citazione.h"
-#include "astro/ricalcolo.h"
-#include "astro/testo_campo.h"
 #include "entry/calendario.h"
 #include "entry/passi.h"
 
@@ -79,30 +77,32 @@ int confronta(const IstanteOrologio& a, const IstanteOrologio& b) {
     return 0;
 }
 
-std::string PassiSerie::CampiSerie::testo(Campo campo) const { return testi_[static_cast<int>(campo)]; }
+namespace {
 
-PassiSerie::PassiSerie(const IstanteOrologio& inizio, const Durata& passo) : passo_(passo) {
-    imposta_istante(s_, inizio);
-    scrivi_data_ora(s_, campi_);
-    leggi_campi();
+// One press of a step button on the instant: the amount added to the unit, its
+// carry, and the values as the six fields then show them.
+void premi(IstanteOrologio& istante, Unita unita, double quantita, void (*riporto)(IstanteCivile&)) {
+    valore_di(unita, istante) += quantita;
+    riporto(istante);
+    if (unita == Unita::secondi) istante.secondi = secondi_a_millesimi(istante.secondi);
+    istante = come_scritto(istante);
 }
 
-void PassiSerie::leggi_campi() {
-    leggi_data_ora(s_, campi_);
-    istante_ = {s_.anno, s_.mese, s_.giorno, s_.ore, s_.minuti, s_.secondi};
-}
+}  // namespace
+
+PassiSerie::PassiSerie(const IstanteOrologio& inizio, const Durata& passo)
+    : passo_(passo), istante_(come_scritto(inizio)) {}
 
 void PassiSerie::avanza() {
     // Smallest unit first, as the seconds, minute, hour and day buttons would be pressed.
     const int segno = passo_.segno;
-    if (passo_.secondi) esegui_passo(Unita::secondi, segno * passo_.secondi, incremento_sc, s_, campi_);
-    if (passo_.minuti) esegui_passo(Unita::minuti, segno * passo_.minuti, incremento_mn, s_, campi_);
-    if (passo_.ore) esegui_passo(Unita::ore, segno * passo_.ore, incremento_hh, s_, campi_);
+    if (passo_.secondi) premi(istante_, Unita::secondi, segno * passo_.secondi, riporto_secondi);
+    if (passo_.minuti) premi(istante_, Unita::minuti, segno * passo_.minuti, riporto_minuti);
+    if (passo_.ore) premi(istante_, Unita::ore, segno * passo_.ore, riporto_ore);
     for (std::int64_t giorni = passo_.giorni; giorni > 0; giorni -= giorni_per_pressione) {
         const double parte = static_cast<double>(std::min(giorni, giorni_per_pressione));
-        esegui_passo(Unita::giorno, segno * parte, incremento_gg, s_, campi_);
+        premi(istante_, Unita::giorno, segno * parte, riporto_giorni);
     }
-    leggi_campi();
 }
 
 }  // namespace quorvane

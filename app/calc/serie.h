@@ -2,8 +2,8 @@
 #pragma once
 // A series of local clock instants, stepped as the window's step buttons step
 // its six date and time fields: each unit of the step added to its value and
-// carried by that unit's procedure (incremento_sc, _mn, _hh, _gg), the fields
-// written back as text and read again for the next step.
+// carried by that unit's carry, and the instant taken as its fields would show
+// it (come_scritto) before the next.
 
 #include <cstdint>
 #include <map>
@@ -13,8 +13,7 @@
 #include <variant>
 
 #include "app/lettura_orologio.h"
-#include "astro/osservazione.h"
-#include "entry/campi_scrivibili.h"
+#include "astro/istante_civile.h"
 
 namespace quorvane {
 
@@ -42,26 +41,14 @@ class PassiSerie {
 public:
     PassiSerie(const IstanteOrologio& inizio, const Durata& passo);
 
-    // The instant the fields hold now.
+    // The instant reached, as its fields would show it.
     const IstanteOrologio& istante() const { return istante_; }
 
     // One step of the series.
     void avanza();
 
 private:
-    class CampiSerie : public Campi {
-    public:
-        std::string testo(Campo campo) const override;
-        void imposta(Campo campo, const std::string& testo) override { testi_[static_cast<int>(campo)] = testo; }
-
-    private:
-        std::string testi_[8];
-    };
-    void leggi_campi();
-
     Durata passo_;
-    CampiSerie campi_;
-    Osservazione s_;
     IstanteOrologio istante_;
 };
 

@@ -11,7 +11,7 @@
 
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/angoli.h"
-#include "astro/osservazione.h"
+#include "astro/istante_civile.h"
 #include "astro/tempo_siderale.h"
 
 namespace quorvane {

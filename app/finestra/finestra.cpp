@@ -55,10 +55,7 @@ Proiezione proiezione(const ScalaProgetto& scala) { return {scala.scala, QPointF
 // A label whose caption is in words, and whose size follows each new one:
 // one with a caption of its own, and those that only an option builds, whose
 // captions the form writes.
-bool in_parole(const Controllo& c) {
-    return !c.didascalia.empty() || &c == &controllo_luogo_apparente() || &c == &controllo_lettura_quadrante() ||
-           &c == &controllo_longitudine_dal_fuso() || &c == &controllo_tempo_reale();
-}
+bool in_parole(const Controllo& c) { return !c.didascalia.empty() || c.in_parole; }
 
 void esci_subito() {
     std::fflush(stdout);
@@ -434,12 +431,10 @@ void Finestra::abilita_pulsante(std::string_view nome, bool abilitato) {
 }
 
 void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo) {
-    // Label25 and Label26 exist only with their options, Label30 only when the
-    // longitude is the zone's city's, Label31 only when --gps gave no place,
-    // Label32 only in live mode, Label33 only with warnings: the form's first
-    // caption for one builds it. Label30, Label32 and Label33 go with their captions.
-    const bool con_didascalia =
-        etichetta == Etichetta::Label30 || etichetta == Etichetta::Label32 || etichetta == Etichetta::Label33;
+    // An optional label (its row says so) exists only once the form writes a
+    // caption for it; one flagged so is shown only while it has a caption.
+    const Controllo* facoltativa_riga = controllo_facoltativo(etichetta);
+    const bool con_didascalia = facoltativa_riga && facoltativa_riga->solo_con_didascalia;
     if (!etichette_[static_cast<std::size_t>(etichetta)] && !(con_didascalia && testo.empty()))
         if (const Controllo* facoltativa = controllo_facoltativo(etichetta)) crea_facoltativa(*facoltativa);
     QLabel* e = etichette_[static_cast<std::size_t>(etichetta)];
@@ -463,7 +458,7 @@ void Finestra::imposta_didascalia(Etichetta etichetta, const std::string& testo)
     if (!c) c = riga_di(e);
     if (c && in_parole(*c)) adatta_didascalia(*e, carattere_qt(c->carattere, scala_), true);
     // New warnings are told to assistive technology as they come, as a save's outcome is.
-    if (etichetta == Etichetta::Label33 && !nuovo.isEmpty()) {
+    if (etichetta == Etichetta::avvisi && !nuovo.isEmpty()) {
         QAccessibleEvent avviso(e, QAccessible::Alert);
         QAccessible::updateAccessibility(&avviso);
     }

@@ -50,7 +50,7 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"tz",        [](const OpzioniComuni& o) { return o.fuso_iana; }},
     {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
     // The north is the default: its file stays as it was without the key.
-    {"pole",      [](const OpzioniComuni& o) { return o.polo == Polo::sud ? std::optional<std::string>("south") : std::nullopt; }},
+    {"pole",      [](const OpzioniComuni& o) { return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
     // The observer's air goes with the latitude; without one, it waits in the file.

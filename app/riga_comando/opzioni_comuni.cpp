@@ -148,8 +148,8 @@ std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argo
 }
 
 std::optional<Polo> polo_da_testo(std::string_view testo) {
-    if (testo == "north") return Polo::nord;
-    if (testo == "south") return Polo::sud;
+    for (Polo polo : {Polo::nord, Polo::sud})
+        if (testo == descrizione_polo(polo).nome) return polo;
     return std::nullopt;
 }
 

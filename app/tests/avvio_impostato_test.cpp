@@ -37,7 +37,8 @@ struct Esito {
 Esito esito(const prova::FormDiProva& prova) {
     const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
     EXPECT_TRUE(stella);
-    return {prova.form.stato().angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0, letture(prova.vista)};
+    return {prova.form.stato().stella.angolo_orario, stella ? stella->x : 0, stella ? stella->y : 0,
+            letture(prova.vista)};
 }
 
 // Started with the settings, the first picture is the one that the default
@@ -58,16 +59,16 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
         prova::FormDiProva impostata({"21.30.00", "15/07/2025"});
         impostata.form.imposta_avvio(c.avvio);
         impostata.avvia();
-        EXPECT_EQ(impostata.vista.testo(Campo::Text8), c.avvio.longitudine);
-        EXPECT_EQ(impostata.vista.testo(Campo::Text9), c.avvio.fuso);
-        EXPECT_EQ(impostata.vista.didascalia(Etichetta::Label21), c.avvio.legale ? "Ora Legale" : "Ora Solare");
-        EXPECT_EQ(impostata.form.stato().correzione_legale, c.avvio.legale ? -1 : 0);
+        EXPECT_EQ(impostata.vista.testo(Campo::longitudine), c.avvio.longitudine);
+        EXPECT_EQ(impostata.vista.testo(Campo::fuso), c.avvio.fuso);
+        EXPECT_EQ(impostata.vista.didascalia(Etichetta::base_oraria), c.avvio.legale ? "Ora Legale" : "Ora Solare");
+        EXPECT_EQ(impostata.form.stato().luogo.correzione_legale(), c.avvio.legale ? -1 : 0);
         EXPECT_EQ(impostata.vista.opzione(), c.avvio.visione);
 
         prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
         a_mano.avvia();
-        a_mano.vista.incolla(Campo::Text8, c.avvio.longitudine);
-        a_mano.vista.incolla(Campo::Text9, c.avvio.fuso);
+        a_mano.vista.incolla(Campo::longitudine, c.avvio.longitudine);
+        a_mano.vista.incolla(Campo::fuso, c.avvio.fuso);
         if (c.avvio.legale) a_mano.vista.premi("Command1");
         a_mano.vista.premi(c.premuto ? c.premuto : "Command34");
 
@@ -76,7 +77,8 @@ TEST(AvvioImpostato, TheFirstPictureIsThatOfTheSettingsEnteredByHand) {
         EXPECT_EQ(visto.x, atteso.x);
         EXPECT_EQ(visto.y, atteso.y);
         EXPECT_EQ(visto.letture, atteso.letture);
-        EXPECT_EQ(impostata.vista.didascalia(Etichetta::Label10), a_mano.vista.didascalia(Etichetta::Label10));
+        EXPECT_EQ(impostata.vista.didascalia(Etichetta::transito_alto),
+                  a_mano.vista.didascalia(Etichetta::transito_alto));
     }
 }
 
@@ -91,29 +93,29 @@ TEST(AvvioImpostato, TheClocksZoneSetsZoneAndTimeBaseAtStartUpAndOnAdesso) {
     ASSERT_EQ(fuso.chieste.size(), 1u);
     EXPECT_EQ(fuso.chieste[0].ora, "21.30.00");
     EXPECT_EQ(fuso.chieste[0].data, "15/07/2025");
-    EXPECT_EQ(prova.vista.testo(Campo::Text9), "1");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
-    EXPECT_EQ(prova.form.stato().correzione_legale, -1);
+    EXPECT_EQ(prova.vista.testo(Campo::fuso), "1");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
+    EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), -1);
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
 
     // The same picture as the zone and the time base given by hand.
     prova::FormDiProva a_mano({"21.30.00", "15/07/2025"});
     a_mano.form.imposta_avvio({"12.5", "1", true, Visione::Radrizzata});
     a_mano.avvia();
-    EXPECT_EQ(prova.form.stato().angolo_orario, a_mano.form.stato().angolo_orario);
+    EXPECT_EQ(prova.form.stato().stella.angolo_orario, a_mano.form.stato().stella.angolo_orario);
 
     // Winter: "adesso" reads the clock, and the zone's rules again.
     prova.orologio.lettura = {"8.00.00", "10/01/2026"};
     prova.vista.premi("Command33");
     ASSERT_EQ(fuso.chieste.size(), 2u);
     EXPECT_EQ(fuso.chieste[1].data, "10/01/2026");
-    EXPECT_EQ(prova.vista.testo(Campo::Text9), "1");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Solare");
-    EXPECT_EQ(prova.form.stato().correzione_legale, 0);
+    EXPECT_EQ(prova.vista.testo(Campo::fuso), "1");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), "Ora Solare");
+    EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), 0);
 
     // The button still switches the time base by hand, and asks nothing.
     prova.vista.premi("Command1");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
     EXPECT_EQ(fuso.chieste.size(), 2u);
 }
 
@@ -131,7 +133,7 @@ TEST(AvvioImpostato, TheZonesOffsetIsWrittenAsTyped) {
         avvio.fuso_orologio = &fuso;
         prova.form.imposta_avvio(avvio);
         prova.avvia();
-        EXPECT_EQ(prova.vista.testo(Campo::Text9), testo);
+        EXPECT_EQ(prova.vista.testo(Campo::fuso), testo);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/tests/lettura_disegno.h"
+#include "astro/angoli.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
@@ -15,21 +16,19 @@ TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
     prova::FormDiProva prova({"9.05.03", "15/06/2000"});
     prova.avvia();
     const prova::VistaMemoria& vista = prova.vista;
-    const Osservazione& s = prova.form.stato();
+    const StatoForm& s = prova.form.stato();
 
     EXPECT_EQ(campi_data_ora(vista), (Testi6{" 2000", " 6", " 15", " 9", " 5", " 3"}));
-    EXPECT_EQ(vista.testo(Campo::Text8), "0");
-    EXPECT_EQ(vista.testo(Campo::Text9), "0");
+    EXPECT_EQ(vista.testo(Campo::longitudine), "0");
+    EXPECT_EQ(vista.testo(Campo::fuso), "0");
     EXPECT_EQ(vista.opzione(), Visione::Radrizzata);
-    EXPECT_EQ(vista.didascalia(Etichetta::Label21), "Ora Solare");
-    EXPECT_EQ(s.correzione_legale, 0);
+    EXPECT_EQ(vista.didascalia(Etichetta::base_oraria), "Ora Solare");
+    EXPECT_EQ(s.luogo.correzione_legale(), 0);
     EXPECT_EQ(vista.uscite(), 0);
 
-    EXPECT_NEAR(s.pi_greco, 3.14159265358979, 1e-14);
-    EXPECT_DOUBLE_EQ(s.rad * s.gradi, 1.0);
-    EXPECT_EQ(s.centro_x, 7680);
-    EXPECT_EQ(s.centro_y, 5760);
-    EXPECT_DOUBLE_EQ(s.raggio, 5702.4);
+    EXPECT_EQ(s.geometria.centro_x, 7680);
+    EXPECT_EQ(s.geometria.centro_y, 5760);
+    EXPECT_DOUBLE_EQ(s.geometria.raggio, 5702.4);
 
     // The clear of the final cycle removed the drawings of the field checks:
     // what is left is one reticle and one star.
@@ -45,9 +44,9 @@ TEST(Avvio, PutsTheClockInTheFieldsAndDrawsTheUprightViewWhole) {
     // The star stands where the hour angle of this instant puts it in the upright view.
     const std::optional<Punto> stella = centro_stella(disegno);
     ASSERT_TRUE(stella);
-    const double h = s.angolo_orario * s.rad;
-    EXPECT_NEAR(stella->x, s.centro_x - 0.85 * s.raggio * std::sin(h), 0.01);
-    EXPECT_NEAR(stella->y, s.centro_y - 0.85 * s.raggio * std::cos(h), 0.01);
+    const double h = s.stella.angolo_orario * radianti_per_grado;
+    EXPECT_NEAR(stella->x, s.geometria.centro_x - 0.85 * s.geometria.raggio * std::sin(h), 0.01);
+    EXPECT_NEAR(stella->y, s.geometria.centro_y - 0.85 * s.geometria.raggio * std::cos(h), 0.01);
 }
 
 TEST(Avvio, StopsEveryAutoRun) {

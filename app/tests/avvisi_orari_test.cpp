@@ -94,7 +94,7 @@ TEST(AvvisiFinestra, EachWarningAndItsAbsence) {
         prova.vista.usa_traduttore(traduttore_di(c.lingua));
         prova.form.imposta_avvio(avvio_di(c));
         prova.avvia();
-        const std::string testo = prova.vista.didascalia(Etichetta::Label33);
+        const std::string testo = prova.vista.didascalia(Etichetta::avvisi);
         if (*c.atteso == '\0') {
             EXPECT_EQ(testo, "");
             continue;
@@ -111,18 +111,18 @@ TEST(AvvisiFinestra, CostFromTheComputedPlaceAndGoneWhenRight) {
     prova::FormDiProva prova(c.orologio);
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
-    const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().distanza_polare};
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), atteso.testo(senza_traduzione()));
+    const Avviso atteso{FusoDiverso{{0, false}, {1, true}, "Europe/Rome"}, prova.form.stato().stella.distanza_polare};
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::avvisi), atteso.testo(senza_traduzione()));
 
-    prova.vista.incolla(Campo::Text9, "1");
+    prova.vista.incolla(Campo::fuso, "1");
     prova.vista.premi("Command1");  // to legal time, and the recompute
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), "");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::avvisi), "");
 
-    prova.vista.incolla(Campo::Text9, "0");
+    prova.vista.incolla(Campo::fuso, "0");
     prova.vista.premi("Command34");
-    EXPECT_NE(prova.vista.didascalia(Etichetta::Label33), "");
+    EXPECT_NE(prova.vista.didascalia(Etichetta::avvisi), "");
     prova.vista.premi("Command25");  // "imposta": the fields emptied, no instant to check
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label33), "");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::avvisi), "");
 }
 
 // Several slips, one line each, in the check's order.
@@ -131,7 +131,7 @@ TEST(AvvisiFinestra, OneLineAWarning) {
     prova::FormDiProva prova(c.orologio);
     prova.form.imposta_avvio(avvio_di(c));
     prova.avvia();
-    const std::string testo = prova.vista.didascalia(Etichetta::Label33);
+    const std::string testo = prova.vista.didascalia(Etichetta::avvisi);
     const auto a_capo = testo.find('\n');
     ASSERT_NE(a_capo, std::string::npos) << testo;
     EXPECT_EQ(testo.rfind("\u00e8 impostata l'ora solare", 0), 0u) << testo;

@@ -3,13 +3,14 @@
 
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
+#include "display/letture.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
 namespace {
 
 void scrivi_istante(prova::VistaMemoria& vista, const std::array<const char*, 6>& testi) {
-    const Campo campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6};
+    const Campo campi[] = {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi};
     for (std::size_t i = 0; i < 6; ++i) vista.incolla(campi[i], testi[i]);
 }
 
@@ -36,14 +37,14 @@ TEST(Ciclo, LettureDiIstantiNoti_NelleEtichetteGiuste) {
         scrivi_istante(prova.vista, c.istante);
         prova.vista.premi("Command34");
         const prova::VistaMemoria& v = prova.vista;
-        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label6)), c.ar, 1e-9);
-        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label7)), c.distanza, 1e-9);
-        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::Label8)), c.declinazione, 1e-9);
-        for (Etichetta e : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8})
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::ascensione_gradi)), c.ar, 1e-9);
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::distanza_gradi)), c.distanza, 1e-9);
+        EXPECT_NEAR(valore_campo(v.didascalia(Etichetta::declinazione_gradi)), c.declinazione, 1e-9);
+        for (Etichetta e : {Etichetta::ascensione_gradi, Etichetta::distanza_gradi, Etichetta::declinazione_gradi})
             EXPECT_TRUE(v.didascalia(e).ends_with("\u00b0"));
-        EXPECT_EQ(v.didascalia(Etichetta::Label22), c.ar_hms);
-        EXPECT_EQ(v.didascalia(Etichetta::Label23), c.distanza_dms);
-        EXPECT_EQ(v.didascalia(Etichetta::Label24), c.declinazione_dms);
+        EXPECT_EQ(v.didascalia(Etichetta::ascensione_hms), c.ar_hms);
+        EXPECT_EQ(v.didascalia(Etichetta::distanza_dms), c.distanza_dms);
+        EXPECT_EQ(v.didascalia(Etichetta::declinazione_dms), c.declinazione_dms);
     }
 }
 
@@ -52,14 +53,14 @@ TEST(Ciclo, LeavesTheFieldValuesInTheState) {
     prova.avvia();
     scrivi_istante(prova.vista, {"1987", "3", "29.5", "17", "42", "30.25"});
     prova.vista.premi("Command34");
-    const Osservazione& s = prova.form.stato();
-    EXPECT_EQ(s.anno, 1987);
-    EXPECT_EQ(s.mese, 3);
-    EXPECT_EQ(s.giorno, 29.5);
-    EXPECT_EQ(s.ore, 17);
-    EXPECT_EQ(s.minuti, 42);
-    EXPECT_EQ(s.secondi, 30.25);
-    EXPECT_DOUBLE_EQ(s.ascensione_retta_ore * 15, s.ascensione_retta);
+    const StatoForm& s = prova.form.stato();
+    EXPECT_EQ(s.istante.anno, 1987);
+    EXPECT_EQ(s.istante.mese, 3);
+    EXPECT_EQ(s.istante.giorno, 29.5);
+    EXPECT_EQ(s.istante.ore, 17);
+    EXPECT_EQ(s.istante.minuti, 42);
+    EXPECT_EQ(s.istante.secondi, 30.25);
+    EXPECT_DOUBLE_EQ(calcola_letture(s.stella).ascensione_retta_ore * 15, s.stella.ascensione_retta);
 }
 
 TEST(Ciclo, TwiceGivesTheSamePicture) {
@@ -78,10 +79,10 @@ TEST(Ciclo, RadiusFollowsTheHeightWhileTheCentreKeepsItsStartUpPlace) {
     prova.avvia();
     prova.vista.ridimensiona(19200, 10800);
     prova.vista.premi("Command34");
-    const Osservazione& s = prova.form.stato();
-    EXPECT_DOUBLE_EQ(s.raggio, 5346);
-    EXPECT_EQ(s.centro_x, 7680);
-    EXPECT_EQ(s.centro_y, 5760);
+    const StatoForm& s = prova.form.stato();
+    EXPECT_DOUBLE_EQ(s.geometria.raggio, 5346);
+    EXPECT_EQ(s.geometria.centro_x, 7680);
+    EXPECT_EQ(s.geometria.centro_y, 5760);
 }
 
 TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
@@ -92,10 +93,10 @@ TEST(Ciclo, AFieldChangeRemovesTheStarUntilTheNextCycle) {
         const char* risultato;
     };
     const Caso casi[] = {
-        {"month above 12", Campo::Text2, "13", "12"},
-        {"a letter in the hours", Campo::Text4, "x", ""},
-        {"longitude being typed", Campo::Text8, "-", "-"},
-        {"zone being typed", Campo::Text9, "-5", "-5"},
+        {"month above 12", Campo::mese, "13", "12"},
+        {"a letter in the hours", Campo::ore, "x", ""},
+        {"longitude being typed", Campo::longitudine, "-", "-"},
+        {"zone being typed", Campo::fuso, "-5", "-5"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
@@ -123,16 +124,16 @@ TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
         bool ridisegna;  // the star is gone afterwards: the check redrew the bare reticle
     };
     const Caso casi[] = {
-        {"day 31 in April", Campo::Text3, "31", "30", true},
-        {"lone minus in the longitude", Campo::Text8, "-", "0", true},
-        {"zone beyond 12", Campo::Text9, "13", "12", true},
-        {"a valid year stays, and nothing is redrawn", Campo::Text1, "2024", "2024", false},
+        {"day 31 in April", Campo::giorno, "31", "30", true},
+        {"lone minus in the longitude", Campo::longitudine, "-", "0", true},
+        {"zone beyond 12", Campo::fuso, "13", "12", true},
+        {"a valid year stays, and nothing is redrawn", Campo::anno, "2024", "2024", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         prova::FormDiProva prova;
         prova.avvia();
-        prova.vista.incolla(Campo::Text2, "4");
+        prova.vista.incolla(Campo::mese, "4");
         prova.vista.incolla(c.campo, c.testo);
         prova.vista.premi("Command34");
         prova.vista.lascia(c.campo);

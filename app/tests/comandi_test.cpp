@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/tests/lettura_disegno.h"
+#include "astro/angoli.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
@@ -24,14 +25,14 @@ TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
     const Caso casi[] = {
         {"15 degrees east",
          [](prova::VistaMemoria& v) {
-             v.incolla(Campo::Text8, "15");
-             v.lascia(Campo::Text8);
+             v.incolla(Campo::longitudine, "15");
+             v.lascia(Campo::longitudine);
          },
          ora_in_gradi_orari},
         {"zone one hour east",
          [](prova::VistaMemoria& v) {
-             v.incolla(Campo::Text9, "1");
-             v.lascia(Campo::Text9);
+             v.incolla(Campo::fuso, "1");
+             v.lascia(Campo::fuso);
          },
          -ora_in_gradi_orari},
         {"legal time", [](prova::VistaMemoria& v) { v.premi("Command1"); }, -ora_in_gradi_orari},
@@ -40,20 +41,20 @@ TEST(Comandi, LongitudeZoneAndLegalTimeMoveTheStarNotTheReadouts) {
         SCOPED_TRACE(c.source);
         prova::FormDiProva prova;
         prova.avvia();
-        const Osservazione& s = prova.form.stato();
-        const double angolo_prima = s.angolo_orario;
+        const StatoForm& s = prova.form.stato();
+        const double angolo_prima = s.stella.angolo_orario;
         const Letture6 letture_prima = letture(prova.vista);
 
         c.azione(prova.vista);
         prova.vista.premi("Command34");
 
-        EXPECT_NEAR(s.angolo_orario - angolo_prima, c.delta_angolo_orario, 0.001);
+        EXPECT_NEAR(s.stella.angolo_orario - angolo_prima, c.delta_angolo_orario, 0.001);
         EXPECT_EQ(letture(prova.vista), letture_prima);
         const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
         ASSERT_TRUE(stella);
-        const double h = s.angolo_orario * s.rad;
-        EXPECT_NEAR(stella->x, s.centro_x - 0.85 * s.raggio * std::sin(h), 0.01);
-        EXPECT_NEAR(stella->y, s.centro_y - 0.85 * s.raggio * std::cos(h), 0.01);
+        const double h = s.stella.angolo_orario * radianti_per_grado;
+        EXPECT_NEAR(stella->x, s.geometria.centro_x - 0.85 * s.geometria.raggio * std::sin(h), 0.01);
+        EXPECT_NEAR(stella->y, s.geometria.centro_y - 0.85 * s.geometria.raggio * std::cos(h), 0.01);
     }
 }
 
@@ -68,8 +69,8 @@ TEST(Comandi, TimeBaseTogglesAndRecomputesAtEveryPress) {
         SCOPED_TRACE(atteso.base);
         prova.form.pulisci();
         prova.vista.premi("Command1");
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), atteso.base);
-        EXPECT_EQ(prova.form.stato().correzione_legale, atteso.correzione);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), atteso.base);
+        EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), atteso.correzione);
         EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         EXPECT_FALSE(letture_vuote(prova.vista));
     }
@@ -80,21 +81,21 @@ TEST(Comandi, NowReadsTheClockAgainKeepingLegalTimeAndTheAutoRun) {
     prova.avvia();
     prova.vista.premi("Command1");
     prova.vista.premi("Command55");
-    prova.vista.incolla(Campo::Text8, "12.5");
+    prova.vista.incolla(Campo::longitudine, "12.5");
 
     prova.orologio.lettura = {"23.10.00", "01/03/2024"};
     prova.vista.premi("Command33");
     EXPECT_EQ(campi_data_ora(prova.vista), (Testi6{" 2024", " 3", " 1", " 23", " 10", " 0"}));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label21), "Ora Legale");
-    EXPECT_EQ(prova.form.stato().correzione_legale, -1);
-    EXPECT_EQ(prova.vista.testo(Campo::Text8), "12.5");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
+    EXPECT_EQ(prova.form.stato().luogo.correzione_legale(), -1);
+    EXPECT_EQ(prova.vista.testo(Campo::longitudine), "12.5");
     EXPECT_EQ(prova.vista.opzione(), Visione::Radrizzata);
     EXPECT_TRUE(prova.vista.timer_attivo(1));
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
 
     // The run goes on from the instant just read.
     prova.vista.scatta(1);
-    EXPECT_EQ(prova.vista.testo(Campo::Text3), " 2");
+    EXPECT_EQ(prova.vista.testo(Campo::giorno), " 2");
 }
 
 TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
@@ -104,25 +105,25 @@ TEST(Comandi, ResetEmptiesTheInstantAndCalculateStillDrawsYearZero) {
     prova.vista.premi("Command25");
 
     const prova::VistaMemoria& v = prova.vista;
-    const Osservazione& s = prova.form.stato();
+    const StatoForm& s = prova.form.stato();
     EXPECT_EQ(campi_data_ora(v), Testi6{});
-    EXPECT_EQ(v.testo(Campo::Text8), "0");
-    EXPECT_EQ(v.testo(Campo::Text9), "0");
+    EXPECT_EQ(v.testo(Campo::longitudine), "0");
+    EXPECT_EQ(v.testo(Campo::fuso), "0");
     EXPECT_FALSE(centro_stella(v.registrazione()));
     EXPECT_EQ(v.registrazione().linee(), 5848u);
     EXPECT_EQ(v.registrazione().cerchi(), 3u);
     EXPECT_TRUE(letture_vuote(v));
     EXPECT_TRUE(v.timer_attivo(5));
-    // The working values are left as the last cycle read them.
-    EXPECT_EQ(s.anno, 2000);
-    EXPECT_EQ(s.giorno, 15);
+    // The state follows the fields: the instant is year 0 at once.
+    EXPECT_EQ(s.istante.anno, 0);
+    EXPECT_EQ(s.istante.giorno, 0);
 
     prova.vista.premi("Command34");
     EXPECT_EQ(campi_data_ora(v), Testi6{});
-    EXPECT_EQ(s.anno, 0);
-    EXPECT_EQ(s.mese, 0);
-    EXPECT_EQ(s.giorno, 0);
-    EXPECT_EQ(s.ore + s.minuti + s.secondi, 0);
+    EXPECT_EQ(s.istante.anno, 0);
+    EXPECT_EQ(s.istante.mese, 0);
+    EXPECT_EQ(s.istante.giorno, 0);
+    EXPECT_EQ(s.istante.ore + s.istante.minuti + s.istante.secondi, 0);
     EXPECT_TRUE(centro_stella(v.registrazione()));
     EXPECT_FALSE(letture_vuote(v));
 }

@@ -45,8 +45,8 @@ TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory) {
     long residente_riscaldato = 0;
     for (int n = 1; n <= tick; ++n) {
         vista.scatta(1);
-        for (Campo c : {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4, Campo::Text5, Campo::Text6,
-                        Campo::Text8, Campo::Text9})
+        for (Campo c : {Campo::anno, Campo::mese, Campo::giorno, Campo::ore, Campo::minuti, Campo::secondi,
+                        Campo::longitudine, Campo::fuso})
             ASSERT_TRUE(testo_accettato(c, vista.testo(c))) << "tick " << n << ": " << vista.testo(c);
         if (n == tick_riscaldamento) residente_riscaldato = residente_byte();
     }
@@ -57,11 +57,11 @@ TEST(CorsaLunga, DayForwardForAHundredThousandTicksWithFlatMemory) {
               << " us per tick)\n"
               << "resident: " << residente_riscaldato / 1024 << " KiB after " << tick_riscaldamento << " ticks, "
               << residente_finale / 1024 << " KiB after " << tick << '\n'
-              << "instant reached: " << vista.testo(Campo::Text3) << vista.testo(Campo::Text2)
-              << vista.testo(Campo::Text1) << '\n';
+              << "instant reached: " << vista.testo(Campo::giorno) << vista.testo(Campo::mese)
+              << vista.testo(Campo::anno) << '\n';
 
     // The day moved on: about 274 years for 100,000 days.
-    EXPECT_GT(prova.form.stato().anno, 2000 + tick / 366);
+    EXPECT_GT(prova.form.stato().istante.anno, 2000 + tick / 366);
 #ifdef __SANITIZE_ADDRESS__
     // AddressSanitizer keeps freed blocks in its quarantine on purpose, so the
     // resident size climbs to the quarantine's limit; there its leak check at

@@ -46,16 +46,18 @@ TEST(DescrizioneStella, FollowsEveryRecomputeAndEveryClear) {
     prova::FormDiProva prova;
     prova.avvia();
     const std::string all_avvio = prova.vista.descrizione();
-    EXPECT_EQ(all_avvio, descrizione_stella(prova.form.stato().angolo_orario, Visione::Radrizzata));
+    EXPECT_EQ(all_avvio, descrizione_stella(prova.form.stato().stella.angolo_orario, Visione::Radrizzata));
 
     prova.vista.premi("Command24");  // an hour on
     EXPECT_NE(prova.vista.descrizione(), all_avvio);
-    EXPECT_EQ(prova.vista.descrizione(), descrizione_stella(prova.form.stato().angolo_orario, Visione::Radrizzata));
+    EXPECT_EQ(prova.vista.descrizione(),
+              descrizione_stella(prova.form.stato().stella.angolo_orario, Visione::Radrizzata));
 
     prova.vista.premi("Option3");
-    EXPECT_EQ(prova.vista.descrizione(), descrizione_stella(prova.form.stato().angolo_orario, Visione::Rovesciata));
+    EXPECT_EQ(prova.vista.descrizione(),
+              descrizione_stella(prova.form.stato().stella.angolo_orario, Visione::Rovesciata));
 
-    prova.vista.digita(Campo::Text5, "1");
+    prova.vista.digita(Campo::minuti, "1");
     EXPECT_EQ(prova.vista.descrizione(), descrizione_reticolo_vuoto());
     prova.vista.premi("Command34");
     EXPECT_NE(prova.vista.descrizione(), descrizione_reticolo_vuoto());

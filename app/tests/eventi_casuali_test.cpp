@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "astro/testo_campo.h"
+#include "entry/calendario.h"
 #include "entry/controlli.h"
 #include "testing/form_di_prova.h"
 #include "testing/testo_accettato.h"
@@ -16,8 +20,8 @@ namespace {
 
 using prova::testo_accettato;
 
-constexpr Campo tutti_i_campi[] = {Campo::Text1, Campo::Text2, Campo::Text3, Campo::Text4,
-                                   Campo::Text5, Campo::Text6, Campo::Text8, Campo::Text9};
+constexpr Campo tutti_i_campi[] = {Campo::anno,   Campo::mese,    Campo::giorno,      Campo::ore,
+                                   Campo::minuti, Campo::secondi, Campo::longitudine, Campo::fuso};
 
 const char* nome_campo(Campo campo) {
     static const char* const nomi[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"};
@@ -116,11 +120,20 @@ TEST(EventiCasuali, EveryFieldStaysAcceptedByItsCheck) {
         for (int n = 1; n <= 6; ++n) attivi += vista.timer_attivo(n);
         bool valido = attivi <= 1;
         for (Campo c : tutti_i_campi) valido = valido && testo_accettato(c, vista.testo(c));
+        // The form's typed instant and place are what its fields show, whatever arrived.
+        const StatoForm& stato = prova.form.stato();
+        const IstanteCivile campi_letti = leggi_data_ora(vista);
+        for (auto valore : {&IstanteCivile::anno, &IstanteCivile::mese, &IstanteCivile::giorno, &IstanteCivile::ore,
+                            &IstanteCivile::minuti, &IstanteCivile::secondi})
+            valido = valido && std::bit_cast<std::uint64_t>(stato.istante.*valore) ==
+                                   std::bit_cast<std::uint64_t>(campi_letti.*valore);
+        valido = valido && stato.luogo.longitudine == valore_campo(vista.testo(Campo::longitudine)) &&
+                 stato.luogo.fuso_orario == valore_campo(vista.testo(Campo::fuso));
         if (!valido) {
             std::string campi;
             for (Campo c : tutti_i_campi) campi += " [" + vista.testo(c) + "]";
             FAIL() << "after event " << evento << " (" << descrizione << "): fields" << campi << ", running timers "
-                   << attivi;
+                   << attivi << ", or the form's state is not what they show";
         }
     }
 }

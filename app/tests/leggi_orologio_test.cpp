@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "app/lettura_orologio.h"
 #include "app/tests/lettura_disegno.h"
+#include "astro/testo_campo.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
@@ -42,16 +44,20 @@ TEST(LeggiOrologio, CharactersAtFixedPlaces) {
         SCOPED_TRACE(c.source);
         prova::FormDiProva prova({c.ora, c.data});
         prova.form.leggi_orologio();
-        const Osservazione& s = prova.form.stato();
-        EXPECT_EQ(s.ora_sistema, c.ora);
-        EXPECT_EQ(s.data_sistema, c.data);
-        EXPECT_EQ(s.anno, c.anno);
-        EXPECT_EQ(s.mese, c.mese);
-        EXPECT_EQ(s.giorno, c.giorno);
-        EXPECT_EQ(s.ore, c.ore);
-        EXPECT_EQ(s.minuti, c.minuti);
-        EXPECT_EQ(s.secondi, c.secondi);
+        const StatoForm& s = prova.form.stato();
+        EXPECT_EQ(s.lettura.ora, c.ora);
+        EXPECT_EQ(s.lettura.data, c.data);
+        EXPECT_EQ(interpreta_orologio({c.ora, c.data}).anno, c.anno);
+        const IstanteOrologio letto = interpreta_orologio({c.ora, c.data});
+        EXPECT_EQ(letto.mese, c.mese);
+        EXPECT_EQ(letto.giorno, c.giorno);
+        EXPECT_EQ(letto.ore, c.ore);
+        EXPECT_EQ(letto.minuti, c.minuti);
+        EXPECT_EQ(letto.secondi, c.secondi);
         EXPECT_EQ(campi_data_ora(prova.vista), c.campi);
+        // The state holds what the fields show, after their checks.
+        EXPECT_EQ(s.istante.mese, valore_campo(c.campi[1]));
+        EXPECT_EQ(s.istante.giorno, valore_campo(c.campi[2]));
     }
 }
 

@@ -36,9 +36,9 @@ inline std::optional<Punto> centro_stella(const SuperficieRegistrata& superficie
 using Letture6 = std::array<std::string, 6>;
 
 inline Letture6 letture(const prova::VistaMemoria& vista) {
-    return {vista.didascalia(Etichetta::Label22), vista.didascalia(Etichetta::Label6),
-            vista.didascalia(Etichetta::Label23), vista.didascalia(Etichetta::Label7),
-            vista.didascalia(Etichetta::Label24), vista.didascalia(Etichetta::Label8)};
+    return {vista.didascalia(Etichetta::ascensione_hms),   vista.didascalia(Etichetta::ascensione_gradi),
+            vista.didascalia(Etichetta::distanza_dms),     vista.didascalia(Etichetta::distanza_gradi),
+            vista.didascalia(Etichetta::declinazione_dms), vista.didascalia(Etichetta::declinazione_gradi)};
 }
 
 inline bool letture_vuote(const prova::VistaMemoria& vista) {
@@ -49,8 +49,8 @@ inline bool letture_vuote(const prova::VistaMemoria& vista) {
 
 // The six date and time fields, Text1 to Text6.
 inline std::array<std::string, 6> campi_data_ora(const prova::VistaMemoria& vista) {
-    return {vista.testo(Campo::Text1), vista.testo(Campo::Text2), vista.testo(Campo::Text3),
-            vista.testo(Campo::Text4), vista.testo(Campo::Text5), vista.testo(Campo::Text6)};
+    return {vista.testo(Campo::anno), vista.testo(Campo::mese),   vista.testo(Campo::giorno),
+            vista.testo(Campo::ore),  vista.testo(Campo::minuti), vista.testo(Campo::secondi)};
 }
 
 }  // namespace quorvane

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/tests/lettura_disegno.h"
 #include "astro/luogo_apparente.h"
 #include "astro/polare_hipparcos.h"
@@ -27,11 +29,8 @@ ImpostazioniAvvio apparente(std::string longitudine, std::string fuso, bool lega
 // The place the window must show, from the instant written by hand.
 LuogoApparente atteso(double anno, double mese, double giorno, double ore, double minuti, double fuso, bool legale,
                       double longitudine) {
-    Osservazione s;
-    s.anno = anno, s.mese = mese, s.giorno = giorno, s.ore = ore, s.minuti = minuti;
-    s.fuso_orario = fuso;
-    s.correzione_legale = legale ? -1 : 0;
-    return luogo_apparente(polare_hipparcos(), *scale_tempo(s), longitudine);
+    const auto scale = scale_tempo({anno, mese, giorno, ore, minuti, 0}, {longitudine, fuso, legale});
+    return luogo_apparente(polare_hipparcos(), *scale, longitudine);
 }
 
 TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
@@ -61,24 +60,25 @@ TEST(FinestraApparente, StarAndReadoutsComeFromTheApparentPlace) {
         prova.form.imposta_avvio(c.avvio);
         prova.avvia();
 
-        Osservazione mostrato = prova.form.stato();
-        EXPECT_NEAR(mostrato.angolo_orario, c.luogo.angolo_orario, 1e-9);
-        EXPECT_NEAR(mostrato.declinazione, c.luogo.declinazione, 1e-12);
+        StatoForm mostrato = prova.form.stato();
+        EXPECT_NEAR(mostrato.stella.angolo_orario, c.luogo.angolo_orario, 1e-9);
+        EXPECT_NEAR(mostrato.stella.declinazione, c.luogo.declinazione, 1e-12);
 
-        Osservazione luogo = mostrato;
+        PostoPolare luogo = mostrato.stella;
         luogo.ascensione_retta = c.luogo.ascensione_retta;
         luogo.declinazione = c.luogo.declinazione;
         luogo.distanza_polare = c.luogo.distanza_polare;
         const Letture l = calcola_letture(luogo);
-        EXPECT_EQ(letture(prova.vista), (Letture6{l.Label22, l.Label6, l.Label23, l.Label7, l.Label24, l.Label8}));
+        EXPECT_EQ(letture(prova.vista), (Letture6{l.ascensione_hms, l.ascensione_gradi, l.distanza_dms,
+                                                  l.distanza_gradi, l.declinazione_dms, l.declinazione_gradi}));
 
         luogo.angolo_orario = c.luogo.angolo_orario;
-        const PosizioneStella dove = posizione_stella(geometria(luogo), luogo.angolo_orario, Visione::Radrizzata);
+        const PosizioneStella dove = posizione_stella(mostrato.geometria, luogo.angolo_orario, Visione::Radrizzata);
         const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
         ASSERT_TRUE(stella);
         EXPECT_NEAR(stella->x, dove.x, 1);
         EXPECT_NEAR(stella->y, dove.y, 1);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_luogo_apparente);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_luogo_apparente);
     }
 }
 
@@ -88,11 +88,11 @@ TEST(FinestraApparente, LongitudeMovesTheStarAndNotTheReadouts) {
     prova.form.imposta_avvio(apparente("0", "1", true));
     prova.avvia();
     const Letture6 prima = letture(prova.vista);
-    const double angolo_prima = prova.form.stato().angolo_orario;
-    prova.vista.imposta(Campo::Text8, "12.5");
+    const double angolo_prima = prova.form.stato().stella.angolo_orario;
+    prova.vista.imposta(Campo::longitudine, "12.5");
     prova.form.clic("Command34");
     EXPECT_EQ(letture(prova.vista), prima);
-    EXPECT_NEAR(prova.form.stato().angolo_orario, std::fmod(angolo_prima + 12.5, 360.0), 1e-9);
+    EXPECT_NEAR(prova.form.stato().stella.angolo_orario, std::fmod(angolo_prima + 12.5, 360.0), 1e-9);
 }
 
 // Outside 1800..2200 the window shows no place at all until the year is back in range.
@@ -102,15 +102,15 @@ TEST(FinestraApparente, AYearOutsideTheRangeShowsNoStarAndSaysWhy) {
     prova.avvia();
     EXPECT_TRUE(letture_vuote(prova.vista));
     EXPECT_FALSE(centro_stella(prova.vista.registrazione()));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_fuori_anni());
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_fuori_anni());
     EXPECT_NE(didascalia_fuori_anni().find("1800"), std::string::npos);
     EXPECT_NE(didascalia_fuori_anni().find("2200"), std::string::npos);
 
-    prova.vista.imposta(Campo::Text1, " 1850");
+    prova.vista.imposta(Campo::anno, " 1850");
     prova.form.clic("Command34");
     EXPECT_FALSE(letture_vuote(prova.vista));
     EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label25), didascalia_luogo_apparente);
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::luogo_apparente), didascalia_luogo_apparente);
 }
 
 // Without the option the window is the method's: the same picture and
@@ -121,12 +121,12 @@ TEST(FinestraApparente, WithoutTheOptionNothingChanges) {
     senza.avvia();
     prova::FormDiProva metodo({"21.30.00", "15/07/2025"});
     metodo.avvia();
-    metodo.vista.imposta(Campo::Text8, "12.5");
-    metodo.vista.imposta(Campo::Text9, "1");
+    metodo.vista.imposta(Campo::longitudine, "12.5");
+    metodo.vista.imposta(Campo::fuso, "1");
     metodo.form.clic("Command1");  // legal time, then the recompute
     EXPECT_EQ(letture(senza.vista), letture(metodo.vista));
-    EXPECT_EQ(senza.form.stato().angolo_orario, metodo.form.stato().angolo_orario);
-    EXPECT_EQ(senza.vista.didascalia(Etichetta::Label25), "");
+    EXPECT_EQ(senza.form.stato().stella.angolo_orario, metodo.form.stato().stella.angolo_orario);
+    EXPECT_EQ(senza.vista.didascalia(Etichetta::luogo_apparente), "");
 }
 
 }  // namespace

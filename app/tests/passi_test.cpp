@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "app/tabella_controlli.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
 #include "entry/passi.h"
@@ -34,7 +35,7 @@ TEST(Passi, EveryButtonMovesItsUnitAndRecomputes) {
                 valore_campo(prima[i]) + (static_cast<Campo>(i) == campo_di(pulsante.unita) ? pulsante.quantita : 0);
             EXPECT_EQ(valore_campo(dopo[i]), atteso) << "Text" << i + 1;
         }
-        EXPECT_EQ(prova.form.stato().anno, valore_campo(dopo[0]));
+        EXPECT_EQ(prova.form.stato().istante.anno, valore_campo(dopo[0]));
         EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         EXPECT_FALSE(letture_vuote(prova.vista));
     }
@@ -94,14 +95,14 @@ TEST(Passi, AutoRunStartsStepsTickByTickAndStops) {
 
         // Two ticks, two steps, each ending in a full cycle. A seconds run moves
         // the minute and keeps the seconds.
-        const Campo campo = corsa.unita == Unita::secondi ? Campo::Text5 : campo_di(corsa.unita);
+        const Campo campo = corsa.unita == Unita::secondi ? Campo::minuti : campo_di(corsa.unita);
         const double passo = corsa.unita == Unita::secondi ? corsa.quantita / 60 : corsa.quantita;
         for (int tick = 1; tick <= 2; ++tick) {
             prova.form.pulisci();
             prova.vista.scatta(corsa.timer);
             EXPECT_EQ(valore_campo(prova.vista.testo(campo)),
                       valore_campo(inizio[static_cast<int>(campo)]) + tick * passo);
-            EXPECT_EQ(valore_campo(prova.vista.testo(Campo::Text6)), valore_campo(inizio[5]));
+            EXPECT_EQ(valore_campo(prova.vista.testo(Campo::secondi)), valore_campo(inizio[5]));
             EXPECT_TRUE(centro_stella(prova.vista.registrazione()));
         }
 

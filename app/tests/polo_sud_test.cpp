@@ -29,34 +29,34 @@ TEST(PoloSud, CaptionsAndReadoutsAreSigmaOctantiss) {
     prova.form.imposta_avvio(avvio(Polo::sud, Visione::Radrizzata));
     prova.avvia();
 
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label9), "Polo Sud Vero");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label18), "Polo Sud Vero");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label3), "A. R.   sigma Ottante");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label5), "Decl.   sigma Ottante");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label10), "Transito al Meridiano Superiore");
-    EXPECT_EQ(prova.vista.didascalia(Etichetta::Label17), "Transito al Meridiano Inferiore");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::polo_sopra), "Polo Sud Vero");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::polo_sotto), "Polo Sud Vero");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::nome_ascensione), "A. R.   sigma Ottante");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::nome_declinazione), "Decl.   sigma Ottante");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_alto), "Transito al Meridiano Superiore");
+    EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_basso), "Transito al Meridiano Inferiore");
     EXPECT_EQ(prova.vista.descrizione_controllo("Command34"), "calcola e disegna la posizione di sigma Ottante");
 
     // sigma Octantis of June 2025: precession so near the pole carries its
     // right ascension by some 53 s of time a year, from 21h 08.8m at J2000.0
     // to near 21h 29m; some 1.15 degrees from the south pole, declination negative.
-    const Osservazione& s = prova.form.stato();
-    EXPECT_NEAR(s.ascensione_retta / 15, 21.49, 0.02);
-    EXPECT_NEAR(s.distanza_polare, 1.15, 0.01);
-    EXPECT_NEAR(s.declinazione, -88.85, 0.01);
-    EXPECT_EQ(s.distanza_polare, 90 + s.declinazione);
-    Osservazione copia = s;
-    const Letture l = calcola_letture(copia);
-    EXPECT_EQ(letture(prova.vista), (Letture6{l.Label22, l.Label6, l.Label23, l.Label7, l.Label24, l.Label8}));
-    EXPECT_EQ(l.Label22.substr(0, 3), "21h");
-    EXPECT_EQ(l.Label24.substr(0, 5), "-88°");  // the sign apart, the degrees counted from 0
-    EXPECT_EQ(l.Label8.substr(0, 3), "-88");
+    const StatoForm& s = prova.form.stato();
+    EXPECT_NEAR(s.stella.ascensione_retta / 15, 21.49, 0.02);
+    EXPECT_NEAR(s.stella.distanza_polare, 1.15, 0.01);
+    EXPECT_NEAR(s.stella.declinazione, -88.85, 0.01);
+    EXPECT_EQ(s.stella.distanza_polare, 90 + s.stella.declinazione);
+    const Letture l = calcola_letture(s.stella);
+    EXPECT_EQ(letture(prova.vista), (Letture6{l.ascensione_hms, l.ascensione_gradi, l.distanza_dms, l.distanza_gradi,
+                                              l.declinazione_dms, l.declinazione_gradi}));
+    EXPECT_EQ(l.ascensione_hms.substr(0, 3), "21h");
+    EXPECT_EQ(l.declinazione_dms.substr(0, 5), "-88°");  // the sign apart, the degrees counted from 0
+    EXPECT_EQ(l.declinazione_gradi.substr(0, 3), "-88");
 }
 
 // The south's labels line up with the north's: the same spaces after the
 // abbreviation, so that the star's name starts at the same place.
 TEST(PoloSud, LabelsKeepTheNorthernSpacing) {
-    for (const DidascaliaSud& d : didascalie_sud) {
+    for (const DidascaliaPolo& d : testi_polo(Polo::sud).didascalie) {
         const std::string_view nord = trova_controllo(nome_controllo(d.etichetta))->didascalia;
         SCOPED_TRACE(std::string(nord));
         const std::string_view prefisso = nord.substr(0, nord.find("stella Polare"));
@@ -81,15 +81,16 @@ TEST(PoloSud, PictureIsTheNorthernOneMirroredInEveryView) {
             nord.avvia();
 
             // The northern picture of the southern star's hour angle, mirrored.
-            const Osservazione& s = sud.form.stato();
-            const PosizioneStella come_nord = posizione_stella(geometria(s), s.angolo_orario, v, Polo::nord);
+            const StatoForm& s = sud.form.stato();
+            const PosizioneStella come_nord = posizione_stella(s.geometria, s.stella.angolo_orario, v, Polo::nord);
             const std::optional<Punto> stella = centro_stella(sud.vista.registrazione());
             ASSERT_TRUE(stella);
-            EXPECT_NEAR(stella->x, 2 * s.centro_x - come_nord.x, 1);
+            EXPECT_NEAR(stella->x, 2 * s.geometria.centro_x - come_nord.x, 1);
             EXPECT_NEAR(stella->y, come_nord.y, 1);
-            EXPECT_EQ(sud.vista.didascalia(Etichetta::Label10), nord.vista.didascalia(Etichetta::Label10));
-            EXPECT_EQ(sud.vista.didascalia(Etichetta::Label17), nord.vista.didascalia(Etichetta::Label17));
-            EXPECT_EQ(sud.vista.descrizione(), descrizione_stella(s.angolo_orario, v, Polo::sud));
+            EXPECT_EQ(sud.vista.didascalia(Etichetta::transito_alto), nord.vista.didascalia(Etichetta::transito_alto));
+            EXPECT_EQ(sud.vista.didascalia(Etichetta::transito_basso),
+                      nord.vista.didascalia(Etichetta::transito_basso));
+            EXPECT_EQ(sud.vista.descrizione(), descrizione_stella(s.stella.angolo_orario, v, Polo::sud));
             EXPECT_TRUE(sud.vista.descrizione().starts_with("sigma Ottante alle "));
         }
     }

@@ -202,7 +202,7 @@ TEST(TabellaControlli, EnumerationsNameControlsOfTheirKind) {
         return trova_controllo(nome);
     };
     std::set<std::string_view> nomi;
-    for (int i = 0; i <= static_cast<int>(Campo::Text9); ++i) {
+    for (int i = 0; i <= static_cast<int>(Campo::fuso); ++i) {
         const std::string_view nome = nome_controllo(static_cast<Campo>(i));
         SCOPED_TRACE(std::string(nome));
         ASSERT_NE(controllo(nome), nullptr);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/testo_campo.h"
 #include "testing/form_di_prova.h"
@@ -45,12 +46,12 @@ void stesso_quadro(const Quadro& a, const Quadro& b) {
 }
 
 bool vivo(const prova::FormDiProva& prova) {
-    return prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::Label32) == "in tempo reale" &&
+    return prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::tempo_reale) == "in tempo reale" &&
            prova.vista.sveglia().has_value();
 }
 
 bool spento(const prova::FormDiProva& prova) {
-    return !prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::Label32).empty() &&
+    return !prova.form.in_tempo_reale() && prova.vista.didascalia(Etichetta::tempo_reale).empty() &&
            !prova.vista.sveglia().has_value();
 }
 
@@ -69,7 +70,7 @@ TEST(TempoReale, CtrlLReadsTheClockAtOnceAndWakesAtItsNextSecond) {
 
     prova.form.commuta_tempo_reale();
     EXPECT_TRUE(spento(prova));
-    EXPECT_EQ(prova.vista.testo(Campo::Text6), testo_campo(7));
+    EXPECT_EQ(prova.vista.testo(Campo::secondi), testo_campo(7));
 }
 
 // Across a minute, an hour, a day, a month and a year: each wake-up shows what
@@ -128,15 +129,15 @@ TEST(TempoReale, WhatMovesTheInstantOffTheClockEndsItAndNothingElseDoes) {
         {"a day's 5 <", [](prova::VistaMemoria& v) { v.premi("Command40"); }, true},
         {"the seconds' auto-run", [](prova::VistaMemoria& v) { v.premi("Command57"); }, true},
         {"imposta", [](prova::VistaMemoria& v) { v.premi("Command25"); }, true},
-        {"a digit typed into the seconds", [](prova::VistaMemoria& v) { v.digita(Campo::Text6, "1"); }, true},
-        {"a year pasted", [](prova::VistaMemoria& v) { v.incolla(Campo::Text1, "2030"); }, true},
-        {"the month emptied", [](prova::VistaMemoria& v) { v.incolla(Campo::Text2, ""); }, true},
+        {"a digit typed into the seconds", [](prova::VistaMemoria& v) { v.digita(Campo::secondi, "1"); }, true},
+        {"a year pasted", [](prova::VistaMemoria& v) { v.incolla(Campo::anno, "2030"); }, true},
+        {"the month emptied", [](prova::VistaMemoria& v) { v.incolla(Campo::mese, ""); }, true},
         {"adesso", [](prova::VistaMemoria& v) { v.premi("Command33"); }, false},
         {"calcola", [](prova::VistaMemoria& v) { v.premi("Command34"); }, false},
         {"another view", [](prova::VistaMemoria& v) { v.premi("Option3"); }, false},
         {"legal time", [](prova::VistaMemoria& v) { v.premi("Command1"); }, false},
-        {"a longitude typed", [](prova::VistaMemoria& v) { v.digita(Campo::Text8, "5"); }, false},
-        {"the focus leaving the seconds", [](prova::VistaMemoria& v) { v.lascia(Campo::Text6); }, false},
+        {"a longitude typed", [](prova::VistaMemoria& v) { v.digita(Campo::longitudine, "5"); }, false},
+        {"the focus leaving the seconds", [](prova::VistaMemoria& v) { v.lascia(Campo::secondi); }, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gesto);
@@ -193,7 +194,7 @@ TEST(TempoReale, StartingLiveDrawsTheSamePictureAndOnlyAddsTheCaption) {
     EXPECT_TRUE(con.vista.registrazione() == senza.vista.registrazione());
     EXPECT_EQ(con.orologio.letture, senza.orologio.letture);
     for (Etichetta e : tutte_le_etichette)
-        if (e != Etichetta::Label32) EXPECT_EQ(con.vista.didascalia(e), senza.vista.didascalia(e));
+        if (e != Etichetta::tempo_reale) EXPECT_EQ(con.vista.didascalia(e), senza.vista.didascalia(e));
 }
 
 }  // namespace

@@ -83,11 +83,11 @@ TEST(Testi, TheFormComposesInTheViewsLanguageAndHandsWholeCaptionsAsWritten) {
     avvio.citta_longitudine = "Rome";
     form.imposta_avvio(avvio);
     form.Form_Load();
-    EXPECT_EQ(vista.didascalia(Etichetta::Label30), "longitude of Rome (from the zone)");
-    EXPECT_EQ(vista.didascalia(Etichetta::Label21), didascalia_ora_solare);
+    EXPECT_EQ(vista.didascalia(Etichetta::citta_longitudine), "longitude of Rome (from the zone)");
+    EXPECT_EQ(vista.didascalia(Etichetta::base_oraria), didascalia_ora_solare);
     form.clic("Command1");
-    EXPECT_EQ(vista.didascalia(Etichetta::Label21), didascalia_ora_legale);
-    EXPECT_EQ(form.stato().correzione_legale, -1);
+    EXPECT_EQ(vista.didascalia(Etichetta::base_oraria), didascalia_ora_legale);
+    EXPECT_EQ(form.stato().luogo.correzione_legale(), -1);
     EXPECT_EQ(nome_accessibile(*trova_controllo("Command21"), vista.traduttore()).nome, "minutes, forward 1");
     EXPECT_EQ(nome_accessibile(*trova_controllo("Command21")).nome, "minuti, avanti di 1");
 }

@@ -13,7 +13,7 @@ constexpr const char* inferiore = "Transito al Meridiano Inferiore";
 TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) {
     prova::FormDiProva prova;
     prova.avvia();
-    const Osservazione& s = prova.form.stato();
+    const StatoForm& s = prova.form.stato();
     const Punto diritta = *centro_stella(prova.vista.registrazione());
     const Letture6 letture_diritta = letture(prova.vista);
 
@@ -34,10 +34,10 @@ TEST(Visione, EveryOptionMovesOnlyTheStarAndOnlyTheReversedOneSwapsTheCaptions) 
         prova.vista.premi(c.opzione);
         const std::optional<Punto> stella = centro_stella(prova.vista.registrazione());
         ASSERT_TRUE(stella);
-        EXPECT_NEAR(stella->x - s.centro_x, c.segno_x * (diritta.x - s.centro_x), 0.01);
-        EXPECT_NEAR(stella->y - s.centro_y, c.segno_y * (diritta.y - s.centro_y), 0.01);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label10), c.alto);
-        EXPECT_EQ(prova.vista.didascalia(Etichetta::Label17), c.basso);
+        EXPECT_NEAR(stella->x - s.geometria.centro_x, c.segno_x * (diritta.x - s.geometria.centro_x), 0.01);
+        EXPECT_NEAR(stella->y - s.geometria.centro_y, c.segno_y * (diritta.y - s.geometria.centro_y), 0.01);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_alto), c.alto);
+        EXPECT_EQ(prova.vista.didascalia(Etichetta::transito_basso), c.basso);
         EXPECT_EQ(letture(prova.vista), letture_diritta);
     }
 }
@@ -47,12 +47,12 @@ TEST(Visione, WithNoOptionChosenThePictureIsUpright) {
     prova::FormDiProva senza, diritta;
     diritta.vista.seleziona_opzione(Visione::Radrizzata);
     for (prova::FormDiProva* prova : {&senza, &diritta}) {
-        prova->vista.incolla(Campo::Text1, "2010");
+        prova->vista.incolla(Campo::anno, "2010");
         prova->form.calcola_posizione();
     }
     EXPECT_TRUE(centro_stella(senza.vista.registrazione()));
     EXPECT_TRUE(senza.vista.registrazione() == diritta.vista.registrazione());
-    EXPECT_EQ(senza.vista.didascalia(Etichetta::Label10), superiore);
+    EXPECT_EQ(senza.vista.didascalia(Etichetta::transito_alto), superiore);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "astro/calendario_giuliano.h"
-#include "astro/campi.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "astro/testo_campo.h"
 
 namespace quorvane {
 namespace {
@@ -43,13 +44,11 @@ const CasoGiuliano casi_giuliani[] = {
 TEST(GiornoGiuliano, WorkedDatesGiveTheirJulianDay) {
     for (const CasoGiuliano& c : casi_giuliani) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
-        s.anno = c.anno, s.mese = c.mese, s.giorno = c.giorno;
-        s.ore = c.ore, s.minuti = c.minuti, s.secondi = c.secondi;
-        s.correzione_legale = c.correzione_legale;
-        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
+        const IstanteCivile istante{c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi};
+        // The longitude and the zone as their fields' texts read.
+        const LuogoOrario luogo{valore_campo(c.longitudine), valore_campo(c.fuso), c.correzione_legale != 0};
 
-        giorno_giuliano(s, campi);
+        const GiornoGiuliano s = giorno_giuliano(istante, luogo);
 
         EXPECT_NEAR(s.jd, c.jd, c.tolleranza);
         EXPECT_EQ(s.t_secoli, (s.jd - 2451545.0) / 36525);
@@ -58,38 +57,31 @@ TEST(GiornoGiuliano, WorkedDatesGiveTheirJulianDay) {
     }
 }
 
-TEST(GiornoGiuliano, ReadsLongitudeAndZoneAfreshAtEveryCall) {
-    Osservazione s;
-    s.anno = 2000, s.mese = 1, s.giorno = 1, s.ore = 12;
-    giorno_giuliano(s, CampiFissi{{Campo::Text8, "0"}, {Campo::Text9, "0"}});
-    ASSERT_EQ(s.jd, 2451545.0);
+TEST(GiornoGiuliano, TheLongitudeAndTheZoneMoveTheDayByTheirDifference) {
+    const IstanteCivile istante{2000, 1, 1, 12, 0, 0};
+    ASSERT_EQ(giorno_giuliano(istante, {0, 0, false}).jd, 2451545.0);
 
-    giorno_giuliano(s, CampiFissi{{Campo::Text8, "90"}, {Campo::Text9, "0"}});
-    EXPECT_EQ(s.jd, 2451545.25);
+    EXPECT_EQ(giorno_giuliano(istante, {90, 0, false}).jd, 2451545.25);
 
-    giorno_giuliano(s, CampiFissi{{Campo::Text8, "90"}, {Campo::Text9, "6"}});
-    EXPECT_EQ(s.fuso_orario, 6);
+    const GiornoGiuliano s = giorno_giuliano(istante, {90, 6, false});
     EXPECT_EQ(s.scarto_longitudine, 0);
     EXPECT_EQ(s.jd, 2451545.0);
 }
 
 TEST(JdDataCivile, GivesJulianDayAtZeroHoursWithTheDayFraction) {
-    Osservazione s;
-    EXPECT_EQ(jd_data_civile(s, 2000, 1, 1), 2451544.5);
-    EXPECT_EQ(jd_data_civile(s, 2000, 1, 1.5), 2451545.0);
-    EXPECT_EQ(s.anno_jd, 1999);
-    EXPECT_EQ(s.correzione_gregoriana, -13);
+    EXPECT_EQ(jd_data_civile(2000, 1, 1), 2451544.5);
+    EXPECT_EQ(jd_data_civile(2000, 1, 1.5), 2451545.0);
+    const ConversioneGiuliana c = conversione_giuliana(2000, 1, 1.5);
+    EXPECT_EQ(c.anno_jd, 1999);
+    EXPECT_EQ(c.correzione_gregoriana, -13);
 }
 
-// The conversion without a state gives the same day and working values as the
-// one that writes them, for every worked date.
-TEST(JdDataCivile, ThePureConversionAgreesWithTheOneThatWritesTheState) {
+// The Julian Day alone is the conversion's, for every worked date.
+TEST(JdDataCivile, TheDayAloneAgreesWithTheConversion) {
     for (const CasoGiuliano& c : casi_giuliani) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
-        const double jd = jd_data_civile(s, c.anno, c.mese, c.giorno);
         const ConversioneGiuliana pura = conversione_giuliana(c.anno, c.mese, c.giorno);
-        EXPECT_EQ(pura.jd, jd);
+        const double jd = pura.jd;
         EXPECT_EQ(jd_data_civile(c.anno, c.mese, c.giorno), jd);
         EXPECT_EQ(pura.anno_jd, c.anno_jd);
         EXPECT_EQ(pura.correzione_gregoriana, c.correzione_gregoriana);

@@ -12,15 +12,16 @@
 #include "astro/scale_tempo.h"
 #include "astro/sigma_ottante_gaia.h"
 #include "astro/tests/riferimento_erfa.h"
+#include "testing/istante_locale.h"
 
 namespace quorvane {
 namespace {
 
 using prova::UtScritto;
 
-Osservazione locale(double anno, double mese, double giorno, double ore, double minuti, double secondi, double fuso,
-                    bool legale) {
-    Osservazione s;
+prova::IstanteLocale locale(double anno, double mese, double giorno, double ore, double minuti, double secondi,
+                            double fuso, bool legale) {
+    prova::IstanteLocale s;
     s.anno = anno, s.mese = mese, s.giorno = giorno;
     s.ore = ore, s.minuti = minuti, s.secondi = secondi;
     s.fuso_orario = fuso;
@@ -36,7 +37,7 @@ constexpr double secondo_di_tempo = 15 * ERFA_DAS2R;
 
 struct Caso {
     const char* source;
-    Osservazione locale;
+    prova::IstanteLocale locale;
     double longitudine;  // degrees east
     UtScritto ut;        // the entered instant's UT, by hand
 };
@@ -96,7 +97,7 @@ TEST(LuogoApparente, SigmaOctantisFromTheGaiaFigures) {
     EXPECT_LT(eraSeps(ri, di, ri_file, di_file), 0.001 * mas);
     EXPECT_EQ(s.polo, Polo::sud);
 
-    Osservazione locale_2026 = locale(2026, 1, 1, 0, 0, 0, 0, false);
+    prova::IstanteLocale locale_2026 = locale(2026, 1, 1, 0, 0, 0, 0, false);
     const auto tempo = scale_tempo(locale_2026);
     ASSERT_TRUE(tempo);
     EXPECT_NEAR(luogo_apparente(s, *tempo, 0).distanza_polare * 60, 68.9, 0.1);

@@ -9,6 +9,7 @@
 
 #include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
+#include "testing/istante_locale.h"
 
 namespace quorvane {
 namespace {
@@ -35,7 +36,7 @@ TEST(LuogoOsservato, AgreesWithEraAtco13WithinATenthOfAnArcsecond) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
+        prova::IstanteLocale s;
         s.anno = c.anno, s.mese = c.mese, s.giorno = c.giorno, s.ore = c.ore, s.minuti = c.minuti;
         const auto tempo = scale_tempo(s);
         ASSERT_TRUE(tempo);
@@ -65,7 +66,7 @@ TEST(LuogoOsservato, AgreesWithEraAtco13WithinATenthOfAnArcsecond) {
 // The air lifts the star towards the zenith, more in cold dense air, not at all
 // without air; the lift is what separates the observed from the vacuum place.
 TEST(LuogoOsservato, RefractionLiftsTheStarByTheDensityOfTheAir) {
-    Osservazione s;
+    prova::IstanteLocale s;
     s.anno = 2025, s.mese = 1, s.giorno = 15, s.ore = 22;
     const auto tempo = scale_tempo(s);
     ASSERT_TRUE(tempo);
@@ -93,9 +94,9 @@ namespace {
 // refracted altitude is under 0, not its geometric one. Polaris near the
 // horizon, the observer stepped south across the equator.
 TEST(LuogoOsservato, BelowTheHorizonByTheRefractedAltitude) {
-    Osservazione s;
+    prova::IstanteLocale s;
     s.anno = 2025, s.mese = 6, s.giorno = 15, s.ore = 20, s.minuti = 30;
-    const auto tempo = scale_tempo(s);
+    const auto tempo = prova::scale_tempo(s);
     ASSERT_TRUE(tempo);
     const LuogoApparente apparente = luogo_apparente(polare_hipparcos(), *tempo, 12.5);
     int visti_sotto_orizzonte_geometrico = 0;

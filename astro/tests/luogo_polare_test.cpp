@@ -12,18 +12,18 @@
 #include <string>
 
 #include "astro/angoli.h"
-#include "astro/campi.h"
 #include "astro/tempo_siderale.h"
+#include "astro/testo_campo.h"
 
 namespace quorvane {
 namespace {
 
-Osservazione istante(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
-    Osservazione s;
-    s.anno = anno, s.mese = mese, s.giorno = giorno;
-    s.ore = ore, s.minuti = minuti, s.secondi = secondi;
-    return s;
+IstanteCivile istante(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
+    return {anno, mese, giorno, ore, minuti, secondi};
 }
+
+// The mean place at a sidereal time of 0 h.
+LuogoMedioPolare medio(const IstanteCivile& i, Polo polo = Polo::nord) { return luogo_medio_polare(i, 0, polo); }
 
 constexpr double jd_epoca = 2451544.5;  // 2000 January 1, 0 h
 
@@ -44,8 +44,7 @@ const CasoPolare casi_polari[] = {
 TEST(LuogoPolare, WorkedInstantsGiveThePlaceOfDate) {
     for (const CasoPolare& c : casi_polari) {
         SCOPED_TRACE(c.source);
-        Osservazione s = istante(c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi);
-        luogo_medio_polare(s);
+        const LuogoMedioPolare s = medio(istante(c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi));
         EXPECT_NEAR(s.ascensione_retta, c.ascensione_retta, 5e-10);
         EXPECT_NEAR(s.declinazione, c.declinazione, 5e-10);
         EXPECT_NEAR(s.distanza_polare, c.distanza_polare, 5e-10);
@@ -53,12 +52,11 @@ TEST(LuogoPolare, WorkedInstantsGiveThePlaceOfDate) {
 }
 
 TEST(LuogoPolare, AtTheEpochOnlyHalfADayOfProperMotionActs) {
-    Osservazione s = istante(2000, 1, 1, 0, 0, 0);
-    luogo_medio_polare(s);
+    const LuogoMedioPolare s = medio(istante(2000, 1, 1, 0, 0, 0));
     EXPECT_EQ(s.jd, jd_epoca);
     EXPECT_NEAR(s.ascensione_retta - 37.952933333, 0.0000011, 5e-8);
 
-    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, radianti_per_grado, gradi_per_radiante);
     EXPECT_DOUBLE_EQ(p.T, -1.3689253935660506e-5);
     EXPECT_EQ(p.t, 0);
     EXPECT_DOUBLE_EQ(p.dt, 1.3689253935660506e-5);
@@ -68,11 +66,10 @@ TEST(LuogoPolare, AtTheEpochOnlyHalfADayOfProperMotionActs) {
 }
 
 TEST(LuogoPolare, IntermediatesOfJune2025) {
-    Osservazione s = istante(2025, 6, 15, 22, 30, 0);
-    luogo_medio_polare(s);
+    const LuogoMedioPolare s = medio(istante(2025, 6, 15, 22, 30, 0));
     EXPECT_EQ(s.jd, 2460842.4375);
 
-    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, s.rad, s.gradi);
+    const LuogoMedio p = luogo_medio(jd_epoca, s.jd, radianti_per_grado, gradi_per_radiante);
     EXPECT_DOUBLE_EQ(p.t, 0.2545636550308008);
     EXPECT_NEAR(p.zeta, 587.0991635, 5e-8);
     EXPECT_NEAR(p.z, 587.1505424, 5e-8);
@@ -80,16 +77,13 @@ TEST(LuogoPolare, IntermediatesOfJune2025) {
     EXPECT_NEAR(p.A, 0.0079327367, 5e-11);
     EXPECT_NEAR(p.B, 0.0076301876, 5e-11);
     EXPECT_NEAR(p.C, 0.9999394241, 5e-11);
-    // The calendar term's slot ends holding B.
-    EXPECT_EQ(s.correzione_gregoriana, p.B);
+    EXPECT_EQ(s.B, p.B);
 }
 
 TEST(LuogoPolare, RightAscensionRunsOnWhereBChangesSign) {
-    Osservazione prima = istante(2103, 1, 1, 0, 0, 0), dopo = istante(2104, 1, 1, 0, 0, 0);
-    luogo_medio_polare(prima);
-    luogo_medio_polare(dopo);
-    const LuogoMedio p_prima = luogo_medio(jd_epoca, prima.jd, prima.rad, prima.gradi);
-    const LuogoMedio p_dopo = luogo_medio(jd_epoca, dopo.jd, dopo.rad, dopo.gradi);
+    const LuogoMedioPolare prima = medio(istante(2103, 1, 1, 0, 0, 0)), dopo = medio(istante(2104, 1, 1, 0, 0, 0));
+    const LuogoMedio p_prima = luogo_medio(jd_epoca, prima.jd, radianti_per_grado, gradi_per_radiante);
+    const LuogoMedio p_dopo = luogo_medio(jd_epoca, dopo.jd, radianti_per_grado, gradi_per_radiante);
 
     EXPECT_GT(p_prima.B, 0);
     EXPECT_NEAR(p_dopo.B, -0.0000738, 5e-8);
@@ -152,41 +146,39 @@ TEST(LuogoPolare, ObserverSettingsChangeOnlyTheHourAngle) {
         {"180 deg west, zone -12, legal", "-180", "-12", -1},
         {"12.5 deg east, zone 0", "12.5", "0", 0},
     };
-    Osservazione base = istante(2025, 6, 15, 22, 30, 0);
-    calc_tempo_siderale(base, CampiFissi{});
-    luogo_medio_polare(base);
+    const IstanteCivile i = istante(2025, 6, 15, 22, 30, 0);
+    const double ts_base = calc_tempo_siderale(i, {}).tempo_siderale;
+    const LuogoMedioPolare base = luogo_medio_polare(i, ts_base, Polo::nord);
 
     for (const auto& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s = istante(2025, 6, 15, 22, 30, 0);
-        s.correzione_legale = c.correzione_legale;
-        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
-        calc_tempo_siderale(s, campi);
-        luogo_medio_polare(s);
+        const LuogoOrario luogo{valore_campo(c.longitudine), valore_campo(c.fuso), c.correzione_legale != 0};
+        const double ts = calc_tempo_siderale(i, luogo).tempo_siderale;
+        const LuogoMedioPolare s = luogo_medio_polare(i, ts, Polo::nord);
 
         EXPECT_EQ(bit(s.jd), bit(base.jd));
         EXPECT_EQ(bit(s.ascensione_retta), bit(base.ascensione_retta));
         EXPECT_EQ(bit(s.declinazione), bit(base.declinazione));
         EXPECT_EQ(bit(s.distanza_polare), bit(base.distanza_polare));
         EXPECT_NE(s.angolo_orario, base.angolo_orario);
-        EXPECT_NEAR(s.angolo_orario - base.angolo_orario, 15 * (s.tempo_siderale - base.tempo_siderale), 1e-9);
+        EXPECT_NEAR(s.angolo_orario - base.angolo_orario, 15 * (ts - ts_base), 1e-9);
     }
 }
 
 TEST(LuogoPolare, RestoresTheEnteredInstantBitForBit) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const Osservazione casi[] = {
+    const IstanteCivile casi[] = {
         istante(2025, 6, 15, 22, 30, 12.345678901234567),
         istante(-0.0, 0, 0, 0, 0, 0),
         istante(-4712, 13.5, 31.25, 23.999, 59.5, 59.999999),
         istante(1e308, -1e308, inf, -inf, nan, -nan),
     };
-    for (const Osservazione& prima : casi) {
-        Osservazione s = prima;
-        luogo_medio_polare(s);
-        for (auto campo : {&Osservazione::anno, &Osservazione::mese, &Osservazione::giorno, &Osservazione::ore,
-                           &Osservazione::minuti, &Osservazione::secondi})
+    for (const IstanteCivile& prima : casi) {
+        IstanteCivile s = prima;
+        medio(s);
+        for (auto campo : {&IstanteCivile::anno, &IstanteCivile::mese, &IstanteCivile::giorno, &IstanteCivile::ore,
+                           &IstanteCivile::minuti, &IstanteCivile::secondi})
             EXPECT_EQ(bit(s.*campo), bit(prima.*campo));
     }
 }
@@ -205,9 +197,8 @@ TEST(LuogoPolare, SigmaOctantisFollowsIau1976PrecessionFrom1900To2100) {
 
     for (double anno = 1900; anno <= 2100; anno += 12.5) {
         SCOPED_TRACE(anno);
-        Osservazione s = istante(std::floor(anno), anno == std::floor(anno) ? 3 : 9, 17, 21, 40, 0);
-        s.polo = Polo::sud;
-        luogo_medio_polare(s);
+        const LuogoMedioPolare s =
+            medio(istante(std::floor(anno), anno == std::floor(anno) ? 3 : 9, 17, 21, 40, 0), Polo::sud);
 
         // The method counts the proper motion from JD 2451544, a day before J2000.0.
         const double anni = (s.jd - 2451544) / ERFA_DJY;
@@ -230,10 +221,8 @@ TEST(LuogoPolare, SigmaOctantisFollowsIau1976PrecessionFrom1900To2100) {
 // At the epoch the southern star stands 1.0435 degrees from the south pole;
 // Polaris's figures are untouched by the choice of the other pole.
 TEST(LuogoPolare, EachPoleItsStarAndItsDistance) {
-    Osservazione sud = istante(2000, 1, 1, 12, 0, 0), nord = sud;
-    sud.polo = Polo::sud;
-    luogo_medio_polare(sud);
-    luogo_medio_polare(nord);
+    const LuogoMedioPolare sud = medio(istante(2000, 1, 1, 12, 0, 0), Polo::sud);
+    const LuogoMedioPolare nord = medio(istante(2000, 1, 1, 12, 0, 0));
     EXPECT_NEAR(sud.distanza_polare, 1.0435, 5e-5);
     EXPECT_NEAR(sud.ascensione_retta, 15 * (21 + 8 / 60.0 + 46.86357 / 3600), 0.01);
     EXPECT_NEAR(nord.distanza_polare, 0.735905113, 5e-10);

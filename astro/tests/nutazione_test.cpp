@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/angoli.h"
+
 namespace quorvane {
 namespace {
 
@@ -24,14 +26,11 @@ const CasoNutazione casi_nutazione[] = {
 TEST(Nutazione, WorkedInstantsGiveNutationAndObliquity) {
     for (const CasoNutazione& c : casi_nutazione) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
-        s.t_secoli = c.t_secoli;
-
-        calcolo_lambda_beta_eps_rid(s);
+        const NutazioneObliquita s = calcolo_lambda_beta_eps_rid(c.t_secoli);
 
         EXPECT_NEAR(s.delta_psi, c.delta_psi, 5e-3);
         EXPECT_NEAR(s.epsilon, c.epsilon, 5e-10);
-        const Nutazione n = serie_nutazione(c.t_secoli, s.rad);
+        const Nutazione n = serie_nutazione(c.t_secoli, radianti_per_grado);
         EXPECT_EQ(n.delta_psi, s.delta_psi);
         EXPECT_NEAR(n.delta_epsilon, c.delta_epsilon, 5);
         EXPECT_EQ(obliquita_vera(c.t_secoli, n.delta_epsilon), s.epsilon);

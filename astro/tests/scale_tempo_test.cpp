@@ -8,13 +8,14 @@
 #include <cmath>
 
 #include "astro/delta_t.h"
+#include "testing/istante_locale.h"
 
 namespace quorvane {
 namespace {
 
-Osservazione locale(double anno, double mese, double giorno, double ore, double minuti, double secondi, double fuso = 0,
-                    bool legale = false) {
-    Osservazione s;
+prova::IstanteLocale locale(double anno, double mese, double giorno, double ore, double minuti, double secondi,
+                            double fuso = 0, bool legale = false) {
+    prova::IstanteLocale s;
     s.anno = anno, s.mese = mese, s.giorno = giorno;
     s.ore = ore, s.minuti = minuti, s.secondi = secondi;
     s.fuso_orario = fuso;
@@ -76,7 +77,7 @@ TEST(ScaleTempo, TheDayTheDateCountsToDecidesItsYear) {
 TEST(ScaleTempo, UniversalTimeIsTheClockLessTheZoneAndTheLegalHour) {
     struct Caso {
         const char* source;
-        Osservazione locale;
+        prova::IstanteLocale locale;
         int anno, mese, giorno, ore, minuti;
         double secondi;  // the UT of the row
     };
@@ -103,7 +104,7 @@ TEST(ScaleTempo, UniversalTimeIsTheClockLessTheZoneAndTheLegalHour) {
 TEST(ScaleTempo, WithinTheLeapSecondTableTtIsUtcPlusTheLeapSeconds) {
     struct Caso {
         const char* source;
-        Osservazione locale;
+        prova::IstanteLocale locale;
         double tai_utc;
     };
     const Caso casi[] = {
@@ -129,7 +130,7 @@ TEST(ScaleTempo, WithinTheLeapSecondTableTtIsUtcPlusTheLeapSeconds) {
 TEST(ScaleTempo, BeforeUtcTtIsUtPlusDeltaT) {
     const struct {
         const char* source;
-        Osservazione locale;
+        prova::IstanteLocale locale;
         double anno_decimale;
     } casi[] = {
         {"1800 January 1, 0 h", locale(1800, 1, 1, 0, 0, 0), 1800.0},
@@ -162,7 +163,7 @@ int primo_anno_dubbio() {
 TEST(ScaleTempo, PastTheTableTaiMinusUtcKeepsItsLastValue) {
     const struct {
         const char* source;
-        Osservazione locale;
+        prova::IstanteLocale locale;
     } casi[] = {
         {"2150", locale(2150, 1, 1, 0, 0, 0)},
         {"2200 December 31, Tokyo", locale(2200, 12, 31, 23, 59, 59, 9)},

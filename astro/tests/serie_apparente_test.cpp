@@ -11,14 +11,15 @@
 #include "astro/angoli.h"
 #include "astro/polare_hipparcos.h"
 #include "astro/sigma_ottante_gaia.h"
+#include "testing/istante_locale.h"
 
 namespace quorvane {
 namespace {
 
 constexpr double mas = ERFA_DAS2R / 1000;
 
-Osservazione utc(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
-    Osservazione s;
+prova::IstanteLocale utc(double anno, double mese, double giorno, double ore, double minuti, double secondi) {
+    prova::IstanteLocale s;
     s.anno = anno, s.mese = mese, s.giorno = giorno;
     s.ore = ore, s.minuti = minuti, s.secondi = secondi;
     return s;
@@ -48,7 +49,7 @@ TEST(SerieApparente, InterpolatedPlaceStaysWithinAThousandthOfAMasOfTheFullCompu
     const struct {
         const char* source;
         const StellaCatalogo& stella;
-        Osservazione inizio;
+        prova::IstanteLocale inizio;
         double passo;  // seconds
         long quanti;
     } casi[] = {

@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "astro/campi.h"
+#include "astro/angoli.h"
+#include "astro/testo_campo.h"
 
 namespace quorvane {
 namespace {
@@ -44,12 +45,8 @@ const CasoSiderale casi_siderali[] = {
 TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
     for (const CasoSiderale& c : casi_siderali) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
-        s.anno = c.anno, s.mese = c.mese, s.giorno = c.giorno;
-        s.ore = c.ore, s.minuti = c.minuti, s.secondi = c.secondi;
-        const CampiFissi campi{{Campo::Text8, c.longitudine}, {Campo::Text9, c.fuso}};
-
-        calc_tempo_siderale(s, campi);
+        const IstanteCivile istante{c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi};
+        const Intermedi s = calc_tempo_siderale(istante, {valore_campo(c.longitudine), valore_campo(c.fuso), false});
 
         const double angolo = angolo_siderale_medio(s.jd, s.t_secoli);
         if (c.angolo) {
@@ -59,12 +56,13 @@ TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
             EXPECT_NEAR(riduzione_360(angolo), c.angolo_ridotto->valore, c.angolo_ridotto->tolleranza);
         }
         if (c.equazione) {
-            const double e = equazione_equinozi(s.epsilon, s.delta_psi, s.rad);
+            const double e = equazione_equinozi(s.epsilon, s.delta_psi, radianti_per_grado);
             EXPECT_NEAR(e, c.equazione->valore, c.equazione->tolleranza);
         }
         EXPECT_NEAR(s.tempo_siderale, c.tempo_siderale.valore, c.tempo_siderale.tolleranza);
         // The kernel alone, fed with the same values, writes nothing and gives the same hours.
-        EXPECT_EQ(tempo_siderale_apparente(s.jd, s.t_secoli, s.delta_psi, s.epsilon, s.rad), s.tempo_siderale);
+        EXPECT_EQ(tempo_siderale_apparente(s.jd, s.t_secoli, s.delta_psi, s.epsilon, radianti_per_grado),
+                  s.tempo_siderale);
     }
 }
 
@@ -72,16 +70,8 @@ TEST(TempoSiderale, WorkedInstantsGiveTheApparentSiderealTime) {
 // adds 15 deg counted in sidereal measure (15 x velocita_siderale / 360), and
 // is not added a second time.
 TEST(TempoSiderale, LongitudeCountsOnceInSiderealMeasure) {
-    Osservazione greenwich, est;
-    greenwich.anno = est.anno = 2000;
-    greenwich.mese = est.mese = 1;
-    greenwich.giorno = est.giorno = 1;
-    greenwich.ore = 12;
-    est.ore = 13;
-    const CampiFissi campi_greenwich, campi_est{{Campo::Text8, "15"}, {Campo::Text9, "1"}};
-
-    calc_tempo_siderale(greenwich, campi_greenwich);
-    calc_tempo_siderale(est, campi_est);
+    const Intermedi greenwich = calc_tempo_siderale({2000, 1, 1, 12, 0, 0}, {0, 0, false});
+    const Intermedi est = calc_tempo_siderale({2000, 1, 1, 13, 0, 0}, {15, 1, false});
 
     const double scarto =
         angolo_siderale_medio(est.jd, est.t_secoli) - angolo_siderale_medio(greenwich.jd, greenwich.t_secoli);

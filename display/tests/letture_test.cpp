@@ -10,12 +10,12 @@ namespace quorvane {
 namespace {
 
 void attendi_letture(const Letture& l, const Letture& attese) {
-    EXPECT_EQ(l.Label22, attese.Label22);
-    EXPECT_EQ(l.Label6, attese.Label6);
-    EXPECT_EQ(l.Label23, attese.Label23);
-    EXPECT_EQ(l.Label7, attese.Label7);
-    EXPECT_EQ(l.Label24, attese.Label24);
-    EXPECT_EQ(l.Label8, attese.Label8);
+    EXPECT_EQ(l.ascensione_hms, attese.ascensione_hms);
+    EXPECT_EQ(l.ascensione_gradi, attese.ascensione_gradi);
+    EXPECT_EQ(l.distanza_dms, attese.distanza_dms);
+    EXPECT_EQ(l.distanza_gradi, attese.distanza_gradi);
+    EXPECT_EQ(l.declinazione_dms, attese.declinazione_dms);
+    EXPECT_EQ(l.declinazione_gradi, attese.declinazione_gradi);
 }
 
 // Polaris of date for an entered instant, to the nine decimals shown: the
@@ -43,22 +43,16 @@ TEST(Letture, ShowPolarisInDegreesAndSexagesimal) {
     // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
+        PostoPolare s;
         s.ascensione_retta = c.ascensione_retta;
         s.declinazione = c.declinazione;
         s.distanza_polare = c.distanza_polare;
-        attendi_letture(calcola_letture(s), c.attese);
-        EXPECT_DOUBLE_EQ(s.ascensione_retta_ore, c.ascensione_retta / 15);
+        const Letture letture = calcola_letture(s);
+        attendi_letture(letture, c.attese);
+        EXPECT_DOUBLE_EQ(letture.ascensione_retta_ore, c.ascensione_retta / 15);
 
-        Osservazione calcolata;
-        calcolata.anno = c.anno;
-        calcolata.mese = c.mese;
-        calcolata.giorno = c.giorno;
-        calcolata.ore = c.ore;
-        calcolata.minuti = c.minuti;
-        calcolata.secondi = c.secondi;
-        luogo_medio_polare(calcolata);
-        attendi_letture(calcola_letture(calcolata), c.attese);
+        const IstanteCivile calcolata{c.anno, c.mese, c.giorno, c.ore, c.minuti, c.secondi};
+        attendi_letture(calcola_letture(luogo_medio_polare(calcolata, 0, Polo::nord)), c.attese);
     }
 }
 
@@ -89,7 +83,7 @@ TEST(TestoDecimale, RoundsToNineDecimals) {
 // are written with the sign apart, all counted away from 0; the right
 // ascension and the distance from the south pole as in the north.
 TEST(Letture, ShowSigmaOctantisWithTheDeclinationsSignApart) {
-    Osservazione s;
+    PostoPolare s;
     s.polo = Polo::sud;
     s.ascensione_retta = 322.5;  // 21h 30m
     s.declinazione = -88.875;    // -88 deg 52' 30"
@@ -98,7 +92,7 @@ TEST(Letture, ShowSigmaOctantisWithTheDeclinationsSignApart) {
                     {"21h    30m    s", " 322.5°", "1°    7'    30''", " 1.125°", "-88°    52'    30''", "-88.875°"});
     // The same value in the north keeps the floor rule of the original readout.
     s.polo = Polo::nord;
-    EXPECT_EQ(calcola_letture(s).Label24, "-89°    7'    30''");
+    EXPECT_EQ(calcola_letture(s).declinazione_dms, "-89°    7'    30''");
 }
 
 TEST(TestoSessagesimale, WritesWholeMinutesAndRoundedSeconds) {
@@ -129,10 +123,11 @@ TEST(Letture, AreEmptyForValuesThatAreNotFinite) {
     for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(v);
-        Osservazione s;
+        PostoPolare s;
         s.ascensione_retta = s.declinazione = s.distanza_polare = v;
         const Letture l = calcola_letture(s);
-        for (const std::string* testo : {&l.Label22, &l.Label6, &l.Label23, &l.Label7, &l.Label24, &l.Label8})
+        for (const std::string* testo : {&l.ascensione_hms, &l.ascensione_gradi, &l.distanza_dms, &l.distanza_gradi,
+                                         &l.declinazione_dms, &l.declinazione_gradi})
             EXPECT_EQ(*testo, "");
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "display/quadrante.h"
+#include "testing/finestra_di_prova.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(Quadrante, SouthernReadingIsTheMirroredOne) {
 TEST(Quadrante, ReadingFollowsTheStarAsThePictureShowsIt) {
     // A window of 15360 x 11520 twips: the star as posizione_stella puts it
     // there reads the same as the hour angle and the view.
-    Osservazione s;
+    prova::FinestraDiProva s;
     s.centro_x = 7680;
     s.centro_y = 5760;
     s.raggio = 5702.4;

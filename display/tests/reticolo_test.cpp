@@ -9,6 +9,7 @@
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
 #include "testing/disegno.h"
+#include "testing/finestra_di_prova.h"
 
 namespace quorvane {
 namespace {
@@ -27,7 +28,7 @@ protected:
 
     double distanza(float x, float y) const { return std::hypot(x - s.centro_x, y - s.centro_y); }
 
-    Osservazione s;
+    prova::FinestraDiProva s;
     SuperficieRegistrata superficie;
 };
 
@@ -169,7 +170,7 @@ TEST_F(ReticoloTest, RedrawingLeavesTheSamePictureStarIncluded) {
     disegna_stella(superficie, s.raggio, p.x, p.y);
     prova::reticolo(superficie, s, 11520);
 
-    Osservazione fresco;
+    prova::FinestraDiProva fresco;
     fresco.centro_x = 7680;
     fresco.centro_y = 5760;
     SuperficieRegistrata una_volta;
@@ -189,13 +190,6 @@ TEST(Reticolo, RadiusFollowsTheHeightAndTheDrawingTheGeometry) {
         EXPECT_FLOAT_EQ(anello.y1, 5760);
         EXPECT_FLOAT_EQ(anello.raggio, static_cast<float>(0.8 * g.raggio));
     }
-}
-
-// The display turns degrees with its own constant: the state's, to the last bit.
-TEST(Geometria, DegreesToRadiansAsTheStateHasThem) {
-    const Osservazione s;
-    EXPECT_EQ(radianti_per_grado, s.rad);
-    EXPECT_EQ(std::numbers::pi, s.pi_greco);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "astro/angoli.h"
 #include "display/stella.h"
 #include "display/superficie_registrata.h"
+#include "testing/finestra_di_prova.h"
 
 namespace quorvane {
 namespace {
@@ -15,8 +16,8 @@ constexpr const char* superiore = "Transito al Meridiano Superiore";
 constexpr const char* inferiore = "Transito al Meridiano Inferiore";
 
 // A window of 15360 x 11520 twips: centre (7680, 5760), raggio 5702.4.
-Osservazione finestra(double angolo_orario = 0) {
-    Osservazione s;
+prova::FinestraDiProva finestra(double angolo_orario = 0) {
+    prova::FinestraDiProva s;
     s.centro_x = 7680;
     s.centro_y = 5760;
     s.raggio = 5702.4;
@@ -55,7 +56,7 @@ TEST(PosizioneStella, StandsWhereTheHourAngleAndTheViewPutIt) {
 TEST(PosizioneStella, ViewsAreMirrorAndHalfTurnOfTheUprightOne) {
     for (double h : {0.0, 37.5, 181.25, -1234.5, 98765.4321}) {
         SCOPED_TRACE(h);
-        const Osservazione s = finestra(h);
+        const prova::FinestraDiProva s = finestra(h);
         const PosizioneStella dritta = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
         const PosizioneStella specchio = posizione_stella(geometria(s), s.angolo_orario, Visione::SemiRadrizzata);
         const PosizioneStella rovescia = posizione_stella(geometria(s), s.angolo_orario, Visione::Rovesciata);
@@ -94,7 +95,7 @@ TEST(PosizioneStella, SouthernViewsMirrorTheNorthernOnes) {
 }
 
 TEST(DisegnaStella, FillsADiskOfRaggioOverFiftyTwipsInLightYellow) {
-    const Osservazione s = finestra();
+    const prova::FinestraDiProva s = finestra();
     const double x = 7680, y = 912.96;
     SuperficieRegistrata superficie;
     disegna_stella(superficie, s.raggio, x, y);
@@ -141,7 +142,7 @@ TEST(DisegnaStella, DrawsNothingForAPositionOrRadiusThatCannotBeDrawn) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s = finestra();
+        prova::FinestraDiProva s = finestra();
         s.raggio = c.raggio;
         SuperficieRegistrata superficie;
         disegna_stella(superficie, s.raggio, c.x, c.y);

@@ -54,14 +54,6 @@ TEST(Bisestile, GregorianRuleForEveryYear) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
-        Osservazione s;
-        s.anno = c.anno;
-        s.anno_bisestile = !c.bisestile;
-        bisestile(s);
-        EXPECT_EQ(s.anno_bisestile, c.bisestile);
-        if (!std::isnan(c.anno)) {
-            EXPECT_EQ(s.anno, c.anno);  // the year itself is not rounded
-        }
         EXPECT_EQ(anno_bisestile(c.anno), c.bisestile);
     }
 }
@@ -97,16 +89,7 @@ struct Istante {
     double anno, mese, giorno, ore, minuti, secondi;
 };
 
-Osservazione stato_da(const Istante& i) {
-    Osservazione s;
-    s.anno = i.anno;
-    s.mese = i.mese;
-    s.giorno = i.giorno;
-    s.ore = i.ore;
-    s.minuti = i.minuti;
-    s.secondi = i.secondi;
-    return s;
-}
+IstanteCivile stato_da(const Istante& i) { return {i.anno, i.mese, i.giorno, i.ore, i.minuti, i.secondi}; }
 
 struct CasoPasso {
     const char* source;
@@ -123,7 +106,7 @@ class Riporti : public testing::TestWithParam<CasoPasso> {};
 
 TEST_P(Riporti, CarryAndWriteBack) {
     const CasoPasso& c = GetParam();
-    Osservazione s = stato_da(c.prima);
+    IstanteCivile s = stato_da(c.prima);
     CampiMemoria campi;
     c.riporto(s, campi);
 
@@ -227,28 +210,39 @@ const CasoPasso casi_riporto[] = {
 INSTANTIATE_TEST_SUITE_P(Calendario, Riporti, testing::ValuesIn(casi_riporto));
 
 TEST(Riporti, SecondsLeftNegativeBecomePositiveZero) {
-    Osservazione s = stato_da({2024, 5, 5, 10, 10, 59.5});
+    IstanteCivile s = stato_da({2024, 5, 5, 10, 10, 59.5});
     CampiMemoria campi;
     incremento_sc(s, campi);
     EXPECT_EQ(s.secondi, 0.0);
     EXPECT_FALSE(std::signbit(s.secondi));
 }
 
-// The innermost procedure writes first and each outer one writes the same
-// values again; only the seconds procedure, last, writes its own text.
-TEST(Riporti, ChainWritesInnermostFirstInFieldOrder) {
-    Osservazione s = stato_da({2024, 5, 5, 23, 59, 60 + 0x1p-12});
+// A carry through every unit writes the six fields once, in field order, when
+// it is done; the seconds as their own procedure shows them.
+TEST(Riporti, ChainWritesTheSixFieldsOnceInFieldOrder) {
+    IstanteCivile s = stato_da({2024, 5, 5, 23, 59, 60 + 0x1p-12});
     CampiMemoria campi;
     incremento_sc(s, campi);
 
     const std::array<Campo, 6> ordine = prova::campi_data_ora;
-    ASSERT_EQ(campi.scritture.size(), 24u) << "gg, then hh, mn and sc, six fields each";
+    ASSERT_EQ(campi.scritture.size(), 6u);
     for (std::size_t i = 0; i < campi.scritture.size(); ++i)
-        EXPECT_EQ(campi.scritture[i].first, ordine[i % 6]) << "write " << i;
-    EXPECT_EQ(campi.scritture[5].second, " .000244140625");
-    EXPECT_EQ(campi.scritture[17].second, " .000244140625");
+        EXPECT_EQ(campi.scritture[i].first, ordine[i]) << "write " << i;
     EXPECT_EQ(campi.scritture.back().second, " 0");
     EXPECT_EQ(campi.data_ora(), (std::array<std::string, 6>{" 2024", " 5", " 6", " 0", " 0", " 0"}));
+}
+
+TEST(LeggiDataOra, ReadsTheSixFieldsAsNumbers) {
+    CampiMemoria campi;
+    const char* testi[] = {" 2025", " 6", "15.5", "", "abc", " 12.25"};
+    for (std::size_t i = 0; i < 6; ++i) campi.carica(prova::campi_data_ora[i], testi[i]);
+    const IstanteCivile s = leggi_data_ora(campi);
+    EXPECT_EQ(s.anno, 2025);
+    EXPECT_EQ(s.mese, 6);
+    EXPECT_EQ(s.giorno, 15.5);
+    EXPECT_EQ(s.ore, 0);
+    EXPECT_EQ(s.minuti, 0);
+    EXPECT_EQ(s.secondi, 12.25);
 }
 
 }  // namespace

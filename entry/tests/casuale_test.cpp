@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "astro/testo_campo.h"
 #include "entry/controlli.h"
 #include "entry/passi.h"
@@ -74,7 +75,6 @@ TEST(Casuale, EveryFieldStaysAcceptedWhateverArrives) {
     std::cout << "random events: " << eventi << ", seed " << seme << '\n';
     Generatore g(seme);
     CampiMemoria campi;
-    Osservazione s;
 
     for (int n = 0; n < eventi; ++n) {
         const Campo campo = g.campo();
@@ -89,13 +89,13 @@ TEST(Casuale, EveryFieldStaysAcceptedWhateverArrives) {
         } else if (tipo == 5) {
             campi.imposta(campo, g.incollato());
         } else if (tipo == 6) {
-            controllo_uscita(campo, s, campi, campi.pulisci);
+            controllo_uscita(campo, campi, campi.pulisci);
         } else if (tipo <= 8) {
             const auto& p = pulsanti_passo[static_cast<std::size_t>(g.tra(0, 17))];
-            esegui_passo(p.unita, p.quantita, p.riporto, s, campi);
+            esegui_passo(p.unita, p.quantita, p.riporto, campi);
         } else {
             const auto& c = corse_automatiche[static_cast<std::size_t>(g.tra(0, 5))];
-            esegui_passo(c.unita, c.quantita, c.riporto, s, campi);
+            esegui_passo(c.unita, c.quantita, c.riporto, campi);
         }
 
         for (Campo c : prova::tutti_i_campi) {

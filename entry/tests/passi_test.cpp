@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/tabella_controlli.h"
 #include "entry/calendario.h"
 #include "testing/campi_memoria.h"
 
@@ -24,13 +25,6 @@ using Testi = std::array<std::string, 6>;
 void riempi(CampiMemoria& campi, const Testi& testi) {
     for (std::size_t i = 0; i < testi.size(); ++i) campi.imposta(prova::campi_data_ora[i], testi[i]);
     campi.azzera_conteggi();
-}
-
-// A state full of leftovers, which a step must not trust.
-Osservazione stato_avanzato() {
-    Osservazione s;
-    s.anno = s.mese = s.giorno = s.ore = s.minuti = s.secondi = std::nan("");
-    return s;
 }
 
 const PulsantePasso& pulsante(std::string_view nome) {
@@ -167,15 +161,15 @@ const CasoPasso casi_passo[] = {
 };
 // clang-format on
 
-void premi(std::string_view comando, Osservazione& s, CampiMemoria& campi) {
+IstanteCivile premi(std::string_view comando, CampiMemoria& campi) {
     if (comando.starts_with("Timer")) {
         const int n = comando.back() - '0';
         for (const auto& c : corse_automatiche)
-            if (c.timer == n) return esegui_passo(c.unita, c.quantita, c.riporto, s, campi);
+            if (c.timer == n) return esegui_passo(c.unita, c.quantita, c.riporto, campi);
         throw std::out_of_range(std::string(comando));
     }
     const PulsantePasso& p = pulsante(comando);
-    esegui_passo(p.unita, p.quantita, p.riporto, s, campi);
+    return esegui_passo(p.unita, p.quantita, p.riporto, campi);
 }
 
 class Passi : public testing::TestWithParam<CasoPasso> {};
@@ -184,8 +178,7 @@ TEST_P(Passi, StepReadsTheFieldsAndWritesThemBack) {
     const CasoPasso& c = GetParam();
     CampiMemoria campi;
     riempi(campi, c.prima);
-    Osservazione s = stato_avanzato();
-    premi(c.comando, s, campi);
+    premi(c.comando, campi);
     EXPECT_EQ(campi.data_ora(), c.dopo);
 }
 
@@ -193,8 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Passi, Passi, testing::ValuesIn(casi_passo));
 
 TEST(Passi, EmptyFieldsStepFromZero) {
     CampiMemoria campi;
-    Osservazione s = stato_avanzato();
-    premi("Command21", s, campi);
+    const IstanteCivile s = premi("Command21", campi);
     EXPECT_EQ(s.anno, 0);
     EXPECT_EQ(s.mese, 0);
     EXPECT_EQ(s.giorno, 0);
@@ -219,8 +211,7 @@ TEST(Passi, RedrawsOncePerChangedField) {
         SCOPED_TRACE(c.source);
         CampiMemoria campi;
         riempi(campi, {" 2024", " 5", " 31", " 10", " 10", " 0"});
-        Osservazione s;
-        premi(c.comando, s, campi);
+        premi(c.comando, campi);
         EXPECT_EQ(campi.ridisegni, c.ridisegni);
     }
 }
@@ -240,9 +231,8 @@ TEST(Passi, StepAndOppositeStepRestoreTheFields) {
                          istante[4] + istante[5]);
             CampiMemoria campi;
             riempi(campi, istante);
-            Osservazione s;
-            esegui_passo(p.unita, p.quantita, p.riporto, s, campi);
-            esegui_passo(p.unita, -p.quantita, p.riporto, s, campi);
+            esegui_passo(p.unita, p.quantita, p.riporto, campi);
+            esegui_passo(p.unita, -p.quantita, p.riporto, campi);
             EXPECT_EQ(campi.data_ora(), istante);
         }
     }
@@ -265,12 +255,12 @@ TEST(Corsa, ClickStartsThenStopsItsOwnTimer) {
         ComandiFinti comandi;
         for (const auto& c : corse_automatiche) comandi.abilitati[std::string(c.pulsante)] = true;
 
-        commuta_corsa(corsa, comandi);
+        commuta_corsa(corsa, corse_automatiche, comandi);
         EXPECT_EQ(comandi.attivi, std::set<int>{corsa.timer});
         for (const auto& c : corse_automatiche)
             EXPECT_EQ(comandi.abilitati[std::string(c.pulsante)], c.pulsante == corsa.pulsante) << c.pulsante;
 
-        commuta_corsa(corsa, comandi);
+        commuta_corsa(corsa, corse_automatiche, comandi);
         EXPECT_TRUE(comandi.attivi.empty());
         for (const auto& c : corse_automatiche) EXPECT_TRUE(comandi.abilitati[std::string(c.pulsante)]) << c.pulsante;
         EXPECT_EQ(comandi.abilitati.size(), corse_automatiche.size());

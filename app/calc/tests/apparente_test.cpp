@@ -113,9 +113,8 @@ TEST(CalcoloApparente, BesideTheMethodsPlaceOfTheSameInstant) {
     ASSERT_FALSE(aggiungi_apparente(c, serie, prova::valore_di(esito).comuni.osservatore));
     ASSERT_TRUE(c.apparente && c.apparente->osservato);
 
-    Osservazione roma;  // 20:30 UT
-    roma.anno = 2025, roma.mese = 6, roma.giorno = 15, roma.ore = 20, roma.minuti = 30;
-    const auto tempo = scale_tempo(roma);
+    // 20:30 UT
+    const auto tempo = scale_tempo({2025, 6, 15, 20, 30, 0}, {});
     const LuogoApparente atteso = luogo_apparente(polare_hipparcos(), *tempo, 12.5);
     const PostoApparente& p = *c.apparente;
     EXPECT_NEAR(p.luogo.ascensione_retta, atteso.ascensione_retta, 1e-12);

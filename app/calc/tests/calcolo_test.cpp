@@ -158,12 +158,12 @@ TEST(Calcolo, ReadoutsAsTheWindowShowsThem) {
         SCOPED_TRACE(c.source);
         const std::string json = testo_json(calcola({"--date", c.data, "--time", c.ora}));
         const std::pair<const char*, const std::string*> letture[] = {
-            {"readouts.ra_hms", &c.attese.Label22},
-            {"readouts.ra_deg", &c.attese.Label6},
-            {"readouts.pole_distance_dms", &c.attese.Label23},
-            {"readouts.pole_distance_deg", &c.attese.Label7},
-            {"readouts.dec_dms", &c.attese.Label24},
-            {"readouts.dec_deg", &c.attese.Label8},
+            {"readouts.ra_hms", &c.attese.ascensione_hms},
+            {"readouts.ra_deg", &c.attese.ascensione_gradi},
+            {"readouts.pole_distance_dms", &c.attese.distanza_dms},
+            {"readouts.pole_distance_deg", &c.attese.distanza_gradi},
+            {"readouts.dec_dms", &c.attese.declinazione_dms},
+            {"readouts.dec_deg", &c.attese.declinazione_gradi},
         };
         for (const auto& [etichetta, attesa] : letture) {
             SCOPED_TRACE(etichetta);
@@ -304,8 +304,8 @@ TEST(Calcolo, ValuesThatAreNotFiniteAreJsonNull) {
 
 TEST(Calcolo, JsonStringsReadBackAsTheyWere) {
     Calcolo c;
-    c.letture.Label22 = "a\"b\\c\nd\x01°";
-    EXPECT_EQ(prova::stringa(testo_json(c), "readouts.ra_hms"), c.letture.Label22);
+    c.letture.ascensione_hms = "a\"b\\c\nd\x01°";
+    EXPECT_EQ(prova::stringa(testo_json(c), "readouts.ra_hms"), c.letture.ascensione_hms);
 }
 
 TEST(Calcolo, TextGivesEachAngleWithItsUnitInOneAlignedColumn) {

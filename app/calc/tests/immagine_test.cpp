@@ -73,9 +73,9 @@ TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
     SerieApparente serie(polare_hipparcos());
     ASSERT_FALSE(aggiungi_apparente(apparente, serie, std::nullopt));
 
-    Osservazione finestra = metodo.stato;
-    ASSERT_TRUE(luogo_apparente_polare(finestra, valore_campo(metodo.longitudine)));
-    ASSERT_NE(finestra.angolo_orario, metodo.stato.angolo_orario);
+    const auto finestra = luogo_apparente_polare(metodo.istante, metodo.luogo_orario, metodo.stato.polo);
+    ASSERT_TRUE(finestra);
+    ASSERT_NE(finestra->angolo_orario, metodo.stato.angolo_orario);
 
     struct Caso {
         const char* nome;
@@ -85,10 +85,10 @@ TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
         int larghezza, altezza;
     };
     const Caso casi[] = {
-        {"apparent, upright", &apparente, finestra.angolo_orario, Visione::Radrizzata, 1024, 768},
-        {"apparent, mirrored", &apparente, finestra.angolo_orario, Visione::SemiRadrizzata, 1024, 768},
-        {"apparent, reversed, large", &apparente, finestra.angolo_orario, Visione::Rovesciata, 2048, 2048},
-        {"apparent, upright, tall", &apparente, finestra.angolo_orario, Visione::Radrizzata, 640, 900},
+        {"apparent, upright", &apparente, finestra->angolo_orario, Visione::Radrizzata, 1024, 768},
+        {"apparent, mirrored", &apparente, finestra->angolo_orario, Visione::SemiRadrizzata, 1024, 768},
+        {"apparent, reversed, large", &apparente, finestra->angolo_orario, Visione::Rovesciata, 2048, 2048},
+        {"apparent, upright, tall", &apparente, finestra->angolo_orario, Visione::Radrizzata, 640, 900},
         {"method, upright", &metodo, metodo.stato.angolo_orario, Visione::Radrizzata, 1024, 768},
         {"method, reversed, large", &metodo, metodo.stato.angolo_orario, Visione::Rovesciata, 2048, 2048},
     };
@@ -97,7 +97,7 @@ TEST(Immagine, WithTheApparentPlaceTheStarIsTheWindowsApparentOne) {
         const QImage immagine =
             disegna_immagine(richiesta_immagine(*caso.calcolo, caso.visione, caso.larghezza, caso.altezza, false));
         const QPointF atteso = prova::centro_atteso(caso.angolo_orario, caso.visione, caso.larghezza, caso.altezza);
-        const double altro_angolo = caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra.angolo_orario;
+        const double altro_angolo = caso.calcolo == &apparente ? metodo.stato.angolo_orario : finestra->angolo_orario;
         const QPointF altro = prova::centro_atteso(altro_angolo, caso.visione, caso.larghezza, caso.altezza);
         // The two places are told apart at this size.
         ASSERT_GT(QLineF(atteso, altro).length(), 3);

@@ -62,8 +62,8 @@ private slots:
         QVERIFY(f.font().bold());
         QCOMPARE(f.larghezza_twips(), 15360.0);
         QCOMPARE(f.altezza_twips(), 11520.0);
-        QCOMPARE(f.form().stato().centro_x, 7680.0);
-        QCOMPARE(f.form().stato().centro_y, 5760.0);
+        QCOMPARE(f.form().stato().geometria.centro_x, 7680.0);
+        QCOMPARE(f.form().stato().geometria.centro_y, 5760.0);
         for (int n = 1; n <= 6; ++n) {
             auto* timer = f.findChild<QTimer*>(QStringLiteral("Timer%1").arg(n));
             QVERIFY(timer);

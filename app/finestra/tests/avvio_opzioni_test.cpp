@@ -61,7 +61,8 @@ private slots:
         QCOMPARE(banco.testo("Text8"), QString(c.longitudine));
         QCOMPARE(banco.testo("Text9"), QString(c.fuso));
         QCOMPARE(banco.testo("Label21"), QString(c.base));
-        QCOMPARE(banco.finestra().form().stato().correzione_legale, QString(c.base) == "Ora Legale" ? -1.0 : 0.0);
+        QCOMPARE(banco.finestra().form().stato().luogo.correzione_legale(),
+                 QString(c.base) == "Ora Legale" ? -1.0 : 0.0);
         for (const Visione v : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata})
             QCOMPARE(banco.finestra().opzione_selezionata(v), v == c.visione);
         QCOMPARE(banco.testo("Label10"), QString(c.transito_alto));
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), banco.controllo("Command3"));
 
         // The star where the form put it for these settings, in the colours shown.
-        const Osservazione& s = banco.finestra().form().stato();
-        const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, c.visione);
+        const StatoForm& s = banco.finestra().form().stato();
+        const PosizioneStella p = posizione_stella(s.geometria, s.stella.angolo_orario, c.visione);
         const QImage schermata = banco.schermata();
         const ScalaProgetto& scala = banco.finestra().scala();
         const double dpr = schermata.devicePixelRatio();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/finestra/tests/banco_finestra.h"
+#include "astro/angoli.h"
 
 using namespace quorvane;
 
@@ -26,12 +27,12 @@ struct Istante {
 
 // Where the star must stand, pixels, from the hour angle and the reticle of
 // the state, on a window that shows the design at a scale with margins.
-QPoint atteso(const Osservazione& s, Visione v, double scala = 1, QPointF margine = {}) {
-    const double h = s.angolo_orario * s.rad, k = 0.85 * s.raggio;
+QPoint atteso(const StatoForm& s, Visione v, double scala = 1, QPointF margine = {}) {
+    const double h = s.stella.angolo_orario * radianti_per_grado, k = 0.85 * s.geometria.raggio;
     const double dx = k * std::sin(h), dy = k * std::cos(h);
-    double x = s.centro_x - dx, y = s.centro_y - dy;
-    if (v != Visione::Radrizzata) x = s.centro_x + dx;
-    if (v == Visione::Rovesciata) y = s.centro_y + dy;
+    double x = s.geometria.centro_x - dx, y = s.geometria.centro_y - dy;
+    if (v != Visione::Radrizzata) x = s.geometria.centro_x + dx;
+    if (v == Visione::Rovesciata) y = s.geometria.centro_y + dy;
     return {static_cast<int>(std::floor(margine.x() + x / 15 * scala)),
             static_cast<int>(std::floor(margine.y() + y / 15 * scala))};
 }
@@ -95,7 +96,7 @@ private slots:
         banco.clic(opzione.toUtf8().constData());
         QVERIFY(banco.finestra().opzione_selezionata(visione));
 
-        const Osservazione& s = banco.finestra().form().stato();
+        const StatoForm& s = banco.finestra().form().stato();
         const QImage immagine = banco.schermata();
         QCOMPARE(immagine.pixelColor(atteso(s, visione)), giallo);
         for (Visione altra : {Visione::Radrizzata, Visione::SemiRadrizzata, Visione::Rovesciata}) {
@@ -110,15 +111,15 @@ private slots:
     // enlarged by 900 / 768 and centred, with black margins 200 pixels wide.
     void stella_all_avvio_su_finestra_grande() {
         Banco banco({"9.05.03", "15/06/2000"}, QSize(1600, 900));
-        const Osservazione& s = banco.finestra().form().stato();
-        QCOMPARE(s.centro_x, 7680.0);
-        QCOMPARE(s.centro_y, 5760.0);
-        QCOMPARE(s.raggio, 11520 * 0.99 / 2);
+        const StatoForm& s = banco.finestra().form().stato();
+        QCOMPARE(s.geometria.centro_x, 7680.0);
+        QCOMPARE(s.geometria.centro_y, 5760.0);
+        QCOMPARE(s.geometria.raggio, 11520 * 0.99 / 2);
         const double scala = 900.0 / 768;
         const QImage immagine = banco.schermata();
         QCOMPARE(immagine.pixelColor(atteso(s, Visione::Radrizzata, scala, {200, 0})), giallo);
         // Light cyan on the inner ring circle, straight below the centre.
-        const int y = static_cast<int>(std::lround((5760 + 0.8 * s.raggio) / 15 * scala));
+        const int y = static_cast<int>(std::lround((5760 + 0.8 * s.geometria.raggio) / 15 * scala));
         bool ciano = false;
         for (int dy = -1; dy <= 1; ++dy) ciano |= immagine.pixelColor(800, y + dy) == QColor(0, 255, 255);
         QVERIFY(ciano);

@@ -104,10 +104,10 @@ private slots:
         QCOMPARE(banco.testo("Text3"), QString("31"));
         banco.clic("Command34");
         QCOMPARE(banco.testo("Text3"), QString("30"));
-        const Osservazione& s = banco.finestra().form().stato();
-        QCOMPARE(s.anno, 2001.0);
-        QCOMPARE(s.mese, 4.0);
-        QCOMPARE(s.giorno, 30.0);
+        const StatoForm& s = banco.finestra().form().stato();
+        QCOMPARE(s.istante.anno, 2001.0);
+        QCOMPARE(s.istante.mese, 4.0);
+        QCOMPARE(s.istante.giorno, 30.0);
         QVERIFY(!banco.testo("Label6").isEmpty());
     }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command34"));
         banco.tasto(Qt::Key_Space);
         QCOMPARE(banco.testo("Text3"), QString("30"));
-        QCOMPARE(banco.finestra().form().stato().giorno, 30.0);
+        QCOMPARE(banco.finestra().form().stato().istante.giorno, 30.0);
         QVERIFY(!banco.testo("Label6").isEmpty());
     }
 
@@ -197,7 +197,7 @@ private slots:
             mese->selectAll();
             mese->insert("13");
         } else {
-            banco.finestra().imposta(Campo::Text2, "13");
+            banco.finestra().imposta(Campo::mese, "13");
         }
         QCOMPARE(banco.testo("Text2"), QString("12"));
         QCOMPARE(spia.count(), 2);
@@ -212,10 +212,10 @@ private slots:
         const QString lettura = banco.testo("Label6");
         QVERIFY(!lettura.isEmpty());
         QSignalSpy spia(banco.campo("Text1"), &QLineEdit::textChanged);
-        banco.finestra().imposta(Campo::Text1, " 2000");
+        banco.finestra().imposta(Campo::anno, " 2000");
         QCOMPARE(spia.count(), 0);
         QCOMPARE(banco.testo("Label6"), lettura);
-        banco.finestra().imposta(Campo::Text1, " 2001");
+        banco.finestra().imposta(Campo::anno, " 2001");
         QCOMPARE(spia.count(), 1);
         QVERIFY(banco.testo("Label6").isEmpty());
     }
@@ -224,8 +224,8 @@ private slots:
     void testo_lungo() {
         Banco banco;
         const std::string lungo = " " + std::string(40000, '1');
-        banco.finestra().imposta(Campo::Text1, lungo);
-        QCOMPARE(banco.finestra().testo(Campo::Text1), lungo.substr(0, lunghezza_massima_campo));
+        banco.finestra().imposta(Campo::anno, lungo);
+        QCOMPARE(banco.finestra().testo(Campo::anno), lungo.substr(0, lunghezza_massima_campo));
     }
 
     void incolla_un_megabyte_data() {
@@ -233,15 +233,15 @@ private slots:
         QTest::addColumn<QChar>("carattere");
         QTest::addColumn<QString>("atteso");  // the text once the check has run
         const auto pieno = [](char c) { return QString(lunghezza_massima_campo, QChar(c)); };
-        QTest::newRow("year: the first digits stay") << int(Campo::Text1) << QChar('1') << pieno('1');
-        QTest::newRow("month: beyond its bound") << int(Campo::Text2) << QChar('1') << "12";
-        QTest::newRow("day: beyond its bound") << int(Campo::Text3) << QChar('1') << "31";
-        QTest::newRow("hours: letters") << int(Campo::Text4) << QChar('x') << "";
-        QTest::newRow("minutes: beyond its bound") << int(Campo::Text5) << QChar('9') << "59";
-        QTest::newRow("seconds: letters") << int(Campo::Text6) << QChar('x') << "";
-        QTest::newRow("longitude: digits kept until left") << int(Campo::Text8) << QChar('1') << pieno('1');
-        QTest::newRow("zone: letters") << int(Campo::Text9) << QChar('x') << "";
-        QTest::newRow("zone: digits kept until left") << int(Campo::Text9) << QChar('5') << pieno('5');
+        QTest::newRow("year: the first digits stay") << int(Campo::anno) << QChar('1') << pieno('1');
+        QTest::newRow("month: beyond its bound") << int(Campo::mese) << QChar('1') << "12";
+        QTest::newRow("day: beyond its bound") << int(Campo::giorno) << QChar('1') << "31";
+        QTest::newRow("hours: letters") << int(Campo::ore) << QChar('x') << "";
+        QTest::newRow("minutes: beyond its bound") << int(Campo::minuti) << QChar('9') << "59";
+        QTest::newRow("seconds: letters") << int(Campo::secondi) << QChar('x') << "";
+        QTest::newRow("longitude: digits kept until left") << int(Campo::longitudine) << QChar('1') << pieno('1');
+        QTest::newRow("zone: letters") << int(Campo::fuso) << QChar('x') << "";
+        QTest::newRow("zone: digits kept until left") << int(Campo::fuso) << QChar('5') << pieno('5');
     }
 
     // A megabyte pasted into a field leaves at most the bound, and a text that
@@ -286,7 +286,7 @@ private slots:
         // (the check's own correction is notified first, nested, to a spy
         // connected after the form).
         QSignalSpy spia(banco.campo("Text9"), &QLineEdit::textChanged);
-        banco.finestra().imposta(Campo::Text9, "3,5");
+        banco.finestra().imposta(Campo::fuso, "3,5");
         QVERIFY(!spia.isEmpty());
         QCOMPARE(spia.last().at(0).toString(), QString("3,5"));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/tabella_controlli.h"
 #include "entry/passi.h"
 
 using namespace quorvane;

@@ -58,10 +58,9 @@ private slots:
         Banco apparente({"21.30.00", "15/07/2025"}, {1024, 768}, con_opzioni({"--apparent", "--longitude", "12.5"}));
         QVERIFY(apparente.testo("Label6") != metodo.testo("Label6"));
         QVERIFY(apparente.testo("Label8") != metodo.testo("Label8"));
-        const Osservazione& s = apparente.finestra().form().stato();
-        Osservazione copia = s;
-        QCOMPARE(apparente.testo("Label6").toStdString(), calcola_letture(copia).Label6);
-        const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+        const StatoForm& s = apparente.finestra().form().stato();
+        QCOMPARE(apparente.testo("Label6").toStdString(), calcola_letture(s.stella).ascensione_gradi);
+        const PosizioneStella p = posizione_stella(s.geometria, s.stella.angolo_orario, Visione::Radrizzata);
         const QColor stella =
             apparente.schermata().pixelColor(QPoint(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15)));
         const Colore atteso = colore_stella();
@@ -106,8 +105,8 @@ private slots:
             QRegion controlli;
             for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (w->isVisible()) controlli += w->geometry();
-            const Osservazione& s = banco.finestra().form().stato();
-            const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, caso.visione);
+            const StatoForm& s = banco.finestra().form().stato();
+            const PosizioneStella p = posizione_stella(s.geometria, s.stella.angolo_orario, caso.visione);
             const QPoint centro(static_cast<int>(p.x / 15), static_cast<int>(p.y / 15));
             const QColor giallo(255, 255, 0);
             QVERIFY2(schermata.pixelColor(centro) == giallo, caso.nome);

@@ -116,7 +116,8 @@ private slots:
 
         Banco a_mano(luglio, {1024, 768}, con_opzioni({"--tz", "Europe/Rome", "--longitude", "12.5"}));
         a_mano.clic("Command31");
-        QCOMPARE(banco.finestra().form().stato().angolo_orario, a_mano.finestra().form().stato().angolo_orario);
+        QCOMPARE(banco.finestra().form().stato().stella.angolo_orario,
+                 a_mano.finestra().form().stato().stella.angolo_orario);
     }
 
     void nessuna_copertura_data() { righe_aree_e_notte(); }

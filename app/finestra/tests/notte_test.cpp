@@ -35,12 +35,12 @@ QString fuori_regola(const QImage& immagine) {
 // The brightest pixels of the picture are the star's, where the form puts it,
 // in the star's night colour; empty when they are.
 QString stella_piu_luminosa(const QImage& immagine, Finestra& finestra, Visione visione) {
-    const Osservazione& s = finestra.form().stato();
-    const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
+    const StatoForm& s = finestra.form().stato();
+    const PosizioneStella p = posizione_stella(s.geometria, s.stella.angolo_orario, visione);
     const ScalaProgetto& scala = finestra.scala();
     const double dpr = immagine.devicePixelRatio();
     // The disk and a pixel round it, in the picture's own pixels.
-    const double raggio_px = ((std::floor(s.raggio / 50) + 15) / 15 * scala.scala + 1) * dpr;
+    const double raggio_px = ((std::floor(s.geometria.raggio / 50) + 15) / 15 * scala.scala + 1) * dpr;
     const QPointF centro(scala.x(p.x) * dpr, scala.y(p.y) * dpr);
     if (immagine.pixel(centro.toPoint()) != rgb_qt(notte_stella))
         return QStringLiteral("the star's centre is not in the star's night colour");

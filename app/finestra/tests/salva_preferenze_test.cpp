@@ -124,11 +124,12 @@ private slots:
         QCOMPARE(senza.finestra().findChild<QLabel*>(QStringLiteral("Label25")) != nullptr, apparente != nullptr);
 
         const Calcolo calc = calcolo_dal_file(programma);
-        const Osservazione& s = senza.finestra().form().stato();
+        const StatoForm& s = senza.finestra().form().stato();
         QCOMPARE(QString::fromStdString(calc.longitudine), senza.testo("Text8"));
         QCOMPARE(calc.fuso_ore, senza.testo("Text9").toDouble());
         QCOMPARE(calc.legale, senza.testo("Label21") == QStringLiteral("Ora Legale"));
-        if (!opzioni.contains("--apparent")) QVERIFY(std::abs(calc.stato.angolo_orario - s.angolo_orario) < 1e-9);
+        if (!opzioni.contains("--apparent"))
+            QVERIFY(std::abs(calc.stato.angolo_orario - s.stella.angolo_orario) < 1e-9);
     }
 
     // What is saved is what the window shows, not what it started with; the

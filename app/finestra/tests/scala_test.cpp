@@ -13,6 +13,7 @@
 #include "app/finestra/tests/banco_finestra.h"
 #include "app/finestra/tests/didascalie_intere.h"
 #include "app/tabella_controlli.h"
+#include "astro/angoli.h"
 
 using namespace quorvane;
 
@@ -124,15 +125,16 @@ private slots:
         QFETCH(QSize, area);
         Banco banco({"9.05.03", "15/06/2000"}, area);
         const Atteso atteso(area);
-        const Osservazione& s = banco.finestra().form().stato();
-        QCOMPARE(s.centro_x, 7680.0);
-        QCOMPARE(s.centro_y, 5760.0);
-        QCOMPARE(s.raggio, 11520 * 0.99 / 2);
+        const StatoForm& s = banco.finestra().form().stato();
+        QCOMPARE(s.geometria.centro_x, 7680.0);
+        QCOMPARE(s.geometria.centro_y, 5760.0);
+        QCOMPARE(s.geometria.raggio, 11520 * 0.99 / 2);
         const QImage schermata = banco.schermata().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(schermata.size(), area);
 
-        const double h = s.angolo_orario * s.rad;
-        const QPointF stella = atteso.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const double h = s.stella.angolo_orario * radianti_per_grado;
+        const QPointF stella = atteso.punto(7680 - 0.85 * s.geometria.raggio * std::sin(h),
+                                            5760 - 0.85 * s.geometria.raggio * std::cos(h));
         const auto [centro, pixel] = centro_giallo(schermata);
         QVERIFY(pixel > 0);
         QVERIFY2(QLineF(centro, stella).length() <= 1.5, qPrintable(QString("star at %1,%2, expected %3,%4")
@@ -142,7 +144,7 @@ private slots:
                                                                         .arg(stella.y())));
 
         // The outer ring circle, left of the centre, is light cyan within a pixel.
-        const QPointF anello = atteso.punto(7680 - 0.9 * s.raggio, 5760);
+        const QPointF anello = atteso.punto(7680 - 0.9 * s.geometria.raggio, 5760);
         bool ciano = false;
         for (int dx = -1; dx <= 1; ++dx)
             ciano |= schermata.pixelColor(qFloor(anello.x()) + dx, qFloor(anello.y())) == QColor(0, 255, 255);
@@ -226,9 +228,10 @@ private slots:
         banco.finestra().resize(1920, 1080);
         const Atteso grande(QSize(1920, 1080));
         QCOMPARE(banco.controllo("Command3")->geometry().topLeft(), grande.rettangolo(esci).topLeft().toPoint());
-        const Osservazione& s = banco.finestra().form().stato();
-        const double h = s.angolo_orario * s.rad;
-        const QPointF stella = grande.punto(7680 - 0.85 * s.raggio * std::sin(h), 5760 - 0.85 * s.raggio * std::cos(h));
+        const StatoForm& s = banco.finestra().form().stato();
+        const double h = s.stella.angolo_orario * radianti_per_grado;
+        const QPointF stella = grande.punto(7680 - 0.85 * s.geometria.raggio * std::sin(h),
+                                            5760 - 0.85 * s.geometria.raggio * std::cos(h));
         const QImage schermata = banco.schermata().convertToFormat(QImage::Format_RGB32);
         QVERIFY(QLineF(centro_giallo(schermata).first, stella).length() <= 1.5);
 

@@ -41,7 +41,8 @@ struct FinestraRoma {
         IstanteOrologio l;
         double* valori[] = {&l.anno, &l.mese, &l.giorno, &l.ore, &l.minuti, &l.secondi};
         for (int i = 0; i < 6; ++i) *valori[i] = valore_campo(vista.testo(static_cast<Campo>(i)));
-        const double scarto = valore_campo(vista.testo(Campo::Text9)) + (form.stato().correzione_legale != 0 ? 1 : 0);
+        const double scarto =
+            valore_campo(vista.testo(Campo::fuso)) + (form.stato().luogo.correzione_legale() != 0 ? 1 : 0);
         return testo_ut(*secondi_locali(l) - scarto * 3600);
     }
     std::string clock() const {
@@ -111,9 +112,9 @@ TEST(PassoZona, AStepOrATickAcrossAChangeOfLegalTimeGetsTheZonesReading) {
         finestra.vista.premi(c.pulsante);
         if (c.timer) finestra.vista.scatta(c.timer);
         EXPECT_EQ(finestra.clock(), c.campi);
-        EXPECT_EQ(finestra.vista.testo(Campo::Text9), "1");
-        EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), c.base);
-        EXPECT_EQ(finestra.form.stato().correzione_legale, std::string(c.base) == "Ora Legale" ? -1 : 0);
+        EXPECT_EQ(finestra.vista.testo(Campo::fuso), "1");
+        EXPECT_EQ(finestra.vista.didascalia(Etichetta::base_oraria), c.base);
+        EXPECT_EQ(finestra.form.stato().luogo.correzione_legale(), std::string(c.base) == "Ora Legale" ? -1 : 0);
         EXPECT_EQ(finestra.ut_mostrato(), c.ut);
     }
 }
@@ -145,8 +146,8 @@ TEST(PassoZona, ADayStepAcrossASkippedDayTakesTheNextDayWithThatClockTime) {
         FinestraRoma finestra(ut(c.adesso_ut), "Pacific/Apia");
         finestra.vista.premi(c.pulsante);
         EXPECT_EQ(finestra.clock(), c.campi);
-        EXPECT_EQ(finestra.vista.testo(Campo::Text9), c.zona);
-        EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), "Ora Legale");
+        EXPECT_EQ(finestra.vista.testo(Campo::fuso), c.zona);
+        EXPECT_EQ(finestra.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
         EXPECT_EQ(finestra.ut_mostrato(), c.ut);
     }
 }
@@ -155,11 +156,11 @@ TEST(PassoZona, ADayStepAcrossASkippedDayTakesTheNextDayWithThatClockTime) {
 // from it keeps the clock time, and the rules give it their own.
 TEST(PassoZona, AnHourStepFromAZoneSetByHandKeepsTheClockTime) {
     FinestraRoma finestra(ut("2025-07-15 19:30:00"));
-    finestra.vista.incolla(Campo::Text9, "5");
+    finestra.vista.incolla(Campo::fuso, "5");
     finestra.vista.premi("Command24");
     EXPECT_EQ(finestra.clock(), " 2025 7 15 22 30 0");
-    EXPECT_EQ(finestra.vista.testo(Campo::Text9), "1");
-    EXPECT_EQ(finestra.vista.didascalia(Etichetta::Label21), "Ora Legale");
+    EXPECT_EQ(finestra.vista.testo(Campo::fuso), "1");
+    EXPECT_EQ(finestra.vista.didascalia(Etichetta::base_oraria), "Ora Legale");
 }
 
 }  // namespace

@@ -39,14 +39,15 @@ TEST(TempoRealeZona, CrossesTheEndOfLegalTimeAtItsInstant) {
         ASSERT_TRUE(form.in_tempo_reale());
         const bool legale = passati < 10;
         const int minuti = legale ? 59 : 0, secondi = (50 + passati) % 60, ore = 2;
-        EXPECT_EQ(vista.testo(Campo::Text4), testo_campo(ore));
-        EXPECT_EQ(vista.testo(Campo::Text5), testo_campo(minuti));
-        EXPECT_EQ(vista.testo(Campo::Text6), testo_campo(secondi));
-        EXPECT_EQ(vista.testo(Campo::Text9), "1");
-        EXPECT_EQ(vista.didascalia(Etichetta::Label21), legale ? "Ora Legale" : "Ora Solare");
+        EXPECT_EQ(vista.testo(Campo::ore), testo_campo(ore));
+        EXPECT_EQ(vista.testo(Campo::minuti), testo_campo(minuti));
+        EXPECT_EQ(vista.testo(Campo::secondi), testo_campo(secondi));
+        EXPECT_EQ(vista.testo(Campo::fuso), "1");
+        EXPECT_EQ(vista.didascalia(Etichetta::base_oraria), legale ? "Ora Legale" : "Ora Solare");
         // The instant shown, in Universal Time, is the clock's.
-        const Osservazione& s = form.stato();
-        const double ut_ore = s.ore + s.minuti / 60 + s.secondi / 3600 - 1 + s.correzione_legale;
+        const StatoForm& s = form.stato();
+        const double ut_ore =
+            s.istante.ore + s.istante.minuti / 60 + s.istante.secondi / 3600 - 1 + s.luogo.correzione_legale();
         EXPECT_NEAR(ut_ore * 3600, 3590 + passati, 1e-6);
     }
 }

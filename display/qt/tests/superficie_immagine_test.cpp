@@ -13,6 +13,7 @@
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "testing/disegno.h"
+#include "testing/finestra_di_prova.h"
 #include "testing/superficie_immediata.h"
 
 namespace quorvane {
@@ -24,15 +25,15 @@ constexpr QRgb ciano_pallido = 0xff80ffff;
 constexpr QRgb giallo = 0xffffff00;
 
 // The cycle's drawing on a 1024 x 768 pixel window: 15360 x 11520 twips.
-Osservazione finestra(double angolo_orario) {
-    Osservazione s;
+prova::FinestraDiProva finestra(double angolo_orario) {
+    prova::FinestraDiProva s;
     s.centro_x = 7680;
     s.centro_y = 5760;
     s.angolo_orario = angolo_orario;
     return s;
 }
 
-void disegna_ciclo(Superficie& superficie, Osservazione& s, Visione visione) {
+void disegna_ciclo(Superficie& superficie, prova::FinestraDiProva& s, Visione visione) {
     prova::reticolo(superficie, s, 11520);
     const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
     disegna_stella(superficie, s.raggio, p.x, p.y);
@@ -67,7 +68,7 @@ TEST(SuperficieImmagine, DeferredPictureEqualsDrawingEachCallAtOnce) {
     for (qreal dpr : {1.0, 2.0, 1.5}) {
         SCOPED_TRACE(dpr);
         Coppia coppia({1024, 768}, dpr);
-        Osservazione s = finestra(37.5);
+        prova::FinestraDiProva s = finestra(37.5);
         for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Radrizzata);
         EXPECT_TRUE(coppia.uguali()) << "after a cycle";
 
@@ -115,7 +116,7 @@ TEST(SuperficieImmagine, DeferredEqualsImmediateForLinesInEveryDirection) {
 
 TEST(SuperficieImmagine, DrawsTheReticleAndStarInTheirColours) {
     SuperficieImmagine superficie({1024, 768});
-    Osservazione s = finestra(0);
+    prova::FinestraDiProva s = finestra(0);
     disegna_ciclo(superficie, s, Visione::Radrizzata);
     const QImage& immagine = superficie.immagine();
     ASSERT_EQ(immagine.size(), QSize(1024, 768));
@@ -158,7 +159,7 @@ TEST(SuperficieImmagine, ALineLeavesOutItsLastPoint) {
 
 TEST(SuperficieImmagine, ClearBlanksThePicture) {
     SuperficieImmagine superficie({1024, 768});
-    Osservazione s = finestra(0);
+    prova::FinestraDiProva s = finestra(0);
     disegna_ciclo(superficie, s, Visione::Radrizzata);
     superficie.immagine();
     superficie.cancella();
@@ -187,7 +188,7 @@ TEST(SuperficieImmagine, LeavesOutCallsItCannotDraw) {
 
 TEST(SuperficieImmagine, HighDensityPictureHasMorePixelsAtTheSameLogicalSize) {
     SuperficieImmagine superficie({1024, 768}, 2);
-    Osservazione s = finestra(0);
+    prova::FinestraDiProva s = finestra(0);
     disegna_ciclo(superficie, s, Visione::Radrizzata);
     const QImage& immagine = superficie.immagine();
     EXPECT_EQ(superficie.dimensione(), QSize(1024, 768));
@@ -218,7 +219,7 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
     };
     const auto ciclo = [](double angolo_orario, Visione visione, double altezza_twips = 11520) {
         return [=](Superficie& superficie) {
-            Osservazione s = finestra(angolo_orario);
+            prova::FinestraDiProva s = finestra(angolo_orario);
             prova::reticolo(superficie, s, altezza_twips);
             const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, visione);
             disegna_stella(superficie, s.raggio, p.x, p.y);
@@ -232,7 +233,7 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
         {"the star moved again, over the reticle kept", ciclo(300, Visione::Rovesciata)},
         {"a star drawn on the picture shown",
          [](Superficie& superficie) {
-             Osservazione s = finestra(0);
+             prova::FinestraDiProva s = finestra(0);
              s.raggio = raggio_reticolo(11520);
              const PosizioneStella p = posizione_stella(geometria(s), 200, Visione::Rovesciata);
              disegna_stella(superficie, s.raggio, p.x, p.y);
@@ -241,7 +242,7 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
         {"a date step: bare reticles never shown, then a cycle",
          [&](Superficie& superficie) {
              for (int k = 0; k < 3; ++k) {
-                 Osservazione s = finestra(0);
+                 prova::FinestraDiProva s = finestra(0);
                  prova::reticolo(superficie, s, 11520);
              }
              ciclo(45, Visione::Radrizzata)(superficie);
@@ -251,7 +252,7 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
         {"and again, the star moved", ciclo(46, Visione::Radrizzata)},
         {"the reticle alone, fewer calls than the background",
          [](Superficie& superficie) {
-             Osservazione s = finestra(0);
+             prova::FinestraDiProva s = finestra(0);
              prova::reticolo(superficie, s, 11520);
          }},
         {"nothing", [](Superficie& superficie) { superficie.cancella(); }},
@@ -282,7 +283,7 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
 }
 
 TEST(SuperficieImmagine, ResizingRedrawsWhatWasDrawnSinceTheLastClear) {
-    Osservazione s = finestra(0);
+    prova::FinestraDiProva s = finestra(0);
     SuperficieImmagine ridimensionata({640, 480});
     disegna_ciclo(ridimensionata, s, Visione::Radrizzata);
     ridimensionata.immagine();
@@ -314,7 +315,7 @@ TEST(SuperficieImmagine, PaletteSwitchRepaintsTheKeptCallsInTheirNightColours) {
     // 2048 x 1536 device pixels: the picture clears by tiles.
     for (qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
-        Osservazione s = finestra(37.5);
+        prova::FinestraDiProva s = finestra(37.5);
         SuperficieImmagine progetto({1024, 768}, dpr);
         SuperficieImmagine commutata({1024, 768}, dpr);
         for (SuperficieImmagine* superficie : {&progetto, &commutata})
@@ -359,7 +360,7 @@ TEST(SuperficieImmagine, ScaledDesignDeferredEqualsImmediate) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.source);
         Coppia coppia(c.logico, c.dpr, c.proiezione);
-        Osservazione s = finestra(37.5);
+        prova::FinestraDiProva s = finestra(37.5);
         for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Radrizzata);
         EXPECT_TRUE(coppia.uguali()) << "after a cycle";
         for (Superficie* superficie : coppia.entrambe()) disegna_ciclo(*superficie, s, Visione::Rovesciata);
