@@ -14,8 +14,13 @@
 # (an older build of the window, for a before and after in one run).
 # QUORVANE_CPU (default 3) pins the programs and QUORVANE_CPU_X (default 4) the
 # X server, each to its own core; QUORVANE_COPPIE pairs (default 30).
-# Needs Xvfb, taskset and GNU time. Bar: start-up at most 1.2 times the floor
-# (the median of the pairs' ratios); ends with status 1 when it is missed.
+# With QUORVANE_PASSI=N the window does not end itself: once it shows, N clicks
+# on ">" beside the minutes step it through the X server, each given its
+# frame, and a click on "ESCI" ends it, so that its peak memory is the one
+# after N steps (its time then counts the clicks' waits: read the memory).
+# Needs Xvfb, taskset and GNU time (and xdotool with QUORVANE_PASSI). Bars:
+# start-up at most 1.2 times the floor (the median of the pairs' ratios), peak
+# memory at most 1.3 times; ends with status 1 when one is missed.
 set -euo pipefail
 
 dimensione=1024x768
@@ -29,6 +34,7 @@ altri=("${@:3}")
 cpu=${QUORVANE_CPU:-3}
 cpu_x=${QUORVANE_CPU_X:-4}
 coppie=${QUORVANE_COPPIE:-30}
+passi=${QUORVANE_PASSI:-0}
 
 lavoro=$(mktemp -d)
 server=
@@ -47,14 +53,42 @@ read -r -t 10 numero <&"$fd" || { echo "Xvfb did not start" >&2; cat "$lavoro/xv
 export DISPLAY=:$numero
 echo "screen: $dimensione on $DISPLAY; programs on CPU $cpu, X server on CPU $cpu_x; $coppie pairs"
 
+# The centre of a design box (twips) on the screen, the design scaled to it
+# and centred as the window lays it out: "x y" in pixels.
+al_centro() {
+    awk -v d="$dimensione" -v x="$1" -v y="$2" -v l="$3" -v a="$4" 'BEGIN {split(d, p, "x");
+        s = p[1] / 1024 < p[2] / 768 ? p[1] / 1024 : p[2] / 768;
+        printf "%d %d\n", (p[1] - 1024 * s) / 2 + (x + l / 2) / 15 * s, (p[2] - 768 * s) / 2 + (y + a / 2) / 15 * s}'
+}
+
+# The window started, stepped passi times by the minutes' ">" and ended by "ESCI".
+con_passi() {
+    "$@" &
+    local programma=$! finestra
+    finestra=$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+    sleep 0.3
+    read -r px py < <(al_centro 1680 4680 255 255)
+    for _ in $(seq "$passi"); do
+        xdotool mousemove "$px" "$py" click 1
+        sleep 0.3
+    done
+    read -r px py < <(al_centro 600 10380 1215 465)
+    xdotool mousemove "$px" "$py" click 1
+    wait "$programma"
+}
+
 # One run: "milliseconds CPU-milliseconds kilobytes" on the file named.
 misura() {
     local uscita=$1
     shift
     local inizio fine_ns
     inizio=$(date +%s%N)
-    QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
-        >/dev/null 2>&1
+    if ((passi > 0)) && [ "$1" != "$pavimento" ]; then
+        con_passi taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" >/dev/null 2>&1
+    else
+        QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
+            >/dev/null 2>&1
+    fi
     fine_ns=$(date +%s%N)
     read -r utente sistema kb <"$lavoro/time"
     awk -v t=$(((fine_ns - inizio) / 1000)) -v u="$utente" -v s="$sistema" -v k="$kb" \
@@ -91,7 +125,14 @@ for i in "${!programmi[@]}"; do
         echo "$riga"
     done
 done
-rapporto=$(rapporti "$lavoro/1" "$lavoro/0" 1 | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
-echo "start-up / floor: $rapporto (bar 1.2)"
-awk -v r="$rapporto" 'BEGIN {exit !(r <= 1.2)}' || { echo "MISSED: start-up within 1.2 times the floor" >&2; esito=1; }
+mediana_rapporti() { rapporti "$lavoro/1" "$lavoro/0" "$1" | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+if ((passi == 0)); then
+    rapporto=$(mediana_rapporti 1)
+    echo "start-up / floor: $rapporto (bar 1.2)"
+    awk -v r="$rapporto" 'BEGIN {exit !(r <= 1.2)}' || { echo "MISSED: start-up within 1.2 times the floor" >&2; esito=1; }
+fi
+memoria=$(mediana_rapporti 3)
+dopo=""; ((passi > 0)) && dopo=" after $passi steps"
+echo "peak memory / floor$dopo: $memoria (bar 1.3)"
+awk -v r="$memoria" 'BEGIN {exit !(r <= 1.3)}' || { echo "MISSED: peak memory within 1.3 times the floor" >&2; esito=1; }
 exit "$esito"
