@@ -99,7 +99,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, n] {
             form_.timer(n);
-            update();
+            ridisegna();
         });
         timer_[static_cast<std::size_t>(n - 1)] = timer;
     }
@@ -120,12 +120,12 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     sveglia_->setTimerType(Qt::PreciseTimer);
     connect(sveglia_, &QTimer::timeout, this, [this] {
         form_.sveglia();
-        update();
+        ridisegna();
     });
     auto* tempo_reale = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(tempo_reale, &QShortcut::activated, this, [this] {
         form_.commuta_tempo_reale();
-        update();
+        ridisegna();
     });
 }
 
@@ -184,7 +184,7 @@ QPushButton* Finestra::crea_pulsante(const Controllo& c) {
     pulsante->setFocusPolicy(Qt::StrongFocus);
     connect(pulsante, &QPushButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
-        update();
+        ridisegna();
     });
     if (c.gestore == Gestore::esci) esci_ = pulsante;
     return pulsante;
@@ -195,7 +195,7 @@ OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
     opzione->setFocusPolicy(Qt::StrongFocus);
     connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
-        update();
+        ridisegna();
     });
     return opzione;
 }
@@ -228,7 +228,7 @@ void Finestra::raccogli_per_enumerazione() {
         // may already have changed the text again.
         connect(campi_[i], &QLineEdit::textChanged, this, [this, campo] {
             form_.cambio(campo);
-            update();
+            ridisegna();
         });
     }
     // The optional labels have no row in the table: each is built with its first caption.
@@ -502,6 +502,11 @@ void Finestra::allinea_superficie() {
     }
 }
 
+void Finestra::ridisegna() {
+    allinea_superficie();
+    update(superficie_.prendi_cambiata());
+}
+
 void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
@@ -537,7 +542,7 @@ void Finestra::resizeEvent(QResizeEvent* evento) {
 void Finestra::mouseDoubleClickEvent(QMouseEvent* evento) {
     if (evento->button() != Qt::LeftButton) return;
     form_.Form_DblClick();
-    update();
+    ridisegna();
 }
 
 bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -548,7 +553,7 @@ bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
             const auto it = std::find(campi_.begin(), campi_.end(), oggetto);
             if (it != campi_.end()) {
                 form_.perdita_fuoco(static_cast<Campo>(it - campi_.begin()));
-                update();
+                ridisegna();
             }
         }
     }

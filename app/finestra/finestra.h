@@ -130,6 +130,9 @@ private:
     void ordina_sovrapposizioni();
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
+    // After the form has worked: the part of the picture it changed marked for
+    // repainting; the controls mark their own.
+    void ridisegna();
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "display/qt/colore_qt.h"
@@ -50,6 +51,7 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiez
     da_cancellare_ = false;
     lascia_fondo();
     ultime_.clear();
+    cambiata_tutta_ = true;
 }
 
 void SuperficieImmagine::lascia_fondo() {
@@ -86,6 +88,38 @@ const QImage& SuperficieImmagine::immagine() {
     return immagine_;
 }
 
+QRect SuperficieImmagine::prendi_cambiata() {
+    dipingi_in_sospeso();
+    const qreal dpr = immagine_.devicePixelRatio();
+    QRect cambiata;
+    if (cambiata_tutta_) {
+        cambiata = QRect(QPoint(0, 0), logico_);
+    } else if (!cambiata_.isEmpty()) {
+        // Device pixels to the device-independent ones that cover them.
+        const QRectF r = cambiata_ & QRectF(immagine_.rect());
+        cambiata =
+            QRect(QPoint(static_cast<int>(std::floor(r.left() / dpr)), static_cast<int>(std::floor(r.top() / dpr))),
+                  QPoint(static_cast<int>(std::ceil(r.right() / dpr)), static_cast<int>(std::ceil(r.bottom() / dpr))) -
+                      QPoint(1, 1)) &
+            QRect(QPoint(0, 0), logico_);
+    }
+    cambiata_tutta_ = false;
+    cambiata_ = QRectF();
+    return cambiata;
+}
+
+// What a call spans, device pixels, as a part of the picture changed: a wide
+// pen and aliasing reach up to the pen's width and a pixel beyond it.
+void SuperficieImmagine::cambia(double x0, double y0, double x1, double y1) {
+    if (cambiata_tutta_) return;
+    const double m = spessore_pixel(proiezione_, immagine_.devicePixelRatio()) + 2;
+    if (!(x0 <= x1 && y0 <= y1)) {  // not finite, or out of order: all of it
+        cambiata_tutta_ = true;
+        return;
+    }
+    cambiata_ |= QRectF(QPointF(x0 - m, y0 - m), QPointF(x1 + m, y1 + m));
+}
+
 void SuperficieImmagine::dipingi_in_sospeso() {
     if (da_cancellare_) applica_cancellazione();
     dipingi_fino(voci_.size());
@@ -102,11 +136,15 @@ void SuperficieImmagine::applica_cancellazione() {
         return true;
     };
     if (!fondo_.isNull() && voci_.size() >= voci_fondo_.size() && inizia_con(voci_fondo_, voci_fondo_.size())) {
+        const QRect ripristinata = sopra_.riquadro_segnato();
+        if (!ripristinata.isEmpty())
+            cambia(ripristinata.left(), ripristinata.top(), ripristinata.right() + 1, ripristinata.bottom() + 1);
         sopra_.ripristina(immagine_, fondo_);
         dipinte_ = voci_fondo_.size();
         return;
     }
     lascia_fondo();
+    cambiata_tutta_ = true;
     const Colore fondo = in_tavolozza(sfondo, tavolozza_);
     if (per_zone_)
         zone_sporche_.pulisci(immagine_, rgb_qt(fondo));
@@ -141,11 +179,33 @@ void SuperficieImmagine::dipingi_fino(std::size_t fine) {
             pittore.colore(in_tavolozza(v.colore, tavolozza_));
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.raggio * k);
             if (!fondo_.isNull()) sopra_.segna_cerchio(centro, v.raggio * k);
+            const double r = v.raggio * k;
+            cambia(centro.x() - r, centro.y() - r, centro.x() + r, centro.y() + r);
             pittore.cerchio(centro, v.raggio * k);
         }
         ++dipinte_;
     }
 }
+
+namespace {
+
+struct Riquadro {
+    double x0, y0, x1, y1;
+    explicit Riquadro(const QLineF& l)
+        : x0(std::min(l.x1(), l.x2())),
+          y0(std::min(l.y1(), l.y2())),
+          x1(std::max(l.x1(), l.x2())),
+          y1(std::max(l.y1(), l.y2())) {}
+    void includi(const Riquadro& r) {
+        x0 = std::min(x0, r.x0);
+        y0 = std::min(y0, r.y0);
+        x1 = std::max(x1, r.x1);
+        y1 = std::max(y1, r.y1);
+    }
+    bool piccolo() const { return x1 - x0 <= lato_riquadro && y1 - y0 <= lato_riquadro; }
+};
+
+}  // namespace
 
 // Paints the lines from voci_[da] on that share its colour, up to the next
 // circle or colour or to voci_[fine]; returns where they end. They are opaque and of one
@@ -175,30 +235,15 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da, 
     for (const auto& lotto : lotti_) {
         if (lotto.empty()) continue;
         if (per_zone_ || !fondo_.isNull()) segna_lotto(lotto);
+        if (!cambiata_tutta_) {
+            Riquadro box(lotto.front());
+            for (const QLineF& l : lotto) box.includi(Riquadro(l));
+            cambia(box.x0, box.y0, box.x1, box.y1);
+        }
         pittore.qt().drawLines(lotto.data(), static_cast<int>(lotto.size()));
     }
     return i;
 }
-
-namespace {
-
-struct Riquadro {
-    double x0, y0, x1, y1;
-    explicit Riquadro(const QLineF& l)
-        : x0(std::min(l.x1(), l.x2())),
-          y0(std::min(l.y1(), l.y2())),
-          x1(std::max(l.x1(), l.x2())),
-          y1(std::max(l.y1(), l.y2())) {}
-    void includi(const Riquadro& r) {
-        x0 = std::min(x0, r.x0);
-        y0 = std::min(y0, r.y0);
-        x1 = std::max(x1, r.x1);
-        y1 = std::max(y1, r.y1);
-    }
-    bool piccolo() const { return x1 - x0 <= lato_riquadro && y1 - y0 <= lato_riquadro; }
-};
-
-}  // namespace
 
 void SuperficieImmagine::segna(double x0, double y0, double x1, double y1) {
     if (per_zone_) zone_sporche_.segna_riquadro(x0, y0, x1, y1);

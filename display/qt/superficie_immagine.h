@@ -41,6 +41,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <array>
 #include <cstddef>
@@ -84,6 +85,14 @@ public:
     // The picture with every call made so far.
     const QImage& immagine();
 
+    // The calls made so far painted, the part of the picture that may differ
+    // from what it was when this was last asked (or all of it, after a new
+    // size, pixel ratio or palette, or a clear that refilled the picture),
+    // in device-independent pixels, whole ones covering every device pixel;
+    // from then on, nothing. A window repaints only this of its picture:
+    // a step that moves only the star goes to the screen as the star's box.
+    QRect prendi_cambiata();
+
     // A new size, pixel ratio and projection. The picture is painted afresh
     // from the calls made since the last clear.
     void ridimensiona(QSize logico, qreal dpr, Proiezione proiezione = {});
@@ -116,6 +125,7 @@ private:
     void segna(double x0, double y0, double x1, double y1);
     void segna_lotto(const std::vector<QLineF>& lotto);
     void lascia_fondo();
+    void cambia(double x0, double y0, double x1, double y1);  // device pixels
 
     QSize logico_;
     Tavolozza tavolozza_ = Tavolozza::progetto;
@@ -127,6 +137,8 @@ private:
     std::size_t dipinte_ = 0;                   // how many of voci_ are on immagine_
     bool da_cancellare_ = false;                // a clear not yet applied to immagine_
     std::array<std::vector<QLineF>, 4> lotti_;  // device pixels, by sense along x and y: one drawLines call each
+    bool cambiata_tutta_ = true;                // since prendi_cambiata
+    QRectF cambiata_;                           // device pixels, when not all of it
 
     // The background kept: the picture of the first voci_fondo_.size() calls
     // after a clear, and the tiles drawn on since immagine_ last equalled it.

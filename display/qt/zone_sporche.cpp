@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quorvane {
 
@@ -79,6 +80,23 @@ void ZoneSporche::per_zone_segnate(F&& f) {
         }
     }
     std::fill(segnate_.begin(), segnate_.end(), 0);
+}
+
+QRect ZoneSporche::riquadro_segnato() const {
+    int c0 = colonne_, c1 = -1, r0 = righe_, r1 = -1;
+    for (int r = 0; r < righe_; ++r) {
+        const unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        const unsigned char* primo = std::find(fila, fila + colonne_, 1);
+        if (primo == fila + colonne_) continue;
+        const auto ultimo = std::find(std::make_reverse_iterator(fila + colonne_), std::make_reverse_iterator(fila), 1);
+        c0 = std::min(c0, static_cast<int>(primo - fila));
+        c1 = std::max(c1, static_cast<int>(ultimo.base() - fila) - 1);
+        r0 = std::min(r0, r);
+        r1 = r;
+    }
+    if (c1 < 0) return {};
+    return QRect(QPoint(c0 * lato, r0 * lato),
+                 QPoint(std::min((c1 + 1) * lato, larghezza_) - 1, std::min((r1 + 1) * lato, altezza_) - 1));
 }
 
 void ZoneSporche::dimentica() { std::fill(segnate_.begin(), segnate_.end(), 0); }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     void pulisci(QImage& immagine, QRgb colore);
     // Unmarks every tile.
     void dimentica();
+    // The box of the marked tiles, device pixels within the picture; empty
+    // when none is marked.
+    QRect riquadro_segnato() const;
     // Copies the marked tiles from a picture of the same size and format;
     // then nothing is marked.
     void ripristina(QImage& immagine, const QImage& originale);
