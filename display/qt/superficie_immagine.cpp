@@ -55,9 +55,9 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiez
 }
 
 void SuperficieImmagine::lascia_fondo() {
-    fondo_ = QImage();
+    fondo_ = false;
     voci_fondo_.clear();
-    sopra_.dimentica();
+    sopra_.salva_da(nullptr);
 }
 
 void SuperficieImmagine::imposta_tavolozza(Tavolozza tavolozza) {
@@ -135,11 +135,11 @@ void SuperficieImmagine::applica_cancellazione() {
             if (!voci_[i].stessa(prima[i])) return false;
         return true;
     };
-    if (!fondo_.isNull() && voci_.size() >= voci_fondo_.size() && inizia_con(voci_fondo_, voci_fondo_.size())) {
+    if (fondo_ && voci_.size() >= voci_fondo_.size() && inizia_con(voci_fondo_, voci_fondo_.size())) {
         const QRect ripristinata = sopra_.riquadro_segnato();
         if (!ripristinata.isEmpty())
             cambia(ripristinata.left(), ripristinata.top(), ripristinata.right() + 1, ripristinata.bottom() + 1);
-        sopra_.ripristina(immagine_, fondo_);
+        sopra_.ripristina_salvate(immagine_);
         dipinte_ = voci_fondo_.size();
         return;
     }
@@ -157,7 +157,8 @@ void SuperficieImmagine::applica_cancellazione() {
     while (comuni < n && voci_[comuni].stessa(ultime_[comuni])) ++comuni;
     if (comuni < voci_fondo_minime || 2 * comuni < voci_.size() || immagine_.isNull()) return;
     dipingi_fino(comuni);
-    fondo_ = immagine_.copy();
+    fondo_ = true;
+    sopra_.salva_da(&immagine_);
     voci_fondo_.assign(voci_.begin(), voci_.begin() + static_cast<std::ptrdiff_t>(comuni));
 }
 
@@ -178,7 +179,7 @@ void SuperficieImmagine::dipingi_fino(std::size_t fine) {
             const QPointF centro = pittore.in_pixel(v.x, v.y);
             pittore.colore(in_tavolozza(v.colore, tavolozza_));
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.raggio * k);
-            if (!fondo_.isNull()) sopra_.segna_cerchio(centro, v.raggio * k);
+            if (fondo_) sopra_.segna_cerchio(centro, v.raggio * k);
             const double r = v.raggio * k;
             cambia(centro.x() - r, centro.y() - r, centro.x() + r, centro.y() + r);
             pittore.cerchio(centro, v.raggio * k);
@@ -234,7 +235,7 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da, 
     pittore.colore(in_tavolozza(colore, tavolozza_));
     for (const auto& lotto : lotti_) {
         if (lotto.empty()) continue;
-        if (per_zone_ || !fondo_.isNull()) segna_lotto(lotto);
+        if (per_zone_ || fondo_) segna_lotto(lotto);
         if (!cambiata_tutta_) {
             Riquadro box(lotto.front());
             for (const QLineF& l : lotto) box.includi(Riquadro(l));
@@ -247,7 +248,7 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da, 
 
 void SuperficieImmagine::segna(double x0, double y0, double x1, double y1) {
     if (per_zone_) zone_sporche_.segna_riquadro(x0, y0, x1, y1);
-    if (!fondo_.isNull()) sopra_.segna_riquadro(x0, y0, x1, y1);
+    if (fondo_) sopra_.segna_riquadro(x0, y0, x1, y1);
 }
 
 // The tiles under a batch of lines, in boxes of consecutive lines, each small:

@@ -31,8 +31,11 @@
 //   them too restores the tiles drawn on since from it and paints only the
 //   calls after them. A cycle at 1024 x 768 that moves the star 0.1 ms,
 //   the same cycle again 0.05 ms, against 0.55 ms painting the reticle anew
-//   (3840 x 2160: 0.19 ms and 0.09 ms against 2.7 ms). The background costs
-//   a second picture's memory from the second picture painted on.
+//   (3840 x 2160: 0.19 ms and 0.09 ms against 2.7 ms). The background is kept
+//   as save-under: each tile the later calls draw on is copied just before
+//   its first mark, so it costs the star's tiles, not a second picture (33 MB
+//   at 3840 x 2160, where the window's peak memory after four steps went
+//   from 132 MB to its 99 MB before them).
 // - Circle outlines written into the image bits (Pittore::cerchio). A cycle
 //   at 3840 x 2160 2.7 ms against 3.0 ms with QPainter::drawEllipse, which
 //   strokes a path of curves and lights other pixels besides; at 1024 x 768
@@ -140,9 +143,10 @@ private:
     bool cambiata_tutta_ = true;                // since prendi_cambiata
     QRectF cambiata_;                           // device pixels, when not all of it
 
-    // The background kept: the picture of the first voci_fondo_.size() calls
-    // after a clear, and the tiles drawn on since immagine_ last equalled it.
-    QImage fondo_;
+    // A background kept: the picture of the first voci_fondo_.size() calls
+    // after a clear, as the tiles drawn on since immagine_ last equalled it,
+    // each saved from it just before it was first drawn on (sopra_).
+    bool fondo_ = false;
     std::vector<Voce> voci_fondo_;
     ZoneSporche sopra_;
     std::vector<Voce> ultime_;  // the calls of the last picture painted whole

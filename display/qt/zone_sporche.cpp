@@ -24,6 +24,9 @@ void ZoneSporche::ridimensiona(int larghezza, int altezza, int spessore) {
     colonne_ = (larghezza_ + lato - 1) / lato;
     righe_ = (altezza_ + lato - 1) / lato;
     segnate_.assign(static_cast<std::size_t>(colonne_) * static_cast<std::size_t>(righe_), 0);
+    salvate_.clear();
+    ordine_salvate_.clear();
+    salva_da_ = nullptr;
 }
 
 // Coordinates are clamped to the picture in double before they become
@@ -37,8 +40,47 @@ void ZoneSporche::segna(double x0, double y0, double x1, double y1) {
     const int c0 = colonna(x0), c1 = colonna(x1);
     for (int r = riga(y0), r1 = riga(y1); r <= r1; ++r) {
         unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        if (salva_da_)
+            for (int c = c0; c <= c1; ++c)
+                if (!fila[c]) salva(r * colonne_ + c);
         std::fill(fila + c0, fila + c1 + 1, 1);
     }
+}
+
+// The tile's pixels as they are now, each row of it, lato pixels a row
+// (fewer at the picture's right and bottom edges).
+void ZoneSporche::salva(int tile) {
+    const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
+    const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
+    ordine_salvate_.push_back(tile);
+    for (int y = y0; y < y1; ++y) {
+        const auto* riga_pixel = reinterpret_cast<const std::uint32_t*>(salva_da_->constScanLine(y));
+        salvate_.insert(salvate_.end(), riga_pixel + x0, riga_pixel + x1);
+    }
+}
+
+void ZoneSporche::salva_da(const QImage* immagine) {
+    dimentica();
+    salva_da_ = immagine && !immagine->isNull() && immagine->depth() == 32 && immagine->width() == larghezza_ &&
+                        immagine->height() == altezza_
+                    ? immagine
+                    : nullptr;
+}
+
+void ZoneSporche::ripristina_salvate(QImage& immagine) {
+    if (!immagine.isNull() && immagine.depth() == 32 && immagine.width() == larghezza_ &&
+        immagine.height() == altezza_) {
+        uchar* bits = immagine.bits();
+        const qsizetype per_riga = immagine.bytesPerLine();
+        const std::uint32_t* da = salvate_.data();
+        for (const int tile : ordine_salvate_) {
+            const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
+            const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
+            for (int y = y0; y < y1; ++y, da += x1 - x0)
+                std::copy(da, da + (x1 - x0), reinterpret_cast<std::uint32_t*>(bits + y * per_riga) + x0);
+        }
+    }
+    dimentica();
 }
 
 void ZoneSporche::segna_riquadro(double x0, double y0, double x1, double y1) {
@@ -79,7 +121,7 @@ void ZoneSporche::per_zone_segnate(F&& f) {
             f(inizio * lato, std::min(c * lato, larghezza_), y0, y1);
         }
     }
-    std::fill(segnate_.begin(), segnate_.end(), 0);
+    dimentica();
 }
 
 QRect ZoneSporche::riquadro_segnato() const {
@@ -99,7 +141,11 @@ QRect ZoneSporche::riquadro_segnato() const {
                  QPoint(std::min((c1 + 1) * lato, larghezza_) - 1, std::min((r1 + 1) * lato, altezza_) - 1));
 }
 
-void ZoneSporche::dimentica() { std::fill(segnate_.begin(), segnate_.end(), 0); }
+void ZoneSporche::dimentica() {
+    std::fill(segnate_.begin(), segnate_.end(), 0);
+    salvate_.clear();
+    ordine_salvate_.clear();
+}
 
 void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
     if (immagine.isNull()) return;
