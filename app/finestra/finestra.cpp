@@ -510,7 +510,7 @@ void Finestra::ridisegna() {
 void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
-    disegna_immagine(pittore, superficie_.immagine());
+    disegna_superficie(pittore, superficie_);
 
     // The readout frame: static lines of the window, not part of the retained
     // picture, as wide as their design pixels come out.

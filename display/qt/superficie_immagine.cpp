@@ -42,7 +42,7 @@ SuperficieImmagine::SuperficieImmagine(QSize logico, qreal dpr, Proiezione proie
 void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiezione) {
     logico_ = logico.expandedTo(QSize(0, 0));
     proiezione_ = proiezione;
-    immagine_ = nuova_immagine(logico_, dpr);
+    crea_immagine(dpr);
     const int spessore = spessore_pixel(proiezione_, immagine_.devicePixelRatio());
     zone_sporche_.ridimensiona(immagine_.width(), immagine_.height(), spessore);
     sopra_.ridimensiona(immagine_.width(), immagine_.height(), spessore);
@@ -52,6 +52,66 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiez
     lascia_fondo();
     ultime_.clear();
     cambiata_tutta_ = true;
+}
+
+// The picture of colour indices, all background (index 0), in the memory kept
+// from the largest one so far: a window that grows back to a size it had
+// writes no fresh pages. As nuova_immagine sizes its picture.
+void SuperficieImmagine::crea_immagine(qreal dpr) {
+    if (!(dpr > 0 && dpr <= 16)) dpr = 1;
+    const int larghezza = qRound(logico_.width() * dpr), altezza = qRound(logico_.height() * dpr);
+    const qsizetype per_riga = (larghezza + 3) & ~3;
+    const auto byte = static_cast<std::size_t>(per_riga) * static_cast<std::size_t>(altezza);
+    immagine_ = QImage();
+    if (byte > capienza_) {
+        memoria_.reset();
+        memoria_ = std::make_unique_for_overwrite<uchar[]>(byte);
+        capienza_ = byte;
+    }
+    a_32_bit_ = false;
+    colori_[0] = rgb_qt(in_tavolozza(sfondo, tavolozza_));
+    n_colori_ = 1;
+    if (larghezza > 0 && altezza > 0) {
+        immagine_ = QImage(memoria_.get(), larghezza, altezza, per_riga, QImage::Format_Grayscale8);
+        immagine_.fill(0);
+    } else {
+        immagine_ = QImage(larghezza, altezza, QImage::Format_Grayscale8);
+    }
+    immagine_.setDevicePixelRatio(dpr);
+}
+
+int SuperficieImmagine::indice(Colore colore) {
+    const QRgb rgb = rgb_qt(colore);
+    for (int i = 0; i < n_colori_; ++i)
+        if (colori_[static_cast<std::size_t>(i)] == rgb) return i;
+    if (n_colori_ == static_cast<int>(colori_.size())) return -1;
+    colori_[static_cast<std::size_t>(n_colori_)] = rgb;
+    return n_colori_++;
+}
+
+// More colours than an index holds: the picture so far in 32-bit pixels, and
+// painted in them until its next size or palette. The background kept, in
+// indices, is let go.
+void SuperficieImmagine::passa_a_32_bit() {
+    QImage piena(immagine_.size(), QImage::Format_RGB32);
+    for (int y = 0; y < immagine_.height(); ++y)
+        converti_riga(immagine_.constScanLine(y), reinterpret_cast<QRgb*>(piena.scanLine(y)), immagine_.width());
+    piena.setDevicePixelRatio(immagine_.devicePixelRatio());
+    immagine_ = piena;
+    a_32_bit_ = true;
+    lascia_fondo();
+}
+
+void SuperficieImmagine::converti_riga(const uchar* da, QRgb* a, int n) const {
+    for (int x = 0; x < n; ++x) a[x] = colori_[da[x]];
+}
+
+void SuperficieImmagine::penna(Pittore& pittore, Colore colore) {
+    const Colore mostrato = in_tavolozza(colore, tavolozza_);
+    if (a_32_bit_)
+        pittore.colore(mostrato);
+    else
+        pittore.colore_indice(static_cast<std::uint8_t>(indice(mostrato)));
 }
 
 void SuperficieImmagine::lascia_fondo() {
@@ -83,9 +143,28 @@ void SuperficieImmagine::cerchio(float x, float y, float raggio, std::optional<C
     voci_.push_back({x, y, 0, 0, raggio, colore.value_or(primo_piano), true});
 }
 
-const QImage& SuperficieImmagine::immagine() {
+QImage SuperficieImmagine::immagine() {
     dipingi_in_sospeso();
-    return immagine_;
+    if (a_32_bit_) return immagine_;
+    QImage piena(immagine_.size(), QImage::Format_RGB32);
+    for (int y = 0; y < immagine_.height(); ++y)
+        converti_riga(immagine_.constScanLine(y), reinterpret_cast<QRgb*>(piena.scanLine(y)), immagine_.width());
+    piena.setDevicePixelRatio(immagine_.devicePixelRatio());
+    return piena;
+}
+
+void SuperficieImmagine::copia(const QRect& area, uchar* destinazione, qsizetype per_riga) {
+    dipingi_in_sospeso();
+    const QRect dentro = area & immagine_.rect();
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        auto* a = reinterpret_cast<QRgb*>(destinazione + (y - area.top()) * per_riga) + (dentro.left() - area.left());
+        if (a_32_bit_) {
+            const auto* da = reinterpret_cast<const QRgb*>(immagine_.constScanLine(y)) + dentro.left();
+            std::copy(da, da + dentro.width(), a);
+        } else {
+            converti_riga(immagine_.constScanLine(y) + dentro.left(), a, dentro.width());
+        }
+    }
 }
 
 QRect SuperficieImmagine::prendi_cambiata() {
@@ -145,11 +224,13 @@ void SuperficieImmagine::applica_cancellazione() {
     }
     lascia_fondo();
     cambiata_tutta_ = true;
-    const Colore fondo = in_tavolozza(sfondo, tavolozza_);
+    // All background again: index 0, the only colour the picture then holds.
+    const std::uint32_t fondo = a_32_bit_ ? rgb_qt(in_tavolozza(sfondo, tavolozza_)) : 0;
     if (per_zone_)
-        zone_sporche_.pulisci(immagine_, rgb_qt(fondo));
+        zone_sporche_.pulisci(immagine_, fondo);
     else
-        immagine_.fill(rgb_qt(fondo));
+        immagine_.fill(fondo);
+    n_colori_ = 1;
     dipinte_ = 0;
 
     std::size_t comuni = 0;
@@ -167,6 +248,14 @@ void SuperficieImmagine::dipingi_fino(std::size_t fine) {
         dipinte_ = std::max(dipinte_, fine);
         return;
     }
+    // Every colour given an index before a painter opens, or the picture
+    // goes over to 32-bit pixels first.
+    if (!a_32_bit_)
+        for (std::size_t i = dipinte_; i < fine; ++i)
+            if (indice(in_tavolozza(voci_[i].colore, tavolozza_)) < 0) {
+                passa_a_32_bit();
+                break;
+            }
     Pittore pittore(immagine_, proiezione_);
     const qreal k = pittore.pixel_per_twip();
     while (dipinte_ < fine) {
@@ -177,7 +266,7 @@ void SuperficieImmagine::dipingi_fino(std::size_t fine) {
         }
         if (finite(v.x, v.y, v.raggio) && v.raggio >= 0) {
             const QPointF centro = pittore.in_pixel(v.x, v.y);
-            pittore.colore(in_tavolozza(v.colore, tavolozza_));
+            penna(pittore, v.colore);
             if (per_zone_) zone_sporche_.segna_cerchio(centro, v.raggio * k);
             if (fondo_) sopra_.segna_cerchio(centro, v.raggio * k);
             const double r = v.raggio * k;
@@ -232,7 +321,7 @@ std::size_t SuperficieImmagine::dipingi_linee(Pittore& pittore, std::size_t da, 
         const std::size_t verso = (v.x_fine < v.x ? 1 : 0) + (v.y_fine < v.y ? 2 : 0);
         lotti_[verso].push_back(pittore.in_pixel(v.x, v.y, v.x_fine, v.y_fine));
     }
-    pittore.colore(in_tavolozza(colore, tavolozza_));
+    penna(pittore, colore);
     for (const auto& lotto : lotti_) {
         if (lotto.empty()) continue;
         if (per_zone_ || fondo_) segna_lotto(lotto);

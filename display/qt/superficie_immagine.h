@@ -48,6 +48,7 @@
 #include <QSize>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "display/notte.h"
@@ -85,8 +86,16 @@ public:
     void linea(float x1, float y1, float x2, float y2, Colore colore) override;
     void cerchio(float x, float y, float raggio, std::optional<Colore> colore) override;
 
-    // The picture with every call made so far.
-    const QImage& immagine();
+    // The picture with every call made so far, in 32-bit pixels.
+    QImage immagine();
+    // The same picture's device pixels in the area given, as 32-bit pixels
+    // (Format_RGB32) into the memory given, where the area's top-left pixel
+    // lands, per_riga bytes a row: what a window's frame takes, with no
+    // picture made for it.
+    void copia(const QRect& area, uchar* destinazione, qsizetype per_riga);
+    // The picture's size in device pixels and its pixel ratio.
+    QSize dimensione_dispositivo() const { return immagine_.size(); }
+    qreal rapporto_pixel() const { return immagine_.devicePixelRatio(); }
 
     // The calls made so far painted, the part of the picture that may differ
     // from what it was when this was last asked (or all of it, after a new
@@ -129,11 +138,24 @@ private:
     void segna_lotto(const std::vector<QLineF>& lotto);
     void lascia_fondo();
     void cambia(double x0, double y0, double x1, double y1);  // device pixels
+    void crea_immagine(qreal dpr);
+    int indice(Colore colore);  // the colour's index, given one if new; -1 when they are all taken
+    void passa_a_32_bit();
+    void converti_riga(const uchar* da, QRgb* a, int n) const;
+    void penna(Pittore& pittore, Colore colore);  // a design colour, in the palette shown
 
     QSize logico_;
     Tavolozza tavolozza_ = Tavolozza::progetto;
     Proiezione proiezione_;
+    // The picture, as 8-bit indices into colori_ (a grey level each, which
+    // QPainter paints exactly), a quarter of a 32-bit picture's memory, in
+    // memoria_; past 256 colours, 32-bit pixels (a_32_bit_).
     QImage immagine_;
+    std::unique_ptr<uchar[]> memoria_;
+    std::size_t capienza_ = 0;  // memoria_'s bytes
+    std::array<QRgb, 256> colori_{};
+    int n_colori_ = 0;
+    bool a_32_bit_ = false;
     ZoneSporche zone_sporche_;
     bool per_zone_ = false;                     // clears refill only the tiles drawn on, for large pictures
     std::vector<Voce> voci_;                    // since the last clear

@@ -52,32 +52,35 @@ void ZoneSporche::segna(double x0, double y0, double x1, double y1) {
 void ZoneSporche::salva(int tile) {
     const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
     const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
+    const int byte = salva_da_->depth() / 8;
     ordine_salvate_.push_back(tile);
     for (int y = y0; y < y1; ++y) {
-        const auto* riga_pixel = reinterpret_cast<const std::uint32_t*>(salva_da_->constScanLine(y));
-        salvate_.insert(salvate_.end(), riga_pixel + x0, riga_pixel + x1);
+        const uchar* riga_pixel = salva_da_->constScanLine(y);
+        salvate_.insert(salvate_.end(), riga_pixel + x0 * byte, riga_pixel + x1 * byte);
     }
 }
 
 void ZoneSporche::salva_da(const QImage* immagine) {
     dimentica();
-    salva_da_ = immagine && !immagine->isNull() && immagine->depth() == 32 && immagine->width() == larghezza_ &&
-                        immagine->height() == altezza_
+    salva_da_ = immagine && !immagine->isNull() && (immagine->depth() == 8 || immagine->depth() == 32) &&
+                        immagine->width() == larghezza_ && immagine->height() == altezza_
                     ? immagine
                     : nullptr;
 }
 
 void ZoneSporche::ripristina_salvate(QImage& immagine) {
-    if (!immagine.isNull() && immagine.depth() == 32 && immagine.width() == larghezza_ &&
-        immagine.height() == altezza_) {
+    const int byte = immagine.depth() / 8;
+    const bool stessa = salva_da_ && immagine.depth() == salva_da_->depth();
+    if (stessa && !immagine.isNull() && immagine.width() == larghezza_ && immagine.height() == altezza_) {
         uchar* bits = immagine.bits();
         const qsizetype per_riga = immagine.bytesPerLine();
-        const std::uint32_t* da = salvate_.data();
+        const uchar* da = salvate_.data();
         for (const int tile : ordine_salvate_) {
             const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
             const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
-            for (int y = y0; y < y1; ++y, da += x1 - x0)
-                std::copy(da, da + (x1 - x0), reinterpret_cast<std::uint32_t*>(bits + y * per_riga) + x0);
+            const int lunghezza = (x1 - x0) * byte;
+            for (int y = y0; y < y1; ++y, da += lunghezza)
+                std::copy(da, da + lunghezza, bits + y * per_riga + x0 * byte);
         }
     }
     dimentica();
@@ -147,10 +150,17 @@ void ZoneSporche::dimentica() {
     ordine_salvate_.clear();
 }
 
-void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
+void ZoneSporche::pulisci(QImage& immagine, std::uint32_t valore) {
     if (immagine.isNull()) return;
     uchar* bits = immagine.bits();
     const qsizetype per_riga = immagine.bytesPerLine();
+    if (immagine.depth() == 8) {
+        per_zone_segnate([&](int x0, int x1, int y0, int y1) {
+            for (int y = y0; y < y1; ++y) std::fill(bits + y * per_riga + x0, bits + y * per_riga + x1, uchar(valore));
+        });
+        return;
+    }
+    const QRgb colore = valore;
     per_zone_segnate([&](int x0, int x1, int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * per_riga);

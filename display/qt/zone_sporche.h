@@ -29,8 +29,9 @@ public:
     // The tiles that the outline of a circle crosses; device pixels.
     void segna_cerchio(QPointF centro, double raggio);
 
-    // Fills the marked tiles with the colour; then nothing is marked.
-    void pulisci(QImage& immagine, QRgb colore);
+    // Fills the marked tiles with the pixel value (a colour on a 32-bit
+    // picture, an index on an 8-bit one); then nothing is marked.
+    void pulisci(QImage& immagine, std::uint32_t valore);
     // Unmarks every tile.
     void dimentica();
     // The box of the marked tiles, device pixels within the picture; empty
@@ -40,8 +41,8 @@ public:
     // then nothing is marked.
     void ripristina(QImage& immagine, const QImage& originale);
 
-    // Save-under: from here on, each tile is copied from the picture (a
-    // 32-bit one of the size given to ridimensiona) as it is first marked, so
+    // Save-under: from here on, each tile is copied from the picture (an 8-
+    // or 32-bit one of the size given to ridimensiona) as it is first marked, so
     // mark before drawing; null stops it. The copies cost the marked tiles'
     // memory, not a whole picture's. Unmarking, or another size, forgets them.
     void salva_da(const QImage* immagine);
@@ -63,8 +64,8 @@ private:
     int colonne_ = 0, righe_ = 0;
     std::vector<unsigned char> segnate_;  // by row, then column
     const QImage* salva_da_ = nullptr;
-    std::vector<std::uint32_t> salvate_;  // each saved tile's pixels, row by row, in the order first marked
-    std::vector<int> ordine_salvate_;     // their tiles, in the same order
+    std::vector<uchar> salvate_;       // each saved tile's pixels, row by row, in the order first marked
+    std::vector<int> ordine_salvate_;  // their tiles, in the same order
 };
 
 }  // namespace quorvane
