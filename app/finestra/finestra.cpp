@@ -91,7 +91,8 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
 
     for (const Controllo& c : tabella_controlli()) crea_controllo(c);
     raccogli_per_enumerazione();
-    disponi();
+    // Laid out at its first size, which show() or a grab hands it: at the
+    // size it opens at, not first at the design's.
     for (int n = 1; n <= static_cast<int>(timer_.size()); ++n) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("Timer%1").arg(n));
@@ -527,8 +528,9 @@ void Finestra::paintEvent(QPaintEvent*) {
 void Finestra::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     const ScalaProgetto nuova = scala_per(width(), height());
-    if (!(nuova == scala_)) {
+    if (!disposta_ || !(nuova == scala_)) {
         scala_ = nuova;
+        disposta_ = true;
         // Each control's move, resize and font change would mark its old and
         // new boxes for repainting one by one; the whole window is repainted
         // once it is laid out.

@@ -151,6 +151,7 @@ private:
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
     std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines, with its row
     ScalaProgetto scala_;
+    bool disposta_ = false;  // laid out at scala_
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;
