@@ -51,9 +51,10 @@ taskset -c "$cpu_x" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten
 server=$!
 read -r -t 10 numero <&"$fd" || { echo "Xvfb did not start" >&2; cat "$lavoro/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$numero
-# A font cache of the bench's own, built by the warm-up runs: a test run under
-# faketime elsewhere on the machine can leave the system's cache stale, and a
-# program that then rebuilds it takes ten times as long to start.
+# A font cache of the bench's own for a user who cannot write the system's,
+# built by the warm-up runs: a test run under faketime elsewhere on the
+# machine can leave the caches stale, and a program that then rebuilds them
+# takes ten times as long to start. (Root writes the system's own.)
 export XDG_CACHE_HOME=$lavoro/cache
 echo "screen: $dimensione on $DISPLAY; programs on CPU $cpu, X server on CPU $cpu_x; $coppie pairs"
 
