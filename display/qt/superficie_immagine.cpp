@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "display/qt/colore_qt.h"
 
@@ -102,8 +103,20 @@ void SuperficieImmagine::passa_a_32_bit() {
     lascia_fondo();
 }
 
+// Most of a picture is background, index 0: eight pixels of it at a time.
 void SuperficieImmagine::converti_riga(const uchar* da, QRgb* a, int n) const {
-    for (int x = 0; x < n; ++x) a[x] = colori_[da[x]];
+    const QRgb fondo = colori_[0];
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, da + x, sizeof otto);
+        if (otto == 0) {
+            std::fill(a + x, a + x + 8, fondo);
+            continue;
+        }
+        for (int i = x; i < x + 8; ++i) a[i] = colori_[da[i]];
+    }
+    for (; x < n; ++x) a[x] = colori_[da[x]];
 }
 
 void SuperficieImmagine::penna(Pittore& pittore, Colore colore) {
