@@ -36,13 +36,14 @@ QRect inchiostro_avvolto(const QFont& carattere, const QRect& area, int allineam
     const QSize dimensione = area.size() + QSize(2 * margine, 2 * margine);
     // One picture for every measure, kept at the largest size asked for: a
     // caption is measured at several sizes, each of which would otherwise
-    // take fresh pages from the system and give them back.
+    // take fresh pages from the system and give them back. Only the ink's
+    // coverage is asked for, a byte a pixel, which QPainter lays down on the
+    // same pixels as on a 32-bit picture.
     static QImage tela;
     if (tela.width() < dimensione.width() || tela.height() < dimensione.height())
-        tela = QImage(dimensione.expandedTo(tela.size()), QImage::Format_ARGB32_Premultiplied);
-    QImage immagine(tela.bits(), dimensione.width(), dimensione.height(), tela.bytesPerLine(),
-                    QImage::Format_ARGB32_Premultiplied);
-    immagine.fill(Qt::transparent);
+        tela = QImage(dimensione.expandedTo(tela.size()), QImage::Format_Alpha8);
+    QImage immagine(tela.bits(), dimensione.width(), dimensione.height(), tela.bytesPerLine(), QImage::Format_Alpha8);
+    immagine.fill(0);
     QPainter pittore(&immagine);
     pittore.setFont(carattere);
     pittore.setPen(Qt::white);
@@ -50,14 +51,13 @@ QRect inchiostro_avvolto(const QFont& carattere, const QRect& area, int allineam
     pittore.drawText(QRect(QPoint(margine, margine), area.size()), allineamento | Qt::TextWordWrap | Qt::TextDontClip,
                      testo);
     pittore.end();
-    // Premultiplied, a pixel with no ink is all zero, and one with ink is not.
     int sinistra = dimensione.width(), destra = -1, alto = -1, basso = -1;
     for (int y = 0; y < dimensione.height(); ++y) {
-        const auto* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
-        const QRgb* fine = riga + dimensione.width();
-        const QRgb* primo = std::find_if(riga, fine, [](QRgb p) { return p != 0; });
+        const uchar* riga = immagine.constScanLine(y);
+        const uchar* fine = riga + dimensione.width();
+        const uchar* primo = std::find_if(riga, fine, [](uchar a) { return a != 0; });
         if (primo == fine) continue;
-        const QRgb* ultimo = fine - 1;
+        const uchar* ultimo = fine - 1;
         while (*ultimo == 0) --ultimo;
         sinistra = std::min(sinistra, static_cast<int>(primo - riga));
         destra = std::max(destra, static_cast<int>(ultimo - riga));

@@ -76,10 +76,7 @@ void esci_subito() {
 Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     // No border and no title bar, and kept out of the task bar: a tool window
     // is the toolkit's way to say the latter on every desktop.
-    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint),
-      superficie_(QSize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel)),
-      uscita_(esci_subito),
-      form_(*this, orologio) {
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint), uscita_(esci_subito), form_(*this, orologio) {
     // Qt lets a tool window close without ending the program; this one is
     // the program's only window.
     setAttribute(Qt::WA_QuitOnClose);
