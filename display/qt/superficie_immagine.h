@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's drawing surface: a retained QImage painted with QPainter.
+// The window's drawing surface: a retained QImage painted with QPainter, a
+// byte a pixel, each an index into the few colours the calls use (QPainter
+// lays a grey pen of level k down on the same pixels as any other pen, and
+// stores k exactly), turned into 32-bit pixels only as they go to the
+// window's frame (copia) or into a picture asked for (immagine). At 3840 x
+// 2160 it holds 8 MB where a 32-bit picture holds 33 MB.
 //
 // The rule: every picture equals, pixel for pixel, the one that
 // SuperficieImmagineImmediata (testing/) paints by the same pixel rules, one
@@ -65,7 +70,7 @@ namespace quorvane {
 // paints at its logical size, and every line is drawn at that resolution.
 //
 // Drawing is deferred: the surface keeps the calls made since its last clear
-// and paints the ones not yet painted only when immagine() is asked for. A
+// and paints the ones not yet painted only when its pixels are asked for. A
 // clear that comes before the picture is needed costs next to nothing, and
 // the calls it removes are never painted; when it is applied, it refills only
 // the parts of the picture drawn on since the last one. The picture is the
