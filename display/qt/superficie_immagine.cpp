@@ -103,18 +103,23 @@ void SuperficieImmagine::passa_a_32_bit() {
     lascia_fondo();
 }
 
-// Most of a picture is background, index 0: eight pixels of it at a time.
+// Most of a picture is background, index 0: 32 pixels of it at a time, from
+// a row of the background colour.
 void SuperficieImmagine::converti_riga(const uchar* da, QRgb* a, int n) const {
-    const QRgb fondo = colori_[0];
+    constexpr int passo = 32;
+    std::array<QRgb, passo> fondo;
+    fondo.fill(colori_[0]);
     int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        std::uint64_t otto;
-        std::memcpy(&otto, da + x, sizeof otto);
-        if (otto == 0) {
-            std::fill(a + x, a + x + 8, fondo);
+    for (; x + passo <= n; x += passo) {
+        std::uint64_t otto[passo / 8];
+        std::memcpy(otto, da + x, sizeof otto);
+        std::uint64_t unione = 0;
+        for (const std::uint64_t o : otto) unione |= o;
+        if (unione == 0) {
+            std::memcpy(a + x, fondo.data(), sizeof fondo);
             continue;
         }
-        for (int i = x; i < x + 8; ++i) a[i] = colori_[da[i]];
+        for (int i = x; i < x + passo; ++i) a[i] = colori_[da[i]];
     }
     for (; x < n; ++x) a[x] = colori_[da[x]];
 }
