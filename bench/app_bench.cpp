@@ -1,24 +1,39 @@
 // SPDX-License-Identifier: MIT
-// The window at work on a real display (run it under Xvfb at 1024 x 768):
-// the rate of a running auto-run over ten seconds, and what one tick costs,
-// the frame on the screen included.
+// The window at work on a real display (run it under Xvfb at 1024 x 768, or
+// at 3840 x 2160 for the step cycle at every size): the rate of a running
+// auto-run over ten seconds, what one tick costs, the frame on the screen
+// included, a resize, and a step's click to its frame on the screen.
 //
-//   xvfb-run -a -s "-screen 0 1024x768x24" ./app_bench
+//   xvfb-run -a -s "-screen 0 3840x2160x24" ./app_bench
 
 #include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/finestra/caratteri.h"
 #include "app/finestra/finestra.h"
 #include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
+#include "display/qt/pittura.h"
+#include "display/reticolo.h"
+#include "display/stella.h"
+#include "display/superficie_registrata.h"
+#include "display/twips.h"
+#include "testing/disegno.h"
+#include "testing/finestra_di_prova.h"
 #include "testing/orologio_fisso.h"
 #include "widget_nero.h"
 
@@ -223,6 +238,136 @@ BENCHMARK(BM_RidimensionaPavimento1920x1080)
     ->Args({1919, 1079})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// What the X server has been sent so far, done: one request answered, and
+// every request before it has been handled (a ShmPutImage's copy included).
+void andata_e_ritorno_x() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* connessione = x11->connection();
+    std::free(xcb_get_input_focus_reply(connessione, xcb_get_input_focus(connessione), nullptr));
+}
+
+// A left click on a button as the window system hands it over: press and
+// release at its centre.
+void clic(QWidget* pulsante) {
+    const QPointF centro = QRectF(pulsante->rect()).center();
+    const QPointF globale = pulsante->mapToGlobal(centro);
+    QMouseEvent premi(QEvent::MouseButtonPress, centro, globale, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent rilascia(QEvent::MouseButtonRelease, centro, globale, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pulsante, &premi);
+    QCoreApplication::sendEvent(pulsante, &rilascia);
+}
+
+// From a click to its frame on the screen: the click, the window's own
+// repaint request handled (the paint and the flush to the X server), then a
+// round trip to the server, so that the frame's pixels are on its screen.
+void clic_al_fotogramma(QWidget& finestra, QWidget* pulsante) {
+    clic(pulsante);
+    QCoreApplication::sendPostedEvents(&finestra, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
+    andata_e_ritorno_x();
+}
+
+// The floor of a step's cycle: a plain QPainter program drawing the same
+// frame, the picture of the step's minute from scratch: it fills the window
+// black and draws the reticle's and the star's lines in one drawLines call
+// with the window's pen, at the window's scale. A button of its own at the
+// place of the step's starts the cycle, as the window's does.
+class FotogrammaPiano : public QWidget {
+public:
+    explicit FotogrammaPiano(QSize dimensione) {
+        const ScalaProgetto scala = scala_per(dimensione.width(), dimensione.height());
+        const Proiezione proiezione{scala.scala, QPointF(scala.margine_x, scala.margine_y)};
+        prova::FinestraDiProva s;
+        s.centro_x = larghezza_progetto / 2.0;
+        s.centro_y = altezza_progetto / 2.0;
+        s.angolo_orario = 37;
+        SuperficieRegistrata registrata;
+        prova::reticolo(registrata, s, altezza_progetto);
+        const PosizioneStella p = posizione_stella(geometria(s), s.angolo_orario, Visione::Radrizzata);
+        disegna_stella(registrata, s.raggio, p.x, p.y);
+        const double k = scala.scala / twips_per_pixel;
+        const QPointF margine(scala.margine_x, scala.margine_y);
+        for (const Chiamata& c : registrata.chiamate())
+            if (c.tipo == Chiamata::Tipo::linea)
+                linee_.emplace_back(margine + QPointF(c.x1, c.y1) * k, margine + QPointF(c.x2, c.y2) * k);
+        const int spessore = spessore_pixel(proiezione, 1);
+        penna_ = QPen(QColor(0, 255, 255));
+        penna_.setWidth(spessore);
+        penna_.setCosmetic(spessore == 1);
+        penna_.setCapStyle(Qt::FlatCap);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        pulsante_ = new QPushButton(QStringLiteral(">"), this);
+        const RettangoloPixel r = scala.rettangolo(1680, 4680, 255, 255);
+        pulsante_->setGeometry(r.x, r.y, r.larghezza, r.altezza);
+        connect(pulsante_, &QPushButton::clicked, this, [this] { update(); });
+    }
+    QPushButton* pulsante() const { return pulsante_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.fillRect(rect(), Qt::black);
+        pittore.setPen(penna_);
+        pittore.drawLines(linee_.data(), static_cast<int>(linee_.size()));
+    }
+
+private:
+    std::vector<QLineF> linee_;
+    QPen penna_;
+    QPushButton* pulsante_ = nullptr;
+};
+
+QSize dimensione_di(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+// A window of that size at the screen's top-left corner, shown and laid out.
+void mostra_a(QWidget& finestra, QSize dimensione) {
+    finestra.setGeometry(QRect(QPoint(0, 0), dimensione));
+    finestra.show();
+    aspetta_dimensione(finestra, dimensione);
+    finestra.repaint();
+    QCoreApplication::processEvents();
+    andata_e_ritorno_x();
+}
+
+// A step's click (">" beside the minutes) to its frame on the screen, the X
+// round trip included, at the window's size given (the screen must be as
+// large). Floor: BM_PassoPavimento at the same size in the same run. Bar: at
+// most 0.8 times the floor at every size.
+void BM_PassoClicFotogramma(benchmark::State& state) {
+    prova::OrologioFisso orologio("21.30.00", "15/06/2025");
+    Finestra finestra(orologio);
+    finestra.imposta_uscita([] {});
+    const QSize dimensione = dimensione_di(state);
+    mostra_a(finestra, dimensione);
+    finestra.avvia();
+    QCoreApplication::processEvents();
+    auto* passo = finestra.findChild<QPushButton*>(QStringLiteral("Command27"));
+    clic_al_fotogramma(finestra, passo);
+    ContaDisegni conta;
+    finestra.installEventFilter(&conta);
+    for (auto _ : state) clic_al_fotogramma(finestra, passo);
+    state.counters["frames_per_step"] = benchmark::Counter(conta.disegni, benchmark::Counter::kAvgIterations);
+}
+
+void BM_PassoPavimento(benchmark::State& state) {
+    const QSize dimensione = dimensione_di(state);
+    FotogrammaPiano piano(dimensione);
+    mostra_a(piano, dimensione);
+    ContaDisegni conta;
+    piano.installEventFilter(&conta);
+    for (auto _ : state) clic_al_fotogramma(piano, piano.pulsante());
+    state.counters["frames_per_step"] = benchmark::Counter(conta.disegni, benchmark::Counter::kAvgIterations);
+}
+
+void dimensioni_passo(benchmark::internal::Benchmark* b) {
+    b->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+BENCHMARK(BM_PassoClicFotogramma)->Apply(dimensioni_passo);
+BENCHMARK(BM_PassoPavimento)->Apply(dimensioni_passo);
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 # Defaults: 1024x768, build/release/quorvane and build/release/bench/app_bench.
 # Needs xvfb-run (package xvfb, xauth) and GNU time (package time).
 # Bars: first frame within 150 ms, at most 45 MB resident at 1024 x 768 and
-# 8 bytes more for every further pixel of the screen (the retained picture and
-# the window's backing store, 4 bytes a pixel each); 5 ticks a second,
+# 5 bytes more for every further pixel of the screen (the retained picture's
+# colour index, 1 byte a pixel, and the window's backing store, 4); 5 ticks a second,
 # none lost; a resize and its frame within 8 ms. Ends with status 1 when a bar
 # is missed.
 set -euo pipefail
@@ -54,7 +54,7 @@ memoria_kb=$(massimo "${memorie[@]}")
 memoria_mb=$(awk -v k="$memoria_kb" 'BEGIN {printf "%.1f", k / 1024}')
 echo "first frame: median ${tempo} ms of ${#tempi[@]} warm runs (${tempi[*]} ms); bar 150 ms"
 barra_mb=$(awk -v d="$dimensione" 'BEGIN {split(d, l, "x"); extra = l[1] * l[2] - 1024 * 768;
-    printf "%.1f", 45 + (extra > 0 ? extra * 8 / 1048576 : 0)}')
+    printf "%.1f", 45 + (extra > 0 ? extra * 5 / 1048576 : 0)}')
 echo "peak memory: ${memoria_mb} MB (largest of the runs); bar $barra_mb MB"
 
 esito=0

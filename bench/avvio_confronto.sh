@@ -17,9 +17,13 @@
 # (an older build of the window, for a before and after in one run).
 # QUORVANE_CPU (default 3) pins the programs and QUORVANE_CPU_X (default 4) the
 # X server, each to its own core; QUORVANE_COPPIE pairs (default 30).
-# Needs Xvfb, taskset and GNU time. Bars, at every size: start-up at most 1.2
-# times the floor and peak memory at most 1.3 times (the medians of the
-# pairs' ratios); ends with status 1 when one is missed.
+# With QUORVANE_PASSI=N the window does not end itself: once it shows, N clicks
+# on ">" beside the minutes step it through the X server, each given its
+# frame, and a click on "ESCI" ends it, so that its peak memory is the one
+# after N steps (its time then counts the clicks' waits: read the memory).
+# Needs Xvfb, taskset and GNU time (and xdotool with QUORVANE_PASSI). Bars, at
+# every size: start-up at most 1.2 times the floor and peak memory at most 1.3
+# times (the medians of the pairs' ratios); ends with status 1 when one is missed.
 set -euo pipefail
 
 dimensioni=()
@@ -34,6 +38,7 @@ altri=("${@:3}")
 cpu=${QUORVANE_CPU:-3}
 cpu_x=${QUORVANE_CPU_X:-4}
 coppie=${QUORVANE_COPPIE:-30}
+passi=${QUORVANE_PASSI:-0}
 
 lavoro=$(mktemp -d)
 server=
@@ -43,14 +48,47 @@ fine() {
 }
 trap fine EXIT
 
+# A font cache of the bench's own for a user who cannot write the system's,
+# built by the warm-up runs: a test run under faketime elsewhere on the
+# machine can leave the caches stale, and a program that then rebuilds them
+# takes ten times as long to start. (Root writes the system's own.)
+export XDG_CACHE_HOME=$lavoro/cache
+# The centre of a design box (twips) on the screen, the design scaled to it
+# and centred as the window lays it out: "x y" in pixels.
+al_centro() {
+    awk -v d="$dimensione" -v x="$1" -v y="$2" -v l="$3" -v a="$4" 'BEGIN {split(d, p, "x");
+        s = p[1] / 1024 < p[2] / 768 ? p[1] / 1024 : p[2] / 768;
+        printf "%d %d\n", (p[1] - 1024 * s) / 2 + (x + l / 2) / 15 * s, (p[2] - 768 * s) / 2 + (y + a / 2) / 15 * s}'
+}
+
+# The window started, stepped passi times by the minutes' ">" and ended by "ESCI".
+con_passi() {
+    "$@" &
+    local programma=$! finestra
+    finestra=$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
+    sleep 0.3
+    read -r px py < <(al_centro 1680 4680 255 255)
+    for _ in $(seq "$passi"); do
+        xdotool mousemove "$px" "$py" click 1
+        sleep 0.3
+    done
+    read -r px py < <(al_centro 600 10380 1215 465)
+    xdotool mousemove "$px" "$py" click 1
+    wait "$programma"
+}
+
 # One run: "milliseconds CPU-milliseconds kilobytes" on the file named.
 misura() {
     local uscita=$1
     shift
     local inizio fine_ns
     inizio=$(date +%s%N)
-    QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
-        >/dev/null 2>&1
+    if ((passi > 0)) && [ "$1" != "$pavimento" ]; then
+        con_passi taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" >/dev/null 2>&1
+    else
+        QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
+            >/dev/null 2>&1
+    fi
     fine_ns=$(date +%s%N)
     read -r utente sistema kb <"$lavoro/time"
     awk -v t=$(((fine_ns - inizio) / 1000)) -v u="$utente" -v s="$sistema" -v k="$kb" \
@@ -107,8 +145,11 @@ una_dimensione() {
     sintesi+=("$dimensione: start-up to the first frame $(colonna "$lavoro/1" 1 | mediana) ms, the floor's\
  $(colonna "$lavoro/0" 1 | mediana) ms, ratio $avvio (bar 1.2); peak memory $(mb "$lavoro/1") MB, the floor's\
  $(mb "$lavoro/0") MB, ratio $memoria (bar 1.3)")
-    awk -v r="$avvio" 'BEGIN {exit !(r <= 1.2)}' ||
-        { echo "MISSED: start-up within 1.2 times the floor at $dimensione" >&2; esito=1; }
+    # After steps the time counts the clicks' waits: only the memory is read.
+    if ((passi == 0)); then
+        awk -v r="$avvio" 'BEGIN {exit !(r <= 1.2)}' ||
+            { echo "MISSED: start-up within 1.2 times the floor at $dimensione" >&2; esito=1; }
+    fi
     awk -v r="$memoria" 'BEGIN {exit !(r <= 1.3)}' ||
         { echo "MISSED: peak memory within 1.3 times the floor at $dimensione" >&2; esito=1; }
     kill "$server" 2>/dev/null || true

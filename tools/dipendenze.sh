@@ -11,7 +11,7 @@ set -euo pipefail
 pacchetti=(
   g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools qt6-tools-dev
-  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev libxcb1-dev libfontconfig-dev
   fonts-liberation locales-all
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base

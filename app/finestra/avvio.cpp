@@ -305,6 +305,7 @@ int esegui_finestra(char* programma, const OpzioniFinestra& opzioni, const std::
     AperturaSchermo apertura(schermo_descritto(opzione_qt(opzioni.qt, "-platform", "QT_QPA_PLATFORM"),
                                                opzione_qt(opzioni.qt, "-display", "DISPLAY")),
                              opzioni.schermata.has_value());
+    limita_caratteri_fontconfig();
     QApplication applicazione(argomenti.argc, argomenti.argv.data());
     apertura.aperto();
     tace_note_offscreen();

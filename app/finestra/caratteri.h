@@ -11,6 +11,16 @@
 
 namespace quorvane {
 
+// Before Qt starts: fontconfig's fonts are the design's alone, Debian's
+// Liberation fonts, with DejaVu for any character they lack, under the
+// system's and the user's rendering settings (hinting, antialiasing, the LCD
+// filter, the user's own file), so that Qt's font database is built from a
+// handful of fonts and not from every font of the system: the window draws
+// the same pixels and starts sooner. Nothing changes when FONTCONFIG_FILE or
+// FONTCONFIG_PATH is set, or when the Liberation fonts are missing. True when
+// the design's fonts were set.
+bool limita_caratteri_fontconfig();
+
 // Registers the substitutions "Times New Roman" -> "Liberation Serif" and
 // "MS Sans Serif" -> "Liberation Sans". Call once before the window is built.
 void registra_sostituzioni_caratteri();

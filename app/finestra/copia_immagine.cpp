@@ -11,9 +11,10 @@ namespace quorvane {
 
 namespace {
 
-// The painter's target picture when the picture can be copied into it as it
-// stands, with where the picture's top-left corner falls on it; else null.
-QImage* bersaglio(QPainter& pittore, const QImage& immagine, QPoint& scarto) {
+// The painter's target picture when a picture of that format and pixel ratio
+// can be copied into it as it stands, with where the picture's top-left
+// corner falls on it; else null.
+QImage* bersaglio(QPainter& pittore, QImage::Format formato, qreal dpr, QPoint& scarto) {
     QPaintEngine* motore = pittore.paintEngine();
     if (!motore || motore->type() != QPaintEngine::Raster || !motore->paintDevice()) return nullptr;
     if (motore->paintDevice()->devType() != QInternal::Image) return nullptr;
@@ -21,8 +22,8 @@ QImage* bersaglio(QPainter& pittore, const QImage& immagine, QPoint& scarto) {
     // An opaque RGB32 pixel is stored as the same four bytes in a
     // premultiplied ARGB32 picture, the format of an X11 window's frame.
     const bool stesso_formato =
-        dispositivo->format() == immagine.format() ||
-        (immagine.format() == QImage::Format_RGB32 && dispositivo->format() == QImage::Format_ARGB32_Premultiplied);
+        dispositivo->format() == formato ||
+        (formato == QImage::Format_RGB32 && dispositivo->format() == QImage::Format_ARGB32_Premultiplied);
     // Shared, its bits would be detached from the ones the painter writes to.
     if (!stesso_formato || !dispositivo->isDetached()) return nullptr;
     if (pittore.hasClipping() || pittore.opacity() != 1 ||
@@ -31,7 +32,6 @@ QImage* bersaglio(QPainter& pittore, const QImage& immagine, QPoint& scarto) {
     // The picture's device pixels land one to one on the target's: a scale by
     // the picture's own ratio and a translation by whole pixels.
     const QTransform t = pittore.deviceTransform();
-    const qreal dpr = immagine.devicePixelRatio();
     if (t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr) return nullptr;
     if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) return nullptr;
     scarto = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
@@ -42,7 +42,7 @@ QImage* bersaglio(QPainter& pittore, const QImage& immagine, QPoint& scarto) {
 
 bool disegna_immagine(QPainter& pittore, const QImage& immagine) {
     QPoint scarto;
-    QImage* dispositivo = bersaglio(pittore, immagine, scarto);
+    QImage* dispositivo = bersaglio(pittore, immagine.format(), immagine.devicePixelRatio(), scarto);
     if (!dispositivo) {
         pittore.drawImage(QPoint(0, 0), immagine);
         return false;
@@ -63,6 +63,24 @@ bool disegna_immagine(QPainter& pittore, const QImage& immagine) {
                         immagine.constScanLine(y - scarto.y()) + (r.left() - scarto.x()) * byte_pixel, lunghezza);
         }
     }
+    return true;
+}
+
+bool disegna_superficie(QPainter& pittore, SuperficieImmagine& superficie) {
+    QPoint scarto;
+    QImage* dispositivo = bersaglio(pittore, QImage::Format_RGB32, superficie.rapporto_pixel(), scarto);
+    if (!dispositivo) {
+        pittore.drawImage(QPoint(0, 0), superficie.immagine());
+        return false;
+    }
+    const QRect area = QRect(scarto, superficie.dimensione_dispositivo()) & dispositivo->rect();
+    const QRegion clip = pittore.paintEngine()->systemClip();
+    const QRegion dentro = clip.isEmpty() ? QRegion(area) : clip & area;
+    uchar* destinazione = dispositivo->bits();
+    const qsizetype riga_destinazione = dispositivo->bytesPerLine();
+    for (const QRect& r : dentro)
+        superficie.copia(r.translated(-scarto), destinazione + r.top() * riga_destinazione + r.left() * 4,
+                         riga_destinazione);
     return true;
 }
 

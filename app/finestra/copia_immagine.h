@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "display/qt/superficie_immagine.h"
+
 namespace quorvane {
 
 // Draws the picture with its top-left corner at the painter's origin, as
@@ -23,5 +25,15 @@ namespace quorvane {
 // composition, the lines inside the painter's clip are copied there and it
 // returns true; otherwise it calls drawImage.
 bool disegna_immagine(QPainter& pittore, const QImage& immagine);
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+// The same for the surface's picture, as pittore.drawImage(QPoint(0, 0),
+// superficie.immagine()) draws it: when the painter paints straight into an
+// unshared 32-bit picture as above, the surface writes the pixels inside the
+// painter's clip there itself, and no picture is made for them.
+bool disegna_superficie(QPainter& pittore, SuperficieImmagine& superficie);
 
 }  // namespace quorvane

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace quorvane {
 
@@ -30,8 +33,17 @@ int altezza_riga(const QFontMetrics& misure, bool in_parole) {
 QRect inchiostro_avvolto(const QFont& carattere, const QRect& area, int allineamento, const QString& testo) {
     // Room on every side for lines that overflow the area.
     const int margine = area.height() + 4 * std::max(1, carattere.pixelSize());
-    QImage immagine(area.size() + QSize(2 * margine, 2 * margine), QImage::Format_ARGB32_Premultiplied);
-    immagine.fill(Qt::transparent);
+    const QSize dimensione = area.size() + QSize(2 * margine, 2 * margine);
+    // One picture for every measure, kept at the largest size asked for: a
+    // caption is measured at several sizes, each of which would otherwise
+    // take fresh pages from the system and give them back. Only the ink's
+    // coverage is asked for, a byte a pixel, which QPainter lays down on the
+    // same pixels as on a 32-bit picture.
+    static QImage tela;
+    if (tela.width() < dimensione.width() || tela.height() < dimensione.height())
+        tela = QImage(dimensione.expandedTo(tela.size()), QImage::Format_Alpha8);
+    QImage immagine(tela.bits(), dimensione.width(), dimensione.height(), tela.bytesPerLine(), QImage::Format_Alpha8);
+    immagine.fill(0);
     QPainter pittore(&immagine);
     pittore.setFont(carattere);
     pittore.setPen(Qt::white);
@@ -39,18 +51,70 @@ QRect inchiostro_avvolto(const QFont& carattere, const QRect& area, int allineam
     pittore.drawText(QRect(QPoint(margine, margine), area.size()), allineamento | Qt::TextWordWrap | Qt::TextDontClip,
                      testo);
     pittore.end();
-    QRect inchiostro;
-    for (int y = 0; y < immagine.height(); ++y) {
-        const auto* riga = reinterpret_cast<const QRgb*>(immagine.constScanLine(y));
-        for (int x = 0; x < immagine.width(); ++x)
-            if (qAlpha(riga[x]) != 0) inchiostro |= QRect(x, y, 1, 1);
+    int sinistra = dimensione.width(), destra = -1, alto = -1, basso = -1;
+    for (int y = 0; y < dimensione.height(); ++y) {
+        const uchar* riga = immagine.constScanLine(y);
+        const uchar* fine = riga + dimensione.width();
+        const uchar* primo = std::find_if(riga, fine, [](uchar a) { return a != 0; });
+        if (primo == fine) continue;
+        const uchar* ultimo = fine - 1;
+        while (*ultimo == 0) --ultimo;
+        sinistra = std::min(sinistra, static_cast<int>(primo - riga));
+        destra = std::max(destra, static_cast<int>(ultimo - riga));
+        if (alto < 0) alto = y;
+        basso = y;
     }
-    return inchiostro.translated(area.topLeft() - QPoint(margine, margine));
+    if (destra < 0) return {};
+    return QRect(QPoint(sinistra, alto), QPoint(destra, basso)).translated(area.topLeft() - QPoint(margine, margine));
 }
+
+namespace {
+
+// Fits already found, by what they depend on: the font, the size of the
+// area (not where it lies: a measure moves with it), the alignment, the text
+// and the measure. A window resized back to a scale it had, or a caption
+// written again, measures nothing. Bounded: past its size it starts afresh.
+class Adattamenti {
+public:
+    std::optional<std::pair<int, int>> trova(const QString& chiave) const {
+        const auto it = valori_.find(chiave);
+        if (it == valori_.end()) return std::nullopt;
+        return it->second;
+    }
+    void dimentica() { valori_.clear(); }
+    void metti(const QString& chiave, std::pair<int, int> valore) {
+        if (valori_.size() >= massimo) valori_.clear();
+        valori_.emplace(chiave, valore);
+    }
+
+private:
+    static constexpr std::size_t massimo = 1024;
+    std::unordered_map<QString, std::pair<int, int>> valori_;
+};
+
+Adattamenti& adattamenti() {
+    static Adattamenti a;
+    return a;
+}
+
+QString chiave(const QFont& font, QSize area, int allineamento, const QString& testo, int misura) {
+    return font.key() + QLatin1Char('|') + QString::number(area.width()) + QLatin1Char('x') +
+           QString::number(area.height()) + QLatin1Char('|') + QString::number(allineamento) + QLatin1Char('|') +
+           QString::number(misura) + QLatin1Char('|') + testo;
+}
+
+}  // namespace
+
+void dimentica_adattamenti() { adattamenti().dimentica(); }
 
 QFont carattere_avvolto(const QFont& carattere, const QRect& area, int allineamento, const QString& testo,
                         Misura misura) {
+    const QString k = chiave(carattere, area.size(), allineamento, testo, static_cast<int>(misura));
     QFont font = carattere;
+    if (const auto trovato = adattamenti().trova(k)) {
+        font.setPixelSize(trovato->first);
+        return font;
+    }
     for (;;) {
         const QRect serve = misura == Misura::inchiostro
                                 ? inchiostro_avvolto(font, area, allineamento, testo)
@@ -60,7 +124,10 @@ QFont carattere_avvolto(const QFont& carattere, const QRect& area, int allineame
         const bool fuori = misura == Misura::inchiostro
                                ? !area.adjusted(-1, -1, 1, 1).contains(serve)
                                : serve.height() > area.height() || serve.width() > area.width();
-        if (!fuori || font.pixelSize() <= 1) return font;
+        if (!fuori || font.pixelSize() <= 1) {
+            adattamenti().metti(k, {font.pixelSize(), 0});
+            return font;
+        }
         font.setPixelSize(font.pixelSize() - 1);
     }
 }
@@ -78,7 +145,15 @@ void adatta_didascalia(QLabel& etichetta, const QFont& carattere, bool in_parole
     const QRect dentro = etichetta.contentsRect();
     const QString testo = etichetta.text().trimmed();
     const bool bordo = etichetta.frameWidth() > 0;
+    // As a caption of one line: its size and its indent (-1 for Qt's own).
+    const QString k = chiave(carattere, dentro.size(), bordo ? 1 : 0, testo, in_parole ? 3 : 2);
     QFont font = carattere;
+    if (const auto trovato = adattamenti().trova(k)) {
+        font.setPixelSize(trovato->first);
+        if (font != carattere) etichetta.setFont(font);
+        if (trovato->second >= 0) etichetta.setIndent(trovato->second);
+        return;
+    }
     for (;;) {
         const QFontMetrics misure(font);
         const bool largo = misure.tightBoundingRect(testo).width() > dentro.width();
@@ -89,10 +164,15 @@ void adatta_didascalia(QLabel& etichetta, const QFont& carattere, bool in_parole
             continue;
         }
         if (font != carattere) etichetta.setFont(font);
+        int rientro = -1;
         if (bordo) {
-            const int rientro = std::clamp(dentro.height() - altezza, 0, rientro_normale(misure));
-            if (rientro < rientro_normale(misure)) etichetta.setIndent(rientro);
+            rientro = std::clamp(dentro.height() - altezza, 0, rientro_normale(misure));
+            if (rientro < rientro_normale(misure))
+                etichetta.setIndent(rientro);
+            else
+                rientro = -1;
         }
+        adattamenti().metti(k, {font.pixelSize(), rientro});
         return;
     }
 }

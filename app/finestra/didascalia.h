@@ -37,4 +37,10 @@ QFont carattere_avvolto(const QFont& carattere, const QRect& area, int allineame
 // Run again whenever the box or the caption in words changes.
 void adatta_didascalia(QLabel& etichetta, const QFont& carattere, bool in_parole);
 
+// The fits above are kept by what they depend on (the font, the size of the
+// box, the text, the measure) and found again, not measured again: a window
+// resized back to a scale it had, or a caption written again, measures
+// nothing. This forgets them, so that the next fits are measured.
+void dimentica_adattamenti();
+
 }  // namespace quorvane

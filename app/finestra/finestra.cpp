@@ -73,10 +73,7 @@ void esci_subito() {
 Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     // No border and no title bar, and kept out of the task bar: a tool window
     // is the toolkit's way to say the latter on every desktop.
-    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint),
-      superficie_(QSize(larghezza_progetto / twips_per_pixel, altezza_progetto / twips_per_pixel)),
-      uscita_(esci_subito),
-      form_(*this, orologio) {
+    : QWidget(genitore, Qt::Tool | Qt::FramelessWindowHint), uscita_(esci_subito), form_(*this, orologio) {
     // Qt lets a tool window close without ending the program; this one is
     // the program's only window.
     setAttribute(Qt::WA_QuitOnClose);
@@ -88,7 +85,8 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
 
     for (const Controllo& c : tabella_controlli()) crea_controllo(c);
     raccogli_per_enumerazione();
-    disponi();
+    // Laid out at its first size, which show() or a grab hands it: at the
+    // size it opens at, not first at the design's.
     for (int n = 1; n <= static_cast<int>(timer_.size()); ++n) {
         auto* timer = new QTimer(this);
         timer->setObjectName(QStringLiteral("Timer%1").arg(n));
@@ -96,7 +94,7 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, n] {
             form_.timer(n);
-            update();
+            ridisegna();
         });
         timer_[static_cast<std::size_t>(n - 1)] = timer;
     }
@@ -117,12 +115,12 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     sveglia_->setTimerType(Qt::PreciseTimer);
     connect(sveglia_, &QTimer::timeout, this, [this] {
         form_.sveglia();
-        update();
+        ridisegna();
     });
     auto* tempo_reale = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(tempo_reale, &QShortcut::activated, this, [this] {
         form_.commuta_tempo_reale();
-        update();
+        ridisegna();
     });
 }
 
@@ -181,7 +179,7 @@ QPushButton* Finestra::crea_pulsante(const Controllo& c) {
     pulsante->setFocusPolicy(Qt::StrongFocus);
     connect(pulsante, &QPushButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
-        update();
+        ridisegna();
     });
     if (c.gestore == Gestore::esci) esci_ = pulsante;
     return pulsante;
@@ -192,7 +190,7 @@ OpzioneAvvolta* Finestra::crea_opzione(const Controllo& c) {
     opzione->setFocusPolicy(Qt::StrongFocus);
     connect(opzione, &QAbstractButton::clicked, this, [this, nome = c.nome] {
         form_.clic(nome);
-        update();
+        ridisegna();
     });
     return opzione;
 }
@@ -225,7 +223,7 @@ void Finestra::raccogli_per_enumerazione() {
         // may already have changed the text again.
         connect(campi_[i], &QLineEdit::textChanged, this, [this, campo] {
             form_.cambio(campo);
-            update();
+            ridisegna();
         });
     }
     // The optional labels have no row in the table: each is built with its first caption.
@@ -503,10 +501,15 @@ void Finestra::allinea_superficie() {
     }
 }
 
+void Finestra::ridisegna() {
+    allinea_superficie();
+    update(superficie_.prendi_cambiata());
+}
+
 void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
-    disegna_immagine(pittore, superficie_.immagine());
+    disegna_superficie(pittore, superficie_);
 
     // The readout frame: static lines of the window, not part of the retained
     // picture, as wide as their design pixels come out.
@@ -523,8 +526,9 @@ void Finestra::paintEvent(QPaintEvent*) {
 void Finestra::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     const ScalaProgetto nuova = scala_per(width(), height());
-    if (!(nuova == scala_)) {
+    if (!disposta_ || !(nuova == scala_)) {
         scala_ = nuova;
+        disposta_ = true;
         // Each control's move, resize and font change would mark its old and
         // new boxes for repainting one by one; the whole window is repainted
         // once it is laid out.
@@ -538,7 +542,7 @@ void Finestra::resizeEvent(QResizeEvent* evento) {
 void Finestra::mouseDoubleClickEvent(QMouseEvent* evento) {
     if (evento->button() != Qt::LeftButton) return;
     form_.Form_DblClick();
-    update();
+    ridisegna();
 }
 
 bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -549,7 +553,7 @@ bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
             const auto it = std::find(campi_.begin(), campi_.end(), oggetto);
             if (it != campi_.end()) {
                 form_.perdita_fuoco(static_cast<Campo>(it - campi_.begin()));
-                update();
+                ridisegna();
             }
         }
     }

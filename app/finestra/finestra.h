@@ -130,6 +130,9 @@ private:
     void ordina_sovrapposizioni();
     void allinea_superficie();
     QTimer* timer_numero(int timer) const;
+    // After the form has worked: the part of the picture it changed marked for
+    // repainting; the controls mark their own.
+    void ridisegna();
 
     std::array<QLineEdit*, 8> campi_{};  // in the order of Campo
     // In the order of Etichetta; Label25 and Label26 only with their options,
@@ -148,6 +151,7 @@ private:
     std::vector<std::pair<QWidget*, QPalette>> tavolozze_progetto_;  // kept while night is shown
     std::vector<std::pair<const Controllo*, QWidget*>> widget_;      // every control but the lines, with its row
     ScalaProgetto scala_;
+    bool disposta_ = false;  // laid out at scala_
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;

@@ -56,6 +56,14 @@ Pittore::~Pittore() {
 void Pittore::cerchio(QPointF centro, qreal raggio) {
     uchar* pixel = immagine_.bits();
     const qsizetype per_riga = immagine_.bytesPerLine();
+    if (immagine_.depth() == 8) {
+        const auto indice = static_cast<uchar>(colore_pixel_);
+        per_pixel_anello(centro, raggio, spessore_, immagine_.size(), [&](int x0, int x1, int y) {
+            uchar* riga = pixel + y * per_riga;
+            std::fill(riga + x0, riga + x1, indice);
+        });
+        return;
+    }
     per_pixel_anello(centro, raggio, spessore_, immagine_.size(), [&](int x0, int x1, int y) {
         QRgb* riga = reinterpret_cast<QRgb*>(pixel + y * per_riga);
         std::fill(riga + x0, riga + x1, colore_pixel_);
@@ -65,8 +73,18 @@ void Pittore::cerchio(QPointF centro, qreal raggio) {
 void Pittore::colore(Colore colore) {
     if (attuale_ == colore) return;
     attuale_ = colore;
+    indice_attuale_ = -1;
     penna_.setColor(colore_qt(colore));
     colore_pixel_ = rgb_qt(colore);
+    pittore_.setPen(penna_);
+}
+
+void Pittore::colore_indice(std::uint8_t indice) {
+    if (indice_attuale_ == indice) return;
+    indice_attuale_ = indice;
+    attuale_.reset();
+    penna_.setColor(QColor(indice, indice, indice));
+    colore_pixel_ = indice;
     pittore_.setPen(penna_);
 }
 

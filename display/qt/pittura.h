@@ -11,6 +11,7 @@
 #include <QSize>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "display/superficie.h"
@@ -65,6 +66,9 @@ public:
     QLineF in_pixel(float x1, float y1, float x2, float y2) const { return {in_pixel(x1, y1), in_pixel(x2, y2)}; }
 
     void colore(Colore colore);  // the pen's colour from here on
+    // On a picture of 8-bit colour indices (Format_Grayscale8): the pen
+    // paints the index, which a grey pen of that level stores exactly.
+    void colore_indice(std::uint8_t indice);
     QPainter& qt() { return pittore_; }
 
     // The outline of a circle as wide as the pen, in the pen's colour; device pixels.
@@ -79,6 +83,7 @@ private:
     QPainter pittore_;
     QPen penna_;
     std::optional<Colore> attuale_;  // setting a pen costs more than drawing a short line
+    int indice_attuale_ = -1;        // the same for an index
     QRgb colore_pixel_ = 0;          // the pen's colour as the picture stores it
 };
 

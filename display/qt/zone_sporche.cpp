@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quorvane {
 
@@ -23,6 +24,9 @@ void ZoneSporche::ridimensiona(int larghezza, int altezza, int spessore) {
     colonne_ = (larghezza_ + lato - 1) / lato;
     righe_ = (altezza_ + lato - 1) / lato;
     segnate_.assign(static_cast<std::size_t>(colonne_) * static_cast<std::size_t>(righe_), 0);
+    salvate_.clear();
+    ordine_salvate_.clear();
+    salva_da_ = nullptr;
 }
 
 // Coordinates are clamped to the picture in double before they become
@@ -36,8 +40,50 @@ void ZoneSporche::segna(double x0, double y0, double x1, double y1) {
     const int c0 = colonna(x0), c1 = colonna(x1);
     for (int r = riga(y0), r1 = riga(y1); r <= r1; ++r) {
         unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        if (salva_da_)
+            for (int c = c0; c <= c1; ++c)
+                if (!fila[c]) salva(r * colonne_ + c);
         std::fill(fila + c0, fila + c1 + 1, 1);
     }
+}
+
+// The tile's pixels as they are now, each row of it, lato pixels a row
+// (fewer at the picture's right and bottom edges).
+void ZoneSporche::salva(int tile) {
+    const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
+    const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
+    const int byte = salva_da_->depth() / 8;
+    ordine_salvate_.push_back(tile);
+    for (int y = y0; y < y1; ++y) {
+        const uchar* riga_pixel = salva_da_->constScanLine(y);
+        salvate_.insert(salvate_.end(), riga_pixel + x0 * byte, riga_pixel + x1 * byte);
+    }
+}
+
+void ZoneSporche::salva_da(const QImage* immagine) {
+    dimentica();
+    salva_da_ = immagine && !immagine->isNull() && (immagine->depth() == 8 || immagine->depth() == 32) &&
+                        immagine->width() == larghezza_ && immagine->height() == altezza_
+                    ? immagine
+                    : nullptr;
+}
+
+void ZoneSporche::ripristina_salvate(QImage& immagine) {
+    const int byte = immagine.depth() / 8;
+    const bool stessa = salva_da_ && immagine.depth() == salva_da_->depth();
+    if (stessa && !immagine.isNull() && immagine.width() == larghezza_ && immagine.height() == altezza_) {
+        uchar* bits = immagine.bits();
+        const qsizetype per_riga = immagine.bytesPerLine();
+        const uchar* da = salvate_.data();
+        for (const int tile : ordine_salvate_) {
+            const int x0 = (tile % colonne_) * lato, y0 = (tile / colonne_) * lato;
+            const int x1 = std::min(x0 + lato, larghezza_), y1 = std::min(y0 + lato, altezza_);
+            const int lunghezza = (x1 - x0) * byte;
+            for (int y = y0; y < y1; ++y, da += lunghezza)
+                std::copy(da, da + lunghezza, bits + y * per_riga + x0 * byte);
+        }
+    }
+    dimentica();
 }
 
 void ZoneSporche::segna_riquadro(double x0, double y0, double x1, double y1) {
@@ -78,15 +124,43 @@ void ZoneSporche::per_zone_segnate(F&& f) {
             f(inizio * lato, std::min(c * lato, larghezza_), y0, y1);
         }
     }
-    std::fill(segnate_.begin(), segnate_.end(), 0);
+    dimentica();
 }
 
-void ZoneSporche::dimentica() { std::fill(segnate_.begin(), segnate_.end(), 0); }
+QRect ZoneSporche::riquadro_segnato() const {
+    int c0 = colonne_, c1 = -1, r0 = righe_, r1 = -1;
+    for (int r = 0; r < righe_; ++r) {
+        const unsigned char* fila = segnate_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(colonne_);
+        const unsigned char* primo = std::find(fila, fila + colonne_, 1);
+        if (primo == fila + colonne_) continue;
+        const auto ultimo = std::find(std::make_reverse_iterator(fila + colonne_), std::make_reverse_iterator(fila), 1);
+        c0 = std::min(c0, static_cast<int>(primo - fila));
+        c1 = std::max(c1, static_cast<int>(ultimo.base() - fila) - 1);
+        r0 = std::min(r0, r);
+        r1 = r;
+    }
+    if (c1 < 0) return {};
+    return QRect(QPoint(c0 * lato, r0 * lato),
+                 QPoint(std::min((c1 + 1) * lato, larghezza_) - 1, std::min((r1 + 1) * lato, altezza_) - 1));
+}
 
-void ZoneSporche::pulisci(QImage& immagine, QRgb colore) {
+void ZoneSporche::dimentica() {
+    std::fill(segnate_.begin(), segnate_.end(), 0);
+    salvate_.clear();
+    ordine_salvate_.clear();
+}
+
+void ZoneSporche::pulisci(QImage& immagine, std::uint32_t valore) {
     if (immagine.isNull()) return;
     uchar* bits = immagine.bits();
     const qsizetype per_riga = immagine.bytesPerLine();
+    if (immagine.depth() == 8) {
+        per_zone_segnate([&](int x0, int x1, int y0, int y1) {
+            for (int y = y0; y < y1; ++y) std::fill(bits + y * per_riga + x0, bits + y * per_riga + x1, uchar(valore));
+        });
+        return;
+    }
+    const QRgb colore = valore;
     per_zone_segnate([&](int x0, int x1, int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             QRgb* pixel = reinterpret_cast<QRgb*>(bits + y * per_riga);

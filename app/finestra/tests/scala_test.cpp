@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "app/finestra/didascalia.h"
 #include "app/finestra/opzione_avvolta.h"
 #include "app/finestra/tests/banco_finestra.h"
 #include "app/finestra/tests/didascalie_intere.h"
@@ -214,6 +215,32 @@ private slots:
                 banco.clic("Option3");   // the transit captions exchanged
             }
             QCOMPARE(banco.testo("Label21"), QString("Solare").prepend("Ora "));
+        }
+    }
+
+    void adattamenti_ritrovati_data() { schermi(); }
+
+    // A caption's size found again for a box it had is the one its measure
+    // gives: every control's font at a size, laid out there first, again after
+    // another size, and again with the fits forgotten, measured afresh.
+    void adattamenti_ritrovati() {
+        QFETCH(QSize, area);
+        Banco banco({"9.05.03", "15/06/2000"}, area);
+        const auto caratteri = [&banco] {
+            QStringList fonti;
+            for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                fonti << w->objectName() + QLatin1Char(' ') + w->font().key() + QLatin1Char(' ') +
+                             QString::number(qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->indent()
+                                                                            : 0);
+            return fonti;
+        };
+        const QStringList prima = caratteri();
+        const QSize altra = area == QSize(1920, 1080) ? QSize(1024, 768) : QSize(1920, 1080);
+        for (const bool dimenticati : {false, true}) {
+            banco.finestra().resize(altra);
+            if (dimenticati) dimentica_adattamenti();
+            banco.finestra().resize(area);
+            QCOMPARE(caratteri(), prima);
         }
     }
 

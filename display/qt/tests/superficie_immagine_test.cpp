@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include "display/notte.h"
 #include "display/qt/colore_qt.h"
@@ -266,9 +267,24 @@ TEST(SuperficieImmagine, PicturesOverAKeptBackgroundEqualFreshOnes) {
     for (const Misura& m : {Misura{{1024, 768}, 1}, Misura{{1400, 1200}, 1}, Misura{{1024, 768}, 2}}) {
         SCOPED_TRACE(m.dpr);
         Coppia coppia(m.logico, m.dpr);
+        QImage prima = coppia.differita.immagine().copy();
+        EXPECT_EQ(coppia.differita.prendi_cambiata(), QRect(QPoint(0, 0), m.logico)) << "a new picture: all of it";
         for (const Passo& passo : passi) {
             for (Superficie* superficie : coppia.entrambe()) passo.disegna(*superficie);
             EXPECT_TRUE(coppia.uguali()) << passo.source;
+            // What the surface says it changed holds every pixel that did.
+            const QRect cambiata = coppia.differita.prendi_cambiata();
+            const QImage& dopo = coppia.differita.immagine();
+            const QRectF dispositivo(QPointF(cambiata.topLeft()) * m.dpr, QSizeF(cambiata.size()) * m.dpr);
+            int fuori = 0;
+            for (int y = 0; y < dopo.height(); ++y)
+                for (int x = 0; x < dopo.width(); ++x)
+                    if (dopo.pixel(x, y) != prima.pixel(x, y) && !dispositivo.contains(x + 0.5, y + 0.5)) ++fuori;
+            EXPECT_EQ(fuori, 0) << passo.source << ": pixels changed outside the box said";
+            if (std::string_view(passo.source).starts_with("the star moved again"))
+                EXPECT_LT(4 * cambiata.width() * cambiata.height(), m.logico.width() * m.logico.height())
+                    << "a star moved over the reticle kept changes only its own part";
+            prima = dopo.copy();
         }
         // A palette switch and a resize start from the calls kept, and still
         // agree with the pictures painted afresh.
