@@ -67,4 +67,18 @@ inline Esecuzione esegui_programma(const std::string& programma, const std::vect
     return esegui_shell(comando);
 }
 
+// The shell's prefix that runs the window with no display of any kind, no
+// platform and no scaling asked for, so that it writes its screenshot
+// offscreen at the design's scale; with a private runtime folder, as a
+// user's session has one (without it Qt writes a warning of its own), in
+// this process's scratch folder.
+inline std::string senza_schermo() {
+    const std::filesystem::path esecuzione = temporaneo("runtime");
+    std::filesystem::create_directories(esecuzione);
+    std::filesystem::permissions(esecuzione, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "
+           "-u QT_FONT_DPI -u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY XDG_RUNTIME_DIR=" +
+           tra_apici(esecuzione.string()) + " ";
+}
+
 }  // namespace quorvane::prova

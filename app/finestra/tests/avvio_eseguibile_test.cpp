@@ -18,18 +18,7 @@ using prova::esegui_shell;
 using prova::tra_apici;
 namespace fs = std::filesystem;
 
-// No display of any kind, and no platform asked for. A private runtime folder,
-// as a user's session has one: without it Qt writes a warning of its own.
-std::string senza_schermo_() {
-    const fs::path esecuzione = prova::temporaneo("runtime");
-    fs::create_directories(esecuzione);
-    fs::permissions(esecuzione, fs::perms::owner_all, fs::perm_options::replace);
-    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u "
-           "QT_FONT_DPI "
-           "-u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY XDG_RUNTIME_DIR=" +
-           tra_apici(esecuzione.string()) + " ";
-}
-const std::string senza_schermo = senza_schermo_();
+const std::string senza_schermo = prova::senza_schermo();
 
 std::string quorvane(const std::string& argomenti = "") { return tra_apici(QUORVANE) + " " + argomenti; }
 

@@ -18,26 +18,7 @@ namespace fs = std::filesystem;
 using prova::Esecuzione;
 using prova::tra_apici;
 
-// A private runtime folder of this process, as a user's session has one,
-// removed when the test ends.
-struct CartellaEsecuzione {
-    fs::path cartella = fs::path(::testing::TempDir()) / ("quorvane_zone_runtime_" + std::to_string(::getpid()));
-    CartellaEsecuzione() {
-        fs::create_directories(cartella);
-        fs::permissions(cartella, fs::perms::owner_all, fs::perm_options::replace);
-    }
-    ~CartellaEsecuzione() {
-        std::error_code errore;
-        fs::remove_all(cartella, errore);
-    }
-};
-const CartellaEsecuzione esecuzione;
-
-// The window without a display writes its screenshot offscreen.
-std::string senza_schermo() {
-    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=" +
-           tra_apici(esecuzione.cartella.string()) + " ";
-}
+using prova::senza_schermo;
 
 const std::vector<std::string> istante = {"--date", "2025-01-15", "--time", "22:00:00"};
 
