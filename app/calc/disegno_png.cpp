@@ -4,16 +4,19 @@
 // what loading it would cost every run).
 #include "app/calc/disegno_png.h"
 
+#include <ctime>
+
 #include "app/calc/programma_immagine.h"
+#include "app/calc/testi_png.h"
 
 namespace quorvane {
 
 Disegno disegno_png(const Opzioni& opzioni) {
     return [&opzioni](const Calcolo& calcolo) {
-        return disegna_png(file_programma_immagine(),
-                           richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px, opzioni.altezza_px,
-                                              opzioni.comuni.notte),
-                           *opzioni.png);
+        RichiestaImmagine richiesta = richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px,
+                                                         opzioni.altezza_px, opzioni.comuni.notte);
+        richiesta.testi = testi_png(calcolo, campi_uscita(opzioni), richiesta, std::time(nullptr));
+        return disegna_png(file_programma_immagine(), richiesta, *opzioni.png);
     };
 }
 

@@ -180,11 +180,12 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         avvisi.controlla(c);
+        // Before the picture, whose JSON chunk carries them.
+        if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (disegno) {
             if (EsitoEsecuzione disegnata = disegno(c); disegnata.stato != 0) return disegnata;
             if (opzioni.png && *opzioni.png == "-") return {};
         }
-        if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c) || !scrittore.chiudi()) return scrittura_fallita();
         return {};
     }

@@ -24,7 +24,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return 2;
     }
-    const auto codificata = codifica_png(disegna_immagine(std::get<RichiestaImmagine>(letta)));
+    const RichiestaImmagine& richiesta = std::get<RichiestaImmagine>(letta);
+    QImage immagine = disegna_immagine(richiesta);
+    for (const auto& [chiave, testo] : richiesta.testi)
+        immagine.setText(QString::fromStdString(chiave), QString::fromStdString(testo));
+    const auto codificata = codifica_png(immagine);
     if (const auto* errore = std::get_if<std::string>(&codificata)) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return 1;

@@ -48,13 +48,18 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
         char testo[40];
         ora.assign(testo, std::to_chars(testo, testo + sizeof testo, *r.angolo_orario).ptr);
     }
-    return {marchio_immagine,
-            std::to_string(r.larghezza_px),
-            std::to_string(r.altezza_px),
-            std::to_string(static_cast<int>(r.visione)),
-            r.polo == Polo::sud ? "south" : "north",
-            r.notte ? "night" : "day",
-            ora};
+    std::vector<std::string> a = {marchio_immagine,
+                                  std::to_string(r.larghezza_px),
+                                  std::to_string(r.altezza_px),
+                                  std::to_string(static_cast<int>(r.visione)),
+                                  r.polo == Polo::sud ? "south" : "north",
+                                  r.notte ? "night" : "day",
+                                  ora};
+    for (const auto& [chiave, testo] : r.testi) {
+        a.push_back(chiave);
+        a.push_back(testo);
+    }
+    return a;
 }
 
 std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std::vector<std::string>& a) {
@@ -62,7 +67,8 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
     if (a[0] != marchio_immagine)
         return "the request comes from another build (" + a[0].substr(0, 80) + "; this picture program is " +
                marchio_immagine + ")";
-    if (a.size() != 1 + quanti) return std::string("the request has not the arguments of this build");
+    if (a.size() < 1 + quanti || (a.size() - 1 - quanti) % 2 != 0)
+        return std::string("the request has not the arguments of this build");
     const auto valore = [&a](Argomento i) -> const std::string& { return a[1 + i]; };
     RichiestaImmagine r;
     const auto l = intero(valore(larghezza)), h = intero(valore(altezza)), v = intero(valore(vista));
@@ -84,6 +90,7 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
             return std::string("the hour angle is not a number");
         r.angolo_orario = ora;
     }
+    for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }
 

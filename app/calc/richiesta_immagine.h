@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct RichiestaImmagine {
     // The hour angle of the star as the reticle shows it, in degrees; none
     // when no star is drawn (the observed place below the horizon).
     std::optional<double> angolo_orario;
+    // The PNG's text chunks, key and text (testi_png.h), passed after the
+    // request's other arguments, two by two.
+    std::vector<std::pair<std::string, std::string>> testi;
 };
 
 // The picture of the instant as the window draws it with the same options: the
