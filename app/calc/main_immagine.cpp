@@ -9,7 +9,9 @@
 // request is refused (another build's), each with one line on standard error.
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +21,32 @@
 
 int main(int argc, char** argv) {
     using namespace quorvane;
-    const auto letta = leggi_argomenti_immagine(std::vector<std::string>(argv + 1, argv + argc));
+    auto letta = leggi_argomenti_immagine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* errore = std::get_if<std::string>(&letta)) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return 2;
     }
-    const RichiestaImmagine& richiesta = std::get<RichiestaImmagine>(letta);
+    RichiestaImmagine& richiesta = std::get<RichiestaImmagine>(letta);
+    // A series' track comes on standard input.
+    if (richiesta.traccia) {
+        std::string testo;
+        char blocco[1 << 16];
+        for (std::size_t n; (n = std::fread(blocco, 1, sizeof blocco, stdin)) > 0;) testo.append(blocco, n);
+        auto traccia = leggi_traccia(testo);
+        if (!traccia) {
+            std::fprintf(stderr, "the track on standard input is not one\n");
+            return 2;
+        }
+        richiesta.traccia = std::move(*traccia);
+    }
+    // The track's labels are text, whose fonts Qt finds through an
+    // application: one with no screen of its own.
+    std::optional<QGuiApplication> applicazione;
+    if (richiesta.traccia) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int quanti = 1;
+        applicazione.emplace(quanti, argv);
+    }
     QImage immagine = disegna_immagine(richiesta);
     for (const auto& [chiave, testo] : richiesta.testi)
         immagine.setText(QString::fromStdString(chiave), QString::fromStdString(testo));

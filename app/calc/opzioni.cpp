@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/calc/campi_uscita.h"
+#include "app/calc/traccia.h"
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
@@ -318,7 +319,8 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (auto errore = leggi_apparente(o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
-    if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
+    if (o.png && o.serie)
+        if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
     if (const auto testo = riga.valore("size")) {
         if (!o.png) return std::string("--size is only used with --png FILE");
         auto dimensione = opzione_dimensione(*testo);

@@ -65,7 +65,7 @@ void chiudi(int& fd) {
 
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void esegui_nel_figlio(int programma, char* const* argomenti, pid_t genitore, int png, int errori,
-                                    int esito_exec) {
+                                    int esito_exec, int ingresso) {
     segnali_di_fine_predefiniti();
     // Ended with this program, however it ends; and not run at all if it
     // ended already.
@@ -73,7 +73,8 @@ void chiudi(int& fd) {
     if (::getppid() != genitore) ::_exit(127);
     const struct rlimit tempo = {secondi_massimi, secondi_massimi + 5};
     ::setrlimit(RLIMIT_CPU, &tempo);
-    if (::dup2(png, STDOUT_FILENO) < 0 || (errori >= 0 && ::dup2(errori, STDERR_FILENO) < 0)) {
+    if (::dup2(png, STDOUT_FILENO) < 0 || (errori >= 0 && ::dup2(errori, STDERR_FILENO) < 0) ||
+        (ingresso >= 0 && ::dup2(ingresso, STDIN_FILENO) < 0)) {
         const int e = errno;
         [[maybe_unused]] const ssize_t scritti = ::write(esito_exec, &e, sizeof e);
         ::_exit(127);
@@ -117,9 +118,20 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
     // kept aside: its last line says why it made no picture.
     int png[2] = {-1, -1}, esito_exec[2] = {-1, -1};
     int errori = ::memfd_create("quorvane-calc-immagine", MFD_CLOEXEC);
+    // A series' track, too long for the arguments, is the child's standard input.
+    int ingresso = -1;
+    if (richiesta.traccia) {
+        ingresso = ::memfd_create("quorvane-calc-traccia", MFD_CLOEXEC);
+        if (ingresso < 0 || scrivi_tutto(ingresso, testo_traccia(*richiesta.traccia)) ||
+            ::lseek(ingresso, 0, SEEK_SET) != 0) {
+            const int e = errno;
+            for (int* d : {&ingresso, &errori, &fd}) chiudi(*d);
+            return {1, inizio + std::strerror(e)};
+        }
+    }
     if (::pipe2(png, O_CLOEXEC) != 0 || ::pipe2(esito_exec, O_CLOEXEC) != 0) {
         const int e = errno;
-        for (int* d : {&png[0], &png[1], &esito_exec[0], &esito_exec[1], &errori, &fd}) chiudi(*d);
+        for (int* d : {&png[0], &png[1], &esito_exec[0], &esito_exec[1], &errori, &fd, &ingresso}) chiudi(*d);
         return {1, inizio + std::strerror(e)};
     }
 
@@ -129,11 +141,12 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
         SegnaliTrattenuti trattenuti;
         const pid_t genitore = ::getpid();
         figlio = ::fork();
-        if (figlio == 0) esegui_nel_figlio(fd, argomenti.data(), genitore, png[1], errori, esito_exec[1]);
+        if (figlio == 0) esegui_nel_figlio(fd, argomenti.data(), genitore, png[1], errori, esito_exec[1], ingresso);
         if (figlio > 0) inoltra_segnali_a(figlio);
     }
     const int errno_fork = errno;
     chiudi(fd);
+    chiudi(ingresso);
     chiudi(png[1]);
     chiudi(esito_exec[1]);
     if (figlio < 0) {

@@ -11,7 +11,37 @@ namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, quanti };
+enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, quanti };
+
+std::string numero(double valore) {
+    if (!std::isfinite(valore)) return "-";
+    char testo[40];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
+std::optional<double> decimale(std::string_view t) {
+    if (t == "-") return std::nan("");
+    double valore = 0;
+    const auto [dove, errore] = std::from_chars(t.data(), t.data() + t.size(), valore);
+    if (errore != std::errc{} || dove != t.data() + t.size() || !std::isfinite(valore)) return std::nullopt;
+    return valore;
+}
+
+// The next line of the text, without its end; none at the end.
+std::optional<std::string_view> riga(std::string_view& testo) {
+    if (testo.empty()) return std::nullopt;
+    const std::size_t fine = testo.find('\n');
+    const std::string_view r = testo.substr(0, fine);
+    testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
+    return r;
+}
+
+// A label or a name on one line.
+std::string in_riga(std::string t) {
+    for (char& c : t)
+        if (c == '\n' || c == '\r') c = ' ';
+    return t;
+}
 
 std::optional<int> intero(const std::string& testo) {
     int valore = 0;
@@ -22,6 +52,49 @@ std::optional<int> intero(const std::string& testo) {
 }
 
 }  // namespace
+
+// One number a line: the count of instants, their angles, the count of marks,
+// each mark's angle and its label on the next line; then the two names.
+std::string testo_traccia(const TracciaImmagine& t) {
+    std::string testo = std::to_string(t.angoli.size()) + "\n";
+    for (double a : t.angoli) testo += numero(a) + "\n";
+    testo += std::to_string(t.marche.size()) + "\n";
+    for (const MarcaTraccia& m : t.marche) testo += numero(m.angolo_orario) + "\n" + in_riga(m.etichetta) + "\n";
+    return testo + in_riga(t.inizio) + "\n" + in_riga(t.fine) + "\n";
+}
+
+std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
+    TracciaImmagine t;
+    const auto conto = [&]() -> std::optional<std::size_t> {
+        const auto r = riga(testo);
+        std::size_t n = 0;
+        if (!r || std::from_chars(r->data(), r->data() + r->size(), n).ptr != r->data() + r->size())
+            return std::nullopt;
+        return n;
+    };
+    const auto angoli = conto();
+    if (!angoli || *angoli > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *angoli; ++i) {
+        const auto r = riga(testo);
+        const auto a = r ? decimale(*r) : std::nullopt;
+        if (!a) return std::nullopt;
+        t.angoli.push_back(*a);
+    }
+    const auto marche = conto();
+    if (!marche || *marche > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *marche; ++i) {
+        const auto r = riga(testo);
+        const auto a = r ? decimale(*r) : std::nullopt;
+        const auto etichetta = riga(testo);
+        if (!a || !std::isfinite(*a) || !etichetta) return std::nullopt;
+        t.marche.push_back({*a, std::string(*etichetta)});
+    }
+    const auto inizio = riga(testo), fine = riga(testo);
+    if (!inizio || !fine || !testo.empty()) return std::nullopt;
+    t.inizio = *inizio;
+    t.fine = *fine;
+    return t;
+}
 
 RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte) {
     RichiestaImmagine r;
@@ -54,7 +127,8 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
                                   std::to_string(static_cast<int>(r.visione)),
                                   r.polo == Polo::sud ? "south" : "north",
                                   r.notte ? "night" : "day",
-                                  ora};
+                                  ora,
+                                  r.traccia ? "track" : "-"};
     for (const auto& [chiave, testo] : r.testi) {
         a.push_back(chiave);
         a.push_back(testo);
@@ -90,6 +164,9 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
             return std::string("the hour angle is not a number");
         r.angolo_orario = ora;
     }
+    if (valore(traccia) != "-" && valore(traccia) != "track") return std::string("the track is not track or -");
+    // Read from standard input by the program, which knows it is asked for.
+    if (valore(traccia) == "track") r.traccia = TracciaImmagine{};
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }

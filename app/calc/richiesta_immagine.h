@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -17,6 +18,24 @@
 namespace quorvane {
 
 struct Calcolo;
+
+// A series' track on the picture: the star's hour angle at each instant, as
+// the picture draws it (NaN where it is not drawn, below the horizon), the
+// time marks on the way, and the names of the first and last instants.
+struct MarcaTraccia {
+    double angolo_orario = 0;  // degrees, as the reticle shows it
+    std::string etichetta;     // the user's clock: "22:00", "02:00 CET"
+};
+struct TracciaImmagine {
+    std::vector<double> angoli;
+    std::vector<MarcaTraccia> marche;
+    std::string inizio, fine;  // "2025-06-15T21:00:00+02:00"
+};
+
+// The track as the text that goes to the picture program on its standard
+// input (too long for its arguments), and back; none from a text that is not one.
+std::string testo_traccia(const TracciaImmagine& traccia);
+std::optional<TracciaImmagine> leggi_traccia(std::string_view testo);
 
 struct RichiestaImmagine {
     int larghezza_px = 0, altezza_px = 0;
@@ -29,6 +48,8 @@ struct RichiestaImmagine {
     // The PNG's text chunks, key and text (testi_png.h), passed after the
     // request's other arguments, two by two.
     std::vector<std::pair<std::string, std::string>> testi;
+    // With a series: its track, in place of the one star.
+    std::optional<TracciaImmagine> traccia;
 };
 
 // The picture of the instant as the window draws it with the same options: the

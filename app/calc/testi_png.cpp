@@ -10,11 +10,8 @@
 #include "display/quadrante.h"
 
 namespace quorvane {
-namespace {
 
-// A top-level field's value as text, by its key in the schema: the one home of
-// each fact the description names. Empty for a null.
-std::string campo(const Calcolo& c, std::string_view nome) {
+std::string testo_del_campo(const Calcolo& c, std::string_view nome) {
     for (const CampoUscita& f : tutti_i_campi_uscita()) {
         if (f.gruppo != nullptr || nome != f.nome) continue;
         const ValoreUscita valore = f.valore(c);
@@ -25,6 +22,8 @@ std::string campo(const Calcolo& c, std::string_view nome) {
     }
     return {};
 }
+
+namespace {
 
 const char* nome_visione(Visione v) {
     switch (v) {
@@ -60,7 +59,7 @@ std::string data_rfc_1123(std::int64_t ut_secondi) {
 std::vector<std::pair<std::string, std::string>> testi_png(const Calcolo& c, const std::vector<CampoUscita>& campi,
                                                            const RichiestaImmagine& r, std::int64_t creato_ut) {
     const char* stella = r.polo == Polo::sud ? "sigma Octantis" : "Polaris";
-    const std::string istante = campo(c, "local_time");
+    const std::string istante = testo_del_campo(c, "local_time");
     const std::string lettura = r.angolo_orario ? lettura_quadrante(*r.angolo_orario, r.visione, r.polo) : "";
 
     std::string titolo = std::string(stella) + " on the polar-scope reticle";
@@ -68,13 +67,14 @@ std::vector<std::pair<std::string, std::string>> testi_png(const Calcolo& c, con
     titolo += ", " + istante;
 
     std::string descrizione = "Instant: " + istante;
-    if (const std::string ut = campo(c, "utc"); !ut.empty()) descrizione += " (" + ut + ")";
-    const std::string zona = campo(c, "time_zone");
+    if (const std::string ut = testo_del_campo(c, "utc"); !ut.empty()) descrizione += " (" + ut + ")";
+    const std::string zona = testo_del_campo(c, "time_zone");
     descrizione += zona.empty() ? ", zone " + c.fuso + " by hand" : ", time zone " + zona;
     descrizione += c.legale ? ", legal time" : ", standard time";
-    descrizione +=
-        ". Place: longitude " + campo(c, "longitude_deg") + " degrees east, from " + campo(c, "longitude_source");
-    if (const std::string citta = campo(c, "longitude_city"); !citta.empty()) descrizione += " (" + citta + ")";
+    descrizione += ". Place: longitude " + testo_del_campo(c, "longitude_deg") + " degrees east, from " +
+                   testo_del_campo(c, "longitude_source");
+    if (const std::string citta = testo_del_campo(c, "longitude_city"); !citta.empty())
+        descrizione += " (" + citta + ")";
     descrizione += std::string(". View: ") + nome_visione(r.visione) + ". ";
     if (lettura.empty())
         descrizione += std::string(stella) + " below the horizon: no star drawn.";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/calc/calcolo.h"
@@ -19,6 +20,10 @@ namespace quorvane {
 // The key of the JSON's chunk: the schema's own name, so that a script finds
 // the document it knows how to read.
 inline constexpr const char* chiave_json_png = versione_schema;
+
+// A top-level field's value as text, by its key in the schema ("local_time"):
+// the one home of each fact that a picture names. Empty for a null.
+std::string testo_del_campo(const Calcolo& calcolo, std::string_view nome);
 
 // The texts, in this order: "Title", "Description" (the instant with its
 // offset, the zone, the longitude and where it came from, the view, the place
