@@ -47,6 +47,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
             RichiestaImmagine r = std::move(*serie->prima);
             r.angolo_orario.reset();
             r.traccia = serie->raccolta.traccia();
+            testi_della_traccia(r.testi, *r.traccia);
             return disegna_png(file_programma_immagine(), r, *opzioni.png);
         });
 }

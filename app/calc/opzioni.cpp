@@ -264,7 +264,7 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "transit of the place shown, to the second.\n"},
     {Tema::immagine, "png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
-     "standard output).\n"},
+     "standard output). With --from: the series' track, hourly.\n"},
     {Tema::immagine, "size", "WxH",
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",

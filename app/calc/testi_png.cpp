@@ -88,6 +88,21 @@ std::vector<std::pair<std::string, std::string>> testi_png(const Calcolo& c, con
             {chiave_json_png, testo_json(c, campi)}};
 }
 
+void testi_della_traccia(std::vector<std::pair<std::string, std::string>>& testi, const TracciaImmagine& t) {
+    const std::string tratto = "from " + t.inizio + " to " + t.fine;
+    for (auto& [chiave, testo] : testi) {
+        if (chiave == "Title") {
+            // "Polaris on the polar-scope reticle": the star's name and the reticle's, without the instant.
+            const std::size_t fine = testo.find(" on the polar-scope reticle");
+            testo = (fine == std::string::npos ? std::string() : testo.substr(0, fine)) +
+                    "'s track on the polar-scope reticle, " + tratto;
+        } else if (chiave == "Description") {
+            testo = "Track of " + std::to_string(t.angoli.size()) + " instants " + tratto + ", " +
+                    std::to_string(t.marche.size()) + " time marks on the clock. First instant: " + testo;
+        }
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> testi_istante_mostrato(const OpzioniComuni& comuni,
                                                                         const Osservazione& s, int larghezza,
                                                                         int altezza, std::int64_t creato_ut) {

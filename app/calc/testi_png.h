@@ -35,6 +35,10 @@ std::vector<std::pair<std::string, std::string>> testi_png(const Calcolo& calcol
                                                            const std::vector<CampoUscita>& campi,
                                                            const RichiestaImmagine& richiesta, std::int64_t creato_ut);
 
+// The texts of a series' track, from those of its first instant: the title
+// and the description name the track, its instants and its first and last.
+void testi_della_traccia(std::vector<std::pair<std::string, std::string>>& testi, const TracciaImmagine& traccia);
+
 // The same texts for the window's picture of size larghezza x altezza: the
 // instant, zone and longitude that the window shows (stato), with the
 // options it shares with quorvane-calc, computed as quorvane-calc computes

@@ -80,7 +80,8 @@ def main():
     with tempfile.TemporaryDirectory() as lavoro:
         for (nome, comuni, propri), programma in [(c, p) for c in casi for p in ("quorvane-calc", "quorvane")]:
             file = os.path.join(lavoro, "picture.png")
-            prima = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
+            # Less a second: time(2) reads a coarse clock, a tick behind.
+            prima = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) - datetime.timedelta(seconds=1)
             if programma == "quorvane-calc":
                 opzioni = comuni.split() + propri.split()
                 esegui([calc, "--no-config", *opzioni, "--png", file])
@@ -128,6 +129,19 @@ def main():
             creato = email.utils.parsedate_to_datetime(t.get("Creation Time", "Thu, 01 Jan 1970 00:00:00 GMT"))
             verifica(prima <= creato <= dopo, f"created at {creato}, not between {prima} and {dopo}")
             print(f"ok: {nome}")
+        # A track: its first instant's JSON, its title and description naming the track.
+        file = os.path.join(lavoro, "track.png")
+        serie = ["--tz", "Europe/Rome", "--from", "2025-10-25T21:00:00", "--to", "2025-10-26T05:00:00", "--step", "1h"]
+        esegui([calc, "--no-config", *serie, "--png", file])
+        with open(file, "rb") as f:
+            t = testi(f.read())
+        documenti = json.loads(esegui([calc, "--no-config", *serie, "--format", "json"]))
+        if json.loads(t.get("quorvane-calc/1", "null")) != documenti[0]:
+            errori.append("track: the JSON chunk is not the first instant's")
+        tratto = f"from {documenti[0]['local_time']} to {documenti[-1]['local_time']}"
+        if tratto not in t.get("Title", "") or f"Track of {len(documenti)} instants {tratto}" not in t.get("Description", ""):
+            errori.append(f"track: {t.get('Title')!r} / {t.get('Description')!r} do not name it {tratto}")
+        print("ok: a track")
     if errori:
         sys.exit("FAIL (testi_png): " + "\n".join(errori))
 
