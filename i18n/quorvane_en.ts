@@ -32,6 +32,18 @@
         <translation>switches between standard time and summer time</translation>
     </message>
     <message>
+        <source>traccia dal %1 al %2</source>
+        <translation>track from %1 to %2</translation>
+    </message>
+    <message>
+        <source>fuso %1</source>
+        <translation>zone %1</translation>
+    </message>
+    <message>
+        <source>longitudine %1°</source>
+        <translation>longitude %1°</translation>
+    </message>
+    <message>
         <source>Ora Solare</source>
         <translation>Standard time</translation>
     </message>

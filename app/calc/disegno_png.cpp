@@ -18,7 +18,7 @@ namespace quorvane {
 Disegno disegno_png(const Opzioni& opzioni) {
     const auto richiesta = [&opzioni](const Calcolo& calcolo) {
         return richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px, opzioni.altezza_px,
-                                  opzioni.comuni.notte);
+                                  opzioni.comuni.notte, opzioni.didascalia);
     };
     if (!opzioni.serie)
         return [&opzioni, richiesta](const Calcolo& calcolo) {

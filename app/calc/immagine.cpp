@@ -23,9 +23,10 @@ QImage disegna_immagine(const RichiestaImmagine& r) {
         const PosizioneStella stella = posizione_stella(g, *r.angolo_orario, r.visione, r.polo);
         disegna_stella(superficie, g.raggio, stella.x, stella.y);
     }
-    if (!r.traccia) return superficie.immagine();
+    if (!r.traccia && !r.didascalia) return superficie.immagine();
     QImage immagine = superficie.immagine();
-    scrivi_etichette(immagine, g, r, superficie.tavolozza());
+    if (r.traccia) scrivi_etichette(immagine, g, r, superficie.tavolozza());
+    if (r.didascalia) scrivi_didascalia(immagine, r, superficie.tavolozza());
     return immagine;
 }
 

@@ -26,4 +26,9 @@ void disegna_percorso(Superficie& superficie, const Geometria& g, const Richiest
 // in the top-left corner. In the palette's colours.
 void scrivi_etichette(QImage& immagine, const Geometria& g, const RichiestaImmagine& richiesta, Tavolozza tavolozza);
 
+// --caption: righe_didascalia's lines in the bottom-left corner, the facts
+// taken from the request's JSON text, in the language of the application's
+// translator (QCoreApplication::translate) and the palette's text colour.
+void scrivi_didascalia(QImage& immagine, const RichiestaImmagine& richiesta, Tavolozza tavolozza);
+
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QTranslator>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -42,10 +43,19 @@ int main(int argc, char** argv) {
     // The track's labels are text, whose fonts Qt finds through an
     // application: one with no screen of its own.
     std::optional<QGuiApplication> applicazione;
-    if (richiesta.traccia) {
+    QTranslator traduzione;
+    if (richiesta.traccia || richiesta.didascalia) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int quanti = 1;
         applicazione.emplace(quanti, argv);
+    }
+    // The caption's English, built in, as the window's.
+    if (richiesta.didascalia == Lingua::inglese) {
+        if (!traduzione.load(QStringLiteral(":/i18n/quorvane_en.qm"))) {
+            std::fprintf(stderr, "this build has no English for the caption\n");
+            return 1;
+        }
+        QCoreApplication::installTranslator(&traduzione);
     }
     QImage immagine = disegna_immagine(richiesta);
     for (const auto& [chiave, testo] : richiesta.testi)

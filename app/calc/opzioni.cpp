@@ -12,6 +12,7 @@
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
+#include "app/riga_comando/lingua.h"
 #include "astro/luogo_osservato.h"
 #include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
@@ -265,6 +266,7 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::immagine, "png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
      "standard output). With --from: the series' track, hourly.\n"},
+    {Tema::immagine, "caption", "LANG", "With --png: its instant, place and reading on it, it or en.\n"},
     {Tema::immagine, "size", "WxH",
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",
@@ -321,6 +323,12 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
     if (o.png && o.serie)
         if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
+    if (const auto testo = riga.valore("caption")) {
+        if (!o.png) return std::string("--caption is only used with --png FILE");
+        const auto lingua = lingua_da_testo(*testo);
+        if (!lingua) return "--caption: " + lingua_rifiutata(*testo);
+        o.didascalia = *lingua;
+    }
     if (const auto testo = riga.valore("size")) {
         if (!o.png) return std::string("--size is only used with --png FILE");
         auto dimensione = opzione_dimensione(*testo);

@@ -11,7 +11,7 @@ namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, quanti };
+enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, didascalia, quanti };
 
 std::string numero(double valore) {
     if (!std::isfinite(valore)) return "-";
@@ -96,8 +96,10 @@ std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
     return t;
 }
 
-RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte) {
+RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte,
+                                     std::optional<Lingua> lingua) {
     RichiestaImmagine r;
+    r.didascalia = lingua;
     r.larghezza_px = larghezza_px;
     r.altezza_px = altezza_px;
     r.visione = visione;
@@ -128,7 +130,10 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
                                   r.polo == Polo::sud ? "south" : "north",
                                   r.notte ? "night" : "day",
                                   ora,
-                                  r.traccia ? "track" : "-"};
+                                  r.traccia ? "track" : "-",
+                                  !r.didascalia                      ? "-"
+                                  : *r.didascalia == Lingua::inglese ? "en"
+                                                                     : "it"};
     for (const auto& [chiave, testo] : r.testi) {
         a.push_back(chiave);
         a.push_back(testo);
@@ -167,6 +172,12 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
     if (valore(traccia) != "-" && valore(traccia) != "track") return std::string("the track is not track or -");
     // Read from standard input by the program, which knows it is asked for.
     if (valore(traccia) == "track") r.traccia = TracciaImmagine{};
+    if (valore(didascalia) == "it")
+        r.didascalia = Lingua::italiano;
+    else if (valore(didascalia) == "en")
+        r.didascalia = Lingua::inglese;
+    else if (valore(didascalia) != "-")
+        return std::string("the caption's language is not it, en or -");
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }

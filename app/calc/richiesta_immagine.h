@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/lingua.h"
 #include "astro/polo.h"
 #include "display/stella.h"
 
@@ -48,6 +49,8 @@ struct RichiestaImmagine {
     // The PNG's text chunks, key and text (testi_png.h), passed after the
     // request's other arguments, two by two.
     std::vector<std::pair<std::string, std::string>> testi;
+    // --caption: the facts of the JSON text written on the picture, in this language.
+    std::optional<Lingua> didascalia;
     // With a series: its track, in place of the one star.
     std::optional<TracciaImmagine> traccia;
 };
@@ -57,7 +60,7 @@ struct RichiestaImmagine {
 // --apparent, else at the method's; none when the observed star is below the
 // horizon.
 RichiestaImmagine richiesta_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
-                                     bool notte);
+                                     bool notte, std::optional<Lingua> didascalia = std::nullopt);
 
 // The build's mark: a picture program of another build, which may read its
 // arguments otherwise, refuses the request.

@@ -8,19 +8,23 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "app/calc/didascalia_immagine.h"
 #include "app/calc/esecuzione.h"
 #include "app/calc/immagine_traccia.h"
 #include "app/calc/testi_png.h"
 #include "app/calc/tests/esecuzione_prova.h"
 #include "app/calc/traccia.h"
+#include "app/descrizione_immagine.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
 #include "display/twips.h"
@@ -229,6 +233,70 @@ TEST(Traccia, TheDrawnTrackPassesWithinAPixelOfEveryInstantsStar) {
         EXPECT_GT(nomi, 0) << "the first and last instants are not named";
         EXPECT_EQ(fuori, nomi) << "pixels of the track's colour off the star's circle";
     }
+}
+
+// --caption: the facts written in the bottom-left corner and nowhere else, in
+// the language asked for, in red only at night; a bad language is one line.
+TEST(Didascalia, TheCaptionChangesOnlyTheCornerInItsLanguageAndNightColours) {
+    const fs::path cartella = prova::temporaneo("didascalia");
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> via(&cartella,
+                                                                         [](const fs::path* c) { fs::remove_all(*c); });
+    const auto disegna = [&](const std::string& nome, std::vector<std::string> altre) {
+        const fs::path file = cartella / (nome + ".png");
+        std::vector<std::string> a = {"--no-config", "--tz",     "Europe/Rome", "--date",     "2025-06-16",
+                                      "--time",      "00:30:00", "--png",       file.string()};
+        a.insert(a.end(), altre.begin(), altre.end());
+        const prova::Esecuzione e = prova::esegui(a, "TZ=UTC");
+        EXPECT_EQ(e.stato, 0) << e.errori;
+        return QImage(QString::fromStdString(file.string()), "PNG").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage senza = disegna("senza", {}), it = disegna("it", {"--caption", "it"}),
+                 en = disegna("en", {"--caption", "en"}), notte = disegna("notte", {"--caption", "en", "--night"});
+    ASSERT_FALSE(senza.isNull());
+    // The corner: three lines of a fiftieth of the height each, and a margin.
+    const int angolo = senza.height() - 4 * (senza.height() / 50) - 16;
+    const auto diversi = [](const QImage& a, const QImage& b, int da_y, int a_y) {
+        int n = 0;
+        for (int y = da_y; y < a_y; ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(diversi(senza, it, 0, angolo), 0) << "the caption reaches beyond its corner";
+    EXPECT_EQ(diversi(senza, en, 0, angolo), 0) << "the caption reaches beyond its corner";
+    EXPECT_GT(diversi(senza, it, angolo, senza.height()), 200) << "no caption written";
+    EXPECT_GT(diversi(it, en, angolo, senza.height()), 200) << "the English caption is the Italian";
+    int non_rossi = 0;
+    for (int y = 0; y < notte.height(); ++y)
+        for (int x = 0; x < notte.width(); ++x)
+            non_rossi += qGreen(notte.pixel(x, y)) != 0 || qBlue(notte.pixel(x, y)) != 0;
+    EXPECT_EQ(non_rossi, 0) << "pixels that are not red at night";
+    EXPECT_GT(diversi(notte, disegna("notte_senza", {"--night"}), angolo, senza.height()), 200);
+
+    // The lines themselves, in the window's Italian.
+    RichiestaImmagine r;
+    r.angolo_orario = 40;
+    const FattiDidascalia f{"2025-06-16T00:30:00+02:00", "Europe/Rome", "1", true, "12.4833", "Rome"};
+    const std::vector<std::string> righe = righe_didascalia(r, f);
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0], descrizione_stella(40, Visione::Radrizzata));
+    EXPECT_EQ(righe[1], "2025-06-16T00:30:00+02:00 · Europe/Rome · Ora Legale");
+    EXPECT_EQ(righe[2], "longitudine 12.4833° · longitudine di Rome (dal fuso)");
+
+    for (const auto& [source, argomenti, nominato] :
+         {std::tuple<const char*, std::vector<std::string>, const char*>{
+              "a language of none",
+              {"--png", (cartella / "x.png").string(), "--caption", "fr"},
+              "--caption: language 'fr'"},
+          {"a caption without a picture", {"--caption", "en"}, "--caption is only used with --png FILE"}}) {
+        SCOPED_TRACE(source);
+        const prova::Esecuzione e = prova::esegui(argomenti);
+        EXPECT_EQ(e.stato, 2);
+        EXPECT_NE(e.errori.find(nominato), std::string::npos) << e.errori;
+        EXPECT_EQ(std::count(e.errori.begin(), e.errori.end(), '\n'), 1) << e.errori;
+    }
+    EXPECT_FALSE(fs::exists(cartella / "x.png"));
 }
 
 }  // namespace
