@@ -17,14 +17,16 @@ namespace quorvane {
 
 Disegno disegno_png(const Opzioni& opzioni) {
     const auto richiesta = [&opzioni](const Calcolo& calcolo) {
-        return richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px, opzioni.altezza_px,
-                                  opzioni.comuni.notte, opzioni.didascalia);
+        RichiestaImmagine r = richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px,
+                                                 opzioni.altezza_px, opzioni.comuni.notte, opzioni.didascalia);
+        if (opzioni.pdf) r.carta = opzioni.carta_letter ? Carta::letter : Carta::a4;
+        return r;
     };
     if (!opzioni.serie)
         return [&opzioni, richiesta](const Calcolo& calcolo) {
             RichiestaImmagine r = richiesta(calcolo);
             r.testi = testi_png(calcolo, campi_uscita(opzioni), r, std::time(nullptr));
-            return disegna_png(file_programma_immagine(), r, *opzioni.png);
+            return disegna_png(file_programma_immagine(), r, opzioni.pdf ? *opzioni.pdf : *opzioni.png);
         };
     // A series: its track, drawn once the series is written; the texts of its first instant.
     struct Serie {
@@ -48,7 +50,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
             r.angolo_orario.reset();
             r.traccia = serie->raccolta.traccia();
             testi_della_traccia(r.testi, *r.traccia);
-            return disegna_png(file_programma_immagine(), r, *opzioni.png);
+            return disegna_png(file_programma_immagine(), r, opzioni.pdf ? *opzioni.pdf : *opzioni.png);
         });
 }
 

@@ -120,6 +120,11 @@ public:
 
 }  // namespace
 
+const Traduttore& traduttore_applicazione() {
+    static const TraduttoreApplicazione traduttore;
+    return traduttore;
+}
+
 void scrivi_didascalia(QImage& immagine, const RichiestaImmagine& r, Tavolozza tavolozza) {
     FattiDidascalia f;
     for (const auto& [chiave, testo] : r.testi) {
@@ -132,7 +137,7 @@ void scrivi_didascalia(QImage& immagine, const RichiestaImmagine& r, Tavolozza t
         f.longitudine = numero_esatto(o["longitude_deg"].toDouble());
         f.citta = o["longitude_city"].toString().toStdString();
     }
-    const std::vector<std::string> righe = righe_didascalia(r, f, TraduttoreApplicazione{});
+    const std::vector<std::string> righe = righe_didascalia(r, f, traduttore_applicazione());
     QPainter pittore(&immagine);
     pittore.setRenderHint(QPainter::TextAntialiasing, false);
     QFont carattere = pittore.font();

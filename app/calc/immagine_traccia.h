@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "app/calc/richiesta_immagine.h"
+#include "app/testi.h"
 #include "display/geometria.h"
 #include "display/notte.h"
 #include "display/superficie.h"
@@ -25,6 +26,9 @@ void disegna_percorso(Superficie& superficie, const Geometria& g, const Richiest
 // it would cover one already written; and the first and last instants named
 // in the top-left corner. In the palette's colours.
 void scrivi_etichette(QImage& immagine, const Geometria& g, const RichiestaImmagine& richiesta, Tavolozza tavolozza);
+
+// The texts in the language of the application's translator.
+const Traduttore& traduttore_applicazione();
 
 // --caption: righe_didascalia's lines in the bottom-left corner, the facts
 // taken from the request's JSON text, in the language of the application's

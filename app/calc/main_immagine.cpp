@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/calc/documento_pdf.h"
 #include "app/calc/immagine.h"
 #include "app/salvataggio/png.h"
 #include "app/salvataggio/scrittura_atomica.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     // application: one with no screen of its own.
     std::optional<QGuiApplication> applicazione;
     QTranslator traduzione;
-    if (richiesta.traccia || richiesta.didascalia) {
+    if (richiesta.traccia || richiesta.didascalia || richiesta.carta) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int quanti = 1;
         applicazione.emplace(quanti, argv);
@@ -56,6 +57,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         QCoreApplication::installTranslator(&traduzione);
+    }
+    // --pdf: the chart in place of the picture, whole on standard output.
+    if (richiesta.carta) {
+        const QByteArray pdf = disegna_pdf(richiesta);
+        if (pdf.isEmpty()) {
+            std::fprintf(stderr, "the chart cannot be made as PDF\n");
+            return 1;
+        }
+        if (const auto errore =
+                scrivi_tutto(STDOUT_FILENO, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
+            std::fprintf(stderr, "%s\n", errore->c_str());
+            return 1;
+        }
+        return 0;
     }
     QImage immagine = disegna_immagine(richiesta);
     for (const auto& [chiave, testo] : richiesta.testi)

@@ -266,7 +266,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
     {Tema::immagine, "png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
      "standard output). With --from: the series' track, hourly.\n"},
-    {Tema::immagine, "caption", "LANG", "With --png: its instant, place and reading on it, it or en.\n"},
+    {Tema::immagine, "pdf", "FILE", "A chart for the field: one page, the track and its marks.\n"},
+    {Tema::immagine, "paper", "SIZE", "With --pdf: a4 (default) or letter.\n"},
+    {Tema::immagine, "caption", "LANG", "Its instant, place and reading on the picture, it or en.\n"},
     {Tema::immagine, "size", "WxH",
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",
@@ -323,8 +325,18 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
     if (o.png && o.serie)
         if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
+    o.pdf = riga.valore("pdf");
+    if (o.pdf && (o.pdf->empty() || *o.pdf == "-")) return std::string("option --pdf needs a file name");
+    if (o.pdf && o.png) return std::string("--pdf cannot go with --png: one drawing a run");
+    if (o.pdf && o.serie)
+        if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
+    if (const auto testo = riga.valore("paper")) {
+        if (!o.pdf) return std::string("--paper is only used with --pdf FILE");
+        if (*testo != "a4" && *testo != "letter") return "paper " + citato(*testo) + " must be a4 or letter";
+        o.carta_letter = *testo == "letter";
+    }
     if (const auto testo = riga.valore("caption")) {
-        if (!o.png) return std::string("--caption is only used with --png FILE");
+        if (!o.png && !o.pdf) return std::string("--caption is only used with --png FILE or --pdf FILE");
         const auto lingua = lingua_da_testo(*testo);
         if (!lingua) return "--caption: " + lingua_rifiutata(*testo);
         o.didascalia = *lingua;

@@ -62,6 +62,9 @@ struct Opzioni {
     // With --gps, once the fix is read: the fix and where the run's longitude
     // and latitude came from.
     std::optional<LuogoDelFix> luogo_gps;
+    // --pdf: the chart's file, on --paper letter or else A4.
+    std::optional<std::string> pdf;
+    bool carta_letter = false;
     // --caption: the picture's facts written on it, in this language.
     std::optional<Lingua> didascalia;
     // --size: the picture's size, by default the window's design size.

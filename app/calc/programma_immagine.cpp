@@ -36,6 +36,7 @@ constexpr rlim_t secondi_massimi = 60;
 constexpr std::size_t byte_massimi = std::size_t{8192} * 8192 * 4 + (std::size_t{1} << 20);
 
 constexpr std::string_view firma_png = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view firma_pdf = "%PDF-";
 
 // What the child wrote to standard error, up to a few kilobytes.
 std::string letto(int fd) {
@@ -190,7 +191,7 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
     const std::string riga = ultima_riga(uscita_errori);
     if (codice == 1 && !riga.empty()) return {1, "cannot write the picture to " + dove + ": " + riga};
     if (codice == 2 && !riga.empty()) return {1, inizio + riga};
-    if (codice != 0 || !std::string_view(dati).starts_with(firma_png))
+    if (codice != 0 || !std::string_view(dati).starts_with(richiesta.carta ? firma_pdf : firma_png))
         return {1, inizio + "it ended (status " + std::to_string(codice) +
                        ") without a picture: it is not quorvane-calc's picture program"};
     // What it said besides, a warning of Qt's say, is passed on.

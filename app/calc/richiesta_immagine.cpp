@@ -11,7 +11,7 @@ namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, didascalia, quanti };
+enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, didascalia, carta, quanti };
 
 std::string numero(double valore) {
     if (!std::isfinite(valore)) return "-";
@@ -54,12 +54,15 @@ std::optional<int> intero(const std::string& testo) {
 }  // namespace
 
 // One number a line: the count of instants, their angles, the count of marks,
-// each mark's angle and its label on the next line; then the two names.
+// each mark's angle and its label on the next line, the count of warnings and
+// each on its line; then the two names.
 std::string testo_traccia(const TracciaImmagine& t) {
     std::string testo = std::to_string(t.angoli.size()) + "\n";
     for (double a : t.angoli) testo += numero(a) + "\n";
     testo += std::to_string(t.marche.size()) + "\n";
     for (const MarcaTraccia& m : t.marche) testo += numero(m.angolo_orario) + "\n" + in_riga(m.etichetta) + "\n";
+    testo += std::to_string(t.avvisi.size()) + "\n";
+    for (const std::string& a : t.avvisi) testo += in_riga(a) + "\n";
     return testo + in_riga(t.inizio) + "\n" + in_riga(t.fine) + "\n";
 }
 
@@ -88,6 +91,13 @@ std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
         const auto etichetta = riga(testo);
         if (!a || !std::isfinite(*a) || !etichetta) return std::nullopt;
         t.marche.push_back({*a, std::string(*etichetta)});
+    }
+    const auto avvisi = conto();
+    if (!avvisi || *avvisi > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *avvisi; ++i) {
+        const auto a = riga(testo);
+        if (!a) return std::nullopt;
+        t.avvisi.emplace_back(*a);
     }
     const auto inizio = riga(testo), fine = riga(testo);
     if (!inizio || !fine || !testo.empty()) return std::nullopt;
@@ -133,7 +143,10 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
                                   r.traccia ? "track" : "-",
                                   !r.didascalia                      ? "-"
                                   : *r.didascalia == Lingua::inglese ? "en"
-                                                                     : "it"};
+                                                                     : "it",
+                                  !r.carta                    ? "png"
+                                  : *r.carta == Carta::letter ? "letter"
+                                                              : "a4"};
     for (const auto& [chiave, testo] : r.testi) {
         a.push_back(chiave);
         a.push_back(testo);
@@ -178,6 +191,12 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
         r.didascalia = Lingua::inglese;
     else if (valore(didascalia) != "-")
         return std::string("the caption's language is not it, en or -");
+    if (valore(carta) == "a4")
+        r.carta = Carta::a4;
+    else if (valore(carta) == "letter")
+        r.carta = Carta::letter;
+    else if (valore(carta) != "png")
+        return std::string("the drawing is not png, a4 or letter");
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }

@@ -30,13 +30,17 @@ struct MarcaTraccia {
 struct TracciaImmagine {
     std::vector<double> angoli;
     std::vector<MarcaTraccia> marche;
-    std::string inizio, fine;  // "2025-06-15T21:00:00+02:00"
+    std::string inizio, fine;         // "2025-06-15T21:00:00+02:00"
+    std::vector<std::string> avvisi;  // the warnings of its instants, each once
 };
 
 // The track as the text that goes to the picture program on its standard
 // input (too long for its arguments), and back; none from a text that is not one.
 std::string testo_traccia(const TracciaImmagine& traccia);
 std::optional<TracciaImmagine> leggi_traccia(std::string_view testo);
+
+// --pdf: a chart on a page of this size, in place of the picture.
+enum class Carta { a4, letter };
 
 struct RichiestaImmagine {
     int larghezza_px = 0, altezza_px = 0;
@@ -51,6 +55,7 @@ struct RichiestaImmagine {
     std::vector<std::pair<std::string, std::string>> testi;
     // --caption: the facts of the JSON text written on the picture, in this language.
     std::optional<Lingua> didascalia;
+    std::optional<Carta> carta;
     // With a series: its track, in place of the one star.
     std::optional<TracciaImmagine> traccia;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/traccia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -60,6 +61,8 @@ std::optional<std::string> rifiuto_traccia(const OpzioniSerie& serie) {
 }
 
 void RaccoltaTraccia::aggiungi(const Calcolo& c, std::optional<double> angolo_orario) {
+    for (const std::string& a : c.avvisi)
+        if (std::find(avvisi_.begin(), avvisi_.end(), a) == avvisi_.end()) avvisi_.push_back(a);
     punti_.push_back({c.ut_secondi, anticipo_orologio_ore(c.fuso_ore, c.legale) * ora,
                       angolo_orario.value_or(std::nan("")), testo_del_campo(c, "local_time"), c.abbreviazione});
 }
@@ -69,6 +72,7 @@ TracciaImmagine RaccoltaTraccia::traccia() const {
     if (punti_.empty()) return t;
     t.inizio = punti_.front().locale;
     t.fine = punti_.back().locale;
+    t.avvisi = avvisi_;
     bool scarti_diversi = false, piu_giorni = false;
     for (const Punto& p : punti_) {
         t.angoli.push_back(p.angolo);

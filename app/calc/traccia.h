@@ -49,6 +49,7 @@ private:
     };
     double passo_secondi_;
     std::vector<Punto> punti_;
+    std::vector<std::string> avvisi_;
 };
 
 }  // namespace quorvane

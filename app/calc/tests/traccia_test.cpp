@@ -299,5 +299,88 @@ TEST(Didascalia, TheCaptionChangesOnlyTheCornerInItsLanguageAndNightColours) {
     EXPECT_FALSE(fs::exists(cartella / "x.png"));
 }
 
+// --pdf: one page of the paper asked for, its table of the marks with the
+// dial's readings that quorvane-calc gives at those instants, the warnings of
+// the night, in the language asked for; red on black at night; one line and
+// no file when it cannot be written. Read with poppler's tools.
+TEST(DocumentoPdf, OnePageWithTheMarksTableAsQuorvaneCalcReadsEachInstant) {
+    const fs::path cartella = prova::temporaneo("documento_pdf");
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> via(&cartella,
+                                                                         [](const fs::path* c) { fs::remove_all(*c); });
+    const std::vector<std::string> notte = {"--no-config",         "--tz", "Europe/Rome",        "--from",
+                                            "2025-10-25T21:00:00", "--to", "2025-10-26T05:00:00"};
+    const auto con = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto strumento = [&](const std::string& comando) {
+        return prova::esegui_programma("/bin/sh", {"-c", comando});
+    };
+    const fs::path a4 = cartella / "notte.pdf", letter = cartella / "letter.pdf";
+    prova::Esecuzione e = prova::esegui(con(notte, {"--step", "10m", "--pdf", a4.string()}), "TZ=UTC");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const std::string info = strumento("pdfinfo " + a4.string()).uscita;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::string testo = strumento("pdftotext -layout " + a4.string() + " -").uscita;
+    // Each whole hour of the night with the reading quorvane-calc gives for it.
+    e = prova::esegui(con(notte, {"--step", "1h", "--format", "json"}), "TZ=UTC");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    const QJsonArray ore = QJsonDocument::fromJson(QByteArray::fromStdString(e.uscita)).array();
+    ASSERT_EQ(ore.size(), 10);  // 21:00 to 05:00, 02:00 twice
+    for (const QJsonValue& v : ore) {
+        const QJsonObject o = v.toObject();
+        const std::string ora = o["local_time"].toString().mid(11, 5).toStdString();
+        const std::string abbreviazione = o["local_time"].toString().endsWith("+02:00") ? "CEST" : "CET";
+        const std::string lettura = o["clock_reading"].toString().toStdString();
+        SCOPED_TRACE(ora + " " + abbreviazione);
+        bool trovata = false;
+        std::size_t inizio = 0;
+        for (std::size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1) {
+            const std::string riga = testo.substr(inizio, fine - inizio);
+            const std::size_t dove = riga.find(ora + " " + abbreviazione);
+            trovata =
+                trovata || (dove != std::string::npos && riga.find(" " + lettura + " ", dove) != std::string::npos);
+        }
+        EXPECT_TRUE(trovata) << "no row with the reading " << lettura << " in\n" << testo;
+    }
+    EXPECT_NE(testo.find("lettura del quadrante"), std::string::npos) << "Italian by default";
+    EXPECT_NE(testo.find("within the series"), std::string::npos) << "the night's change of clock warned of";
+
+    // Letter, in English, at night.
+    e = prova::esegui(
+        con(notte, {"--step", "10m", "--pdf", letter.string(), "--paper", "letter", "--caption", "en", "--night"}),
+        "TZ=UTC");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_NE(strumento("pdfinfo " + letter.string()).uscita.find("(letter)"), std::string::npos);
+    EXPECT_NE(strumento("pdftotext " + letter.string() + " -").uscita.find("dial reading"), std::string::npos);
+    ASSERT_EQ(
+        strumento("pdftoppm -r 40 -png -singlefile " + letter.string() + " " + (cartella / "notte").string()).stato, 0);
+    const QImage pagina(QString::fromStdString((cartella / "notte.png").string()), "PNG");
+    ASSERT_FALSE(pagina.isNull());
+    int accesi = 0, non_rossi = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QRgb c = pagina.pixel(x, y);
+            accesi += qRed(c) > 20;
+            non_rossi += qGreen(c) > 8 || qBlue(c) > 8;
+        }
+    EXPECT_GT(accesi, 500);
+    EXPECT_EQ(non_rossi, 0) << "pixels that are not dark red on black";
+
+    // A folder that is not there: one line, status 1, no file.
+    const fs::path manca = cartella / "manca" / "x.pdf";
+    e = prova::esegui(con(notte, {"--step", "1h", "--quiet", "--pdf", manca.string()}), "TZ=UTC");
+    EXPECT_EQ(e.stato, 1);
+    // Qt may say a word of its own besides (XDG_RUNTIME_DIR), which is passed on.
+    std::size_t nostre = 0;
+    for (std::size_t i = 0; (i = e.errori.find("quorvane-calc:", i)) != std::string::npos; ++i) ++nostre;
+    EXPECT_EQ(nostre, 1u) << e.errori;
+    EXPECT_NE(e.errori.find("cannot write the picture to"), std::string::npos) << e.errori;
+    EXPECT_FALSE(fs::exists(manca));
+}
+
 }  // namespace
 }  // namespace quorvane
