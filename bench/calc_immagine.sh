@@ -59,7 +59,10 @@ rss() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
 echo "peak memory without --png: picture program $(rss "$calc" $istante) KB, linked in $(rss "$diretto" $istante) KB"
 echo "peak memory with --png (parent): picture program $(rss "$calc" $istante --png "$lavoro/a.png") KB," \
     "linked in $(rss "$diretto" $istante --png "$lavoro/b.png") KB"
-cmp -s "$lavoro/a.png" "$lavoro/b.png" && echo "the two pictures are byte-identical" ||
+# The pixels: the text chunks name the second each was made.
+convert=convert
+[ -x /usr/bin/convert ] && convert=/usr/bin/convert
+cmp -s <("$convert" "$lavoro/a.png" rgba:-) <("$convert" "$lavoro/b.png" rgba:-) && echo "the two pictures are pixel-identical" ||
     { echo "the two pictures differ" >&2; exit 1; }
 
 # The picture, each way.

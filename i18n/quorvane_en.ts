@@ -32,6 +32,42 @@
         <translation>switches between standard time and summer time</translation>
     </message>
     <message>
+        <source>traccia dal %1 al %2</source>
+        <translation>track from %1 to %2</translation>
+    </message>
+    <message>
+        <source>fuso %1</source>
+        <translation>zone %1</translation>
+    </message>
+    <message>
+        <source>longitudine %1°</source>
+        <translation>longitude %1°</translation>
+    </message>
+    <message>
+        <source>ora</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>lettura del quadrante</source>
+        <translation>dial reading</translation>
+    </message>
+    <message>
+        <source>angolo orario</source>
+        <translation>hour angle</translation>
+    </message>
+    <message>
+        <source>e altre %1 righe</source>
+        <translation>and %1 more rows</translation>
+    </message>
+    <message>
+        <source>avvisi</source>
+        <translation>warnings</translation>
+    </message>
+    <message>
+        <source>nessun avviso</source>
+        <translation>no warnings</translation>
+    </message>
+    <message>
         <source>Ora Solare</source>
         <translation>Standard time</translation>
     </message>

@@ -15,7 +15,7 @@ pacchetti=(
   fonts-liberation locales-all
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
-  librsvg2-bin strace tzdata
+  librsvg2-bin strace tzdata poppler-utils
   gpsd gpsd-clients
   libgeonames-dev libgeonames-common
   hyperfine

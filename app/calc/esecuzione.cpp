@@ -180,11 +180,12 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         avvisi.controlla(c);
+        // Before the picture, whose JSON chunk carries them.
+        if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (disegno) {
-            if (EsitoEsecuzione disegnata = disegno(c); disegnata.stato != 0) return disegnata;
+            if (EsitoEsecuzione disegnata = disegno.istante(c); disegnata.stato != 0) return disegnata;
             if (opzioni.png && *opzioni.png == "-") return {};
         }
-        if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c) || !scrittore.chiudi()) return scrittura_fallita();
         return {};
     }
@@ -203,16 +204,21 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
         avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);
-        if (!scrittore.scrivi(c)) return scrittura_fallita();
+        if (disegno) disegno.istante(c);
+        // With --png - the picture alone is the output.
+        if (!(disegno && opzioni.png && *opzioni.png == "-") && !scrittore.scrivi(c)) return scrittura_fallita();
         if (const int segnale = segnale_di_fine()) {
             if (!scrittore.chiudi()) return scrittura_fallita();
             return {128 + segnale, ""};
         }
     }
     if (!fallita) fallita = serie.errore();
-    if (fallita && scrittore.scritti() == 0) return {2, *fallita};
-    if (!scrittore.chiudi()) return scrittura_fallita();
+    const bool solo_immagine = disegno && opzioni.png && *opzioni.png == "-";
+    if (fallita && (scrittore.scritti() == 0 || solo_immagine)) return {2, *fallita};
+    if (!solo_immagine && !scrittore.chiudi()) return scrittura_fallita();
     if (fallita) return {2, *fallita};
+    // The track of the whole series, once it is written.
+    if (disegno && disegno.fine) return disegno.fine();
     return {};
 }
 

@@ -3,6 +3,8 @@
 // One run of quorvane-calc after its command line was read: the instant or
 // the series computed and written as it goes.
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -79,9 +81,22 @@ struct EsitoEsecuzione {
 std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::vector<std::string>& argomenti,
                                                    std::size_t inizio_riga, const LettoreGps& lettore);
 
-// What draws the picture of the one instant and puts it in its place: status
-// 0 when done; else the status and the line that says why.
-using Disegno = std::function<EsitoEsecuzione(const Calcolo& calcolo)>;
+// What draws the picture and puts it in its place: status 0 when done; else
+// the status and the line that says why. Of one instant, istante draws it; of
+// a series, istante takes each instant as it is written, and fine draws them
+// at the end.
+struct Disegno {
+    std::function<EsitoEsecuzione(const Calcolo& calcolo)> istante;
+    std::function<EsitoEsecuzione()> fine;
+
+    Disegno() = default;
+    Disegno(std::nullptr_t) {}
+    template <std::invocable<const Calcolo&> F>
+    Disegno(F istante) : istante(std::move(istante)) {}
+    Disegno(std::function<EsitoEsecuzione(const Calcolo&)> istante, std::function<EsitoEsecuzione()> fine)
+        : istante(std::move(istante)), fine(std::move(fine)) {}
+    explicit operator bool() const { return static_cast<bool>(istante); }
+};
 
 // Computes and writes the one instant, or the series, of the options; the one
 // instant is drawn first when a drawing is given, from the same computation,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/immagine.h"
 
+#include "app/calc/immagine_traccia.h"
+
 #include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/reticolo.h"
@@ -16,11 +18,16 @@ QImage disegna_immagine(const RichiestaImmagine& r) {
     SuperficieImmagine superficie(QSize(r.larghezza_px, r.altezza_px));
     superficie.imposta_tavolozza(r.notte ? Tavolozza::notte : Tavolozza::progetto);
     disegna_reticolo(superficie, g);
+    if (r.traccia) disegna_percorso(superficie, g, r);
     if (r.angolo_orario) {
         const PosizioneStella stella = posizione_stella(g, *r.angolo_orario, r.visione, r.polo);
         disegna_stella(superficie, g.raggio, stella.x, stella.y);
     }
-    return superficie.immagine();
+    if (!r.traccia && !r.didascalia) return superficie.immagine();
+    QImage immagine = superficie.immagine();
+    if (r.traccia) scrivi_etichette(immagine, g, r, superficie.tavolozza());
+    if (r.didascalia) scrivi_didascalia(immagine, r, superficie.tavolozza());
+    return immagine;
 }
 
 }  // namespace quorvane

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     static char memoria[1 << 16];
     std::setvbuf(stdout, memoria, _IOFBF, sizeof memoria);
     Disegno disegno;
-    if (opzioni.png) disegno = disegno_png(opzioni);
+    if (opzioni.png || opzioni.pdf) disegno = disegno_png(opzioni);
     // From here a signal to end is taken at the next record's end.
     raccogli_segnali_di_fine();
     const EsitoEsecuzione esito_calcolo =

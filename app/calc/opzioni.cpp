@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "app/calc/campi_uscita.h"
+#include "app/calc/traccia.h"
 #include "app/preferenze/preferenze.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/dimensione_schermo.h"
+#include "app/riga_comando/lingua.h"
 #include "astro/luogo_osservato.h"
 #include "astro/scale_tempo.h"
 #include "astro/testo_campo.h"
@@ -263,7 +265,10 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "transit of the place shown, to the second.\n"},
     {Tema::immagine, "png", "FILE",
      "Also draw the reticle and the star into FILE, as PNG (\"-\":\n"
-     "standard output).\n"},
+     "standard output). With --from: the series' track, hourly.\n"},
+    {Tema::immagine, "pdf", "FILE", "A chart for the field: one page, the track and its marks.\n"},
+    {Tema::immagine, "paper", "SIZE", "With --pdf: a4 (default) or letter.\n"},
+    {Tema::immagine, "caption", "LANG", "Its instant, place and reading on the picture, it or en.\n"},
     {Tema::immagine, "size", "WxH",
      "With --png: picture size, width and height each {};\n"
      "default 1024x768.\n",
@@ -318,7 +323,24 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
     if (auto errore = leggi_apparente(o)) return errore;
     o.png = riga.valore("png");
     if (o.png && o.png->empty()) return std::string("option --png needs a file name");
-    if (o.png && o.serie) return std::string("--png draws one instant: it cannot go with --from");
+    if (o.png && o.serie)
+        if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
+    o.pdf = riga.valore("pdf");
+    if (o.pdf && (o.pdf->empty() || *o.pdf == "-")) return std::string("option --pdf needs a file name");
+    if (o.pdf && o.png) return std::string("--pdf cannot go with --png: one drawing a run");
+    if (o.pdf && o.serie)
+        if (auto rifiuto = rifiuto_traccia(*o.serie)) return rifiuto;
+    if (const auto testo = riga.valore("paper")) {
+        if (!o.pdf) return std::string("--paper is only used with --pdf FILE");
+        if (*testo != "a4" && *testo != "letter") return "paper " + citato(*testo) + " must be a4 or letter";
+        o.carta_letter = *testo == "letter";
+    }
+    if (const auto testo = riga.valore("caption")) {
+        if (!o.png && !o.pdf) return std::string("--caption is only used with --png FILE or --pdf FILE");
+        const auto lingua = lingua_da_testo(*testo);
+        if (!lingua) return "--caption: " + lingua_rifiutata(*testo);
+        o.didascalia = *lingua;
+    }
     if (const auto testo = riga.valore("size")) {
         if (!o.png) return std::string("--size is only used with --png FILE");
         auto dimensione = opzione_dimensione(*testo);

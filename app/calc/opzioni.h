@@ -13,6 +13,7 @@
 #include "app/calc/apparente.h"
 #include "app/calc/serie.h"
 #include "app/gps/luogo_gps.h"
+#include "app/lingua.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/opzioni_comuni.h"
 #include "display/stella.h"
@@ -61,6 +62,11 @@ struct Opzioni {
     // With --gps, once the fix is read: the fix and where the run's longitude
     // and latitude came from.
     std::optional<LuogoDelFix> luogo_gps;
+    // --pdf: the chart's file, on --paper letter or else A4.
+    std::optional<std::string> pdf;
+    bool carta_letter = false;
+    // --caption: the picture's facts written on it, in this language.
+    std::optional<Lingua> didascalia;
     // --size: the picture's size, by default the window's design size.
     int larghezza_px = larghezza_progetto_px, altezza_px = altezza_progetto_px;
 };

@@ -36,6 +36,7 @@ constexpr rlim_t secondi_massimi = 60;
 constexpr std::size_t byte_massimi = std::size_t{8192} * 8192 * 4 + (std::size_t{1} << 20);
 
 constexpr std::string_view firma_png = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view firma_pdf = "%PDF-";
 
 // What the child wrote to standard error, up to a few kilobytes.
 std::string letto(int fd) {
@@ -65,7 +66,7 @@ void chiudi(int& fd) {
 
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void esegui_nel_figlio(int programma, char* const* argomenti, pid_t genitore, int png, int errori,
-                                    int esito_exec) {
+                                    int esito_exec, int ingresso) {
     segnali_di_fine_predefiniti();
     // Ended with this program, however it ends; and not run at all if it
     // ended already.
@@ -73,7 +74,8 @@ void chiudi(int& fd) {
     if (::getppid() != genitore) ::_exit(127);
     const struct rlimit tempo = {secondi_massimi, secondi_massimi + 5};
     ::setrlimit(RLIMIT_CPU, &tempo);
-    if (::dup2(png, STDOUT_FILENO) < 0 || (errori >= 0 && ::dup2(errori, STDERR_FILENO) < 0)) {
+    if (::dup2(png, STDOUT_FILENO) < 0 || (errori >= 0 && ::dup2(errori, STDERR_FILENO) < 0) ||
+        (ingresso >= 0 && ::dup2(ingresso, STDIN_FILENO) < 0)) {
         const int e = errno;
         [[maybe_unused]] const ssize_t scritti = ::write(esito_exec, &e, sizeof e);
         ::_exit(127);
@@ -117,9 +119,20 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
     // kept aside: its last line says why it made no picture.
     int png[2] = {-1, -1}, esito_exec[2] = {-1, -1};
     int errori = ::memfd_create("quorvane-calc-immagine", MFD_CLOEXEC);
+    // A series' track, too long for the arguments, is the child's standard input.
+    int ingresso = -1;
+    if (richiesta.traccia) {
+        ingresso = ::memfd_create("quorvane-calc-traccia", MFD_CLOEXEC);
+        if (ingresso < 0 || scrivi_tutto(ingresso, testo_traccia(*richiesta.traccia)) ||
+            ::lseek(ingresso, 0, SEEK_SET) != 0) {
+            const int e = errno;
+            for (int* d : {&ingresso, &errori, &fd}) chiudi(*d);
+            return {1, inizio + std::strerror(e)};
+        }
+    }
     if (::pipe2(png, O_CLOEXEC) != 0 || ::pipe2(esito_exec, O_CLOEXEC) != 0) {
         const int e = errno;
-        for (int* d : {&png[0], &png[1], &esito_exec[0], &esito_exec[1], &errori, &fd}) chiudi(*d);
+        for (int* d : {&png[0], &png[1], &esito_exec[0], &esito_exec[1], &errori, &fd, &ingresso}) chiudi(*d);
         return {1, inizio + std::strerror(e)};
     }
 
@@ -129,11 +142,12 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
         SegnaliTrattenuti trattenuti;
         const pid_t genitore = ::getpid();
         figlio = ::fork();
-        if (figlio == 0) esegui_nel_figlio(fd, argomenti.data(), genitore, png[1], errori, esito_exec[1]);
+        if (figlio == 0) esegui_nel_figlio(fd, argomenti.data(), genitore, png[1], errori, esito_exec[1], ingresso);
         if (figlio > 0) inoltra_segnali_a(figlio);
     }
     const int errno_fork = errno;
     chiudi(fd);
+    chiudi(ingresso);
     chiudi(png[1]);
     chiudi(esito_exec[1]);
     if (figlio < 0) {
@@ -177,7 +191,7 @@ EsitoEsecuzione disegna_png(const std::string& programma, const RichiestaImmagin
     const std::string riga = ultima_riga(uscita_errori);
     if (codice == 1 && !riga.empty()) return {1, "cannot write the picture to " + dove + ": " + riga};
     if (codice == 2 && !riga.empty()) return {1, inizio + riga};
-    if (codice != 0 || !std::string_view(dati).starts_with(firma_png))
+    if (codice != 0 || !std::string_view(dati).starts_with(richiesta.carta ? firma_pdf : firma_png))
         return {1, inizio + "it ended (status " + std::to_string(codice) +
                        ") without a picture: it is not quorvane-calc's picture program"};
     // What it said besides, a warning of Qt's say, is passed on.

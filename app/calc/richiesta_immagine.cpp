@@ -11,7 +11,37 @@ namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, quanti };
+enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, didascalia, carta, quanti };
+
+std::string numero(double valore) {
+    if (!std::isfinite(valore)) return "-";
+    char testo[40];
+    return std::string(testo, std::to_chars(testo, testo + sizeof testo, valore).ptr);
+}
+
+std::optional<double> decimale(std::string_view t) {
+    if (t == "-") return std::nan("");
+    double valore = 0;
+    const auto [dove, errore] = std::from_chars(t.data(), t.data() + t.size(), valore);
+    if (errore != std::errc{} || dove != t.data() + t.size() || !std::isfinite(valore)) return std::nullopt;
+    return valore;
+}
+
+// The next line of the text, without its end; none at the end.
+std::optional<std::string_view> riga(std::string_view& testo) {
+    if (testo.empty()) return std::nullopt;
+    const std::size_t fine = testo.find('\n');
+    const std::string_view r = testo.substr(0, fine);
+    testo.remove_prefix(fine == std::string_view::npos ? testo.size() : fine + 1);
+    return r;
+}
+
+// A label or a name on one line.
+std::string in_riga(std::string t) {
+    for (char& c : t)
+        if (c == '\n' || c == '\r') c = ' ';
+    return t;
+}
 
 std::optional<int> intero(const std::string& testo) {
     int valore = 0;
@@ -23,8 +53,63 @@ std::optional<int> intero(const std::string& testo) {
 
 }  // namespace
 
-RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte) {
+// One number a line: the count of instants, their angles, the count of marks,
+// each mark's angle and its label on the next line, the count of warnings and
+// each on its line; then the two names.
+std::string testo_traccia(const TracciaImmagine& t) {
+    std::string testo = std::to_string(t.angoli.size()) + "\n";
+    for (double a : t.angoli) testo += numero(a) + "\n";
+    testo += std::to_string(t.marche.size()) + "\n";
+    for (const MarcaTraccia& m : t.marche) testo += numero(m.angolo_orario) + "\n" + in_riga(m.etichetta) + "\n";
+    testo += std::to_string(t.avvisi.size()) + "\n";
+    for (const std::string& a : t.avvisi) testo += in_riga(a) + "\n";
+    return testo + in_riga(t.inizio) + "\n" + in_riga(t.fine) + "\n";
+}
+
+std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
+    TracciaImmagine t;
+    const auto conto = [&]() -> std::optional<std::size_t> {
+        const auto r = riga(testo);
+        std::size_t n = 0;
+        if (!r || std::from_chars(r->data(), r->data() + r->size(), n).ptr != r->data() + r->size())
+            return std::nullopt;
+        return n;
+    };
+    const auto angoli = conto();
+    if (!angoli || *angoli > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *angoli; ++i) {
+        const auto r = riga(testo);
+        const auto a = r ? decimale(*r) : std::nullopt;
+        if (!a) return std::nullopt;
+        t.angoli.push_back(*a);
+    }
+    const auto marche = conto();
+    if (!marche || *marche > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *marche; ++i) {
+        const auto r = riga(testo);
+        const auto a = r ? decimale(*r) : std::nullopt;
+        const auto etichetta = riga(testo);
+        if (!a || !std::isfinite(*a) || !etichetta) return std::nullopt;
+        t.marche.push_back({*a, std::string(*etichetta)});
+    }
+    const auto avvisi = conto();
+    if (!avvisi || *avvisi > testo.size()) return std::nullopt;
+    for (std::size_t i = 0; i < *avvisi; ++i) {
+        const auto a = riga(testo);
+        if (!a) return std::nullopt;
+        t.avvisi.emplace_back(*a);
+    }
+    const auto inizio = riga(testo), fine = riga(testo);
+    if (!inizio || !fine || !testo.empty()) return std::nullopt;
+    t.inizio = *inizio;
+    t.fine = *fine;
+    return t;
+}
+
+RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte,
+                                     std::optional<Lingua> lingua) {
     RichiestaImmagine r;
+    r.didascalia = lingua;
     r.larghezza_px = larghezza_px;
     r.altezza_px = altezza_px;
     r.visione = visione;
@@ -48,13 +133,25 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
         char testo[40];
         ora.assign(testo, std::to_chars(testo, testo + sizeof testo, *r.angolo_orario).ptr);
     }
-    return {marchio_immagine,
-            std::to_string(r.larghezza_px),
-            std::to_string(r.altezza_px),
-            std::to_string(static_cast<int>(r.visione)),
-            r.polo == Polo::sud ? "south" : "north",
-            r.notte ? "night" : "day",
-            ora};
+    std::vector<std::string> a = {marchio_immagine,
+                                  std::to_string(r.larghezza_px),
+                                  std::to_string(r.altezza_px),
+                                  std::to_string(static_cast<int>(r.visione)),
+                                  r.polo == Polo::sud ? "south" : "north",
+                                  r.notte ? "night" : "day",
+                                  ora,
+                                  r.traccia ? "track" : "-",
+                                  !r.didascalia                      ? "-"
+                                  : *r.didascalia == Lingua::inglese ? "en"
+                                                                     : "it",
+                                  !r.carta                    ? "png"
+                                  : *r.carta == Carta::letter ? "letter"
+                                                              : "a4"};
+    for (const auto& [chiave, testo] : r.testi) {
+        a.push_back(chiave);
+        a.push_back(testo);
+    }
+    return a;
 }
 
 std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std::vector<std::string>& a) {
@@ -62,7 +159,8 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
     if (a[0] != marchio_immagine)
         return "the request comes from another build (" + a[0].substr(0, 80) + "; this picture program is " +
                marchio_immagine + ")";
-    if (a.size() != 1 + quanti) return std::string("the request has not the arguments of this build");
+    if (a.size() < 1 + quanti || (a.size() - 1 - quanti) % 2 != 0)
+        return std::string("the request has not the arguments of this build");
     const auto valore = [&a](Argomento i) -> const std::string& { return a[1 + i]; };
     RichiestaImmagine r;
     const auto l = intero(valore(larghezza)), h = intero(valore(altezza)), v = intero(valore(vista));
@@ -84,6 +182,22 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
             return std::string("the hour angle is not a number");
         r.angolo_orario = ora;
     }
+    if (valore(traccia) != "-" && valore(traccia) != "track") return std::string("the track is not track or -");
+    // Read from standard input by the program, which knows it is asked for.
+    if (valore(traccia) == "track") r.traccia = TracciaImmagine{};
+    if (valore(didascalia) == "it")
+        r.didascalia = Lingua::italiano;
+    else if (valore(didascalia) == "en")
+        r.didascalia = Lingua::inglese;
+    else if (valore(didascalia) != "-")
+        return std::string("the caption's language is not it, en or -");
+    if (valore(carta) == "a4")
+        r.carta = Carta::a4;
+    else if (valore(carta) == "letter")
+        r.carta = Carta::letter;
+    else if (valore(carta) != "png")
+        return std::string("the drawing is not png, a4 or letter");
+    for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }
 

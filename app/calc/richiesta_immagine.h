@@ -7,15 +7,40 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "app/lingua.h"
 #include "astro/polo.h"
 #include "display/stella.h"
 
 namespace quorvane {
 
 struct Calcolo;
+
+// A series' track on the picture: the star's hour angle at each instant, as
+// the picture draws it (NaN where it is not drawn, below the horizon), the
+// time marks on the way, and the names of the first and last instants.
+struct MarcaTraccia {
+    double angolo_orario = 0;  // degrees, as the reticle shows it
+    std::string etichetta;     // the user's clock: "22:00", "02:00 CET"
+};
+struct TracciaImmagine {
+    std::vector<double> angoli;
+    std::vector<MarcaTraccia> marche;
+    std::string inizio, fine;         // "2025-06-15T21:00:00+02:00"
+    std::vector<std::string> avvisi;  // the warnings of its instants, each once
+};
+
+// The track as the text that goes to the picture program on its standard
+// input (too long for its arguments), and back; none from a text that is not one.
+std::string testo_traccia(const TracciaImmagine& traccia);
+std::optional<TracciaImmagine> leggi_traccia(std::string_view testo);
+
+// --pdf: a chart on a page of this size, in place of the picture.
+enum class Carta { a4, letter };
 
 struct RichiestaImmagine {
     int larghezza_px = 0, altezza_px = 0;
@@ -25,6 +50,14 @@ struct RichiestaImmagine {
     // The hour angle of the star as the reticle shows it, in degrees; none
     // when no star is drawn (the observed place below the horizon).
     std::optional<double> angolo_orario;
+    // The PNG's text chunks, key and text (testi_png.h), passed after the
+    // request's other arguments, two by two.
+    std::vector<std::pair<std::string, std::string>> testi;
+    // --caption: the facts of the JSON text written on the picture, in this language.
+    std::optional<Lingua> didascalia;
+    std::optional<Carta> carta;
+    // With a series: its track, in place of the one star.
+    std::optional<TracciaImmagine> traccia;
 };
 
 // The picture of the instant as the window draws it with the same options: the
@@ -32,7 +65,7 @@ struct RichiestaImmagine {
 // --apparent, else at the method's; none when the observed star is below the
 // horizon.
 RichiestaImmagine richiesta_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
-                                     bool notte);
+                                     bool notte, std::optional<Lingua> didascalia = std::nullopt);
 
 // The build's mark: a picture program of another build, which may read its
 // arguments otherwise, refuses the request.

@@ -13,12 +13,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "app/calc/testi_png.h"
 #include "app/controllo_orario/dati_controllo.h"
 #include "app/controllo_orario/secondi_intercalari.h"
 #include "app/controllo_orario/stato_orologio.h"
@@ -101,10 +103,16 @@ std::string assoluto(const std::string& file) {
 }
 
 // "-" sends the picture to standard output, and then nothing else goes there.
-int salva_schermata(Finestra& finestra, const std::string& file) {
+int salva_schermata(Finestra& finestra, const std::string& file, const OpzioniComuni& comuni) {
     const bool su_uscita = file == "-";
     const std::string percorso = su_uscita ? file : assoluto(file);
-    if (const auto motivo = scrivi_png(finestra.grab().toImage(), percorso)) {
+    QImage schermata = finestra.grab().toImage();
+    // What the picture shows, in its text chunks, as quorvane-calc --png tells it.
+    for (const auto& [chiave, testo] :
+         testi_istante_mostrato(comuni, finestra.form().stato().istante, finestra.form().stato().luogo,
+                                schermata.width(), schermata.height(), std::time(nullptr)))
+        schermata.setText(QString::fromStdString(chiave), QString::fromStdString(testo));
+    if (const auto motivo = scrivi_png(schermata, percorso)) {
         std::fprintf(stderr, "quorvane: cannot write the screenshot to %s: %s\n",
                      su_uscita ? "standard output" : citato(percorso).c_str(), motivo->c_str());
         return 1;
@@ -279,10 +287,10 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
 }
 
 // The window as it opens, to the file, and then the end.
-int esegui_schermata(Finestra& finestra, const std::string& file) {
+int esegui_schermata(Finestra& finestra, const std::string& file, const OpzioniComuni& comuni) {
     int stato = 0;
     QTimer::singleShot(0, &finestra, [&] {
-        stato = salva_schermata(finestra, file);
+        stato = salva_schermata(finestra, file, comuni);
         QCoreApplication::exit(stato);
     });
     QApplication::exec();
@@ -321,7 +329,7 @@ int esegui_finestra(char* programma, const OpzioniFinestra& opzioni, const std::
     OrologioSistema orologio_sistema;
     Finestra finestra(orologio_zona ? static_cast<const Orologio&>(*orologio_zona) : orologio_sistema);
     apri_finestra(finestra, opzioni, orologio_zona ? &*orologio_zona : nullptr, std::move(extra));
-    return opzioni.schermata ? esegui_schermata(finestra, *opzioni.schermata) : esegui_ciclo(finestra);
+    return opzioni.schermata ? esegui_schermata(finestra, *opzioni.schermata, opzioni.comuni) : esegui_ciclo(finestra);
 }
 
 }  // namespace

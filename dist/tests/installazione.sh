@@ -110,11 +110,16 @@ png_di() {
     "$1/bin/quorvane-calc" --no-config --date 2025-06-15 --time 22:30:00 --zone 0 --png "$2" >/dev/null ||
         fallito "quorvane-calc --png of $1 failed"
 }
+# ImageMagick's, not a stand-in ahead of it on the PATH.
+convert=convert
+[ -x /usr/bin/convert ] && convert=/usr/bin/convert
 png_di "$build" "$lavoro/build.png"
 cmake --install "$build" --prefix "$lavoro/altrove" >/dev/null || fallito "cmake --install --prefix $lavoro/altrove failed"
 mv "$lavoro/altrove" "$lavoro/spostato"
 for installato in "$prefisso" "$lavoro/spostato"; do
     png_di "$installato" "$lavoro/installato.png"
-    cmp -s "$lavoro/build.png" "$lavoro/installato.png" || fallito "the picture of $installato is not the build's"
+    # The pixels: the text chunks name the second each picture was made.
+    cmp -s <("$convert" "$lavoro/build.png" rgba:-) <("$convert" "$lavoro/installato.png" rgba:-) ||
+        fallito "the picture of $installato is not the build's"
 done
 echo "ok: $(wc -l <<<"$trovato") files, launcher, metainfo and icon agree; --png from every prefix"

@@ -82,7 +82,9 @@ TEST(ProgrammaImmagine, TheProgramBesideDrawsWhereverTheTwoAreMoved) {
         {"--no-config", "--date", "2025-06-15", "--time", "22:30:00", "--zone", "0", "--png", "-"});
     fs::rename(spostato, a.radice);
     ASSERT_EQ(dopo.stato, 0) << dopo.errori;
-    EXPECT_EQ(dopo.uscita, prova::leggi_file(a.png));
+    // The same pixels: the text chunks name the second each was made.
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(dopo.uscita), "PNG"),
+              QImage(QString::fromStdString(a.png.string()), "PNG"));
 }
 
 TEST(ProgrammaImmagine, OnlyATrustedWholeProgramOfThisBuildDrawsAndNoneCrashes) {
