@@ -139,3 +139,33 @@ void disegna_compagna(Superficie& s, double raggio, double x, double y) {
 }
 
 }  // namespace quorvane
+
+namespace quorvane {
+
+LetturaSchema lettura_schema(Reticolo r, Polo polo, double distanza) {
+    LetturaSchema l;
+    l.distanza = distanza;
+    std::vector<CerchioSchema> interi;
+    for (const CerchioSchema& c : cerchi_schema(r, polo))
+        if (!c.tacca) interi.push_back(c);
+    if (interi.empty() || !std::isfinite(distanza)) return l;
+    for (std::size_t i = 0; i + 1 < interi.size(); ++i) {
+        const double a = interi[i].distanza, b = interi[i + 1].distanza;
+        if ((distanza - a) * (distanza - b) <= 0) {
+            l.prima = interi[i];
+            l.dopo = interi[i + 1];
+            l.frazione = (distanza - a) / (b - a);
+            return l;
+        }
+    }
+    // Outside them all: the nearest of the two ends.
+    const CerchioSchema& primo = interi.front();
+    const CerchioSchema& ultimo = interi.back();
+    if (std::abs(distanza - primo.distanza) < std::abs(distanza - ultimo.distanza))
+        l.prima = primo;
+    else
+        l.dopo = ultimo;
+    return l;
+}
+
+}  // namespace quorvane

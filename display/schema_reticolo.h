@@ -5,6 +5,7 @@
 // whole picture, and the stars stand at their places of date between the
 // etched marks. The specified reticle (semplice) stays the default.
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -67,5 +68,20 @@ void disegna_schema(Superficie& superficie, const Geometria& g, Reticolo r, Polo
 // A companion star at its place: a small bright white disk, a quarter of the
 // pole star's radius across.
 void disegna_compagna(Superficie& superficie, double raggio, double x, double y);
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+// The pole star read against the pattern's whole circles: the two either side
+// of its distance, in the order cerchi_schema lists them, and how far it has
+// gone from the first towards the second, 0 to 1. Past the first or the last
+// circle only the nearest is given; with no circles, neither.
+struct LetturaSchema {
+    double distanza = 0;  // degrees from the pole
+    std::optional<CerchioSchema> prima, dopo;
+    double frazione = std::nan("");
+};
+LetturaSchema lettura_schema(Reticolo r, Polo polo, double distanza);
 
 }  // namespace quorvane

@@ -178,3 +178,50 @@ TEST(SchemaReticolo, NamesGoBothWaysAndTheKeyCyclesThroughAll) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(LetturaSchema, TheStarBetweenItsMarksAtTheFractionOfTheirRadii) {
+    const double r2012 = distanza_media_inizio_anno(stella_del_polo(Polo::nord), 2012);
+    const double r2020 = distanza_media_inizio_anno(stella_del_polo(Polo::nord), 2020);
+    const double r2028 = distanza_media_inizio_anno(stella_del_polo(Polo::nord), 2028);
+    struct Caso {
+        const char* source;
+        Reticolo r;
+        Polo polo;
+        double distanza;  // degrees
+        int prima, dopo;  // years, or minutes of arc for the graduated circles; -1 for none
+        double frazione;  // against the radii
+    };
+    const Caso casi[] = {
+        {"mid-July 2025, 37.8'", Reticolo::orologio, Polo::nord, 37.8 / 60, 2020, 2028,
+         (37.8 / 60 - r2020) / (r2028 - r2020)},
+        {"on the 2020 circle", Reticolo::orologio, Polo::nord, r2020, 2012, 2020, 1},
+        {"a quarter from 2012", Reticolo::orologio, Polo::nord, r2012 + (r2020 - r2012) / 4, 2012, 2020, 0.25},
+        {"outside the 2012 circle", Reticolo::orologio, Polo::nord, 45.0 / 60, 2012, -1, std::nan("")},
+        {"inside the 2028 circle", Reticolo::orologio, Polo::nord, 30.0 / 60, -1, 2028, std::nan("")},
+        {"graduated, 37.8'", Reticolo::cerchi, Polo::nord, 37.8 / 60, 0, 0, 0.8},
+        {"graduated, sigma Octantis 68.9'", Reticolo::cerchi, Polo::sud, 68.9 / 60, 0, 0, 0.9},
+        {"the south's clock has no circles", Reticolo::orologio, Polo::sud, 68.9 / 60, -1, -1, std::nan("")},
+        {"nor the stars", Reticolo::stelle, Polo::nord, 37.8 / 60, -1, -1, std::nan("")},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.source);
+        const LetturaSchema l = lettura_schema(c.r, c.polo, c.distanza);
+        EXPECT_EQ(l.prima.has_value(), c.prima >= 0);
+        EXPECT_EQ(l.dopo.has_value(), c.dopo >= 0);
+        if (l.prima && c.prima > 0) EXPECT_EQ(l.prima->anno, c.prima);
+        if (l.dopo && c.dopo > 0) EXPECT_EQ(l.dopo->anno, c.dopo);
+        if (std::isnan(c.frazione)) {
+            EXPECT_TRUE(std::isnan(l.frazione));
+        } else {
+            EXPECT_NEAR(l.frazione, c.frazione, 0.01);
+            // The fraction against the circles' own radii.
+            EXPECT_NEAR(l.prima->distanza + l.frazione * (l.dopo->distanza - l.prima->distanza), c.distanza, 1e-9);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
