@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "astro/angoli.h"
+#include "astro/luogo_apparente.h"
+#include "astro/stella_del_polo.h"
 
 namespace quorvane {
 
@@ -89,6 +91,18 @@ double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno) {
     double jd_1 = 0, jd_2 = 0;
     eraCal2jd(anno, 1, 1, &jd_1, &jd_2);
     return distanza_dal_polo(stella.polo, luogo_medio(stella, jd_1, jd_2).declinazione);
+}
+
+std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
+                                          double angolo_orario_stella) {
+    const double spostamento =
+        angolo_orario_stella - luogo_apparente(stella_del_polo(polo), tempo, longitudine_gradi).angolo_orario;
+    std::vector<PostoCompagna> posti;
+    for (const StellaReticolo& s : stelle_compagne(polo)) {
+        const LuogoApparente a = luogo_apparente(s.catalogo, tempo, longitudine_gradi);
+        posti.push_back({s.nome, a.distanza_polare, a.angolo_orario + spostamento});
+    }
+    return posti;
 }
 
 }  // namespace quorvane

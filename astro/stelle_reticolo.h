@@ -7,7 +7,10 @@
 
 #include <span>
 
+#include <vector>
+
 #include "astro/polo.h"
+#include "astro/scale_tempo.h"
 #include "astro/stella_catalogo.h"
 
 namespace quorvane {
@@ -43,5 +46,19 @@ LuogoMedio luogo_medio(const StellaCatalogo& stella, double tt_1, double tt_2);
 // The star's mean distance from its pole, degrees, at January 1 of the year,
 // 0 h TT (Gregorian calendar).
 double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno);
+
+// A companion where the picture puts it beside the pole star drawn at the
+// hour angle angolo_orario_stella (degrees): its apparent distance from the
+// pole (degrees) and its hour angle moved by as much as the drawn star's
+// differs from that star's apparent one, so that the two keep their places
+// on the sky to each other whether the star is drawn at the method's mean
+// place, at its apparent place or at the observed one's angle.
+struct PostoCompagna {
+    const char* nome;
+    double distanza;       // degrees from the pole
+    double angolo_orario;  // degrees
+};
+std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
+                                          double angolo_orario_stella);
 
 }  // namespace quorvane

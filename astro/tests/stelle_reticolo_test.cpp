@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "astro/stella_del_polo.h"
+#include "astro/tests/riferimento_erfa.h"
 
 namespace quorvane {
 namespace {
@@ -134,6 +135,34 @@ TEST(StelleReticolo, AnOldMasksCircleNoLongerFits) {
                   distanza_media_inizio_anno(stella_del_polo(Polo::nord), anni_cerchi[i - 1]));
         EXPECT_GT(distanza_media_inizio_anno(stella_del_polo(Polo::sud), anni_cerchi[i]),
                   distanza_media_inizio_anno(stella_del_polo(Polo::sud), anni_cerchi[i - 1]));
+    }
+}
+
+TEST(StelleReticolo, CompanionsKeepTheirPlacesOnTheSkyBesideTheDrawnStar) {
+    // Mid-July 2025 at Greenwich and at 12.5 degrees east; the pole star drawn
+    // at its apparent hour angle, and 7 degrees past it.
+    const prova::TempiRiferimento t = prova::tempi_riferimento({2025, 7, 15, 21, 0, 0});
+    const ScaleTempo tempo{t.ut1, t.ut2, t.tt1, t.tt2, 69.2, true, false};
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        for (double longitudine : {0.0, 12.5}) {
+            const double lon = longitudine * ERFA_DD2R;
+            const double h_stella = prova::posto_riferimento(stella_del_polo(polo), t, lon).angolo_orario * ERFA_DR2D;
+            for (double scarto : {0.0, 7.0}) {
+                const auto posti = posti_compagne(polo, tempo, longitudine, h_stella + scarto);
+                const auto stelle = stelle_compagne(polo);
+                ASSERT_EQ(posti.size(), stelle.size());
+                for (std::size_t i = 0; i < posti.size(); ++i) {
+                    SCOPED_TRACE(posti[i].nome);
+                    const prova::PostoRiferimento p = prova::posto_riferimento(stelle[i].catalogo, t, lon);
+                    const double distanza =
+                        polo == Polo::sud ? 90 + p.declinazione * ERFA_DR2D : 90 - p.declinazione * ERFA_DR2D;
+                    EXPECT_NEAR(posti[i].distanza, distanza, tolleranza_gradi);
+                    // An hour angle's error moves the star by it times the distance.
+                    const double h = std::remainder(posti[i].angolo_orario - p.angolo_orario * ERFA_DR2D - scarto, 360);
+                    EXPECT_LT(std::abs(h) * ERFA_DD2R * distanza, tolleranza_gradi);
+                }
+            }
+        }
     }
 }
 
