@@ -11,6 +11,7 @@
 
 #include "app/descrizione_immagine.h"
 #include "app/lettura_orologio.h"
+#include "app/lettura_reticolo.h"
 #include "app/tabella_controlli.h"
 #include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
@@ -87,8 +88,13 @@ void Form1::Form_Load() {
 }
 
 LuogoMostrato Form1::luogo_mostrato() const {
-    return {vista_.testo(Campo::Text8), vista_.testo(Campo::Text9), s_.correzione_legale != 0,
-            visione_scelta(vista_),     longitudine_dal_fuso_,      tempo_reale_};
+    return {vista_.testo(Campo::Text8),
+            vista_.testo(Campo::Text9),
+            s_.correzione_legale != 0,
+            visione_scelta(vista_),
+            longitudine_dal_fuso_,
+            tempo_reale_,
+            avvio_.reticolo};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
@@ -151,9 +157,10 @@ void Form1::timer(int n) {
 
 void Form1::pulisci() {
     s_.raggio = raggio_reticolo(vista_.altezza_twips());
-    disegna_reticolo(vista_.superficie(), geometria(s_));
+    disegna_schema(vista_.superficie(), geometria(s_), avvio_.reticolo, s_.polo);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::Label26, "");
+    if (avvio_.lettura_quadrante || avvio_.reticolo != Reticolo::semplice)
+        vista_.imposta_didascalia(Etichetta::Label26, "");
     for (Etichetta lettura : {Etichetta::Label6, Etichetta::Label7, Etichetta::Label8, Etichetta::Label22,
                               Etichetta::Label23, Etichetta::Label24})
         vista_.imposta_didascalia(lettura, "");
@@ -265,6 +272,10 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::Label10, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::Label17, stella.transito_basso);
     if (!angolo) return;
+    if (avvio_.reticolo != Reticolo::semplice) {
+        disegna_nello_schema(*angolo, visione, apparente);
+        return;
+    }
     disegna_stella(vista_.superficie(), s_.raggio, stella.x, stella.y);
     vista_.descrivi_immagine(descrizione_stella(*angolo, visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
@@ -315,6 +326,32 @@ std::string didascalia_longitudine_dal_fuso(const std::string& citta, const Trad
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore) {
     return componi(traduttore, QUORVANE_TESTO("Quorvane", "Polo rifratto a latitudine %1°: luogo osservato"),
                    {testo_breve(latitudine)});
+}
+
+void Form1::reticolo_seguente() {
+    avvio_.reticolo = quorvane::reticolo_seguente(avvio_.reticolo);
+    // A caption of the pattern just left goes with it.
+    if (avvio_.reticolo == Reticolo::semplice) vista_.imposta_didascalia(Etichetta::Label26, "");
+    calcola_posizione();
+}
+
+void Form1::disegna_nello_schema(double angolo, Visione visione, const std::optional<LuogoApparente>& apparente) {
+    const Reticolo r = avvio_.reticolo;
+    const PostoPolare stella{apparente ? apparente->distanza_polare : s_.distanza_polare, angolo};
+    std::vector<PostoCompagna> compagne;
+    // The three-star patterns, and in the south the clock's Octans stars.
+    if (r == Reticolo::stelle || (r == Reticolo::orologio && s_.polo == Polo::sud))
+        if (const auto tempo = scale_tempo(s_))
+            compagne = posti_compagne(s_.polo, *tempo, valore_campo(vista_.testo(Campo::Text8)), angolo);
+    for (const PostoCompagna& c : compagne) {
+        const PosizioneStella p = posto_nello_schema(geometria(s_), r, s_.polo, visione, {c.distanza, c.angolo_orario});
+        disegna_compagna(vista_.superficie(), s_.raggio, p.x, p.y);
+    }
+    const PosizioneStella p = posto_nello_schema(geometria(s_), r, s_.polo, visione, stella);
+    disegna_stella(vista_.superficie(), s_.raggio, p.x, p.y);
+    const std::string lettura = testo_lettura_reticolo(r, s_.polo, visione, stella, compagne, vista_.traduttore());
+    vista_.descrivi_immagine(lettura);
+    vista_.imposta_didascalia(Etichetta::Label26, lettura);
 }
 
 std::optional<LuogoApparente> Form1::applica_luogo_apparente() {

@@ -19,6 +19,7 @@
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
 #include "astro/osservazione.h"
+#include "display/schema_reticolo.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -53,6 +54,9 @@ struct ImpostazioniAvvio {
     // --dial: Label26 below the reticle gives the star's clock reading and
     // hour angle at every recompute, empty while no star is drawn.
     bool lettura_quadrante = false;
+    // --reticle: the etched pattern the star is drawn on, to scale, with the
+    // reading against its marks in Label26 and in the picture's description.
+    Reticolo reticolo = Reticolo::semplice;
     // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
     // empty: no such caption.
     std::string senza_gps = {};
@@ -118,7 +122,8 @@ struct LuogoMostrato {
     Visione visione = Visione::Radrizzata;
     // Text8 still holds the zone's city's longitude, untouched: the zone gives it again.
     bool longitudine_dal_fuso = false;
-    bool tempo_reale = false;  // live mode, as it stands
+    bool tempo_reale = false;                // live mode, as it stands
+    Reticolo reticolo = Reticolo::semplice;  // the etched pattern drawn
 };
 
 class Form1 {
@@ -162,8 +167,14 @@ public:
     // The whole recompute: pulisci, the astronomy, the readouts, the star.
     // Reads the fields and correzione_legale; writes what those procedures write.
     void calcola_posizione();
+    // The next etched pattern in turn, and the recompute that draws it.
+    void reticolo_seguente();
+    Reticolo reticolo() const { return avvio_.reticolo; }
 
 private:
+    // The star on an etched pattern at its distance and the hour angle
+    // angolo, its companions beside it, and the reading in words.
+    void disegna_nello_schema(double angolo, Visione visione, const std::optional<LuogoApparente>& apparente);
     void Command33_Click();  // "adesso"
     void Command1_Click();   // solar / legal time
     void Command25_Click();  // "imposta"

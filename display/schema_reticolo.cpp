@@ -126,7 +126,7 @@ void disegna_schema(Superficie& s, const Geometria& g, Reticolo r, Polo polo) {
 }
 
 void disegna_compagna(Superficie& s, double raggio, double x, double y) {
-    const double n = std::floor(raggio / 200);
+    const double n = std::floor(raggio / 120);
     if (!std::isfinite(x) || !std::isfinite(y) || !(n >= 0) || n > 1e5) return;
     const Colore bianco = colore_palette(15);
     for (double i = -n; i <= n; ++i) {

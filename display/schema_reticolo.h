@@ -65,7 +65,7 @@ std::vector<CerchioSchema> cerchi_schema(Reticolo r, Polo polo);
 // stars turn and mirror. Draws the plain reticle for semplice.
 void disegna_schema(Superficie& superficie, const Geometria& g, Reticolo r, Polo polo);
 
-// A companion star at its place: a small bright white disk, a quarter of the
+// A companion star at its place: a small bright white disk, two fifths of the
 // pole star's radius across.
 void disegna_compagna(Superficie& superficie, double raggio, double x, double y);
 

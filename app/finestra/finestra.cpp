@@ -127,6 +127,11 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         form_.commuta_tempo_reale();
         update();
     });
+    auto* reticolo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(reticolo, &QShortcut::activated, this, [this] {
+        form_.reticolo_seguente();
+        update();
+    });
 }
 
 Finestra::~Finestra() {

@@ -45,6 +45,7 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
     // The north is the default: its file stays as it was without the key.
     {"pole",      [](const OpzioniComuni& o) { return o.polo == Polo::sud ? std::optional<std::string>("south") : std::nullopt; }},
+    {"reticle",   [](const OpzioniComuni& o) { return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
     // The observer's air goes with the latitude: the next start refuses it alone.
@@ -145,6 +146,7 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     avvio.visione = luogo.visione;
     avvio.notte = notte;
     avvio.tempo_reale = luogo.tempo_reale;
+    avvio.reticolo = luogo.reticolo;
     return avvio;
 }
 

@@ -99,7 +99,7 @@ TEST(SchemaReticolo, StarsStandAtTheirDistanceAndHourAngleWithinAPixel) {
                             disegna_compagna(reg, g.raggio, p.x, p.y);
                     }
                     const std::size_t n = static_cast<std::size_t>(std::floor(g.raggio / 50));
-                    const std::size_t nc = static_cast<std::size_t>(std::floor(g.raggio / 200));
+                    const std::size_t nc = static_cast<std::size_t>(std::floor(g.raggio / 120));
                     auto gialli = centri(reg, colore_palette(14), 2 * (2 * n + 1));
                     auto bianchi = centri(reg, colore_palette(15), 2 * (2 * nc + 1));
                     ASSERT_EQ(gialli.size(), 1u);
