@@ -339,16 +339,12 @@ void Form1::disegna_nello_schema(double angolo, Visione visione, const std::opti
     const Reticolo r = avvio_.reticolo;
     const PostoPolare stella{apparente ? apparente->distanza_polare : s_.distanza_polare, angolo};
     std::vector<PostoCompagna> compagne;
-    // The three-star patterns, and in the south the clock's Octans stars.
-    if (r == Reticolo::stelle || (r == Reticolo::orologio && s_.polo == Polo::sud))
+    if (con_compagne(r, s_.polo))
         if (const auto tempo = scale_tempo(s_))
             compagne = posti_compagne(s_.polo, *tempo, valore_campo(vista_.testo(Campo::Text8)), angolo);
-    for (const PostoCompagna& c : compagne) {
-        const PosizioneStella p = posto_nello_schema(geometria(s_), r, s_.polo, visione, {c.distanza, c.angolo_orario});
-        disegna_compagna(vista_.superficie(), s_.raggio, p.x, p.y);
-    }
-    const PosizioneStella p = posto_nello_schema(geometria(s_), r, s_.polo, visione, stella);
-    disegna_stella(vista_.superficie(), s_.raggio, p.x, p.y);
+    std::vector<PostoPolare> posti;
+    for (const PostoCompagna& c : compagne) posti.push_back({c.distanza, c.angolo_orario});
+    disegna_stelle_schema(vista_.superficie(), geometria(s_), r, s_.polo, visione, stella, posti);
     const std::string lettura = testo_lettura_reticolo(r, s_.polo, visione, stella, compagne, vista_.traduttore());
     vista_.descrivi_immagine(lettura);
     vista_.imposta_didascalia(Etichetta::Label26, lettura);

@@ -125,6 +125,16 @@ void disegna_schema(Superficie& s, const Geometria& g, Reticolo r, Polo polo) {
     }
 }
 
+void disegna_stelle_schema(Superficie& s, const Geometria& g, Reticolo r, Polo polo, Visione visione,
+                           PostoPolare stella, std::span<const PostoPolare> compagne) {
+    for (const PostoPolare& c : compagne) {
+        const PosizioneStella p = posto_nello_schema(g, r, polo, visione, c);
+        disegna_compagna(s, g.raggio, p.x, p.y);
+    }
+    const PosizioneStella p = posto_nello_schema(g, r, polo, visione, stella);
+    disegna_stella(s, g.raggio, p.x, p.y);
+}
+
 void disegna_compagna(Superficie& s, double raggio, double x, double y) {
     const double n = std::floor(raggio / 120);
     if (!std::isfinite(x) || !std::isfinite(y) || !(n >= 0) || n > 1e5) return;

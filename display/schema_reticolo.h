@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +66,20 @@ std::vector<CerchioSchema> cerchi_schema(Reticolo r, Polo polo);
 // stars turn and mirror. Draws the plain reticle for semplice.
 void disegna_schema(Superficie& superficie, const Geometria& g, Reticolo r, Polo polo);
 
+// The patterns that show the pole star's companions: the three-star ones,
+// and in the south the clock's Octans stars.
+constexpr bool con_compagne(Reticolo r, Polo polo) {
+    return r == Reticolo::stelle || (r == Reticolo::orologio && polo == Polo::sud);
+}
+
 // A companion star at its place: a small bright white disk, two fifths of the
 // pole star's radius across.
 void disegna_compagna(Superficie& superficie, double raggio, double x, double y);
+
+// The stars on the pattern at their places: the companions, then the pole
+// star over them, as disegna_stella draws it.
+void disegna_stelle_schema(Superficie& superficie, const Geometria& g, Reticolo r, Polo polo, Visione visione,
+                           PostoPolare stella, std::span<const PostoPolare> compagne);
 
 }  // namespace quorvane
 

@@ -12,7 +12,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
     return [&opzioni](const Calcolo& calcolo) {
         return disegna_png(file_programma_immagine(),
                            richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px, opzioni.altezza_px,
-                                              opzioni.comuni.notte),
+                                              opzioni.comuni.notte, opzioni.comuni.reticolo),
                            *opzioni.png);
     };
 }

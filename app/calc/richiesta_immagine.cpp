@@ -6,12 +6,26 @@
 #include <string_view>
 
 #include "app/calc/calcolo.h"
+#include "astro/scale_tempo.h"
+#include "astro/stelle_reticolo.h"
 
 namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, quanti };
+enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, reticolo, distanza, compagne, quanti };
+
+std::string numero(double v) {
+    char testo[40];
+    return {testo, std::to_chars(testo, testo + sizeof testo, v).ptr};
+}
+
+std::optional<double> decimale(std::string_view t) {
+    double v = 0;
+    const auto [dove, errore] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (errore != std::errc{} || dove != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 std::optional<int> intero(const std::string& testo) {
     int valore = 0;
@@ -23,7 +37,8 @@ std::optional<int> intero(const std::string& testo) {
 
 }  // namespace
 
-RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte) {
+RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte,
+                                     Reticolo reticolo) {
     RichiestaImmagine r;
     r.larghezza_px = larghezza_px;
     r.altezza_px = altezza_px;
@@ -39,22 +54,32 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
                                   : std::optional<double>(c.apparente->osservato->angolo_orario);
     }
     if (r.angolo_orario && !std::isfinite(*r.angolo_orario)) r.angolo_orario.reset();
+    r.reticolo = reticolo;
+    r.distanza = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    if (r.angolo_orario && con_compagne(reticolo, r.polo))
+        if (const auto tempo = scale_tempo(c.stato))
+            for (const PostoCompagna& p : posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario))
+                r.compagne.push_back({p.distanza, p.angolo_orario});
     return r;
 }
 
 std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
     std::string ora = "-";
-    if (r.angolo_orario) {
-        char testo[40];
-        ora.assign(testo, std::to_chars(testo, testo + sizeof testo, *r.angolo_orario).ptr);
-    }
+    if (r.angolo_orario) ora = numero(*r.angolo_orario);
+    // Each companion as distance:hour angle, parted by commas; "-" for none.
+    std::string compagne;
+    for (const PostoPolare& p : r.compagne)
+        compagne += (compagne.empty() ? "" : ",") + numero(p.distanza) + ":" + numero(p.angolo_orario);
     return {marchio_immagine,
             std::to_string(r.larghezza_px),
             std::to_string(r.altezza_px),
             std::to_string(static_cast<int>(r.visione)),
             r.polo == Polo::sud ? "south" : "north",
             r.notte ? "night" : "day",
-            ora};
+            ora,
+            std::string(nome_reticolo(r.reticolo)),
+            numero(r.distanza),
+            compagne.empty() ? "-" : compagne};
 }
 
 std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std::vector<std::string>& a) {
@@ -83,6 +108,24 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
         if (errore != std::errc{} || dove != t.data() + t.size() || !std::isfinite(ora))
             return std::string("the hour angle is not a number");
         r.angolo_orario = ora;
+    }
+    const auto schema = reticolo_da_nome(valore(reticolo));
+    const auto d = decimale(valore(distanza));
+    if (!schema) return std::string("the reticle is not one of this build's");
+    if (!d) return std::string("the star's distance is not a number");
+    r.reticolo = *schema;
+    r.distanza = *d;
+    if (valore(compagne) != "-") {
+        std::string_view resto = valore(compagne);
+        while (!resto.empty()) {
+            const std::string_view una = resto.substr(0, resto.find(','));
+            resto.remove_prefix(std::min(resto.size(), una.size() + 1));
+            const auto due_punti = una.find(':');
+            const auto dc = decimale(una.substr(0, due_punti));
+            const auto hc = due_punti == std::string_view::npos ? std::nullopt : decimale(una.substr(due_punti + 1));
+            if (!dc || !hc) return std::string("a companion's place is not two numbers");
+            r.compagne.push_back({*dc, *hc});
+        }
     }
     return r;
 }

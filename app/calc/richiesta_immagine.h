@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "astro/polo.h"
+#include "display/schema_reticolo.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -25,6 +26,11 @@ struct RichiestaImmagine {
     // The hour angle of the star as the reticle shows it, in degrees; none
     // when no star is drawn (the observed place below the horizon).
     std::optional<double> angolo_orario;
+    // The etched pattern, and on it the star's distance from the pole and its
+    // companions' places (degrees), as the window draws them.
+    Reticolo reticolo = Reticolo::semplice;
+    double distanza = 0;
+    std::vector<PostoPolare> compagne;
 };
 
 // The picture of the instant as the window draws it with the same options: the
@@ -32,7 +38,7 @@ struct RichiestaImmagine {
 // --apparent, else at the method's; none when the observed star is below the
 // horizon.
 RichiestaImmagine richiesta_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
-                                     bool notte);
+                                     bool notte, Reticolo reticolo = Reticolo::semplice);
 
 // The build's mark: a picture program of another build, which may read its
 // arguments otherwise, refuses the request.

@@ -91,13 +91,7 @@ TEST(SchemaReticolo, StarsStandAtTheirDistanceAndHourAngleWithinAPixel) {
                     SuperficieRegistrata reg;
                     disegna_schema(reg, g, r, polo);
                     const double scala = raggio_massimo(reg) / (fondo_scala_primi(r, polo) / 60);  // twips a degree
-                    for (std::size_t i = 0; i < posti.size(); ++i) {
-                        const PosizioneStella p = posto_nello_schema(g, r, polo, v, posti[i]);
-                        if (i == 0)
-                            disegna_stella(reg, g.raggio, p.x, p.y);
-                        else
-                            disegna_compagna(reg, g.raggio, p.x, p.y);
-                    }
+                    disegna_stelle_schema(reg, g, r, polo, v, posti[0], std::span(posti).subspan(1));
                     const std::size_t n = static_cast<std::size_t>(std::floor(g.raggio / 50));
                     const std::size_t nc = static_cast<std::size_t>(std::floor(g.raggio / 120));
                     auto gialli = centri(reg, colore_palette(14), 2 * (2 * n + 1));
