@@ -33,9 +33,10 @@ struct Calcolo {
     FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
     std::string citta;  // the zone's principal city that gave the longitude, if one did
     bool legale = false;
-    std::string zona, abbreviazione;        // the time zone that gave fuso and legale, if one did
-    double ut_secondi = std::nan("");       // the instant in Universal Time, seconds from 1970
-    Visione visione = Visione::Radrizzata;  // the view whose dial is read
+    std::string zona, abbreviazione;         // the time zone that gave fuso and legale, if one did
+    double ut_secondi = std::nan("");        // the instant in Universal Time, seconds from 1970
+    Visione visione = Visione::Radrizzata;   // the view whose dial is read
+    Reticolo reticolo = Reticolo::semplice;  // --reticle: the pattern that the reading is taken on
     // In a series stepped by whole days on a zone's clock: what the compatible
     // rule did to the day's clock time (skipped, or shown twice).
     Spostamento spostamento = Spostamento::nessuno;

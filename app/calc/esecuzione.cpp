@@ -177,6 +177,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
         c.gps = opzioni.luogo_gps;
+        c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         avvisi.controlla(c);
@@ -199,6 +200,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         Calcolo c = calcola(istante->locale, istante->impostazione, opzioni.comuni.visione, opzioni.comuni.polo);
         c.spostamento = istante->spostamento;
         c.gps = opzioni.luogo_gps;
+        c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
         avvisi.controlla(c);
