@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Polare a %1: tra i cerchi %2 e %3, al %4 %</source>
-        <translation>Polaris at %1: between the circles %2 and %3, %4 % of the way</translation>
+        <translation>Polaris at %1: between the circles %2 and %3, %4 per cent of the way</translation>
     </message>
     <message>
         <source>sigma Ottante a %1: tra i cerchi %2 e %3, al %4 %</source>
-        <translation>sigma Octantis at %1: between the circles %2 and %3, %4 % of the way</translation>
+        <translation>sigma Octantis at %1: between the circles %2 and %3, %4 per cent of the way</translation>
     </message>
     <message>
         <source>Polare a %1: fuori dal cerchio %2</source>
