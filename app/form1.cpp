@@ -337,7 +337,12 @@ void Form1::reticolo_seguente() {
 
 void Form1::disegna_nello_schema(double angolo, Visione visione, const std::optional<LuogoApparente>& apparente) {
     const Reticolo r = avvio_.reticolo;
-    const PostoPolare stella{apparente ? apparente->distanza_polare : s_.distanza_polare, angolo};
+    PostoPolare stella{apparente ? apparente->distanza_polare : s_.distanza_polare, angolo};
+    // With an observer the star stands at its observed place's distance, as at its angle.
+    if (avvio_.osservatore && apparente)
+        stella.distanza = luogo_osservato(*apparente, *scale_tempo(s_), valore_campo(vista_.testo(Campo::Text8)),
+                                          avvio_.osservatore->latitudine, avvio_.osservatore->aria)
+                              .distanza_polare;
     std::vector<PostoCompagna> compagne;
     if (con_compagne(r, s_.polo))
         if (const auto tempo = scale_tempo(s_))

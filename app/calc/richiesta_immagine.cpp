@@ -56,6 +56,7 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
     if (r.angolo_orario && !std::isfinite(*r.angolo_orario)) r.angolo_orario.reset();
     r.reticolo = reticolo;
     r.distanza = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    if (c.apparente && c.apparente->osservato) r.distanza = c.apparente->osservato->distanza_polare;
     if (r.angolo_orario && con_compagne(reticolo, r.polo))
         if (const auto tempo = scale_tempo(c.stato))
             for (const PostoCompagna& p : posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario))

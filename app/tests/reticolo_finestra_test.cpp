@@ -13,7 +13,10 @@
 #include "app/lettura_reticolo.h"
 #include "app/tests/lettura_disegno.h"
 #include "astro/angoli.h"
+#include "astro/luogo_apparente.h"
+#include "astro/luogo_osservato.h"
 #include "astro/scale_tempo.h"
+#include "astro/stella_del_polo.h"
 #include "astro/stelle_reticolo.h"
 #include "display/twips.h"
 #include "testing/form_di_prova.h"
@@ -102,6 +105,29 @@ TEST(ReticoloFinestra, StarsStandAtTheFormsOwnPlacesWithinAPixel) {
             }
         }
     }
+}
+
+// With an observer the star stands at its observed place: the refracted
+// image's distance from the true pole, not the apparent place's.
+TEST(ReticoloFinestra, WithAnObserverTheStarIsAtTheObservedDistance) {
+    prova::FormDiProva p({"21.30.00", "15/07/2025"});
+    ImpostazioniAvvio a;
+    a.longitudine = "12.5";
+    a.reticolo = Reticolo::cerchi;
+    a.luogo_apparente = true;
+    a.osservatore = Osservatore{20, {}};
+    p.form.imposta_avvio(a);
+    p.avvia();
+    const Osservazione& s = p.form.stato();
+    const LuogoApparente apparente = luogo_apparente(stella_del_polo(Polo::nord), *scale_tempo(s), 12.5);
+    const LuogoOsservato osservato = luogo_osservato(apparente, *scale_tempo(s), 12.5, 20, {});
+    const auto stella = centro_stella(p.vista.registrazione());
+    ASSERT_TRUE(stella);
+    const double scala = 0.9 * s.raggio * 60 / fondo_scala_primi(Reticolo::cerchi, Polo::nord);  // twips a degree
+    const double raggio = std::hypot(stella->x - s.centro_x, stella->y - s.centro_y);
+    EXPECT_NEAR(raggio, osservato.distanza_polare * scala, twips_per_pixel);
+    // Refraction at a latitude of 20 degrees moves it by more than a pixel.
+    EXPECT_GT(std::abs(osservato.distanza_polare - apparente.distanza_polare) * scala, 2 * twips_per_pixel);
 }
 
 TEST(ReticoloFinestra, TheKeyCyclesThePatternsAndThePlainOneIsAsBefore) {
