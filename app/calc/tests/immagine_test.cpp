@@ -189,6 +189,40 @@ TEST(Immagine, APatternsStarStandsAtItsDistanceWithinAPixel) {
     }
 }
 
+// Each pattern at night: dim red only, lit where the day's picture is, and
+// the star alone at the top red, the companions dimmer.
+TEST(Immagine, APatternAtNightIsDimRedWithTheStarBrightest) {
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        const Calcolo c = calcola({"--date", "2025-07-15", "--time", "22:00:00", "--zone", "0", "--pole",
+                                   polo == Polo::sud ? "south" : "north"});
+        for (Reticolo r : {Reticolo::orologio, Reticolo::cerchi, Reticolo::stelle}) {
+            SCOPED_TRACE(::testing::Message() << nome_reticolo(r) << (polo == Polo::sud ? " south" : " north"));
+            const RichiestaImmagine richiesta = richiesta_immagine(c, Visione::Radrizzata, 1024, 768, true, r);
+            RichiestaImmagine di_giorno = richiesta;
+            di_giorno.notte = false;
+            const QImage giorno = disegna_immagine(di_giorno);
+            const QImage notte = disegna_immagine(richiesta);
+            const PosizioneStella stella = posto_nello_schema({512, 384, 768 * 0.99 / 2}, r, polo, Visione::Radrizzata,
+                                                              {richiesta.distanza, *richiesta.angolo_orario});
+            int accesi = 0;
+            for (int y = 0; y < notte.height(); ++y) {
+                for (int x = 0; x < notte.width(); ++x) {
+                    const QRgb p = notte.pixel(x, y);
+                    ASSERT_TRUE(qGreen(p) * 10 <= qRed(p) && qBlue(p) * 10 <= qRed(p) && qRed(p) <= rosso_notte_massimo)
+                        << x << "," << y;
+                    ASSERT_EQ(qRed(p) > 0, giorno.pixel(x, y) != qRgb(0, 0, 0)) << x << "," << y;
+                    accesi += qRed(p) > 0;
+                    if (qRed(p) == notte_stella.r) {
+                        ASSERT_LE(QLineF(QPointF(stella.x, stella.y), QPointF(x + 0.5, y + 0.5)).length(), 9)
+                            << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(accesi, 2000);
+        }
+    }
+}
+
 TEST(Immagine, ARequestWithABadPatternIsRefused) {
     const Calcolo c = calcola({"--date", "2025-07-15", "--time", "22:00:00", "--zone", "0"});
     const std::vector<std::string> buona =
