@@ -21,6 +21,7 @@
 #include "astro/osservazione.h"
 #include "astro/ricalcolo.h"
 #include "display/letture.h"
+#include "display/schema_reticolo.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -37,6 +38,15 @@ struct Calcolo {
     double ut_secondi = std::nan("");        // the instant in Universal Time, seconds from 1970
     Visione visione = Visione::Radrizzata;   // the view whose dial is read
     Reticolo reticolo = Reticolo::semplice;  // --reticle: the pattern that the reading is taken on
+    // With --reticle (aggiungi_reticolo, after the apparent place): the star on
+    // the pattern as the picture draws it, its companions and its reading;
+    // none when no star is drawn.
+    struct SulReticolo {
+        double distanza, angolo_orario;  // degrees
+        std::vector<PostoPolare> compagne;
+        LetturaSchema lettura;
+    };
+    std::optional<SulReticolo> sul_reticolo;
     // In a series stepped by whole days on a zone's clock: what the compatible
     // rule did to the day's clock time (skipped, or shown twice).
     Spostamento spostamento = Spostamento::nessuno;

@@ -61,17 +61,6 @@ ValoreUscita di_osservato(const Calcolo& c, F valore) {
 
 // The star on the etched pattern as the picture draws it, its reading
 // against the marks, and its companions; none when no star is drawn.
-struct SulReticolo {
-    RichiestaImmagine disegno;
-    LetturaSchema lettura;
-};
-std::optional<SulReticolo> sul_reticolo(const Calcolo& c) {
-    SulReticolo r{richiesta_immagine(c, c.visione, 1, 1, false, c.reticolo), {}};
-    if (!r.disegno.angolo_orario) return std::nullopt;
-    r.lettura = lettura_schema(c.reticolo, c.stato.polo, r.disegno.distanza);
-    return r;
-}
-
 ValoreUscita segno(const std::optional<CerchioSchema>& m, bool primi) {
     if (!m) return std::monostate{};
     if (primi) return numero(m->distanza * 60);
@@ -81,7 +70,7 @@ ValoreUscita segno(const std::optional<CerchioSchema>& m, bool primi) {
 
 template <bool dopo, bool primi>
 ValoreUscita segno_di(const Calcolo& c) {
-    const auto r = sul_reticolo(c);
+    const auto& r = c.sul_reticolo;
     if (!r) return std::monostate{};
     return segno(dopo ? r->lettura.dopo : r->lettura.prima, primi);
 }
@@ -90,9 +79,9 @@ enum class Dato { nome, distanza, angolo, quadrante };
 
 template <std::size_t i, Dato dato>
 ValoreUscita compagna(const Calcolo& c) {
-    const auto r = sul_reticolo(c);
-    if (!r || i >= r->disegno.compagne.size()) return std::monostate{};
-    const PostoPolare& p = r->disegno.compagne[i];
+    const auto& r = c.sul_reticolo;
+    if (!r || i >= r->compagne.size()) return std::monostate{};
+    const PostoPolare& p = r->compagne[i];
     switch (dato) {
         case Dato::nome: return std::string_view(stelle_compagne(c.stato.polo)[i].nome);
         case Dato::distanza: return numero(p.distanza);
@@ -326,7 +315,7 @@ const CampoUscita campi[] = {
      [](const Calcolo& c) -> ValoreUscita { return std::string_view(nome_reticolo(c.reticolo)); },
      "the etched pattern drawn: \"clock\", \"circles\" or \"stars\""},
     {"star_distance_arcmin", "reticle", "minutes of arc", Presenza::reticolo,
-     [](const Calcolo& c) { const auto r = sul_reticolo(c); return r ? numero(r->disegno.distanza * 60) : ValoreUscita{}; },
+     [](const Calcolo& c) { const auto& r = c.sul_reticolo; return r ? numero(r->distanza * 60) : ValoreUscita{}; },
      "the pole star's distance from the pole as the pattern draws it (observed, apparent or mean, as the picture); null when no star is drawn"},
     {"mark_before_year", "reticle", "year", Presenza::reticolo, segno_di<false, false>,
      "the etched year of the circle on the one side of the star, in the clock pattern's order 2012, 2020, 2028; null for a graduated circle, or when there is none"},
@@ -337,7 +326,7 @@ const CampoUscita campi[] = {
     {"mark_after_arcmin", "reticle", "minutes of arc", Presenza::reticolo, segno_di<true, true>,
      "that circle's radius"},
     {"fraction", "reticle", "0 to 1", Presenza::reticolo,
-     [](const Calcolo& c) { const auto r = sul_reticolo(c); return r && std::isfinite(r->lettura.frazione) ? numero(r->lettura.frazione) : ValoreUscita{}; },
+     [](const Calcolo& c) { const auto& r = c.sul_reticolo; return r && std::isfinite(r->lettura.frazione) ? numero(r->lettura.frazione) : ValoreUscita{}; },
      "how far the star has gone from the first circle towards the second, against their radii; null outside them or with no circles"},
     {"companion_1_name", "reticle", "text", Presenza::reticolo, compagna<0, Dato::nome>,
      "the first companion drawn (delta UMi, 51 Cep; chi, tau, upsilon Octantis); null when the pattern draws fewer"},

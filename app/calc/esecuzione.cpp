@@ -7,6 +7,7 @@
 
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
+#include "app/calc/richiesta_immagine.h"
 #include "app/calc/segnali.h"
 #include "app/calc/transiti.h"
 #include "app/riga_comando/citazione.h"
@@ -180,6 +181,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
+        if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         if (disegno) {
             if (EsitoEsecuzione disegnata = disegno(c); disegnata.stato != 0) return disegnata;
@@ -203,6 +205,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
+        if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (!scrittore.scrivi(c)) return scrittura_fallita();

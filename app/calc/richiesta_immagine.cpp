@@ -64,6 +64,14 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
     return r;
 }
 
+void aggiungi_reticolo(Calcolo& c) {
+    RichiestaImmagine r = richiesta_immagine(c, c.visione, 1, 1, false, c.reticolo);
+    c.sul_reticolo.reset();
+    if (!r.angolo_orario) return;
+    c.sul_reticolo = Calcolo::SulReticolo{r.distanza, *r.angolo_orario, std::move(r.compagne),
+                                          lettura_schema(c.reticolo, c.stato.polo, r.distanza)};
+}
+
 std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
     std::string ora = "-";
     if (r.angolo_orario) ora = numero(*r.angolo_orario);

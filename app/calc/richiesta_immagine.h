@@ -40,6 +40,10 @@ struct RichiestaImmagine {
 RichiestaImmagine richiesta_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
                                      bool notte, Reticolo reticolo = Reticolo::semplice);
 
+// The star on the calculation's pattern, once for all its fields: sets
+// sul_reticolo from the same request as the picture's.
+void aggiungi_reticolo(Calcolo& calcolo);
+
 // The build's mark: a picture program of another build, which may read its
 // arguments otherwise, refuses the request.
 inline constexpr const char* marchio_immagine = QUORVANE_MARCHIO_IMMAGINE;
