@@ -205,8 +205,12 @@ TEST(LetturaSchema, TheStarBetweenItsMarksAtTheFractionOfTheirRadii) {
         const LetturaSchema l = lettura_schema(c.r, c.polo, c.distanza);
         EXPECT_EQ(l.prima.has_value(), c.prima >= 0);
         EXPECT_EQ(l.dopo.has_value(), c.dopo >= 0);
-        if (l.prima && c.prima > 0) EXPECT_EQ(l.prima->anno, c.prima);
-        if (l.dopo && c.dopo > 0) EXPECT_EQ(l.dopo->anno, c.dopo);
+        if (l.prima && c.prima > 0) {
+            EXPECT_EQ(l.prima->anno, c.prima);
+        }
+        if (l.dopo && c.dopo > 0) {
+            EXPECT_EQ(l.dopo->anno, c.dopo);
+        }
         if (std::isnan(c.frazione)) {
             EXPECT_TRUE(std::isnan(l.frazione));
         } else {
