@@ -11,6 +11,7 @@
 
 #include "app/descrizione_immagine.h"
 #include "app/lettura_orologio.h"
+#include "app/lettura_reticolo.h"
 #include "app/tabella_controlli.h"
 #include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
@@ -127,7 +128,8 @@ LuogoMostrato Form1::luogo_mostrato() const {
             s_.luogo.legale,
             s_.visione,
             longitudine_dal_fuso_,
-            tempo_reale_};
+            tempo_reale_,
+            avvio_.reticolo};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
@@ -205,9 +207,10 @@ void Form1::timer(int n) {
 
 void Form1::pulisci() {
     s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
-    disegna_reticolo(vista_.superficie(), s_.geometria);
+    disegna_schema(vista_.superficie(), s_.geometria, avvio_.reticolo, s_.polo);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
-    if (avvio_.lettura_quadrante) vista_.imposta_didascalia(Etichetta::quadrante, "");
+    if (avvio_.lettura_quadrante || avvio_.reticolo != Reticolo::semplice)
+        vista_.imposta_didascalia(Etichetta::quadrante, "");
     for (Etichetta lettura : {Etichetta::ascensione_gradi, Etichetta::distanza_gradi, Etichetta::declinazione_gradi,
                               Etichetta::ascensione_hms, Etichetta::distanza_dms, Etichetta::declinazione_dms})
         vista_.imposta_didascalia(lettura, "");
@@ -316,6 +319,10 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::transito_alto, stella.transito_alto);
     vista_.imposta_didascalia(Etichetta::transito_basso, stella.transito_basso);
     if (!r.angolo) return;
+    if (avvio_.reticolo != Reticolo::semplice) {
+        disegna_nello_schema(r);
+        return;
+    }
     disegna_stella(vista_.superficie(), s_.geometria.raggio, stella.x, stella.y);
     vista_.descrivi_immagine(descrizione_stella(*r.angolo, s_.visione, s_.polo, vista_.traduttore()));
     if (avvio_.lettura_quadrante)
@@ -378,6 +385,32 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
                          ? didascalia_sotto_orizzonte(s_.polo)
                          : didascalia_polo_rifratto(s_.osservatore->latitudine, vista_.traduttore());
     vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
+}
+
+void Form1::reticolo_seguente() {
+    avvio_.reticolo = quorvane::reticolo_seguente(avvio_.reticolo);
+    // A caption of the pattern just left goes with it.
+    if (avvio_.reticolo == Reticolo::semplice) vista_.imposta_didascalia(Etichetta::quadrante, "");
+    calcola_posizione();
+}
+
+void Form1::disegna_nello_schema(const Risultato& risultato) {
+    const Reticolo r = avvio_.reticolo;
+    const double angolo = *risultato.angolo;
+    PostoAttornoAlPolo stella{risultato.apparente ? risultato.apparente->distanza_polare : s_.stella.distanza_polare,
+                              angolo};
+    // With an observer the star stands at its observed place's distance, as at its angle.
+    if (risultato.osservato) stella.distanza = risultato.osservato->distanza_polare;
+    std::vector<PostoCompagna> compagne;
+    if (con_compagne(r, s_.polo))
+        if (const auto tempo = scale_tempo(s_.istante, s_.luogo))
+            compagne = posti_compagne(s_.polo, *tempo, s_.luogo.longitudine, angolo);
+    std::vector<PostoAttornoAlPolo> posti;
+    for (const PostoCompagna& c : compagne) posti.push_back({c.distanza, c.angolo_orario});
+    disegna_stelle_schema(vista_.superficie(), s_.geometria, r, s_.polo, s_.visione, stella, posti);
+    const std::string lettura = testo_lettura_reticolo(r, s_.polo, s_.visione, stella, compagne, vista_.traduttore());
+    vista_.descrivi_immagine(lettura);
+    vista_.imposta_didascalia(Etichetta::quadrante, lettura);
 }
 
 void Form1::mostra_polo() {

@@ -24,6 +24,7 @@
 #include "astro/luogo_polare.h"
 #include "astro/ricalcolo.h"
 #include "display/geometria.h"
+#include "display/schema_reticolo.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -58,6 +59,9 @@ struct ImpostazioniAvvio {
     // --dial: Label26 below the reticle gives the star's clock reading and
     // hour angle at every recompute, empty while no star is drawn.
     bool lettura_quadrante = false;
+    // --reticle: the etched pattern the star is drawn on, to scale, with the
+    // reading against its marks in Label26 and in the picture's description.
+    Reticolo reticolo = Reticolo::semplice;
     // Why --gps gave no place ("GPS: nessun fix entro 5 s"), for Label31;
     // empty: no such caption.
     std::string senza_gps = {};
@@ -121,7 +125,8 @@ struct LuogoMostrato {
     Visione visione = Visione::Radrizzata;
     // Text8 still holds the zone's city's longitude, untouched: the zone gives it again.
     bool longitudine_dal_fuso = false;
-    bool tempo_reale = false;  // live mode, as it stands
+    bool tempo_reale = false;                // live mode, as it stands
+    Reticolo reticolo = Reticolo::semplice;  // the etched pattern drawn
 };
 
 // What the window shows, as typed values: the fields and the options only
@@ -199,8 +204,14 @@ public:
     void leggi_orologio();
     // The whole recompute: pulisci, calcola of the state, the readouts, the star.
     void calcola_posizione();
+    // The next etched pattern in turn, and the recompute that draws it.
+    void reticolo_seguente();
+    Reticolo reticolo() const { return avvio_.reticolo; }
 
 private:
+    // The star on an etched pattern at its distance and hour angle, its
+    // companions beside it, and the reading in words.
+    void disegna_nello_schema(const Risultato& risultato);
     void adesso();               // "adesso"
     void commuta_base_oraria();  // solar / legal time
     void svuota_data_ora();      // "imposta"

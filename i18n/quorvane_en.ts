@@ -507,5 +507,45 @@
         <source>ha altri collegamenti fisici, che un file nuovo separerebbe</source>
         <translation>it has other hard links, which a new file would split</translation>
     </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Polare a %1: tra i cerchi %2 e %3, al %4 %</source>
+        <translation>Polaris at %1: between the circles %2 and %3, %4 per cent of the way</translation>
+    </message>
+    <message>
+        <source>sigma Ottante a %1: tra i cerchi %2 e %3, al %4 %</source>
+        <translation>sigma Octantis at %1: between the circles %2 and %3, %4 per cent of the way</translation>
+    </message>
+    <message>
+        <source>Polare a %1: fuori dal cerchio %2</source>
+        <translation>Polaris at %1: outside the circle %2</translation>
+    </message>
+    <message>
+        <source>Polare a %1: dentro il cerchio %2</source>
+        <translation>Polaris at %1: inside the circle %2</translation>
+    </message>
+    <message>
+        <source>sigma Ottante a %1: fuori dal cerchio %2</source>
+        <translation>sigma Octantis at %1: outside the circle %2</translation>
+    </message>
+    <message>
+        <source>sigma Ottante a %1: dentro il cerchio %2</source>
+        <translation>sigma Octantis at %1: inside the circle %2</translation>
+    </message>
+    <message>
+        <source>Polare a %1 alle %2</source>
+        <translation>Polaris at %1, at %2</translation>
+    </message>
+    <message>
+        <source>sigma Ottante a %1 alle %2</source>
+        <translation>sigma Octantis at %1, at %2</translation>
+    </message>
+    <message>
+        <source>; %1 a %2 alle %3</source>
+        <translation>; %1 at %2, at %3</translation>
+    </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "astro/luogo_polare.h"
 #include "astro/ricalcolo.h"
 #include "display/letture.h"
+#include "display/schema_reticolo.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -34,9 +35,19 @@ struct Calcolo {
     FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
     std::string citta;  // the zone's principal city that gave the longitude, if one did
     bool legale = false;
-    std::string zona, abbreviazione;        // the time zone that gave fuso and legale, if one did
-    double ut_secondi = std::nan("");       // the instant in Universal Time, seconds from 1970
-    Visione visione = Visione::Radrizzata;  // the view whose dial is read
+    std::string zona, abbreviazione;         // the time zone that gave fuso and legale, if one did
+    double ut_secondi = std::nan("");        // the instant in Universal Time, seconds from 1970
+    Visione visione = Visione::Radrizzata;   // the view whose dial is read
+    Reticolo reticolo = Reticolo::semplice;  // --reticle: the pattern that the reading is taken on
+    // With --reticle (aggiungi_reticolo, after the apparent place): the star on
+    // the pattern as the picture draws it, its companions and its reading;
+    // none when no star is drawn.
+    struct SulReticolo {
+        double distanza, angolo_orario;  // degrees
+        std::vector<PostoAttornoAlPolo> compagne;
+        LetturaSchema lettura;
+    };
+    std::optional<SulReticolo> sul_reticolo;
     // In a series stepped by whole days on a zone's clock: what the compatible
     // rule did to the day's clock time (skipped, or shown twice).
     Spostamento spostamento = Spostamento::nessuno;

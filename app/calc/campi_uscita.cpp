@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/calc/richiesta_immagine.h"
 #include "app/zona_oraria/zona_oraria.h"
 #include "astro/istante_civile.h"
+#include "astro/stelle_reticolo.h"
 #include "astro/testo_campo.h"
 #include "display/quadrante.h"
+#include "display/schema_reticolo.h"
 
 namespace quorvane {
 namespace {
@@ -54,6 +57,39 @@ template <typename F>
 ValoreUscita di_osservato(const Calcolo& c, F valore) {
     if (!c.apparente || !c.apparente->osservato || c.apparente->osservato->sotto_orizzonte) return std::monostate{};
     return valore(*c.apparente->osservato);
+}
+
+// The star on the etched pattern as the picture draws it, its reading
+// against the marks, and its companions; none when no star is drawn.
+ValoreUscita segno(const std::optional<CerchioSchema>& m, bool primi) {
+    if (!m) return std::monostate{};
+    if (primi) return numero(m->distanza * 60);
+    if (m->anno == 0) return std::monostate{};
+    return numero(m->anno);
+}
+
+template <bool dopo, bool primi>
+ValoreUscita segno_di(const Calcolo& c) {
+    const auto& r = c.sul_reticolo;
+    if (!r) return std::monostate{};
+    return segno(dopo ? r->lettura.dopo : r->lettura.prima, primi);
+}
+
+enum class Dato { nome, distanza, angolo, quadrante };
+
+template <std::size_t i, Dato dato>
+ValoreUscita compagna(const Calcolo& c) {
+    const auto& r = c.sul_reticolo;
+    if (!r || i >= r->compagne.size()) return std::monostate{};
+    const PostoAttornoAlPolo& p = r->compagne[i];
+    switch (dato) {
+        case Dato::nome: return std::string_view(stelle_compagne(c.stato.polo)[i].nome);
+        case Dato::distanza: return numero(p.distanza);
+        case Dato::angolo: return numero(angolo_orario_ridotto(p.angolo_orario));
+        case Dato::quadrante: break;
+    }
+    const PosizioneStella s = posto_nello_schema({0, 0, 1}, c.reticolo, c.stato.polo, c.visione, p);
+    return testo(lettura_quadrante_scarti(s.x, s.y));
 }
 
 // The altitude, which says why there is no observed place below the horizon.
@@ -275,6 +311,47 @@ const CampoUscita campi[] = {
              c, [&](const LuogoOsservato& o) { return testo(lettura_quadrante(o.angolo_orario, c.visione, c.stato.polo)); });
      },
      "the refracted image's clock reading on the reticle"},
+    {"pattern", "reticle", "text", Presenza::reticolo,
+     [](const Calcolo& c) -> ValoreUscita { return std::string_view(nome_reticolo(c.reticolo)); },
+     "the etched pattern drawn: \"clock\", \"circles\" or \"stars\""},
+    {"star_distance_arcmin", "reticle", "minutes of arc", Presenza::reticolo,
+     [](const Calcolo& c) { const auto& r = c.sul_reticolo; return r ? numero(r->distanza * 60) : ValoreUscita{}; },
+     "the pole star's distance from the pole as the pattern draws it (observed, apparent or mean, as the picture); null when no star is drawn"},
+    {"mark_before_year", "reticle", "year", Presenza::reticolo, segno_di<false, false>,
+     "the etched year of the circle on the one side of the star, in the clock pattern's order 2012, 2020, 2028; null for a graduated circle, or when there is none"},
+    {"mark_before_arcmin", "reticle", "minutes of arc", Presenza::reticolo, segno_di<false, true>,
+     "that circle's radius: the pole star's mean distance at January 1, 0 h TT, of its year, or the graduated circle's"},
+    {"mark_after_year", "reticle", "year", Presenza::reticolo, segno_di<true, false>,
+     "the etched year of the circle on the other side"},
+    {"mark_after_arcmin", "reticle", "minutes of arc", Presenza::reticolo, segno_di<true, true>,
+     "that circle's radius"},
+    {"fraction", "reticle", "0 to 1", Presenza::reticolo,
+     [](const Calcolo& c) { const auto& r = c.sul_reticolo; return r && std::isfinite(r->lettura.frazione) ? numero(r->lettura.frazione) : ValoreUscita{}; },
+     "how far the star has gone from the first circle towards the second, against their radii; null outside them or with no circles"},
+    {"companion_1_name", "reticle", "text", Presenza::reticolo, compagna<0, Dato::nome>,
+     "the first companion drawn (delta UMi, 51 Cep; chi, tau, upsilon Octantis); null when the pattern draws fewer"},
+    {"companion_1_distance_deg", "reticle", "degrees", Presenza::reticolo, compagna<0, Dato::distanza>,
+     "its apparent distance from the pole"},
+    {"companion_1_hour_angle_deg", "reticle", "degrees, 0 to 360", Presenza::reticolo, compagna<0, Dato::angolo>,
+     "its hour angle as drawn beside the star"},
+    {"companion_1_clock", "reticle", "text, H:MM", Presenza::reticolo, compagna<0, Dato::quadrante>,
+     "its clock reading on the picture of the view"},
+    {"companion_2_name", "reticle", "text", Presenza::reticolo, compagna<1, Dato::nome>,
+     "the second companion drawn (delta UMi, 51 Cep; chi, tau, upsilon Octantis); null when the pattern draws fewer"},
+    {"companion_2_distance_deg", "reticle", "degrees", Presenza::reticolo, compagna<1, Dato::distanza>,
+     "its apparent distance from the pole"},
+    {"companion_2_hour_angle_deg", "reticle", "degrees, 0 to 360", Presenza::reticolo, compagna<1, Dato::angolo>,
+     "its hour angle as drawn beside the star"},
+    {"companion_2_clock", "reticle", "text, H:MM", Presenza::reticolo, compagna<1, Dato::quadrante>,
+     "its clock reading on the picture of the view"},
+    {"companion_3_name", "reticle", "text", Presenza::reticolo, compagna<2, Dato::nome>,
+     "the third companion drawn (delta UMi, 51 Cep; chi, tau, upsilon Octantis); null when the pattern draws fewer"},
+    {"companion_3_distance_deg", "reticle", "degrees", Presenza::reticolo, compagna<2, Dato::distanza>,
+     "its apparent distance from the pole"},
+    {"companion_3_hour_angle_deg", "reticle", "degrees, 0 to 360", Presenza::reticolo, compagna<2, Dato::angolo>,
+     "its hour angle as drawn beside the star"},
+    {"companion_3_clock", "reticle", "text, H:MM", Presenza::reticolo, compagna<2, Dato::quadrante>,
+     "its clock reading on the picture of the view"},
 };
 // clang-format on
 
@@ -285,6 +362,7 @@ bool portato(Presenza presenza, const Opzioni& o) {
         case Presenza::apparente: return o.comuni.apparente;
         case Presenza::osservatore: return o.comuni.osservatore.has_value();
         case Presenza::gps: return o.comuni.gps.has_value();
+        case Presenza::reticolo: return o.comuni.reticolo != Reticolo::semplice;
     }
     return false;
 }
@@ -321,6 +399,7 @@ const char* opzione_di(Presenza presenza) {
         case Presenza::apparente: return "--apparent";
         case Presenza::osservatore: return "--latitude";
         case Presenza::gps: return "--gps";
+        case Presenza::reticolo: return "--reticle";
     }
     return "";
 }

@@ -30,7 +30,7 @@ using ValoreUscita =
 const std::string_view* testo_di(const ValoreUscita& valore, std::string_view& appoggio);
 
 // Which instants carry a field: all of them, or those of a run with an option.
-enum class Presenza { sempre, transiti, apparente, osservatore, gps };
+enum class Presenza { sempre, transiti, apparente, osservatore, gps, reticolo };
 
 struct CampoUscita {
     // The key, English snake_case, the unit in its name wherever there is
@@ -63,7 +63,7 @@ std::vector<CampoUscita> campi_uscita(const Opzioni& opzioni);
 std::vector<CampoUscita> tutti_i_campi_uscita();
 
 // The option that brings a field: "" for one that every instant carries,
-// else "--transits", "--apparent", "--latitude" or "--gps".
+// else "--transits", "--apparent", "--latitude", "--gps" or "--reticle".
 const char* opzione_di(Presenza presenza);
 
 // "2025-06-15 22:30:00" with its offset from Universal Time, hours east, in

@@ -17,8 +17,9 @@ namespace quorvane {
 
 Disegno disegno_png(const Opzioni& opzioni) {
     const auto richiesta = [&opzioni](const Calcolo& calcolo) {
-        RichiestaImmagine r = richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px,
-                                                 opzioni.altezza_px, opzioni.comuni.notte, opzioni.didascalia);
+        RichiestaImmagine r =
+            richiesta_immagine(calcolo, opzioni.comuni.visione, opzioni.larghezza_px, opzioni.altezza_px,
+                               opzioni.comuni.notte, opzioni.didascalia, opzioni.comuni.reticolo);
         if (opzioni.pdf) r.carta = opzioni.carta_letter ? Carta::letter : Carta::a4;
         return r;
     };

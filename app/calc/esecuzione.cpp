@@ -7,6 +7,7 @@
 
 #include "app/calc/campi_uscita.h"
 #include "app/calc/formati.h"
+#include "app/calc/richiesta_immagine.h"
 #include "app/calc/segnali.h"
 #include "app/calc/transiti.h"
 #include "app/riga_comando/citazione.h"
@@ -177,8 +178,10 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         if (const auto* errore = std::get_if<std::string>(&esito)) return {2, *errore};
         Calcolo& c = std::get<Calcolo>(esito);
         c.gps = opzioni.luogo_gps;
+        c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
+        if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         // Before the picture, whose JSON chunk carries them.
         if (opzioni.transiti) aggiungi_transiti(c, origine);
@@ -200,8 +203,10 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio,
         Calcolo c = calcola(istante->locale, istante->impostazione, opzioni.comuni.visione, opzioni.comuni.polo);
         c.spostamento = istante->spostamento;
         c.gps = opzioni.luogo_gps;
+        c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
             if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
+        if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);
         if (disegno) disegno.istante(c);

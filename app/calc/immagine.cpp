@@ -6,6 +6,7 @@
 #include "display/notte.h"
 #include "display/qt/superficie_immagine.h"
 #include "display/reticolo.h"
+#include "display/schema_reticolo.h"
 #include "display/twips.h"
 
 namespace quorvane {
@@ -17,9 +18,11 @@ QImage disegna_immagine(const RichiestaImmagine& r) {
 
     SuperficieImmagine superficie(QSize(r.larghezza_px, r.altezza_px));
     superficie.imposta_tavolozza(r.notte ? Tavolozza::notte : Tavolozza::progetto);
-    disegna_reticolo(superficie, g);
+    disegna_schema(superficie, g, r.reticolo, r.polo);
     if (r.traccia) disegna_percorso(superficie, g, r);
-    if (r.angolo_orario) {
+    if (r.angolo_orario && r.reticolo != Reticolo::semplice) {
+        disegna_stelle_schema(superficie, g, r.reticolo, r.polo, r.visione, {r.distanza, *r.angolo_orario}, r.compagne);
+    } else if (r.angolo_orario) {
         const PosizioneStella stella = posizione_stella(g, *r.angolo_orario, r.visione, r.polo);
         disegna_stella(superficie, g.raggio, stella.x, stella.y);
     }

@@ -6,12 +6,28 @@
 #include <string_view>
 
 #include "app/calc/calcolo.h"
+#include "astro/scale_tempo.h"
+#include "astro/stelle_reticolo.h"
 
 namespace quorvane {
 namespace {
 
 // The arguments after the mark, in this order.
-enum Argomento { larghezza, altezza, vista, polo, tavolozza, angolo, traccia, didascalia, carta, quanti };
+enum Argomento {
+    larghezza,
+    altezza,
+    vista,
+    polo,
+    tavolozza,
+    angolo,
+    traccia,
+    didascalia,
+    carta,
+    reticolo,
+    distanza,
+    compagne,
+    quanti
+};
 
 std::string numero(double valore) {
     if (!std::isfinite(valore)) return "-";
@@ -107,7 +123,7 @@ std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
 }
 
 RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larghezza_px, int altezza_px, bool notte,
-                                     std::optional<Lingua> lingua) {
+                                     std::optional<Lingua> lingua, Reticolo reticolo) {
     RichiestaImmagine r;
     r.didascalia = lingua;
     r.larghezza_px = larghezza_px;
@@ -124,15 +140,31 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
                                   : std::optional<double>(c.apparente->osservato->angolo_orario);
     }
     if (r.angolo_orario && !std::isfinite(*r.angolo_orario)) r.angolo_orario.reset();
+    r.reticolo = reticolo;
+    r.distanza = c.apparente ? c.apparente->luogo.distanza_polare : c.stato.distanza_polare;
+    if (c.apparente && c.apparente->osservato) r.distanza = c.apparente->osservato->distanza_polare;
+    if (r.angolo_orario && con_compagne(reticolo, r.polo))
+        if (const auto tempo = scale_tempo(c.istante, c.luogo_orario))
+            for (const PostoCompagna& p : posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario))
+                r.compagne.push_back({p.distanza, p.angolo_orario});
     return r;
+}
+
+void aggiungi_reticolo(Calcolo& c) {
+    RichiestaImmagine r = richiesta_immagine(c, c.visione, 1, 1, false, std::nullopt, c.reticolo);
+    c.sul_reticolo.reset();
+    if (!r.angolo_orario) return;
+    c.sul_reticolo = Calcolo::SulReticolo{r.distanza, *r.angolo_orario, std::move(r.compagne),
+                                          lettura_schema(c.reticolo, c.stato.polo, r.distanza)};
 }
 
 std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
     std::string ora = "-";
-    if (r.angolo_orario) {
-        char testo[40];
-        ora.assign(testo, std::to_chars(testo, testo + sizeof testo, *r.angolo_orario).ptr);
-    }
+    if (r.angolo_orario) ora = numero(*r.angolo_orario);
+    // Each companion as distance:hour angle, parted by commas; "-" for none.
+    std::string compagne;
+    for (const PostoAttornoAlPolo& p : r.compagne)
+        compagne += (compagne.empty() ? "" : ",") + numero(p.distanza) + ":" + numero(p.angolo_orario);
     std::vector<std::string> a = {marchio_immagine,
                                   std::to_string(r.larghezza_px),
                                   std::to_string(r.altezza_px),
@@ -146,7 +178,10 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
                                                                      : "it",
                                   !r.carta                    ? "png"
                                   : *r.carta == Carta::letter ? "letter"
-                                                              : "a4"};
+                                                              : "a4",
+                                  std::string(nome_reticolo(r.reticolo)),
+                                  numero(r.distanza),
+                                  compagne.empty() ? "-" : compagne};
     for (const auto& [chiave, testo] : r.testi) {
         a.push_back(chiave);
         a.push_back(testo);
@@ -197,6 +232,25 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
         r.carta = Carta::letter;
     else if (valore(carta) != "png")
         return std::string("the drawing is not png, a4 or letter");
+    const auto schema = reticolo_da_nome(valore(reticolo));
+    const auto d = decimale(valore(distanza));
+    if (!schema) return std::string("the reticle is not one of this build's");
+    if (!d || !std::isfinite(*d)) return std::string("the star's distance is not a number");
+    r.reticolo = *schema;
+    r.distanza = *d;
+    if (valore(compagne) != "-") {
+        std::string_view resto = valore(compagne);
+        while (!resto.empty()) {
+            const std::string_view una = resto.substr(0, resto.find(','));
+            resto.remove_prefix(std::min(resto.size(), una.size() + 1));
+            const auto due_punti = una.find(':');
+            const auto dc = decimale(una.substr(0, due_punti));
+            const auto hc = due_punti == std::string_view::npos ? std::nullopt : decimale(una.substr(due_punti + 1));
+            if (!dc || !hc || !std::isfinite(*dc) || !std::isfinite(*hc))
+                return std::string("a companion's place is not two numbers");
+            r.compagne.push_back({*dc, *hc});
+        }
+    }
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
 }

@@ -14,6 +14,7 @@
 
 #include "app/lingua.h"
 #include "astro/polo.h"
+#include "display/schema_reticolo.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -58,6 +59,11 @@ struct RichiestaImmagine {
     std::optional<Carta> carta;
     // With a series: its track, in place of the one star.
     std::optional<TracciaImmagine> traccia;
+    // The etched pattern, and on it the star's distance from the pole and its
+    // companions' places (degrees), as the window draws them.
+    Reticolo reticolo = Reticolo::semplice;
+    double distanza = 0;
+    std::vector<PostoAttornoAlPolo> compagne;
 };
 
 // The picture of the instant as the window draws it with the same options: the
@@ -65,7 +71,12 @@ struct RichiestaImmagine {
 // --apparent, else at the method's; none when the observed star is below the
 // horizon.
 RichiestaImmagine richiesta_immagine(const Calcolo& calcolo, Visione visione, int larghezza_px, int altezza_px,
-                                     bool notte, std::optional<Lingua> didascalia = std::nullopt);
+                                     bool notte, std::optional<Lingua> didascalia = std::nullopt,
+                                     Reticolo reticolo = Reticolo::semplice);
+
+// The star on the calculation's pattern, once for all its fields: sets
+// sul_reticolo from the same request as the picture's.
+void aggiungi_reticolo(Calcolo& calcolo);
 
 // The build's mark: a picture program of another build, which may read its
 // arguments otherwise, refuses the request.

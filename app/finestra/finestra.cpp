@@ -122,6 +122,11 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         form_.commuta_tempo_reale();
         ridisegna();
     });
+    auto* reticolo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(reticolo, &QShortcut::activated, this, [this] {
+        form_.reticolo_seguente();
+        update();
+    });
 }
 
 Finestra::~Finestra() {

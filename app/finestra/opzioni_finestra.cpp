@@ -128,6 +128,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
     avvio.polo = comuni.polo;
+    avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
     return avvio;
 }
@@ -183,6 +184,9 @@ red, the star the brightest mark. Nothing is recomputed. Ctrl+S saves the
 place and the look as they stand, live mode included (never the date or the
 time), into the preferences file below, keeping its other lines and comments;
 a caption above the reticle says where, or why not.
+
+Ctrl+R changes the pattern of --reticle in turn (plain, clock, circles,
+stars), with its reading under the reticle; Ctrl+S keeps the one shown.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is

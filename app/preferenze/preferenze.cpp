@@ -15,7 +15,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua };
+enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua, reticolo };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -31,6 +31,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"tz", TipoVoce::zona},
     {"view", TipoVoce::vista},
     {"pole", TipoVoce::polo},
+    {"reticle", TipoVoce::reticolo},
     {"night", TipoVoce::interruttore},
     {"apparent", TipoVoce::interruttore},
     {"latitude", TipoVoce::numero, &limiti::latitudine},
@@ -76,6 +77,9 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
         case TipoVoce::server:
             if (server_da_testo(valore)) return std::nullopt;
             return citato(valore) + " must be HOST:PORT, such as localhost:2947";
+        case TipoVoce::reticolo:
+            if (reticolo_da_nome(valore)) return std::nullopt;
+            return reticolo_rifiutato(valore);
         case TipoVoce::lingua:
             if (lingua_da_testo(valore)) return std::nullopt;
             return lingua_rifiutata(valore);

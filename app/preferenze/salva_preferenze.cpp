@@ -51,6 +51,7 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
     // The north is the default: its file stays as it was without the key.
     {"pole",      [](const OpzioniComuni& o) { return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }},
+    {"reticle",   [](const OpzioniComuni& o) { return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }},
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
     // The observer's air goes with the latitude; without one, it waits in the file.
@@ -248,6 +249,7 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     avvio.visione = luogo.visione;
     avvio.notte = notte;
     avvio.tempo_reale = luogo.tempo_reale;
+    avvio.reticolo = luogo.reticolo;
     return avvio;
 }
 

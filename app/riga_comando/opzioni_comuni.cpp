@@ -35,6 +35,12 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          nullptr, Preferenza::salvata},
         {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n", nullptr,
          Preferenza::salvata},
+        {Tema::immagine, "reticle", "NAME",
+         "The polar scope's etched pattern, to scale: plain (default);\n"
+         "clock, year circles 2012, 2020, 2028 (south: the Octans stars);\n"
+         "circles, 36'..44' (south 60'..70'); stars, with the companions.\n"
+         "The dial's rim is 48' (225' for stars; south 270', circles 76').\n",
+         nullptr, Preferenza::salvata},
         {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
@@ -153,6 +159,10 @@ std::optional<Polo> polo_da_testo(std::string_view testo) {
     return std::nullopt;
 }
 
+std::string reticolo_rifiutato(std::string_view testo) {
+    return "reticle " + citato(testo) + " must be plain, clock, circles or stars";
+}
+
 std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north or south"; }
 
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
@@ -179,6 +189,11 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         const auto polo = polo_da_testo(*testo);
         if (!polo) return polo_rifiutato(*testo);
         o.polo = *polo;
+    }
+    if (const auto testo = riga.valore("reticle")) {
+        const auto reticolo = reticolo_da_nome(*testo);
+        if (!reticolo) return reticolo_rifiutato(*testo);
+        o.reticolo = *reticolo;
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");

@@ -15,6 +15,7 @@
 #include "app/riga_comando/riga_comando.h"
 #include "astro/luogo_osservato.h"
 #include "astro/polo.h"
+#include "display/schema_reticolo.h"
 #include "display/stella.h"
 
 namespace quorvane {
@@ -33,7 +34,8 @@ struct OpzioniComuni {
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
-    Polo polo = Polo::nord;  // --pole: the pole looked at, and so its star
+    Polo polo = Polo::nord;                  // --pole: the pole looked at, and so its star
+    Reticolo reticolo = Reticolo::semplice;  // --reticle: the etched pattern drawn
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     // --latitude, --pressure, --temperature: the observed place, refraction
@@ -75,6 +77,8 @@ std::optional<Polo> polo_da_testo(std::string_view testo);
 
 // The line that refuses a text for --pole.
 std::string polo_rifiutato(std::string_view testo);
+// The line that refuses a name for --reticle.
+std::string reticolo_rifiutato(std::string_view testo);
 
 // The text of --version, as the GNU coding standards lay it out: "NAME
 // (Quorvane) VERSION", the copyright line and the licence, from the build.

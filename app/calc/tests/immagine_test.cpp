@@ -7,9 +7,11 @@
 #include <QLineF>
 
 #include "app/calc/calcolo.h"
+#include "app/calc/richiesta_immagine.h"
 #include "app/calc/tests/stella_attesa.h"
 #include "astro/luogo_apparente_polare.h"
 #include "astro/polare_hipparcos.h"
+#include "astro/stelle_reticolo.h"
 #include "astro/testo_campo.h"
 #include "display/notte.h"
 #include "display/qt/colore_qt.h"
@@ -131,6 +133,117 @@ TEST(Immagine, NightPictureIsDimRedWithTheStarBrightest) {
             }
         }
         EXPECT_GT(accesi, 5000);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+// With --reticle the picture program draws the pattern: the star at its
+// distance at the pattern's scale, round the centre by its hour angle as the
+// view turns it, and the companions carried in the request as they were sent.
+TEST(Immagine, APatternsStarStandsAtItsDistanceWithinAPixel) {
+    struct Caso {
+        const char* source;
+        Reticolo reticolo;
+        Polo polo;
+        Visione visione;
+        int larghezza, altezza;
+    };
+    const Caso casi[] = {
+        {"clock, 1024 x 768", Reticolo::orologio, Polo::nord, Visione::Radrizzata, 1024, 768},
+        {"circles, mirrored, 3840 x 2160", Reticolo::cerchi, Polo::nord, Visione::SemiRadrizzata, 3840, 2160},
+        {"stars, reversed", Reticolo::stelle, Polo::nord, Visione::Rovesciata, 1024, 768},
+        {"south clock, with the Octans stars", Reticolo::orologio, Polo::sud, Visione::Radrizzata, 3840, 2160},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.source);
+        const Calcolo c = calcola({"--date", "2025-07-15", "--time", "22:00:00", "--zone", "0", "--pole",
+                                   caso.polo == Polo::sud ? "south" : "north"});
+        const RichiestaImmagine inviata =
+            richiesta_immagine(c, caso.visione, caso.larghezza, caso.altezza, false, std::nullopt, caso.reticolo);
+        const auto letta = leggi_argomenti_immagine(argomenti_immagine(inviata));
+        ASSERT_TRUE(std::holds_alternative<RichiestaImmagine>(letta)) << std::get<std::string>(letta);
+        const RichiestaImmagine& r = std::get<RichiestaImmagine>(letta);
+        EXPECT_EQ(r.reticolo, caso.reticolo);
+        EXPECT_EQ(r.distanza, c.stato.distanza_polare);
+        ASSERT_EQ(r.compagne.size(), con_compagne(caso.reticolo, caso.polo) ? stelle_compagne(caso.polo).size() : 0);
+        for (std::size_t i = 0; i < r.compagne.size(); ++i) {
+            EXPECT_EQ(r.compagne[i].distanza, inviata.compagne[i].distanza);
+            EXPECT_EQ(r.compagne[i].angolo_orario, inviata.compagne[i].angolo_orario);
+        }
+
+        const QImage immagine = disegna_immagine(r);
+        const double raggio =
+            0.9 * caso.altezza * 0.99 / 2 * r.distanza * 60 / fondo_scala_primi(caso.reticolo, caso.polo);  // pixels
+        const double h = *r.angolo_orario * radianti_per_grado;
+        const double sx = (caso.visione == Visione::Radrizzata ? -1 : 1) * (caso.polo == Polo::sud ? -1 : 1);
+        const double sy = caso.visione == Visione::Rovesciata ? 1 : -1;
+        const QPointF atteso(caso.larghezza / 2.0 + sx * raggio * std::sin(h),
+                             caso.altezza / 2.0 + sy * raggio * std::cos(h));
+        const QPointF trovato = prova::centro_stella(immagine, atteso.toPoint());
+        EXPECT_LT(QLineF(trovato, atteso).length(), 1.0) << trovato.x() << ", " << trovato.y();
+    }
+}
+
+// Each pattern at night: dim red only, lit where the day's picture is, and
+// the star alone at the top red, the companions dimmer.
+TEST(Immagine, APatternAtNightIsDimRedWithTheStarBrightest) {
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        const Calcolo c = calcola({"--date", "2025-07-15", "--time", "22:00:00", "--zone", "0", "--pole",
+                                   polo == Polo::sud ? "south" : "north"});
+        for (Reticolo r : {Reticolo::orologio, Reticolo::cerchi, Reticolo::stelle}) {
+            SCOPED_TRACE(::testing::Message() << nome_reticolo(r) << (polo == Polo::sud ? " south" : " north"));
+            const RichiestaImmagine richiesta =
+                richiesta_immagine(c, Visione::Radrizzata, 1024, 768, true, std::nullopt, r);
+            RichiestaImmagine di_giorno = richiesta;
+            di_giorno.notte = false;
+            const QImage giorno = disegna_immagine(di_giorno);
+            const QImage notte = disegna_immagine(richiesta);
+            const PosizioneStella stella = posto_nello_schema({512, 384, 768 * 0.99 / 2}, r, polo, Visione::Radrizzata,
+                                                              {richiesta.distanza, *richiesta.angolo_orario});
+            int accesi = 0;
+            for (int y = 0; y < notte.height(); ++y) {
+                for (int x = 0; x < notte.width(); ++x) {
+                    const QRgb p = notte.pixel(x, y);
+                    ASSERT_TRUE(qGreen(p) * 10 <= qRed(p) && qBlue(p) * 10 <= qRed(p) && qRed(p) <= rosso_notte_massimo)
+                        << x << "," << y;
+                    ASSERT_EQ(qRed(p) > 0, giorno.pixel(x, y) != qRgb(0, 0, 0)) << x << "," << y;
+                    accesi += qRed(p) > 0;
+                    if (qRed(p) == notte_stella.r) {
+                        ASSERT_LE(QLineF(QPointF(stella.x, stella.y), QPointF(x + 0.5, y + 0.5)).length(), 9)
+                            << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(accesi, 2000);
+        }
+    }
+}
+
+TEST(Immagine, ARequestWithABadPatternIsRefused) {
+    const Calcolo c = calcola({"--date", "2025-07-15", "--time", "22:00:00", "--zone", "0"});
+    const std::vector<std::string> buona =
+        argomenti_immagine(richiesta_immagine(c, Visione::Radrizzata, 64, 48, false, std::nullopt, Reticolo::stelle));
+    const struct {
+        std::size_t indice;
+        const char* valore;
+        const char* errore;
+    } casi[] = {
+        {buona.size() - 3, "square", "the reticle is not one of this build's"},
+        {buona.size() - 2, "far", "the star's distance is not a number"},
+        {buona.size() - 1, "1:2,3", "a companion's place is not two numbers"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.valore);
+        std::vector<std::string> a = buona;
+        a[caso.indice] = caso.valore;
+        const auto letta = leggi_argomenti_immagine(a);
+        ASSERT_TRUE(std::holds_alternative<std::string>(letta));
+        EXPECT_EQ(std::get<std::string>(letta), caso.errore);
     }
 }
 

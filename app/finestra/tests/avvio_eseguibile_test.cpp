@@ -319,6 +319,7 @@ TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
         {"the version to a full device", "--version", "/dev/full", 1, "No space left on device"},
         {"--tz with --zone", "--tz Europe/Rome --zone 1", "", 2, "--tz cannot be combined with --zone"},
         {"view 4", "--view 4", "", 2, "view '4' must be 1, 2 or 3"},
+        {"reticle square", "--reticle square", "", 2, "reticle 'square' must be plain, clock, circles or stars"},
         {"an unknown zone name", "--tz Mars/Olympus_Mons", "", 2, "unknown time zone 'Mars/Olympus_Mons'"},
         {"an infinite longitude", "--longitude 1e999", "", 2, "longitude '1e999' is not a number"},
         {"a zone out of range", "--zone 12.5", "", 2, "zone '12.5' is out of range -12..12"},

@@ -23,6 +23,7 @@
 #include "app/finestra/tests/banco_finestra.h"
 #include "app/finestra/tests/didascalie_intere.h"
 #include "app/finestra/traduzione.h"
+#include "app/lettura_reticolo.h"
 #include "app/preferenze/salva_preferenze.h"
 
 using namespace quorvane;
@@ -291,6 +292,10 @@ private slots:
             didascalia_quadrante(95, Visione::Radrizzata, t),
             descrizione_stella(95, Visione::SemiRadrizzata, Polo::sud, t),
             didascalia_quadrante(95, Visione::Radrizzata, Polo::sud, t),
+            testo_lettura_reticolo(Reticolo::orologio, Polo::nord, Visione::Radrizzata, {37.82 / 60, 0}, {}, t),
+            testo_lettura_reticolo(Reticolo::cerchi, Polo::sud, Visione::Radrizzata, {75.0 / 60, 0}, {}, t),
+            testo_lettura_reticolo(Reticolo::stelle, Polo::nord, Visione::Radrizzata, {0.63, 0},
+                                   std::vector<PostoCompagna>{{"delta Ursae Minoris", 3.43, 100}}, t),
             salva_preferenze(std::nullopt, {}, {}, {}, t).didascalia,
             salva_preferenze("/proc/no/quorvane.conf", {}, {}, {}, t).didascalia,
         };
@@ -301,6 +306,11 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(casi[0]), QStringLiteral("Apparent place: only for the years 1800 to 2200"));
         QCOMPARE(QString::fromStdString(casi[2]), QStringLiteral("longitude of New York (from the zone)"));
+        QCOMPARE(QString::fromStdString(casi[11]),
+                 QStringLiteral(
+                     "Polaris at 37.8′: between the circles 2020 (39.1′) and 2028 (37.3′), 70 per cent of the way"));
+        QCOMPARE(QString::fromStdString(casi[13]),
+                 QStringLiteral("Polaris at 37.8′, at 12:00; delta Ursae Minoris at 3.43°, at 8:40"));
         OpzioniComuni longitudine_sbagliata;
         longitudine_sbagliata.longitudine = "12,5";
         QTemporaryDir cartella;

@@ -56,6 +56,7 @@ TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
         {"tz", "UTC"},
         {"view", "2"},
         {"pole", "south"},
+        {"reticle", "clock"},
         {"night", "true"},
         {"apparent", "true"},
         {"latitude", "45"},

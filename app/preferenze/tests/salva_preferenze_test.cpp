@@ -64,12 +64,13 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
         EXPECT_EQ(a_mano.imposte[i].valore, attese[i].valore);
     }
     // No observer: the latitude goes, as the window stands, and its air waits
-    // in the file for a run with one; the north, the default pole, goes too.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "live"}));
+    // in the file for a run with one; the north, the default pole, goes too,
+    // and so does the plain reticle.
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "reticle", "latitude", "live"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "latitude", "live"}));
+    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "reticle", "latitude", "live"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -79,7 +80,16 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "live"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "reticle", "latitude", "live"}));
+
+    // A pattern is kept by its name, after the pole; the window's key changes
+    // it, and Ctrl+S keeps the one shown.
+    LuogoMostrato con_schema = luogo;
+    con_schema.reticolo = Reticolo::stelle;
+    const VociDaSalvare schema = voci_da_salvare(come_ora(opzioni({"--reticle", "clock"}), con_schema, false));
+    ASSERT_EQ(schema.imposte.size(), 7u);
+    EXPECT_EQ(schema.imposte[4].chiave, "reticle");
+    EXPECT_EQ(schema.imposte[4].valore, "stars");
 }
 
 TEST(FileDaSalvare, TheFileReadElseTheDefaultOneAlsoWithNoConfig) {

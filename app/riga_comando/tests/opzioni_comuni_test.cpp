@@ -30,6 +30,8 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
         {"pole in capitals", {"--pole", "South"}, "pole 'South' must be north or south"},
         {"pole abbreviated", {"--pole=s"}, "pole 's' must be north or south"},
         {"pole empty", {"--pole="}, "pole '' must be north or south"},
+        {"reticle of no maker's", {"--reticle", "square"}, "reticle 'square' must be plain, clock, circles or stars"},
+        {"reticle in capitals", {"--reticle=Clock"}, "reticle 'Clock' must be plain, clock, circles or stars"},
         {"tz with zone", {"--tz", "Europe/Rome", "--zone", "1"}, "--tz cannot be combined with --zone"},
         {"tz with legal", {"--legal", "--tz=system"}, "--tz cannot be combined with --legal"},
         {"tz empty", {"--tz="}, "--tz needs a zone name"},
