@@ -6,27 +6,67 @@
 #   - the whole-process one-instant run without --png against /bin/true, in
 #     paired runs by hyperfine: bar 5 ms, with the zone by hand and with a
 #     zone's rules, beside a program that only loads Qt's core library;
+#   - one plain instant (the zone by hand, no preferences file) against the
+#     program that only loads Qt's core library, in paired turns of
+#     interleaved runs (hyperfine, the median of the turns' medians): bar 1.1
+#     times; QUORVANE_CALC_PRIMA names an earlier build to measure beside it;
 #   - the peak resident memory of a 10,000,000-instant series: bar 20 MB;
 #   - a 1,000,000,000-instant series in each way of finding the zone, and
 #     with --apparent, in each format: its first line within 50 ms of the
 #     start (median of 30 runs), and `| head -n 2` ended within 100 ms
 #     (hyperfine, median, beside `true | head -n 2`).
 #
-#   bash bench/calc.sh [QUORVANE_CALC [CALC_BENCH]]
+#   bash bench/calc.sh [--istante] [QUORVANE_CALC [CALC_BENCH]]
 #
-# Defaults: build/release/quorvane-calc and build/release/bench/calc_bench.
+# --istante measures the plain instant against Qt's core alone and nothing else.
+# Defaults: build/release/bin/quorvane-calc and build/release/bench/calc_bench.
 # Needs hyperfine and GNU time (tools/dipendenze.sh installs both). Ends with
 # status 1 when a bar is missed.
 set -euo pipefail
 
-calc=${1:-build/release/quorvane-calc}
-calc_bench=${2:-$(dirname "$calc")/bench/calc_bench}
+solo_istante=false
+[ "${1:-}" = --istante ] && { solo_istante=true; shift; }
+calc=${1:-build/release/bin/quorvane-calc}
+calc_bench=${2:-$(dirname "$(dirname "$calc")")/bench/calc_bench}
 pavimento=$(dirname "$calc_bench")/pavimento_qtcore
 
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 esito=0
 manca() { echo "MISSED: $1" >&2; esito=1; }
+
+# One plain instant against Qt's core alone: six turns of 50 interleaved
+# runs each, the median of each command's medians.
+istante_semplice() {
+    local semplice="--date 2025-06-15 --time 22:30:00 --zone 0"
+    local comandi=("$pavimento" "$calc $semplice") nomi=("Qt core alone" "one plain instant")
+    if [ -n "${QUORVANE_CALC_PRIMA:-}" ]; then
+        comandi+=("$QUORVANE_CALC_PRIMA $semplice")
+        nomi+=("one plain instant, $QUORVANE_CALC_PRIMA")
+    fi
+    local t i
+    for t in 1 2 3 4 5 6; do
+        XDG_CONFIG_HOME=$lavoro/nessuna hyperfine -N --warmup 10 --runs 50 --export-json "$lavoro/semplice$t.json" \
+            "${comandi[@]}" >/dev/null 2>&1
+    done
+    local m=()
+    for i in "${!comandi[@]}"; do
+        m[$i]=$(for t in 1 2 3 4 5 6; do
+            python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["median"] * 1000)' \
+                "$lavoro/semplice$t.json" "$i"
+        done | sort -n | awk '{v[NR] = $1} END {printf "%.3f", (v[3] + v[4]) / 2}')
+        echo "${nomi[$i]}: median ${m[$i]} ms (6 turns of 50 runs)"
+    done
+    for i in "${!comandi[@]}"; do
+        [ "$i" = 0 ] && continue
+        echo "${nomi[$i]} / Qt core alone: $(awk -v a="${m[$i]}" -v b="${m[0]}" 'BEGIN {printf "%.3f", a / b}') (bar 1.1)"
+    done
+    awk -v a="${m[1]}" -v b="${m[0]}" 'BEGIN {exit !(a / b <= 1.1)}' || manca "one plain instant within 1.1 times Qt core alone"
+}
+if $solo_istante; then
+    istante_semplice
+    exit "$esito"
+fi
 
 # 1. The series against the bare recompute, in the same process and run.
 "$calc_bench" --benchmark_filter='RicalcoloNudo|SerieCsv' --benchmark_format=console 2>/dev/null |
@@ -61,6 +101,8 @@ echo "bar: median at most 5 ms; above /bin/true by $(awk -v a="${mediane[1]}" -v
 for i in 1 2; do
     awk -v m="${mediane[$i]}" 'BEGIN {exit !(m <= 5)}' || manca "one-instant run within 5 ms (${nomi[$i]})"
 done
+
+istante_semplice
 
 # 3. Memory stays flat: ten million instants.
 /usr/bin/time -v -o "$lavoro/tempo" "$calc" --from '2025-06-15 22:00:00' --count 10000000 --step 1s \

@@ -30,7 +30,7 @@ AmbienteAvvisi ambiente_del_sistema() {
     a.errori = stderr;
     a.tz = std::getenv("TZ");
     a.orologio = stato_orologio_sistema();
-    a.fine_secondi_intercalari_ut = fine_secondi_intercalari(file_secondi_intercalari());
+    a.file_secondi_intercalari = file_secondi_intercalari();
     return a;
 }
 
@@ -41,7 +41,8 @@ AvvisiCalc::AvvisiCalc(const Opzioni& opzioni, const OrigineFuso& origine, Ambie
     if (const ZonaOraria* zona = origine.zona()) controllo_.citta_fuso = citta_del_fuso(zona->nome());
     controllo_.istante_orologio = !opzioni_.serie && !opzioni_.data && !opzioni_.ora;
     controllo_.orologio = ambiente_.orologio;
-    controllo_.fine_secondi_intercalari_ut = ambiente_.fine_secondi_intercalari_ut;
+    if (opzioni_.comuni.apparente && !ambiente_.file_secondi_intercalari.empty())
+        controllo_.fine_secondi_intercalari_ut = fine_secondi_intercalari(ambiente_.file_secondi_intercalari);
 }
 
 void AvvisiCalc::controlla(Calcolo& c) {

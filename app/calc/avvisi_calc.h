@@ -23,11 +23,13 @@ namespace quorvane {
 struct AmbienteAvvisi {
     std::FILE* errori = nullptr;  // where the warning lines go; none: nowhere
     const char* tz = nullptr;     // the TZ variable: a value that names no zone leaves the clock's rules unknown
-    std::optional<StatoOrologio> orologio;              // the system clock's state
-    std::optional<double> fine_secondi_intercalari_ut;  // from tzdata's list
+    std::optional<StatoOrologio> orologio;  // the system clock's state
+    // tzdata's list of leap seconds, read only for the apparent place, whose
+    // time scales alone rest on it; none: the list is not known
+    std::string file_secondi_intercalari;
 };
 
-// The ambient of the process: stderr, TZ, the kernel's clock state and the installed list.
+// The ambient of the process: stderr, TZ, the kernel's clock state and where the installed list is.
 AmbienteAvvisi ambiente_del_sistema();
 
 class AvvisiCalc {
