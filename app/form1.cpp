@@ -68,8 +68,10 @@ void Form1::Form_Load() {
     vista_.imposta(Campo::Text8, avvio_.longitudine);
     vista_.imposta(Campo::Text9, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::Label30,
-                                  didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
+        vista_.imposta_didascalia(
+            Etichetta::Label30, avvio_.longitudine_dalla_citta
+                                    ? didascalia_longitudine_dalla_citta(avvio_.citta_longitudine, vista_.traduttore())
+                                    : didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
     if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
@@ -310,6 +312,10 @@ std::string didascalia_fuori_anni(const Traduttore& traduttore) {
 
 std::string didascalia_longitudine_dal_fuso(const std::string& citta, const Traduttore& traduttore) {
     return componi(traduttore, QUORVANE_TESTO("Quorvane", "longitudine di %1 (dal fuso)"), {citta});
+}
+
+std::string didascalia_longitudine_dalla_citta(const std::string& citta, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 (dalla città)"), {citta});
 }
 
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore) {

@@ -200,6 +200,10 @@
         <translation>longitude of %1 (from the zone)</translation>
     </message>
     <message>
+        <source>%1 (dalla città)</source>
+        <translation>%1 (from the city)</translation>
+    </message>
+    <message>
         <source>Polo rifratto a latitudine %1°: luogo osservato</source>
         <translation>Refracted pole at latitude %1°: observed place</translation>
     </message>

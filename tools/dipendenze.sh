@@ -12,7 +12,8 @@ pacchetti=(
   xvfb xauth xdotool xclip x11-utils imagemagick time faketime
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
   librsvg2-bin strace tzdata
-  gpsd gpsd-clients
+  libgps-dev gpsd gpsd-clients
+  libgeonames-dev libgeonames-common
   hyperfine
 )
 

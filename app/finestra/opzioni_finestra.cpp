@@ -126,6 +126,10 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.osservatore = comuni.osservatore;
     avvio.polo = comuni.polo;
     avvio.tempo_reale = comuni.tempo_reale;
+    if (comuni.citta && comuni.citta->longitudine) {
+        avvio.citta_longitudine = comuni.citta->citta.nome;
+        avvio.longitudine_dalla_citta = true;
+    }
     return avvio;
 }
 

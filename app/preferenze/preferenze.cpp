@@ -15,7 +15,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua };
+enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua, citta };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -42,6 +42,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
     {"live", TipoVoce::interruttore},
     {"lang", TipoVoce::lingua},
+    {"city", TipoVoce::citta},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {
@@ -79,6 +80,12 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
         case TipoVoce::lingua:
             if (lingua_da_testo(valore)) return std::nullopt;
             return lingua_rifiutata(valore);
+        case TipoVoce::citta: {
+            auto trovata = cerca_citta(valore);
+            if (auto* vicine = std::get_if<std::vector<std::string>>(&trovata))
+                return citta_sconosciuta(valore, *vicine);
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -189,8 +196,14 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
 
     const bool zona_a_mano = nomina(argomenti, "zone") || nomina(argomenti, "legal");
     const bool zona_da_regole = nomina(argomenti, "tz");
+    // A city named on the line gives the place afresh: the file's gives way.
+    const bool citta = nomina(argomenti, "city");
+    const auto del_luogo = [](std::string_view k) {
+        return k == "longitude" || k == "latitude" || k == "tz" || k == "zone" || k == "legal";
+    };
     for (const VocePreferenze& voce : file.voci) {
         if (!ha_opzione(opzioni, voce.chiave)) continue;  // the other program's
+        if (citta && del_luogo(voce.chiave)) continue;
         if (voce.chiave == "tz" && zona_a_mano) continue;
         if ((voce.chiave == "zone" || voce.chiave == "legal") && zona_da_regole) continue;
         if (!nomina(argomenti, voce.chiave)) riga.chiavi_dal_file.push_back(voce.chiave);

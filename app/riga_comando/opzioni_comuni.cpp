@@ -5,6 +5,7 @@
 
 #include "app/riga_comando/citazione.h"
 #include "app/versione/versione.h"
+#include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {
@@ -49,6 +50,9 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
          &limiti::temperatura},
+        {Tema::luogo, "city", "NAME",
+         "The place and zone of a city of the GeoNames list (Milan,\n"
+         "\"Perth, AU\"); --longitude, --latitude, --zone, --tz win.\n"},
         {Tema::luogo, "gps", nullptr,
          "The longitude, and with --apparent the latitude, from gpsd's\n"
          "first 2D fix; the command line's win over it.\n"},
@@ -122,7 +126,41 @@ std::optional<std::string> leggi_gps(const RigaComando& riga, OpzioniComuni& o) 
     return std::nullopt;
 }
 
+// --city, once the rest is read: what the line does not give itself.
+std::optional<std::string> leggi_citta(const RigaComando& riga, OpzioniComuni& o) {
+    const auto testo = riga.valore("city");
+    if (!testo) return std::nullopt;
+    if (o.gps) return std::string("--city cannot go with --gps: give the place one way");
+    auto trovata = cerca_citta(*testo);
+    if (auto* vicine = std::get_if<std::vector<std::string>>(&trovata)) return citta_sconosciuta(*testo, *vicine);
+    OpzioniComuni::LuogoCitta luogo{std::get<Citta>(std::move(trovata))};
+    if (!o.longitudine) {
+        o.longitudine = testo_longitudine(luogo.citta.longitudine);
+        luogo.longitudine = true;
+    }
+    if (!o.fuso && !o.fuso_iana && !o.legale && !luogo.citta.zona.empty()) {
+        o.fuso_iana = luogo.citta.zona;
+        luogo.zona = true;
+    }
+    // The latitude is the observed place's when the apparent place is asked for.
+    if (o.apparente && !o.osservatore) {
+        o.osservatore.emplace();
+        o.osservatore->latitudine = luogo.citta.latitudine;
+        luogo.latitudine = true;
+    }
+    o.citta = std::move(luogo);
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string citta_sconosciuta(std::string_view testo, const std::vector<std::string>& vicine) {
+    std::string riga = "unknown city " + citato(testo);
+    if (vicine.empty()) return riga + ": give a name of the GeoNames list, such as Milan or \"Springfield, Illinois\"";
+    riga += ": perhaps ";
+    for (std::size_t i = 0; i < vicine.size(); ++i) riga += (i ? "; " : "") + vicine[i];
+    return riga;
+}
 
 std::optional<Visione> visione_da_testo(std::string_view testo) {
     if (testo == "1") return Visione::Radrizzata;
@@ -196,6 +234,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         o.apparente = true;
     }
     if (auto errore = leggi_gps(riga, o)) return *errore;
+    if (auto errore = leggi_citta(riga, o)) return *errore;
     return o;
 }
 

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/citta/citta.h"
 #include "app/gps/luogo_gps.h"
 #include "app/riga_comando/riga_comando.h"
 #include "astro/luogo_osservato.h"
@@ -20,7 +21,7 @@
 namespace quorvane {
 
 // --longitude, --zone, --legal, --tz, --view, --pole, --night, --apparent,
-// --latitude, --pressure, --temperature, --gps, --gps-server, --gps-wait, --config,
+// --latitude, --pressure, --temperature, --city, --gps, --gps-server, --gps-wait, --config,
 // --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
@@ -40,6 +41,13 @@ struct OpzioniComuni {
     // included, which is built on the apparent place: --latitude sets apparente.
     std::optional<Osservatore> osservatore;
     std::optional<RichiestaGps> gps;  // --gps: the place from gpsd
+    // --city: the city, and which of the longitude, the latitude and the zone's
+    // rules it gave (those not given otherwise).
+    struct LuogoCitta {
+        Citta citta;
+        bool longitudine = false, latitudine = false, zona = false;
+    };
+    std::optional<LuogoCitta> citta;
     // The window's own --live, which its command line alone sets: what Ctrl+S
     // keeps of live mode.
     bool tempo_reale = false;
@@ -66,6 +74,10 @@ std::string fuori_intervallo(std::string_view nome, std::string_view testo, std:
 // The number that the whole text is, within the limit's bounds; or the line
 // that refuses it: "NAME 'TEXT' is not a number", or fuori_intervallo's.
 std::variant<double, std::string> numero_entro(const Limite& limite, std::string_view testo);
+
+// The line that refuses a text that names no city: "unknown city 'Milna':
+// perhaps Milan, Lombardy, Italy; ...".
+std::string citta_sconosciuta(std::string_view testo, const std::vector<std::string>& vicine);
 
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);

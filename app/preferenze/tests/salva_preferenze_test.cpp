@@ -45,12 +45,13 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     }
     // No observer: the latitude and its air go, as the window stands; the
     // north, the default pole, goes too.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(a_mano.tolte,
+              (std::vector<std::string>{"tz", "pole", "latitude", "pressure", "temperature", "live", "city"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte,
-              (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "latitude", "pressure", "temperature",
+                                                      "live", "city"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -60,7 +61,7 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "latitude", "pressure", "temperature", "live", "city"}));
 }
 
 TEST(FileDaSalvare, TheFileReadElseTheDefaultOneAlsoWithNoConfig) {
