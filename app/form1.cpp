@@ -74,7 +74,10 @@ void Form1::Form_Load() {
                                     : didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
-    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
+    if (!avvio_.senza_gps.empty())
+        vista_.imposta_didascalia(Etichetta::Label31, avvio_.senza_gps);
+    else if (!avvio_.perche_polo.empty())
+        vista_.imposta_didascalia(Etichetta::Label31, avvio_.perche_polo);
 
     s_.centro_x = vista_.larghezza_twips() * 0.5;
     s_.centro_y = vista_.altezza_twips() * 0.5;

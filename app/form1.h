@@ -45,6 +45,8 @@ struct ImpostazioniAvvio {
     // is typed. Empty: the longitude is the user's, and no caption.
     std::string citta_longitudine = {};
     bool longitudine_dalla_citta = false;  // citta_longitudine is --city's: "Milan (dalla città)"
+    // With --pole auto: the star and why, for Label31 when it has no GPS caption.
+    std::string perche_polo = {};
     // With an observer (--latitude; it brings luogo_apparente): the star where
     // a polar scope aligned on the refracted pole shows it, at the hour angle
     // of its observed place about the true pole; the readouts keep the

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/citta/polo_automatico.h"
 #include "app/controllo_orario/secondi_intercalari.h"
 #include "app/controllo_orario/stato_orologio.h"
 #include "app/finestra/apertura_schermo.h"
@@ -270,6 +271,18 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     if (orologio_zona) {
         avvio.fuso_orologio = orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
+    }
+    if (opzioni.comuni.polo_automatico) {
+        // The zone's city is the last resort: the clock's zone, else the system's.
+        std::string zona;
+        if (orologio_zona) {
+            zona = orologio_zona->zona().nome();
+        } else if (auto sistema = ZonaOraria::apri("system"); std::holds_alternative<ZonaOraria>(sistema)) {
+            zona = std::get<ZonaOraria>(sistema).nome();
+        }
+        const PoloScelto scelto = polo_automatico(opzioni.comuni, zona);
+        avvio.polo = scelto.polo;
+        avvio.perche_polo = didascalia_polo_automatico(scelto, TraduttoreQt{});
     }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     avvio.regole_orologio = regole_orologio(orologio_zona);

@@ -66,7 +66,7 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (visione_da_testo(valore)) return std::nullopt;
             return "view " + citato(valore) + " must be 1, 2 or 3";
         case TipoVoce::polo:
-            if (polo_da_testo(valore)) return std::nullopt;
+            if (polo_da_testo(valore) || valore == "auto") return std::nullopt;
             return polo_rifiutato(valore);
         case TipoVoce::zona: {
             if (valore.empty()) return std::string("a zone name, or \"system\", is needed");

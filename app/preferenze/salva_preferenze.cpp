@@ -156,6 +156,8 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
                               std::optional<std::string> lingua) {
     VociDaSalvare voci;
     for (const ChiaveSalvata& c : chiavi_salvate) {
+        // A pole the latitude chose stays the file's, whatever that was.
+        if (c.chiave == "pole" && opzioni.polo_automatico) continue;
         if (auto valore = c.valore(opzioni))
             voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
         else

@@ -31,7 +31,9 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n"},
-        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n"},
+        {Tema::luogo, "pole", "POLE",
+         "north (default), Polaris; south, sigma Octantis; auto: the\n"
+         "latitude's hemisphere (--latitude, --city, zone's city).\n"},
         {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n"},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
@@ -184,7 +186,7 @@ std::optional<Polo> polo_da_testo(std::string_view testo) {
     return std::nullopt;
 }
 
-std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north or south"; }
+std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north, south or auto"; }
 
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
     OpzioniComuni o;
@@ -206,7 +208,9 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         if (!visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
         o.visione = *visione;
     }
-    if (const auto testo = riga.valore("pole")) {
+    if (const auto testo = riga.valore("pole"); testo && *testo == "auto") {
+        o.polo_automatico = true;
+    } else if (testo) {
         const auto polo = polo_da_testo(*testo);
         if (!polo) return polo_rifiutato(*testo);
         o.polo = *polo;

@@ -35,6 +35,9 @@ struct OpzioniComuni {
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
     Polo polo = Polo::nord;  // --pole: the pole looked at, and so its star
+    // --pole auto: polo is the hemisphere's, chosen by each program from the
+    // latitude in force (polo_automatico), and is no fixed choice to save.
+    bool polo_automatico = false;
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     // --latitude, --pressure, --temperature: the observed place, refraction
@@ -85,7 +88,7 @@ std::optional<Visione> visione_da_testo(std::string_view testo);
 // "north" or "south"; none for any other text.
 std::optional<Polo> polo_da_testo(std::string_view testo);
 
-// The line that refuses a text for --pole.
+// The line that refuses a text for --pole (north, south or auto).
 std::string polo_rifiutato(std::string_view testo);
 
 // The text of --version, as the GNU coding standards lay it out: "NAME

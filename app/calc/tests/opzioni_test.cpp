@@ -311,7 +311,7 @@ TEST(Opzioni, HelpNamesEveryOptionUnderItsTopic) {
     // It lists no field: the manual does, with the units.
     EXPECT_EQ(aiuto.find("hour_angle_deg"), std::string::npos);
     const auto righe = std::count(aiuto.begin(), aiuto.end(), '\n');
-    EXPECT_LE(righe, 112) << "the fields, the zone's rules and the methods belong in the manual";
+    EXPECT_LE(righe, 114) << "the fields, the zone's rules and the methods belong in the manual";
 }
 
 // The README's usage block is what --help prints, the build's addresses aside.
