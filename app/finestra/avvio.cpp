@@ -294,7 +294,7 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),
-                                 opzioni.lettura_quadrante, opzioni.lingua == Lingua::inglese ? "en" : "it"});
+                                 opzioni.lettura_quadrante, opzioni.lingua_data});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 }

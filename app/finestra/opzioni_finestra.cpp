@@ -34,7 +34,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "at each turn of its second (Ctrl+L switches it).\n"},
     {Tema::generale, "lang", "LANG",
      "Show the window's captions, names and messages in LANG:\n"
-     "it, Italian (the default), or en, English.\n"},
+     "it, Italian (the default), en, English, or system: the first of\n"
+     "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
+     "it has, else Italian.\n"},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -103,7 +105,10 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
     o.comuni.tempo_reale = riga.presente("live");
-    if (const auto testo = riga.valore("lang")) {
+    if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.lingua_data = testo;
+    if (const auto testo = riga.valore("lang"); testo && *testo == "system") {
+        o.lingua = lingua_di_sistema();
+    } else if (testo) {
         const auto lingua = lingua_da_testo(*testo);
         if (!lingua) return "--lang: " + lingua_rifiutata(*testo);
         o.lingua = *lingua;

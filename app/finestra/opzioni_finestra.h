@@ -24,7 +24,10 @@ struct OpzioniFinestra {
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
     bool lettura_quadrante = false;               // --dial: the clock reading under the reticle
     Lingua lingua = Lingua::italiano;             // --lang
-    std::vector<std::string> qt;                  // Qt's own options with their values, in order
+    // The language the user chose, "it" or "en", which Ctrl+S keeps; none
+    // without --lang or lang, or with "system", which chose for the user.
+    std::optional<std::string> lingua_data;
+    std::vector<std::string> qt;  // Qt's own options with their values, in order
 };
 
 // Every option of the window: its own, then those it shares with quorvane-calc.

@@ -78,7 +78,7 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (server_da_testo(valore)) return std::nullopt;
             return citato(valore) + " must be HOST:PORT, such as localhost:2947";
         case TipoVoce::lingua:
-            if (lingua_da_testo(valore)) return std::nullopt;
+            if (lingua_da_testo(valore) || valore == "system") return std::nullopt;
             return lingua_rifiutata(valore);
         case TipoVoce::citta: {
             auto trovata = cerca_citta(valore);

@@ -71,8 +71,10 @@ struct SalvataggioPreferenze {
     std::optional<std::string> percorso;  // file_da_salvare
     OpzioniComuni avvio;                  // the options the window started with, the file's included
     AmbientePreferenze ambiente;
-    bool quadrante = false;     // --dial, as the window started
-    std::string lingua = "it";  // --lang, as the window started
+    bool quadrante = false;  // --dial, as the window started
+    // --lang or lang as the user chose it; none without, or with "system":
+    // nothing the user did not choose is written.
+    std::optional<std::string> lingua;
 
     EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte,
                            const Traduttore& traduttore = senza_traduzione()) const {

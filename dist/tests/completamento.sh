@@ -68,7 +68,7 @@ casi=(
     "quorvane|option prefix|--s|--screenshot --size "
     "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
     "quorvane|views|--night --view |1 2 3 "
-    "quorvane|languages|--lang |en it "
+    "quorvane|languages|--lang |en it system "
     "quorvane|a language begun after --lang=|--lang=e|--lang=en "
     "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
     "quorvane|poles|--night --pole |auto north south "

@@ -109,9 +109,9 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
         {"Qt's option without its value", {"-platform"}, "-platform needs a value"},
         {"a size that is no size", {"--size", "-800x600"}, "--size '-800x600' is not WIDTHxHEIGHT"},
         {"a missing value", {"--longitude"}, "option --longitude needs a value"},
-        {"a language the window has not", {"--lang", "fr"}, "--lang: language 'fr' must be it or en"},
-        {"a language in capitals", {"--lang", "EN"}, "--lang: language 'EN' must be it or en"},
-        {"no language", {"--lang="}, "--lang: language '' must be it or en"},
+        {"a language the window has not", {"--lang", "fr"}, "--lang: language 'fr' must be it, en or system"},
+        {"a language in capitals", {"--lang", "EN"}, "--lang: language 'EN' must be it, en or system"},
+        {"no language", {"--lang="}, "--lang: language '' must be it, en or system"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

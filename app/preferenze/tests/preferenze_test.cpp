@@ -78,7 +78,7 @@ TEST(FilePreferenze, ABadFileIsNamedWithItsLineAndKey) {
          ", line 2: key 'night': 'yes' must be true or false"},
         {"a view beyond 3", "view=4\n", ", line 1: key 'view': view '4' must be 1, 2 or 3"},
         {"a pole that is neither", "pole=east\n", ", line 1: key 'pole': pole 'east' must be north, south or auto"},
-        {"a language the window has not", "lang=fr\n", ", line 1: key 'lang': language 'fr' must be it or en"},
+        {"a language the window has not", "lang=fr\n", ", line 1: key 'lang': language 'fr' must be it, en or system"},
         {"an unknown zone", "tz=Europe/Atlantis\n", ", line 1: key 'tz': unknown time zone 'Europe/Atlantis'"},
         {"a pressure out of range", "pressure=2000\n", ", line 1: key 'pressure': pressure '2000' is out of range"},
         {"tz with zone", "zone=1\ntz=Europe/Rome\n", ", line 2: key 'tz' cannot go with key 'zone' (line 1)"},
