@@ -50,7 +50,7 @@ void longitudine_dal_fuso(ImpostazioniAvvio& avvio, const OpzioniComuni& comuni,
 
 // The clock of the zone that --tz names ("system" for the system's own), or
 // one line saying why it cannot serve: a zone that is not known, or one
-// whose offset lies beyond the zone field's -12..12 hours.
+// whose offset lies beyond the zone field's -12..14 hours.
 std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& nome);
 
 // The text of --help.

@@ -30,7 +30,7 @@ std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOp
 
 struct OpzioniComuni {
     std::optional<std::string> longitudine;  // the text for Text8, -180..180, as given
-    std::optional<std::string> fuso;         // the text for Text9, -12..12, as given
+    std::optional<std::string> fuso;         // the text for Text9, -12..14, as given
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;

@@ -125,7 +125,7 @@ TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
     const Caso casi[] = {
         {"day 31 in April", Campo::Text3, "31", "30", true},
         {"lone minus in the longitude", Campo::Text8, "-", "0", true},
-        {"zone beyond 12", Campo::Text9, "13", "12", true},
+        {"zone beyond 14", Campo::Text9, "15", "14", true},
         {"a valid year stays, and nothing is redrawn", Campo::Text1, "2024", "2024", false},
     };
     for (const Caso& c : casi) {

@@ -91,7 +91,7 @@ const Sbagliato sbagliati[] = {
     {"longitude with comma", {"--longitude", "12,5"}, "longitude '12,5'"},
     {"longitude lone sign", {"--longitude", "-"}, "longitude '-'"},
     {"longitude infinite", {"--longitude", "1e999"}, "longitude '1e999'"},
-    {"zone 13", {"--zone", "13"}, "zone '13'"},
+    {"zone 15", {"--zone", "15"}, "zone '15'"},
     {"zone -12.5", {"--zone", "-12.5"}, "zone '-12.5'"},
     {"zone empty", {"--zone="}, "zone ''"},
     {"unknown option", {"--foo"}, "unknown option '--foo'"},

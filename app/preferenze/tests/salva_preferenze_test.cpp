@@ -237,8 +237,8 @@ TEST_F(Salvataggio, AFieldNoOptionTakesOrAFolderThatCannotBeMadeWritesNothing) {
     EXPECT_FALSE(campo.salvato);
     EXPECT_EQ(campo.didascalia, "preferenze non salvate: la longitudine '12.5x' non è un valore ammesso");
     const EsitoSalvataggio fuso =
-        salva_preferenze(file_, come_ora(opzioni({}), {"0", "13", false, Visione::Radrizzata}, false), ambiente_);
-    EXPECT_EQ(fuso.didascalia, "preferenze non salvate: il fuso '13' non è un valore ammesso");
+        salva_preferenze(file_, come_ora(opzioni({}), {"0", "15", false, Visione::Radrizzata}, false), ambiente_);
+    EXPECT_EQ(fuso.didascalia, "preferenze non salvate: il fuso '15' non è un valore ammesso");
     EXPECT_EQ(prova::leggi_file(file_), "view=2\n");
 
     // A file where a folder should be: no root escapes that.

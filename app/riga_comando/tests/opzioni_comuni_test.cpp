@@ -23,7 +23,7 @@ TEST(OpzioniComuni, BadValuesAreRefusedWithOneLine) {
         {"longitude infinite", {"--longitude", "1e999"}, "longitude '1e999' is not a number"},
         {"longitude with a comma", {"--longitude", "12,5"}, "longitude '12,5' is not a number"},
         {"longitude with blanks", {"--longitude", " 12"}, "longitude ' 12' is not a number"},
-        {"zone past 12", {"--zone", "-12.5"}, "zone '-12.5' is out of range -12..12"},
+        {"zone past 12", {"--zone", "-12.5"}, "zone '-12.5' is out of range -12..14"},
         {"zone empty", {"--zone="}, "zone '' is not a number"},
         {"view 4", {"--view", "4"}, "view '4' must be 1, 2 or 3"},
         {"view 0", {"--view=0"}, "view '0' must be 1, 2 or 3"},
