@@ -15,7 +15,7 @@ quorvane=$1 calc=$2 docs=$3
 export QT_QPA_PLATFORM=offscreen
 . "$(dirname "$0")/comune.sh"
 
-command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipendenze.sh installs it"
+[ -n "$libfaketime" ] || fallito "libfaketime is not installed: tools/dipendenze.sh installs faketime"
 export XDG_CONFIG_HOME=$lavoro/config
 mkdir -p "$XDG_CONFIG_HOME/quorvane"
 preferenze=$XDG_CONFIG_HOME/quorvane/quorvane.conf
@@ -29,8 +29,10 @@ ambiente=()
 schermata() {
     local file=$1
     shift
-    env "${ambiente[@]}" TZ=Europe/Rome FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" \
-        faketime -f '2025-07-15 21:30:00' \
+    # libfaketime itself, not the faketime command, whose semaphore is named
+    # by its process id and may be left behind by another run that was killed.
+    env "${ambiente[@]}" TZ=Europe/Rome FAKETIME='2025-07-15 21:30:00' FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="${precarica:+$precarica:}$libfaketime" \
         "$quorvane" "$@" --longitude 12.5 --zone 1 --legal --screenshot "$file" >/dev/null 2>"$lavoro/err" ||
         fallito "$* ended with status $?: $(cat "$lavoro/err")"
 }
