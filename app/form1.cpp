@@ -103,11 +103,17 @@ void Form1::Form_Load() {
     vista_.imposta(Campo::longitudine, avvio_.longitudine);
     vista_.imposta(Campo::fuso, avvio_.fuso);
     if (!avvio_.citta_longitudine.empty()) {
-        vista_.imposta_didascalia(Etichetta::citta_longitudine,
-                                  didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
+        vista_.imposta_didascalia(
+            Etichetta::citta_longitudine,
+            avvio_.longitudine_dalla_citta
+                ? didascalia_longitudine_dalla_citta(avvio_.citta_longitudine, vista_.traduttore())
+                : didascalia_longitudine_dal_fuso(avvio_.citta_longitudine, vista_.traduttore()));
         longitudine_dal_fuso_ = true;
     }
-    if (!avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, avvio_.senza_gps);
+    if (!avvio_.senza_gps.empty())
+        vista_.imposta_didascalia(Etichetta::senza_gps, avvio_.senza_gps);
+    else if (!avvio_.perche_polo.empty())
+        vista_.imposta_didascalia(Etichetta::senza_gps, avvio_.perche_polo);
 
     s_.geometria.centro_x = vista_.larghezza_twips() * 0.5;
     s_.geometria.centro_y = vista_.altezza_twips() * 0.5;
@@ -370,6 +376,10 @@ std::string didascalia_fuori_anni(const Traduttore& traduttore) {
 
 std::string didascalia_longitudine_dal_fuso(const std::string& citta, const Traduttore& traduttore) {
     return componi(traduttore, QUORVANE_TESTO("Quorvane", "longitudine di %1 (dal fuso)"), {citta});
+}
+
+std::string didascalia_longitudine_dalla_citta(const std::string& citta, const Traduttore& traduttore) {
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 (dalla città)"), {citta});
 }
 
 std::string didascalia_polo_rifratto(double latitudine, const Traduttore& traduttore) {

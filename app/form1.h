@@ -50,6 +50,9 @@ struct ImpostazioniAvvio {
     // spells it ("New York"): Label30 above Text8 names it until a longitude
     // is typed. Empty: the longitude is the user's, and no caption.
     std::string citta_longitudine = {};
+    bool longitudine_dalla_citta = false;  // citta_longitudine is --city's: "Milan (dalla città)"
+    // With --pole auto: the star and why, for Label31 when it has no GPS caption.
+    std::string perche_polo = {};
     // With an observer (--latitude; it brings luogo_apparente): the star where
     // a polar scope aligned on the refracted pole shows it, at the hour angle
     // of its observed place about the true pole; the readouts keep the
@@ -115,6 +118,9 @@ inline constexpr const char* didascalia_tempo_reale = QUORVANE_TESTO("Quorvane",
 // Label30's caption: "longitudine di Rome (dal fuso)".
 std::string didascalia_longitudine_dal_fuso(const std::string& citta,
                                             const Traduttore& traduttore = senza_traduzione());
+// Label30's caption with --city: "Milan (dalla città)".
+std::string didascalia_longitudine_dalla_citta(const std::string& citta,
+                                               const Traduttore& traduttore = senza_traduzione());
 
 // The place, the time base and the view as the window shows them now: what
 // the preferences keep of the form.

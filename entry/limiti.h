@@ -21,11 +21,11 @@ struct Limite {
 namespace limiti {
 
 inline constexpr Limite longitudine{"longitude", -180, 180, ""};  // degrees, east positive
-// Hours east of Universal Time. The window's zone field keeps this range (its
-// focus-loss check clamps to it), so the window refuses a zone whose rules
-// reach beyond it (Pacific/Kiritimati, +14); quorvane-calc has no field and
-// takes such a zone from its rules.
-inline constexpr Limite fuso{"zone", -12, 12, ""};
+// Hours east of Universal Time: the civil zones of the Earth, from Baker
+// Island's -12 to Kiribati's +14 (Pacific/Kiritimati); Tonga and Samoa keep
+// +13. The window's zone field keeps this range (its focus-loss check clamps
+// to it), and both programs take --zone and a zone's rules within it.
+inline constexpr Limite fuso{"zone", -12, 14, ""};
 inline constexpr Limite latitudine{"latitude", -90, 90, ""};  // degrees, north positive
 inline constexpr Limite pressione{"pressure", pressione_minima_hpa, pressione_massima_hpa, "hPa"};
 inline constexpr Limite temperatura{"temperature", temperatura_minima_c, temperatura_massima_c, "degrees Celsius"};

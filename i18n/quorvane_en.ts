@@ -236,6 +236,38 @@
         <translation>longitude of %1 (from the zone)</translation>
     </message>
     <message>
+        <source>%1 (dalla città)</source>
+        <translation>%1 (from the city)</translation>
+    </message>
+    <message>
+        <source>σ Ottante</source>
+        <translation>σ Octantis</translation>
+    </message>
+    <message>
+        <source>Polare</source>
+        <translation>Polaris</translation>
+    </message>
+    <message>
+        <source>%1: nessuna latitudine nota, il nord</source>
+        <translation>%1: no latitude known, the north</translation>
+    </message>
+    <message>
+        <source>%1: %2 è a sud dell&apos;equatore</source>
+        <translation>%1: %2 is south of the equator</translation>
+    </message>
+    <message>
+        <source>%1: %2 è a nord dell&apos;equatore</source>
+        <translation>%1: %2 is north of the equator</translation>
+    </message>
+    <message>
+        <source>%1: latitudine %2°, a sud dell&apos;equatore</source>
+        <translation>%1: latitude %2°, south of the equator</translation>
+    </message>
+    <message>
+        <source>%1: latitudine %2°, a nord dell&apos;equatore</source>
+        <translation>%1: latitude %2°, north of the equator</translation>
+    </message>
+    <message>
         <source>Polo rifratto a latitudine %1°: luogo osservato</source>
         <translation>Refracted pole at latitude %1°: observed place</translation>
     </message>

@@ -30,6 +30,8 @@ Calcolo calcola(const IstanteOrologio& locale, const Impostazione& impostazione,
     c.longitudine_gradi = impostazione.longitudine_gradi;
     c.fonte_longitudine = impostazione.fonte_longitudine;
     c.citta = impostazione.citta;
+    c.fonte_zona = impostazione.fonte_zona;
+    c.latitudine_dalla_citta = impostazione.latitudine_dalla_citta;
     c.fuso_ore = impostazione.fuso_ore;
     c.legale = impostazione.legale;
     c.zona = impostazione.zona;

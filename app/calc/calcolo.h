@@ -33,7 +33,9 @@ struct Calcolo {
     std::string longitudine, fuso;               // Text8 and Text9
     double longitudine_gradi = 0, fuso_ore = 0;  // the same, as numbers
     FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
-    std::string citta;  // the zone's principal city that gave the longitude, if one did
+    std::string citta;                    // the zone's principal city, or --city's, that gave the longitude, if one did
+    const char* fonte_zona = nullptr;     // where the zone's rules came from; none by hand
+    bool latitudine_dalla_citta = false;  // the observer's latitude is --city's
     bool legale = false;
     std::string zona, abbreviazione;         // the time zone that gave fuso and legale, if one did
     double ut_secondi = std::nan("");        // the instant in Universal Time, seconds from 1970

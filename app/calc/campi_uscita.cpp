@@ -135,6 +135,12 @@ const CampoUscita campi[] = {
      "true when the clock shows legal (daylight-saving) time, one hour ahead of the zone's"},
     {"time_zone", nullptr, "IANA name", Presenza::sempre, [](const Calcolo& c) { return prestato(c.zona); },
      "the time zone whose rules gave zone_hours and legal_time; null when they were given by hand"},
+    {"time_zone_source", nullptr, "text", Presenza::sempre,
+     [](const Calcolo& c) -> ValoreUscita {
+         if (!c.fonte_zona) return std::monostate{};
+         return std::string_view(c.fonte_zona);
+     },
+     "where time_zone came from: \"option\" (--tz, or tz in the file), \"city\" (--city) or \"system\"; null by hand"},
     {"longitude_deg", nullptr, "degrees", Presenza::sempre,
      [](const Calcolo& c) { return numero(c.longitudine_gradi); }, "the observer's longitude, east positive"},
     {"longitude_source", nullptr, "text", Presenza::sempre,
@@ -142,9 +148,10 @@ const CampoUscita campi[] = {
          if (c.gps && c.gps->longitudine == FonteLuogo::gps) return std::string_view(nome_fonte(FonteLuogo::gps));
          return std::string_view(nome_fonte(c.fonte_longitudine));
      },
-     "where the longitude came from: \"option\", \"file\", \"zone city\", \"gps\" or \"default\""},
+     "where the longitude came from: \"option\", \"file\", \"zone city\", \"city\", \"gps\" or \"default\""},
     {"longitude_city", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return prestato(c.citta); },
-     "the zone's principal city that gave it (tzdata's zone1970.tab), \"New York\"; else null"},
+     "the zone's principal city that gave it (tzdata's zone1970.tab), \"New York\", or with \"city\" the city of "
+     "--city, \"Milan, Lombardy, Italy\"; else null"},
     {"adjusted", nullptr, "text", Presenza::sempre, [](const Calcolo& c) { return spostato(c.spostamento); },
      "with a step of whole days on a zone's clock: \"skipped\" when the day's clock time fell in a gap and moved "
      "forward by it, \"repeated\" when it fell in an overlap and took the earlier reading; else null"},
@@ -277,6 +284,14 @@ const CampoUscita campi[] = {
     {"latitude_deg", "observer", "degrees", Presenza::osservatore,
      [](const Calcolo& c) { return di_osservatore(c, [](const Osservatore& o) { return numero(o.latitudine); }); },
      "the observer's geodetic latitude, north positive"},
+    {"latitude_source", "observer", "text", Presenza::osservatore,
+     [](const Calcolo& c) {
+         return di_osservatore(c, [&](const Osservatore&) -> ValoreUscita {
+             return std::string_view(c.latitudine_dalla_citta ? "city" : "option");
+         });
+     },
+     "where the latitude came from: \"option\" (--latitude, or latitude in the file) or \"city\" (--city with "
+     "--apparent)"},
     {"pressure_hpa", "observer", "hectopascals", Presenza::osservatore,
      [](const Calcolo& c) {
          return di_osservatore(c, [](const Osservatore& o) { return numero(o.aria.pressione_hpa); });

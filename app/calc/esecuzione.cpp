@@ -10,6 +10,7 @@
 #include "app/calc/richiesta_immagine.h"
 #include "app/calc/segnali.h"
 #include "app/calc/transiti.h"
+#include "app/citta/polo_automatico.h"
 #include "app/riga_comando/citazione.h"
 #include "app/riga_comando/flussi_standard.h"
 #include "app/zona_oraria/zona_oraria.h"
@@ -162,11 +163,19 @@ std::variant<Opzioni, EsitoEsecuzione> con_fix_gps(Opzioni opzioni, const std::v
     return std::move(con_fix);
 }
 
-EsitoEsecuzione esegui_calcolo(const Opzioni& opzioni, const Orologio& orologio, std::int64_t adesso_ut,
-                               std::FILE* uscita, const Disegno& disegno, const AmbienteAvvisi& ambiente) {
-    auto esito_origine = OrigineFuso::da_opzioni(opzioni);
+EsitoEsecuzione esegui_calcolo(const Opzioni& date, const Orologio& orologio, std::int64_t adesso_ut, std::FILE* uscita,
+                               const Disegno& disegno, const AmbienteAvvisi& ambiente) {
+    auto esito_origine = OrigineFuso::da_opzioni(date);
     if (const auto* errore = std::get_if<std::string>(&esito_origine)) return {2, *errore};
     const OrigineFuso& origine = std::get<OrigineFuso>(esito_origine);
+    // --pole auto: the hemisphere of the latitude in force, the zone's city's the last.
+    Opzioni con_polo;
+    if (date.comuni.polo_automatico) {
+        con_polo = date;
+        con_polo.comuni.polo =
+            polo_automatico(date.comuni, origine.zona() ? std::string_view(origine.zona()->nome()) : "").polo;
+    }
+    const Opzioni& opzioni = date.comuni.polo_automatico ? con_polo : date;
     Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
     errno = 0;
     // One for the run: instants close together reuse its work.

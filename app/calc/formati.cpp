@@ -277,6 +277,7 @@ std::string testo_fonte(const Calcolo& c) {
         case FonteLongitudine::opzione: return "given by --longitude";
         case FonteLongitudine::file: return "from the preferences file";
         case FonteLongitudine::citta_zona: return "of " + c.citta + ", the principal city of " + c.zona;
+        case FonteLongitudine::citta: return "of " + c.citta + " (--city)";
         case FonteLongitudine::predefinita: break;
     }
     return "by default";

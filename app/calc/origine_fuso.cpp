@@ -50,6 +50,7 @@ const char* nome_fonte(FonteLongitudine fonte) {
         case FonteLongitudine::opzione: return "option";
         case FonteLongitudine::file: return "file";
         case FonteLongitudine::citta_zona: return "zone city";
+        case FonteLongitudine::citta: return "city";
         case FonteLongitudine::predefinita: return "default";
     }
     return "default";
@@ -63,6 +64,13 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& op
     if (o.longitudine)
         a_mano.fonte_longitudine = opzioni.longitudine_dal_file ? FonteLongitudine::file : FonteLongitudine::opzione;
     a_mano.longitudine_gradi = valore_campo(a_mano.longitudine);
+    if (o.citta) {
+        if (o.citta->longitudine) {
+            a_mano.fonte_longitudine = FonteLongitudine::citta;
+            a_mano.citta = o.citta->citta.descrizione();
+        }
+        a_mano.latitudine_dalla_citta = o.citta->latitudine;
+    }
     if (o.fuso) {
         origine.a_mano_.fuso = *o.fuso;
         origine.a_mano_.fuso_ore = valore_campo(*o.fuso);
@@ -74,6 +82,7 @@ std::variant<OrigineFuso, std::string> OrigineFuso::da_opzioni(const Opzioni& op
     auto zona = ZonaOraria::apri(o.fuso_iana.value_or("system"));
     if (auto* errore = std::get_if<std::string>(&zona)) return *errore;
     origine.zona_.emplace(std::get<ZonaOraria>(std::move(zona)));
+    a_mano.fonte_zona = o.citta && o.citta->zona ? "city" : o.fuso_iana ? "option" : "system";
     // A zone named (--tz, or tz in the file) and no longitude: the zone's
     // principal city gives it. The system's zone taken unasked gives none.
     if (o.fuso_iana && !o.longitudine)

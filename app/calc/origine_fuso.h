@@ -19,9 +19,9 @@
 namespace quorvane {
 
 // Where Text8's longitude came from.
-enum class FonteLongitudine { opzione, file, citta_zona, predefinita };
+enum class FonteLongitudine { opzione, file, citta_zona, citta, predefinita };
 
-// "option", "file", "zone city", "default": the output's longitudine_fonte.
+// "option", "file", "zone city", "city", "default": the output's longitudine_fonte.
 const char* nome_fonte(FonteLongitudine fonte);
 
 // Text8, Text9 and the solar/legal setting for one instant, and where they came from.
@@ -31,7 +31,10 @@ struct Impostazione {
     // The same two as numbers, valore_campo of the texts, read once for a whole series.
     double longitudine_gradi = 0, fuso_ore = 0;
     FonteLongitudine fonte_longitudine = FonteLongitudine::predefinita;
-    std::string citta;  // with citta_zona: the zone's principal city, "Rome"
+    std::string citta;  // with citta_zona: the zone's principal city, "Rome"; with citta, --city's
+    // Where the zone's rules came from: "option" (--tz), "city", "system"; none by hand.
+    const char* fonte_zona = nullptr;
+    bool latitudine_dalla_citta = false;  // the observer's latitude is --city's
     bool legale = false;
     std::string zona;           // the IANA zone whose rules gave fuso and legale; empty when given by hand
     std::string abbreviazione;  // the zone's name for its time then: "CEST"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/calc/testi_png.h"
+#include "app/citta/polo_automatico.h"
 #include "app/controllo_orario/dati_controllo.h"
 #include "app/controllo_orario/secondi_intercalari.h"
 #include "app/controllo_orario/stato_orologio.h"
@@ -270,6 +271,18 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         avvio.fuso_orologio = orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
+    if (opzioni.comuni.polo_automatico) {
+        // The zone's city is the last resort: the clock's zone, else the system's.
+        std::string zona;
+        if (orologio_zona) {
+            zona = orologio_zona->zona().nome();
+        } else if (auto sistema = ZonaOraria::apri("system"); std::holds_alternative<ZonaOraria>(sistema)) {
+            zona = std::get<ZonaOraria>(sistema).nome();
+        }
+        const PoloScelto scelto = polo_automatico(opzioni.comuni, zona);
+        avvio.polo = scelto.polo;
+        avvio.perche_polo = didascalia_polo_automatico(scelto, TraduttoreQt{});
+    }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     avvio.regole_orologio =
         regole_orologio_proprio(orologio_zona ? &orologio_zona->zona() : nullptr, std::getenv("TZ"));
@@ -281,7 +294,7 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
     finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),
-                                 opzioni.lettura_quadrante, opzioni.lingua == Lingua::inglese ? "en" : "it"});
+                                 opzioni.lettura_quadrante, opzioni.lingua_data});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 }

@@ -36,7 +36,9 @@ const DefinizioneOpzione opzioni_proprie[] = {
      nullptr, Preferenza::salvata},
     {Tema::generale, "lang", "LANG",
      "Show the window's captions, names and messages in LANG:\n"
-     "it, Italian (the default), or en, English.\n",
+     "it, Italian (the default), en, English, or system: the first of\n"
+     "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
+     "it has, else Italian.\n",
      nullptr, Preferenza::salvata},
 };
 
@@ -106,7 +108,10 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
     o.comuni.tempo_reale = riga.presente("live");
-    if (const auto testo = riga.valore("lang")) {
+    if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.lingua_data = testo;
+    if (const auto testo = riga.valore("lang"); testo && *testo == "system") {
+        o.lingua = lingua_di_sistema();
+    } else if (testo) {
         const auto lingua = lingua_da_testo(*testo);
         if (!lingua) return "--lang: " + lingua_rifiutata(*testo);
         o.lingua = *lingua;
@@ -130,6 +135,10 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.polo = comuni.polo;
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
+    if (comuni.citta && comuni.citta->longitudine) {
+        avvio.citta_longitudine = comuni.citta->citta.nome;
+        avvio.longitudine_dalla_citta = true;
+    }
     return avvio;
 }
 

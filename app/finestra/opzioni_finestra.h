@@ -24,7 +24,10 @@ struct OpzioniFinestra {
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
     bool lettura_quadrante = false;               // --dial: the clock reading under the reticle
     Lingua lingua = Lingua::italiano;             // --lang
-    std::vector<std::string> qt;                  // Qt's own options with their values, in order
+    // The language the user chose, "it" or "en", which Ctrl+S keeps; none
+    // without --lang or lang, or with "system", which chose for the user.
+    std::optional<std::string> lingua_data;
+    std::vector<std::string> qt;  // Qt's own options with their values, in order
 };
 
 // Every option of the window: its own, then those it shares with quorvane-calc.
@@ -47,7 +50,7 @@ void longitudine_dal_fuso(ImpostazioniAvvio& avvio, const OpzioniComuni& comuni,
 
 // The clock of the zone that --tz names ("system" for the system's own), or
 // one line saying why it cannot serve: a zone that is not known, or one
-// whose offset lies beyond the zone field's -12..12 hours.
+// whose offset lies beyond the zone field's -12..14 hours.
 std::variant<OrologioZona, std::string> apri_orologio_zona(const std::string& nome);
 
 // The text of --help.

@@ -15,7 +15,7 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua, reticolo };
+enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua, reticolo, citta };
 
 struct ChiavePreferenze {
     std::string_view nome;
@@ -43,6 +43,7 @@ constexpr ChiavePreferenze chiavi[] = {
     {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
     {"live", TipoVoce::interruttore},
     {"lang", TipoVoce::lingua},
+    {"city", TipoVoce::citta},
 };
 
 const ChiavePreferenze* chiave(std::string_view nome) {
@@ -66,7 +67,7 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (visione_da_testo(valore)) return std::nullopt;
             return "view " + citato(valore) + " must be 1, 2 or 3";
         case TipoVoce::polo:
-            if (polo_da_testo(valore)) return std::nullopt;
+            if (polo_da_testo(valore) || valore == "auto") return std::nullopt;
             return polo_rifiutato(valore);
         case TipoVoce::zona: {
             if (valore.empty()) return std::string("a zone name, or \"system\", is needed");
@@ -81,8 +82,14 @@ std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string&
             if (reticolo_da_nome(valore)) return std::nullopt;
             return reticolo_rifiutato(valore);
         case TipoVoce::lingua:
-            if (lingua_da_testo(valore)) return std::nullopt;
+            if (lingua_da_testo(valore) || valore == "system") return std::nullopt;
             return lingua_rifiutata(valore);
+        case TipoVoce::citta: {
+            auto trovata = cerca_citta(valore);
+            if (auto* vicine = std::get_if<std::vector<std::string>>(&trovata))
+                return citta_sconosciuta(valore, *vicine);
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -213,8 +220,14 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
     const bool zona_a_mano = nomina(argomenti, "zone") || nomina(argomenti, "legal");
     const bool zona_da_regole = nomina(argomenti, "tz");
     std::vector<const VocePreferenze*> prese;
+    // A city named on the line gives the place afresh: the file's gives way.
+    const bool citta = nomina(argomenti, "city");
+    const auto del_luogo = [](std::string_view k) {
+        return k == "longitude" || k == "latitude" || k == "tz" || k == "zone" || k == "legal";
+    };
     for (const VocePreferenze& voce : file.voci) {
         if (!ha_opzione(opzioni, voce.chiave)) continue;  // the other program's
+        if (citta && del_luogo(voce.chiave)) continue;
         if (voce.chiave == "tz" && zona_a_mano) continue;
         if ((voce.chiave == "zone" || voce.chiave == "legal") && zona_da_regole) continue;
         prese.push_back(&voce);

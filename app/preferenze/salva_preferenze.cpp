@@ -43,11 +43,11 @@ struct ChiaveSalvata {
 };
 // clang-format off
 constexpr ChiaveSalvata chiavi_salvate[] = {
-    {"longitude", [](const OpzioniComuni& o) { return o.longitudine; }},
+    {"longitude", [](const OpzioniComuni& o) { return o.citta && o.citta->longitudine ? std::nullopt : o.longitudine; }},
     // With --tz the zone's rules give the zone and legal time: neither is kept.
     {"zone",      [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : o.fuso; }},
     {"legal",     [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : interruttore(o.legale); }},
-    {"tz",        [](const OpzioniComuni& o) { return o.fuso_iana; }},
+    {"tz",        [](const OpzioniComuni& o) { return o.citta && o.citta->zona ? std::nullopt : o.fuso_iana; }},
     {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
     // The north is the default: its file stays as it was without the key.
     {"pole",      [](const OpzioniComuni& o) { return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }},
@@ -55,11 +55,13 @@ constexpr ChiaveSalvata chiavi_salvate[] = {
     {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
     {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
     // The observer's air goes with the latitude; without one, it waits in the file.
-    {"latitude",    [](const OpzioniComuni& o) { return numero_di(o, &Osservatore::latitudine); }},
+    {"latitude",    [](const OpzioniComuni& o) { return o.citta && o.citta->latitudine ? std::nullopt : numero_di(o, &Osservatore::latitudine); }},
     {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }, true},
     {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }, true},
     // Kept while live, and taken out otherwise: a file that never had it keeps none.
     {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
+    // The city's place is the city's to give again: none of it is kept as the user's own.
+    {"city",        [](const OpzioniComuni& o) { return o.citta ? std::optional(o.citta->citta.descrizione()) : std::nullopt; }},
 };
 // clang-format on
 
@@ -240,8 +242,10 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     // stand as the user's own.
     if (luogo.longitudine_dal_fuso)
         avvio.longitudine.reset();
-    else
+    else {
         avvio.longitudine = luogo.longitudine;
+        if (avvio.citta) avvio.citta->longitudine = false;
+    }
     if (!avvio.fuso_iana) {
         avvio.fuso = luogo.fuso;
         avvio.legale = luogo.legale;
@@ -257,6 +261,8 @@ VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> 
                               std::optional<std::string> lingua) {
     VociDaSalvare voci;
     for (const ChiaveSalvata& c : chiavi_salvate) {
+        // A pole the latitude chose stays the file's, whatever that was.
+        if (c.chiave == "pole" && opzioni.polo_automatico) continue;
         if (auto valore = c.valore(opzioni))
             voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
         else if (!c.resta)

@@ -91,8 +91,10 @@ struct SalvataggioPreferenze {
     std::optional<std::string> percorso;  // file_da_salvare
     OpzioniComuni avvio;                  // the options the window started with, the file's included
     AmbientePreferenze ambiente;
-    bool quadrante = false;     // --dial, as the window started
-    std::string lingua = "it";  // --lang, as the window started
+    bool quadrante = false;  // --dial, as the window started
+    // --lang or lang as the user chose it; none without, or with "system":
+    // nothing the user did not choose is written.
+    std::optional<std::string> lingua;
     // The file and the window as they were at the start, then at each save.
     std::optional<StatoNoto> noto = std::nullopt;
 

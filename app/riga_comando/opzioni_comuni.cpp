@@ -5,6 +5,7 @@
 
 #include "app/riga_comando/citazione.h"
 #include "app/versione/versione.h"
+#include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {
@@ -33,8 +34,10 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n",
          nullptr, Preferenza::salvata},
-        {Tema::luogo, "pole", "POLE", "north (default), Polaris; or south, sigma Octantis.\n", nullptr,
-         Preferenza::salvata},
+        {Tema::luogo, "pole", "POLE",
+         "north (default), Polaris; south, sigma Octantis; auto: the\n"
+         "latitude's hemisphere (--latitude, --city, zone's city).\n",
+         nullptr, Preferenza::salvata},
         {Tema::immagine, "reticle", "NAME",
          "The polar scope's etched pattern, to scale: plain (default);\n"
          "clock, year circles 2012, 2020, 2028 (south: the Octans stars);\n"
@@ -60,6 +63,10 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
          &limiti::temperatura, Preferenza::salvata},
+        {Tema::luogo, "city", "NAME",
+         "The place and zone of a city of the GeoNames list (Milan,\n"
+         "\"Perth, AU\"); --longitude, --latitude, --zone, --tz win.\n",
+         nullptr, Preferenza::salvata},
         {Tema::luogo, "gps", nullptr,
          "The longitude, and with --apparent the latitude, from gpsd's\n"
          "first 2D fix; the command line's win over it.\n",
@@ -135,7 +142,41 @@ std::optional<std::string> leggi_gps(const RigaComando& riga, OpzioniComuni& o) 
     return std::nullopt;
 }
 
+// --city, once the rest is read: what the line does not give itself.
+std::optional<std::string> leggi_citta(const RigaComando& riga, OpzioniComuni& o) {
+    const auto testo = riga.valore("city");
+    if (!testo) return std::nullopt;
+    if (o.gps) return std::string("--city cannot go with --gps: give the place one way");
+    auto trovata = cerca_citta(*testo);
+    if (auto* vicine = std::get_if<std::vector<std::string>>(&trovata)) return citta_sconosciuta(*testo, *vicine);
+    OpzioniComuni::LuogoCitta luogo{std::get<Citta>(std::move(trovata))};
+    if (!o.longitudine) {
+        o.longitudine = testo_longitudine(luogo.citta.longitudine);
+        luogo.longitudine = true;
+    }
+    if (!o.fuso && !o.fuso_iana && !o.legale && !luogo.citta.zona.empty()) {
+        o.fuso_iana = luogo.citta.zona;
+        luogo.zona = true;
+    }
+    // The latitude is the observed place's when the apparent place is asked for.
+    if (o.apparente && !o.osservatore) {
+        o.osservatore.emplace();
+        o.osservatore->latitudine = luogo.citta.latitudine;
+        luogo.latitudine = true;
+    }
+    o.citta = std::move(luogo);
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string citta_sconosciuta(std::string_view testo, const std::vector<std::string>& vicine) {
+    std::string riga = "unknown city " + citato(testo);
+    if (vicine.empty()) return riga + ": give a name of the GeoNames list, such as Milan or \"Springfield, Illinois\"";
+    riga += ": perhaps ";
+    for (std::size_t i = 0; i < vicine.size(); ++i) riga += (i ? "; " : "") + vicine[i];
+    return riga;
+}
 
 std::optional<Visione> visione_da_testo(std::string_view testo) {
     if (testo == "1") return Visione::Radrizzata;
@@ -163,7 +204,7 @@ std::string reticolo_rifiutato(std::string_view testo) {
     return "reticle " + citato(testo) + " must be plain, clock, circles or stars";
 }
 
-std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north or south"; }
+std::string polo_rifiutato(std::string_view testo) { return "pole " + citato(testo) + " must be north, south or auto"; }
 
 std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando& riga) {
     OpzioniComuni o;
@@ -185,7 +226,9 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         if (!visione) return "view " + citato(*testo) + " must be 1, 2 or 3";
         o.visione = *visione;
     }
-    if (const auto testo = riga.valore("pole")) {
+    if (const auto testo = riga.valore("pole"); testo && *testo == "auto") {
+        o.polo_automatico = true;
+    } else if (testo) {
         const auto polo = polo_da_testo(*testo);
         if (!polo) return polo_rifiutato(*testo);
         o.polo = *polo;
@@ -218,6 +261,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
         o.apparente = true;
     }
     if (auto errore = leggi_gps(riga, o)) return *errore;
+    if (auto errore = leggi_citta(riga, o)) return *errore;
     return o;
 }
 

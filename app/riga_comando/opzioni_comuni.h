@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/citta/citta.h"
 #include "app/gps/luogo_gps.h"
 #include "app/riga_comando/riga_comando.h"
 #include "astro/luogo_osservato.h"
@@ -21,7 +22,7 @@
 namespace quorvane {
 
 // --longitude, --zone, --legal, --tz, --view, --pole, --night, --apparent,
-// --latitude, --pressure, --temperature, --gps, --gps-server, --gps-wait, --config,
+// --latitude, --pressure, --temperature, --city, --gps, --gps-server, --gps-wait, --config,
 // --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
@@ -30,18 +31,28 @@ std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOp
 
 struct OpzioniComuni {
     std::optional<std::string> longitudine;  // the text for Text8, -180..180, as given
-    std::optional<std::string> fuso;         // the text for Text9, -12..12, as given
+    std::optional<std::string> fuso;         // the text for Text9, -12..14, as given
     bool legale = false;                     // --legal: the clock shows legal (daylight) time
     std::optional<std::string> fuso_iana;    // --tz: an IANA zone name, or "system"
     Visione visione = Visione::Radrizzata;
     Polo polo = Polo::nord;                  // --pole: the pole looked at, and so its star
     Reticolo reticolo = Reticolo::semplice;  // --reticle: the etched pattern drawn
+    // --pole auto: polo is the hemisphere's, chosen by each program from the
+    // latitude in force (polo_automatico), and is no fixed choice to save.
+    bool polo_automatico = false;
     bool notte = false;
     bool apparente = false;  // --apparent: Polaris's apparent place of date in place of the method's
     // --latitude, --pressure, --temperature: the observed place, refraction
     // included, which is built on the apparent place: --latitude sets apparente.
     std::optional<Osservatore> osservatore;
     std::optional<RichiestaGps> gps;  // --gps: the place from gpsd
+    // --city: the city, and which of the longitude, the latitude and the zone's
+    // rules it gave (those not given otherwise).
+    struct LuogoCitta {
+        Citta citta;
+        bool longitudine = false, latitudine = false, zona = false;
+    };
+    std::optional<LuogoCitta> citta;
     // The window's own --live, which its command line alone sets: what Ctrl+S
     // keeps of live mode.
     bool tempo_reale = false;
@@ -69,13 +80,17 @@ std::string fuori_intervallo(std::string_view nome, std::string_view testo, std:
 // that refuses it: "NAME 'TEXT' is not a number", or fuori_intervallo's.
 std::variant<double, std::string> numero_entro(const Limite& limite, std::string_view testo);
 
+// The line that refuses a text that names no city: "unknown city 'Milna':
+// perhaps Milan, Lombardy, Italy; ...".
+std::string citta_sconosciuta(std::string_view testo, const std::vector<std::string>& vicine);
+
 // "1", "2" or "3"; none for any other text.
 std::optional<Visione> visione_da_testo(std::string_view testo);
 
 // "north" or "south"; none for any other text.
 std::optional<Polo> polo_da_testo(std::string_view testo);
 
-// The line that refuses a text for --pole.
+// The line that refuses a text for --pole (north, south or auto).
 std::string polo_rifiutato(std::string_view testo);
 // The line that refuses a name for --reticle.
 std::string reticolo_rifiutato(std::string_view testo);

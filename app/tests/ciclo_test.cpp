@@ -126,7 +126,7 @@ TEST(Ciclo, LeavingAFieldCorrectsItWithTheFormsState) {
     const Caso casi[] = {
         {"day 31 in April", Campo::giorno, "31", "30", true},
         {"lone minus in the longitude", Campo::longitudine, "-", "0", true},
-        {"zone beyond 12", Campo::fuso, "13", "12", true},
+        {"zone beyond 14", Campo::fuso, "15", "14", true},
         {"a valid year stays, and nothing is redrawn", Campo::anno, "2024", "2024", false},
     };
     for (const Caso& c : casi) {

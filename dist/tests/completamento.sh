@@ -22,7 +22,8 @@ cd "$lavoro/cartella"
 offerte() {
     local programma=$1
     shift
-    bash --norc --noprofile -c '
+    # The city names come from the installed quorvane-calc, found as bash would.
+    PATH=$prefisso/bin:$PATH bash --norc --noprofile -c '
         programma=$1; source "$2"; shift 2
         COMP_WORDS=("$programma" "$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
         funzione=$(complete -p "$programma" 2>/dev/null | grep -oP "(?<=-F )\S+") || exit 3
@@ -36,7 +37,7 @@ casi=(
     "quorvane-calc|option prefix|--l|--latitude --legal --longitude "
     "quorvane-calc|options after a value|--date 2025-06-15 --j|--json "
     "quorvane-calc|views|--view |1 2 3 "
-    "quorvane-calc|poles|--pole |north south "
+    "quorvane-calc|poles|--pole |auto north south "
     "quorvane-calc|a pole begun after --pole=|--pole = s|south "
     "quorvane-calc|formats|--format |csv json ndjson text "
     "quorvane-calc|formats after --format=, begun|--format = n|ndjson "
@@ -47,6 +48,10 @@ casi=(
     "quorvane-calc|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
     "quorvane-calc|IANA zones after --tz=|--tz = America/New_Y|America/New_York "
     "quorvane-calc|files after --png|--png p|pianta.txt polaris.png "
+    "quorvane-calc|the cities that begin with the word|--city Springf|Springfield\\,\\ Illinois\\,\\ United\\ States\\ of\\ America Springfield\\,\\ Massachusetts\\,\\ United\\ States\\ of\\ America Springfield\\,\\ Missouri\\,\\ United\\ States\\ of\\ America Springfield\\,\\ Ohio\\,\\ United\\ States\\ of\\ America Springfield\\,\\ Oregon\\,\\ United\\ States\\ of\\ America "
+    "quorvane-calc|a city's whole name is complete|--city=Milan|--city=Milan "
+    "quorvane-calc|no city, nothing offered|--city Qxzvwq|"
+    "quorvane|cities in the window too|--city Sydne|Sydney\\,\\ New\\ South\\ Wales\\,\\ Australia Sydney\\,\\ Nova\\ Scotia\\,\\ Canada "
     "quorvane-calc|a date is typed|--date |"
     "quorvane-calc|a time is typed|--time 2|"
     "quorvane-calc|a series' start is typed|--from |"
@@ -63,10 +68,10 @@ casi=(
     "quorvane|option prefix|--s|--screenshot --size "
     "quorvane|options after a value|--longitude 12.5 --n|--night --no-config "
     "quorvane|views|--night --view |1 2 3 "
-    "quorvane|languages|--lang |en it "
+    "quorvane|languages|--lang |en it system "
     "quorvane|a language begun after --lang=|--lang=e|--lang=en "
     "quorvane|views after --view= as one word|--view=|--view=1 --view=2 --view=3 "
-    "quorvane|poles|--night --pole |north south "
+    "quorvane|poles|--night --pole |auto north south "
     "quorvane|poles after --pole= as one word|--pole=n|--pole=north "
     "quorvane|IANA zones after --tz|--tz Europe/Ro|Europe/Rome "
     "quorvane|files after --screenshot|--screenshot p|pianta.txt polaris.png "

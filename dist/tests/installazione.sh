@@ -77,9 +77,10 @@ done < <(grep '^Exec=' "$desktop")
 
 # From the menu the zone and legal time are the system's, and the launcher
 # offers night vision.
-grep -qx 'Exec=quorvane --tz system' "$desktop" || fallito "the launcher does not start quorvane --tz system"
-grep -qx 'Actions=night-vision;' "$desktop" && grep -qx 'Exec=quorvane --tz system --night' "$desktop" ||
-    fallito "the launcher has no night-vision action starting quorvane --tz system --night"
+menu='quorvane --tz system --pole auto --lang system --apparent'
+grep -qxF "Exec=$menu" "$desktop" || fallito "the launcher does not start $menu"
+grep -qx 'Actions=night-vision;' "$desktop" && grep -qxF "Exec=$menu --night" "$desktop" ||
+    fallito "the launcher has no night-vision action starting $menu --night"
 [ "$(sed -n '/^\[Desktop Action night-vision\]/,/^\[/{s/^Name=//p}' "$desktop")" = "Night vision" ] ||
     fallito "the night-vision action is not named \"Night vision\""
 # In Italian too: the launcher's name, comment and action, the entry's summary and description.

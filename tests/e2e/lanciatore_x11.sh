@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window as the desktop menu starts it, in Rome. Run under
+# The window as the desktop menu starts it, anywhere on Earth. Run under
 #   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" lanciatore_x11.sh QUORVANE QUORVANE_CALC DESKTOP_FILE
-# Runs each Exec line of the built desktop entry (the main one, then the
-# Night vision action's), with the build's program in place of the installed
-# one, TZ=Europe/Rome, no preferences file and the clock at 2025-07-15
-# 21:30:00 held by faketime, and checks that the star stands where
-# "quorvane-calc --tz Europe/Rome --longitude 12.4833" puts it: the zone and
-# legal time are the system's, and the longitude that of Rome in tzdata.
+# Runs the Exec lines of the built desktop entry, with the build's program in
+# place of the installed one, no preferences file and the clock at 21:30 local
+# time on 2025-07-15 held by faketime, under the TZ and LANG of each city: the
+# star of the hemisphere stands where quorvane-calc puts the apparent place
+# (the observed one with --city, which gives the latitude) for the same zone,
+# pole and city, mirrored in the south; and the window speaks the language
+# the locale asks for when it has it, else Italian (its "ESCI" or "QUIT"
+# button as the window with --lang it or en draws it).
 # Needs faketime, xdotool, x11-utils and ImageMagick's import and convert.
 set -euo pipefail
 
@@ -23,36 +25,107 @@ attendi_server
 
 mapfile -t righe < <(grep '^Exec=' "$desktop")
 (( ${#righe[@]} == 2 )) || fallito "the launcher has ${#righe[@]} Exec lines, not the window's and the night's"
+[ "${righe[0]}" = "Exec=quorvane --tz system --pole auto --lang system --apparent" ] ||
+    fallito "the launcher's main line is ${righe[0]}"
+[ "${righe[1]}" = "${righe[0]} --night" ] || fallito "the night action's line is ${righe[1]}"
 
-angolo_di_calc --date 2025-07-15 --time 21:30:00 --tz Europe/Rome --longitude 12.4833 --no-config
-stella_sullo_schermo "$schermo_l" "$schermo_a"
+# "ESCI" (Command3: left 600, top 10380, 1215 x 465 twips), in pixels.
+pulsante=$((1215 / 15))x$((465 / 15))+$((600 / 15))+$((10380 / 15))
 
-for riga in "${righe[@]}"; do
-    read -r -a parole <<<"${riga#Exec=}"
-    [ "${parole[0]}" = quorvane ] || fallito "the launcher starts ${parole[0]}, not quorvane"
-    prova="launcher: ${riga#Exec=}"
-    colore_stella="255,255,0"
-    [[ " ${parole[*]} " == *" --night "* ]] && colore_stella="153,0,0"
-
-    XDG_CONFIG_HOME=$lavoro/nessuna TZ=Europe/Rome con_orologio '2025-07-15 21:30:00' "$quorvane" "${parole[@]:1}" &
+# Starts the window with the words $2... under the environment assignments
+# of $1, waits for it, and sets schermata to a picture of the screen once the
+# star of colour colore_stella stands at stella_x, stella_y (when set); then
+# ends it with a click on ESCI.
+finestra_con() {
+    local ambiente=$1
+    shift
+    # The pointer off the buttons, which light up under it.
+    xdotool mousemove 1 1
+    (
+        unset LC_ALL LC_MESSAGES LANGUAGE
+        # shellcheck disable=SC2086
+        export XDG_CONFIG_HOME="$lavoro/nessuna" $ambiente
+        con_orologio "2025-07-15 21:30:00" "$quorvane" "$@"
+    ) &
     pid=$!
     attendi_finestra "window named Form1" --name '^Form1$'
-
-    # The first frame may still be on its way: look again until the star shows.
     schermata="$lavoro/schermo.png"
     for _ in $(seq 50); do
         import -window root "$schermata"
+        [ -z "${stella_x:-}" ] && { sleep 0.3; import -window root "$schermata"; break; }
         [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] && break
         sleep 0.1
     done
-    [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] ||
-        fallito "no star ($colore_stella) at $stella_x,$stella_y (angolo_orario $angolo): $(colore "$schermata" "$stella_x" "$stella_y")"
-    esadecimale=$(printf '#%02X%02X%02X' ${colore_stella//,/ })
-    disco_della_stella "$schermata" "$esadecimale" "star's pixels"
-
-    # "ESCI" (Command3: left 600, top 10380, 1215 x 465 twips) ends it.
     xdotool mousemove $(((600 + 1215 / 2) / 15)) $(((10380 + 465 / 2) / 15)) click 1
     attendi_fine "the program still runs after a click on ESCI"
+}
+
+# The button as each language draws it, in Rome.
+stella_x=
+for lingua in it en; do
+    finestra_con "TZ=Europe/Rome" --lang "$lingua" --tz system
+    "$convert" "$schermata" -crop "$pulsante" +repage "$lavoro/pulsante_$lingua.png"
+done
+[ "$(compare -metric AE "$lavoro/pulsante_it.png" "$lavoro/pulsante_en.png" null: 2>&1 || true)" != 0 ] ||
+    fallito "the Italian and the English buttons look alike"
+
+# Sets stella_x and stella_y from the last hour angle of quorvane-calc's
+# output for the words given (the apparent place's, or the observed one's),
+# mirrored about the centre for the south.
+stella_da_calc() {
+    local polo=$1
+    shift
+    angolo=$("$calc" --no-config --date 2025-07-15 --time 21:30:00 --apparent "$@" --json |
+        sed -n 's/^        "hour_angle_deg": *\([-+0-9.eE]*\).*/\1/p' | tail -n 1)
+    [ -n "$angolo" ] || fallito "quorvane-calc $* gave no apparent hour_angle_deg"
+    stella_sullo_schermo "$schermo_l" "$schermo_a"
+    [ "$polo" = south ] && stella_x=$((schermo_l - stella_x))
+    return 0
+}
+
+# city | TZ | LANG | the language shown | pole | quorvane-calc's words | words after the Exec line
+casi=(
+    "Rome|Europe/Rome|it_IT.UTF-8|it|north|--tz Europe/Rome|"
+    "Milan|Europe/Rome|it_IT.UTF-8|it|north|--city Milan|--city Milan"
+    "Sydney|Australia/Sydney|en_AU.UTF-8|en|south|--tz Australia/Sydney --pole south|"
+    "Kiritimati|Pacific/Kiritimati|en_US.UTF-8|en|north|--tz Pacific/Kiritimati|"
+    "New York|America/New_York|en_US.UTF-8|en|north|--tz America/New_York|"
+    "Ushuaia, in Spanish, which the window has not|America/Argentina/Ushuaia|es_AR.UTF-8|it|south|--tz America/Argentina/Ushuaia --pole south|"
+)
+# Under AddressSanitizer, libfaketime's first clock reading can call mktime
+# inside the sanitizer's allocator, which then waits on itself: with some
+# zones (Australia/Sydney) the program hangs before main. A sanitizer build
+# is checked in Rome's zone alone; the release build in every city.
+asan=$(ldd "$quorvane" 2>/dev/null | awk '/libasan/ {print $3}')
+for caso in "${casi[@]}"; do
+    IFS='|' read -r citta tz lang lingua polo parole_calc in_piu <<<"$caso"
+    [ -n "$asan" ] && [ "$tz" != Europe/Rome ] && continue
+    prova="launcher, $citta"
+    read -r -a exec <<<"${righe[0]#Exec=}"
+    read -r -a altre <<<"$in_piu"
+    [ "${exec[0]}" = quorvane ] || fallito "the launcher starts ${exec[0]}, not quorvane"
+    # shellcheck disable=SC2086
+    stella_da_calc "$polo" $parole_calc
+    colore_stella="255,255,0"
+    finestra_con "TZ=$tz LANG=$lang" "${exec[@]:1}" "${altre[@]}"
+    [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] ||
+        fallito "no star ($colore_stella) at $stella_x,$stella_y (angolo_orario $angolo): $(colore "$schermata" "$stella_x" "$stella_y")"
+    disco_della_stella "$schermata" "#FFFF00" "star's pixels"
+    "$convert" "$schermata" -crop "$pulsante" +repage "$lavoro/pulsante.png"
+    [ "$(compare -metric AE "$lavoro/pulsante.png" "$lavoro/pulsante_$lingua.png" null: 2>&1 || true)" = 0 ] ||
+        fallito "the window does not speak $lingua under LANG=$lang: $(compare -metric AE "$lavoro/pulsante.png" "$lavoro/pulsante_$lingua.png" null: 2>&1) pixels differ"
 done
 
-echo "ok (launcher): both Exec lines draw the star at $stella_x,$stella_y, angolo_orario $angolo"
+# The night action, in Sydney (in Rome under the sanitizer): the same star, in red.
+notte=(Australia/Sydney en_AU.UTF-8 south)
+[ -n "$asan" ] && notte=(Europe/Rome it_IT.UTF-8 north)
+prova="launcher, night in ${notte[0]}"
+read -r -a exec <<<"${righe[1]#Exec=}"
+stella_da_calc "${notte[2]}" --tz "${notte[0]}" --pole "${notte[2]}"
+colore_stella="153,0,0"
+finestra_con "TZ=${notte[0]} LANG=${notte[1]}" "${exec[@]:1}"
+[ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] ||
+    fallito "no red star at $stella_x,$stella_y (angolo_orario $angolo)"
+disco_della_stella "$schermata" "#990000" "star's pixels"
+
+echo "ok (launcher): both Exec lines, ${#casi[@]} cities, the star of each hemisphere in the locale's language"

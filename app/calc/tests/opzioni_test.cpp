@@ -91,7 +91,7 @@ const Sbagliato sbagliati[] = {
     {"longitude with comma", {"--longitude", "12,5"}, "longitude '12,5'"},
     {"longitude lone sign", {"--longitude", "-"}, "longitude '-'"},
     {"longitude infinite", {"--longitude", "1e999"}, "longitude '1e999'"},
-    {"zone 13", {"--zone", "13"}, "zone '13'"},
+    {"zone 15", {"--zone", "15"}, "zone '15'"},
     {"zone -12.5", {"--zone", "-12.5"}, "zone '-12.5'"},
     {"zone empty", {"--zone="}, "zone ''"},
     {"unknown option", {"--foo"}, "unknown option '--foo'"},
@@ -311,7 +311,7 @@ TEST(Opzioni, HelpNamesEveryOptionUnderItsTopic) {
     // It lists no field: the manual does, with the units.
     EXPECT_EQ(aiuto.find("hour_angle_deg"), std::string::npos);
     const auto righe = std::count(aiuto.begin(), aiuto.end(), '\n');
-    EXPECT_LE(righe, 118) << "the fields, the zone's rules and the methods belong in the manual";
+    EXPECT_LE(righe, 121) << "the fields, the zone's rules and the methods belong in the manual";
 }
 
 // The README's usage block is what --help prints, the build's addresses aside.

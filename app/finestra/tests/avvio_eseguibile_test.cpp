@@ -322,7 +322,7 @@ TEST(AvvioFinestra, BadOptionsAndAFailedUsageSayWhyInOneLine) {
         {"reticle square", "--reticle square", "", 2, "reticle 'square' must be plain, clock, circles or stars"},
         {"an unknown zone name", "--tz Mars/Olympus_Mons", "", 2, "unknown time zone 'Mars/Olympus_Mons'"},
         {"an infinite longitude", "--longitude 1e999", "", 2, "longitude '1e999' is not a number"},
-        {"a zone out of range", "--zone 12.5", "", 2, "zone '12.5' is out of range -12..12"},
+        {"a zone out of range", "--zone 14.5", "", 2, "zone '14.5' is out of range -12..14"},
         {"a value given to --night", "--night=1", "", 2, "option --night takes no value"},
         {"Qt's own -platform, handed to Qt", "-platform bogus --night", "", 1, "on platform 'bogus'"},
         {"--help after the end of options", "-- --help", "", 2, "unexpected argument '--help'"},

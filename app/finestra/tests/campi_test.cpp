@@ -68,9 +68,12 @@ private slots:
         QTest::newRow("longitude -75.5") << "Text8"
                                          << "-75.5"
                                          << "-75.5";
-        QTest::newRow("zone 13") << "Text9"
-                                 << "13"
-                                 << "12";
+        QTest::newRow("zone 15") << "Text9"
+                                 << "15"
+                                 << "14";
+        QTest::newRow("zone 13, Tonga's") << "Text9"
+                                          << "13"
+                                          << "13";
         QTest::newRow("zone -13") << "Text9"
                                   << "-13"
                                   << "-12";

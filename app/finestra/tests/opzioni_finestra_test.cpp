@@ -98,7 +98,7 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
         {"view 4", {"--view", "4"}, "view '4' must be 1, 2 or 3"},
         {"an infinite longitude", {"--longitude", "1e999"}, "longitude '1e999' is not a number"},
         {"a longitude out of range", {"--longitude", "180.5"}, "longitude '180.5' is out of range -180..180"},
-        {"a zone out of range", {"--zone", "-13"}, "zone '-13' is out of range -12..12"},
+        {"a zone out of range", {"--zone", "-13"}, "zone '-13' is out of range -12..14"},
         {"a zone with a comma", {"--zone", "5,5"}, "zone '5,5' is not a number"},
         {"--screenshot with no name", {"--screenshot"}, "--screenshot needs a file name"},
         {"--screenshot= with no name", {"--screenshot="}, "--screenshot needs a file name"},
@@ -109,9 +109,9 @@ TEST(OpzioniFinestra, BadLinesAreRefusedInOneLine) {
         {"Qt's option without its value", {"-platform"}, "-platform needs a value"},
         {"a size that is no size", {"--size", "-800x600"}, "--size '-800x600' is not WIDTHxHEIGHT"},
         {"a missing value", {"--longitude"}, "option --longitude needs a value"},
-        {"a language the window has not", {"--lang", "fr"}, "--lang: language 'fr' must be it or en"},
-        {"a language in capitals", {"--lang", "EN"}, "--lang: language 'EN' must be it or en"},
-        {"no language", {"--lang="}, "--lang: language '' must be it or en"},
+        {"a language the window has not", {"--lang", "fr"}, "--lang: language 'fr' must be it, en or system"},
+        {"a language in capitals", {"--lang", "EN"}, "--lang: language 'EN' must be it, en or system"},
+        {"no language", {"--lang="}, "--lang: language '' must be it, en or system"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -128,6 +128,9 @@ TEST(OpzioniFinestra, TheZoneOfTzIsOpenedOrRefused) {
     ASSERT_TRUE(std::holds_alternative<OrologioZona>(roma)) << std::get<std::string>(roma);
     EXPECT_EQ(std::get<OrologioZona>(roma).zona().nome(), "Europe/Rome");
     EXPECT_TRUE(std::holds_alternative<OrologioZona>(apri_orologio_zona("system")));
+    // The Earth's easternmost and westernmost civil zones, as quorvane-calc takes them.
+    for (const char* zona : {"Pacific/Kiritimati", "Pacific/Tongatapu", "Pacific/Apia", "Etc/GMT+12", "Etc/GMT-14"})
+        EXPECT_TRUE(std::holds_alternative<OrologioZona>(apri_orologio_zona(zona))) << zona;
 
     struct Caso {
         const char* nome;
@@ -136,8 +139,6 @@ TEST(OpzioniFinestra, TheZoneOfTzIsOpenedOrRefused) {
     };
     const Caso casi[] = {
         {"an unknown name", "Europe/Atlantis", "unknown time zone 'Europe/Atlantis'"},
-        // In the words that refuse --zone 14.
-        {"fourteen hours east", "Pacific/Kiritimati", "--tz 'Pacific/Kiritimati': zone '14' is out of range -12..12"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -146,9 +146,10 @@ private slots:
         banco.digita("Text1", "2030");
         banco.clic("Command34");
         ctrl(Qt::Key_S);
+        // No language was chosen: none is written.
         QCOMPARE(leggi(programma.file()),
                  std::string("[General]\nlongitude=-3.7\nzone=1\nlegal=true\nview=2\nnight=true\napparent=false\n"
-                             "dial=false\nlang=it\n"));
+                             "dial=false\n"));
 
         Banco di_nuovo(sera, {1024, 768}, programma.avvio({}));
         QCOMPARE(di_nuovo.testo("Text8"), QStringLiteral("-3.7"));

@@ -50,15 +50,13 @@ TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
     // Each program takes from the file exactly the keys its options declare:
     // a file with every key (tz in one of its own, as it goes with no zone).
     const std::map<std::string, std::string> valori = {
-        {"longitude", "12.5"}, {"zone", "1"},
-        {"legal", "true"},     {"tz", "UTC"},
-        {"view", "2"},         {"pole", "south"},
-        {"reticle", "clock"},  {"night", "true"},
-        {"apparent", "true"},  {"latitude", "45"},
-        {"pressure", "1000"},  {"temperature", "10"},
-        {"gps", "true"},       {"gps-server", "localhost:2947"},
-        {"gps-wait", "1"},     {"dial", "true"},
-        {"live", "true"},      {"lang", "en"},
+        {"longitude", "12.5"}, {"zone", "1"},      {"legal", "true"},
+        {"tz", "UTC"},         {"view", "2"},      {"pole", "south"},
+        {"reticle", "clock"},  {"city", "Milan"},  {"night", "true"},
+        {"apparent", "true"},  {"latitude", "45"}, {"pressure", "1000"},
+        {"temperature", "10"}, {"gps", "true"},    {"gps-server", "localhost:2947"},
+        {"gps-wait", "1"},     {"dial", "true"},   {"live", "true"},
+        {"lang", "en"},
     };
     std::string con_fuso = "[General]\n";
     for (const std::string& c : chiavi) {

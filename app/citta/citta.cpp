@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "app/citta/citta.h"
+
+#include <geonames.h>
+#include <libintl.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <unordered_map>
+
+namespace quorvane {
+namespace {
+
+// The library translates the names into the process's language through
+// gettext; the programs match and print the list's own spellings, the same
+// under every locale, so its catalogue is pointed at a folder that has none.
+void nomi_propri_della_lista() {
+    static const bool fatto = [] {
+        bindtextdomain("geonames", "/nonexistent");
+        return true;
+    }();
+    (void)fatto;
+}
+
+struct Libera {
+    void operator()(GeonamesCity* c) const { geonames_city_free(c); }
+};
+
+std::string testo_o_vuoto(const char* t) { return t ? std::string(t) : std::string(); }
+
+// Case folded, as GLib folds Unicode text, the blanks around it taken off.
+std::string piegato(std::string_view testo) {
+    while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    while (!testo.empty() && testo.back() == ' ') testo.remove_suffix(1);
+    std::unique_ptr<gchar, decltype(&g_free)> p(g_utf8_casefold(testo.data(), static_cast<gssize>(testo.size())),
+                                                g_free);
+    return p ? std::string(p.get()) : std::string(testo);
+}
+
+std::vector<std::string> parti(std::string_view testo) {
+    std::vector<std::string> risultato;
+    std::size_t inizio = 0;
+    while (true) {
+        const std::size_t virgola = testo.find(',', inizio);
+        risultato.push_back(piegato(testo.substr(inizio, virgola - inizio)));
+        if (virgola == std::string_view::npos) break;
+        inizio = virgola + 1;
+    }
+    return risultato;
+}
+
+// The parts joined again by bare commas: "burgdorf,hanover".
+std::string unite(std::span<const std::string> p) {
+    std::string testo;
+    for (std::size_t i = 0; i < p.size(); ++i) testo += (i ? "," : "") + p[i];
+    return testo;
+}
+
+// The text folded, its parts parted by bare commas.
+std::string normale(std::string_view testo) { return unite(parti(testo)); }
+
+// Whether the city answers the normal text: its name alone, or followed by a
+// country (or its code), a region, or a region and a country. Names and
+// regions may hold commas themselves ("Burgdorf, Hanover").
+bool risponde(const Citta& c, const std::string& testo) {
+    const std::string nome = normale(c.nome), regione = normale(c.regione);
+    if (testo == nome) return true;
+    if (!testo.starts_with(nome + ",")) return false;
+    const std::string resto = testo.substr(nome.size() + 1);
+    for (const std::string& paese : {normale(c.paese), normale(c.codice_paese)})
+        if (resto == paese || (!regione.empty() && resto == regione + "," + paese)) return true;
+    return !regione.empty() && resto == regione;
+}
+
+// Levenshtein's distance between two texts, byte by byte.
+std::size_t distanza(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> riga(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) riga[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonale = riga[0];
+        riga[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t sopra = riga[j];
+            riga[j] = std::min({riga[j] + 1, riga[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonale = sopra;
+        }
+    }
+    return riga[b.size()];
+}
+
+}  // namespace
+
+std::string Citta::descrizione() const {
+    std::string testo = nome;
+    for (const std::string* parte : {&regione, &paese})
+        if (!parte->empty() && *parte != nome) testo += ", " + *parte;
+    return testo;
+}
+
+namespace {
+
+Citta leggi_citta(int indice) {
+    std::unique_ptr<GeonamesCity, Libera> c(geonames_get_city(indice));
+    if (!c) return {};
+    return {testo_o_vuoto(geonames_city_get_name(c.get())),
+            testo_o_vuoto(geonames_city_get_state(c.get())),
+            testo_o_vuoto(geonames_city_get_country(c.get())),
+            testo_o_vuoto(geonames_city_get_country_code(c.get())),
+            testo_o_vuoto(geonames_city_get_timezone(c.get())),
+            geonames_city_get_latitude(c.get()),
+            geonames_city_get_longitude(c.get()),
+            geonames_city_get_population(c.get())};
+}
+
+// The whole list, read once, with each name folded and the cities of each name.
+struct Lista {
+    std::vector<Citta> citta;
+    std::vector<std::string> piegati;
+    std::unordered_map<std::string, std::vector<int>> per_nome;
+
+    Lista() {
+        nomi_propri_della_lista();
+        const int n = geonames_get_n_cities();
+        citta.reserve(static_cast<std::size_t>(std::max(n, 0)));
+        for (int i = 0; i < n; ++i) {
+            citta.push_back(leggi_citta(i));
+            piegati.push_back(normale(citta.back().nome));
+            per_nome[piegati.back()].push_back(i);
+        }
+    }
+};
+
+const Lista& lista() {
+    static const Lista l;
+    return l;
+}
+
+}  // namespace
+
+int numero_citta() { return static_cast<int>(lista().citta.size()); }
+
+Citta citta_numero(int indice) { return lista().citta.at(static_cast<std::size_t>(indice)); }
+
+std::variant<Citta, std::vector<std::string>> cerca_citta(std::string_view testo) {
+    const std::vector<std::string> p = parti(testo);
+    if (p[0].empty()) return std::vector<std::string>{};
+    const std::string intero = unite(p);
+    const Lista& l = lista();
+    const Citta* scelta = nullptr;
+    // The name is the first part, or the first two or more when it holds commas.
+    for (std::size_t k = 1; k <= p.size(); ++k) {
+        const auto trovate = l.per_nome.find(unite(std::span(p).first(k)));
+        if (trovate == l.per_nome.end()) continue;
+        for (const int i : trovate->second) {
+            const Citta& c = l.citta[static_cast<std::size_t>(i)];
+            if (risponde(c, intero) && (!scelta || c.popolazione > scelta->popolazione)) scelta = &c;
+        }
+    }
+    if (scelta) return *scelta;
+    // The close names: (distance, -population, description), those of the
+    // name itself first when the rest of the text narrowed them all away.
+    std::vector<std::tuple<std::size_t, long long, std::string>> vicine;
+    for (std::size_t i = 0; i < l.citta.size(); ++i) {
+        const std::string& nome = l.piegati[i];
+        const std::size_t d = nome.starts_with(p[0]) ? nome.size() > p[0].size() : distanza(nome, p[0]);
+        if (d <= std::max<std::size_t>(2, p[0].size() / 4))
+            vicine.emplace_back(d, -static_cast<long long>(l.citta[i].popolazione), l.citta[i].descrizione());
+    }
+    std::sort(vicine.begin(), vicine.end());
+    std::vector<std::string> nomi;
+    for (auto& v : vicine) {
+        if (std::find(nomi.begin(), nomi.end(), std::get<2>(v)) == nomi.end())
+            nomi.push_back(std::move(std::get<2>(v)));
+        if (nomi.size() == 5) break;
+    }
+    return nomi;
+}
+
+std::vector<Citta> citta_che_iniziano(std::string_view testo, std::size_t quanti) {
+    const std::string inizio = piegato(testo);
+    std::vector<const Citta*> trovate;
+    if (inizio.empty()) return {};
+    const Lista& l = lista();
+    for (std::size_t i = 0; i < l.citta.size(); ++i) {
+        const std::string& nome = l.piegati[i];
+        const std::size_t dove = nome.find(inizio);
+        if (dove == 0 || (dove != std::string::npos && nome[dove - 1] == ' ')) trovate.push_back(&l.citta[i]);
+    }
+    std::stable_sort(trovate.begin(), trovate.end(), [&](const Citta* a, const Citta* b) {
+        const bool pa = piegato(a->nome).starts_with(inizio), pb = piegato(b->nome).starts_with(inizio);
+        if (pa != pb) return pa;
+        return a->popolazione > b->popolazione;
+    });
+    if (trovate.size() > quanti) trovate.resize(quanti);
+    std::vector<Citta> risultato;
+    for (const Citta* c : trovate) risultato.push_back(*c);
+    return risultato;
+}
+
+}  // namespace quorvane
