@@ -10,6 +10,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "app/distanza_testi.h"
+
 namespace quorvane {
 namespace {
 
@@ -72,22 +74,6 @@ bool risponde(const Citta& c, const std::string& testo) {
     for (const std::string& paese : {normale(c.paese), normale(c.codice_paese)})
         if (resto == paese || (!regione.empty() && resto == regione + "," + paese)) return true;
     return !regione.empty() && resto == regione;
-}
-
-// Levenshtein's distance between two texts, byte by byte.
-std::size_t distanza(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> riga(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) riga[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonale = riga[0];
-        riga[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t sopra = riga[j];
-            riga[j] = std::min({riga[j] + 1, riga[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonale = sopra;
-        }
-    }
-    return riga[b.size()];
 }
 
 }  // namespace
@@ -164,7 +150,7 @@ std::variant<Citta, std::vector<std::string>> cerca_citta(std::string_view testo
     std::vector<std::tuple<std::size_t, long long, std::string>> vicine;
     for (std::size_t i = 0; i < l.citta.size(); ++i) {
         const std::string& nome = l.piegati[i];
-        const std::size_t d = nome.starts_with(p[0]) ? nome.size() > p[0].size() : distanza(nome, p[0]);
+        const std::size_t d = nome.starts_with(p[0]) ? nome.size() > p[0].size() : distanza_levenshtein(nome, p[0]);
         if (d <= std::max<std::size_t>(2, p[0].size() / 4))
             vicine.emplace_back(d, -static_cast<long long>(l.citta[i].popolazione), l.citta[i].descrizione());
     }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/distanza_testi.h"
 #include "app/zona_oraria/citta_zona.h"
 
 namespace quorvane {
@@ -131,22 +132,6 @@ std::string minuscolo(std::string_view testo) {
     return t;
 }
 
-// Levenshtein's distance between two texts.
-std::size_t distanza(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> riga(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) riga[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonale = riga[0];
-        riga[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t sopra = riga[j];
-            riga[j] = std::min({riga[j] + 1, riga[j - 1] + 1, diagonale + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonale = sopra;
-        }
-    }
-    return riga[b.size()];
-}
-
 // Every name there is: tzdata.zi's, else the zone files of the folder.
 std::vector<std::string> tutti_i_nomi(const fs::path& cartella) {
     std::vector<std::string> nomi;
@@ -228,7 +213,7 @@ std::optional<std::string> zona_piu_vicina(std::string_view nome, const fs::path
     std::size_t minima = 0;
     bool migliore_zona = false;
     for (const std::string& n : nomi) {
-        const std::size_t d = distanza(breve, minuscolo(n));
+        const std::size_t d = distanza_levenshtein(breve, minuscolo(n));
         const bool zona = !e.da_tzdata || e.zona_di.find(n)->second == n;
         if (!migliore || d < minima || (d == minima && zona && !migliore_zona)) {
             migliore = &n;
