@@ -17,6 +17,21 @@ pid=
 fine() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     rm -rf "$lavoro"
+    senza_orologi_morti
+}
+
+# libfaketime names a semaphore and a shared memory segment after the process
+# that loads it, and removes them only when that process exits normally: a
+# program these scripts end with a signal leaves them behind, and a later
+# program given the same id (process ids wrap at 32768 here) then cannot
+# start its clock. Those of processes no longer running are removed.
+senza_orologi_morti() {
+    local f id
+    for f in /dev/shm/faketime_shm_* /dev/shm/sem.faketime_sem_*; do
+        [ -e "$f" ] || continue
+        id=${f##*_}
+        kill -0 "$id" 2>/dev/null || rm -f "$f"
+    done
 }
 trap fine EXIT
 

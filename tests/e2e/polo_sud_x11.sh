@@ -18,14 +18,14 @@ calc=$2
 . "$(dirname "$0")/comune.sh"
 prova=south
 
-command -v faketime >/dev/null || fallito "faketime is not installed: tools/dipendenze.sh installs it"
-
-# faketime runs the program as its child and passes no signal on: the
-# program is ended by its own id, also when a check fails.
+# The program runs under libfaketime itself, not the faketime command, whose
+# semaphore, named by its own process id, outlives a run that is killed and
+# then refuses a later command given the same id. The program (and the
+# subshell that may wait for it) is ended by its id, also when a check fails.
 termina() {
-    local programma
     if [ -n "$pid" ]; then
-        programma=$(pgrep -P "$pid") && kill $programma
+        pkill -P "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     fi
     pid=
@@ -33,7 +33,6 @@ termina() {
 trap 'termina; fine' EXIT
 
 attendi_server
-precarica=$(ldd "$quorvane" | awk '/libasan/ {print $3}')
 
 # Sets stella_x and stella_y to where the star of hour angle $angolo stands in
 # view $1, looking to pole $2, on the unscaled window that covers the screen:
@@ -52,8 +51,10 @@ stella_della_vista() {
 controlla() {
     local vista=$1 polo=$2
     shift 2
-    TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$precarica" faketime -f '@2025-06-15 22:30:00' \
-        "$quorvane" --no-config --zone 0 --view "$vista" "$@" &
+    (
+        export TZ=UTC
+        con_orologio '2025-06-15 22:30:00' "$quorvane" --no-config --zone 0 --view "$vista" "$@"
+    ) &
     pid=$!
     attendi_finestra "window named Form1" --name '^Form1$'
     angolo_di_calc --no-config --date 2025-06-15 --time 22:30:00 --zone 0 "$@"
@@ -69,7 +70,7 @@ controlla() {
     [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "255,255,0" ] ||
         fallito "$*, view $vista: no yellow star at $stella_x,$stella_y (angolo_orario $angolo)"
     disco_della_stella "$schermata" '#FFFF00' "yellow pixels ($*, view $vista)"
-    pgrep -P "$pid" >/dev/null || fallito "$*, view $vista: the program under faketime ended by itself"
+    kill -0 "$pid" 2>/dev/null || fallito "$*, view $vista: the program under faketime ended by itself"
     termina
     # Its window gone before the next one opens.
     for _ in $(seq 100); do
