@@ -212,6 +212,12 @@ public:
     void calcola_posizione();
     // The next etched pattern in turn, and the recompute that draws it.
     void reticolo_seguente();
+    // A city chosen in the window, as --city gives it: its longitude in
+    // Text8 (longitudine, as testo_longitudine writes it) with Label30's
+    // "Milan (dalla città)", which a typed longitude takes away as the
+    // zone's; with the apparent place, its latitude for the refracted pole.
+    // The zone field and the clock's zone stay as they are. Recomputes.
+    void scegli_citta(const std::string& nome, const std::string& longitudine, double latitudine);
     Reticolo reticolo() const { return avvio_.reticolo; }
 
 private:
