@@ -122,6 +122,11 @@ std::string didascalia_longitudine_dal_fuso(const std::string& citta,
 std::string didascalia_longitudine_dalla_citta(const std::string& citta,
                                                const Traduttore& traduttore = senza_traduzione());
 
+// Ctrl+F's city search: what a screen reader says of its field.
+inline constexpr const char* nome_cerca_citta = QUORVANE_TESTO("Quorvane", "Cerca una città");
+inline constexpr const char* descrizione_cerca_citta =
+    QUORVANE_TESTO("Quorvane", "Scrivi il nome di una città, scegline una dall'elenco; Esc chiude");
+
 // The place, the time base and the view as the window shows them now: what
 // the preferences keep of the form.
 struct LuogoMostrato {

@@ -393,9 +393,8 @@ void Finestra::apri_cerca_citta() {
     cerca_->setGeometry(margine, margine, width() / 2, cerca_->sizeHint().height());
     if (tavolozza_ == Tavolozza::notte)
         cerca_->completamento()->popup()->setPalette(tavolozza_notturna(cerca_->palette(), QPalette::Base));
-    cerca_->apri(QString::fromStdString(traduttore_.testo(QUORVANE_TESTO("Quorvane", "Cerca una città"))),
-                 QString::fromStdString(traduttore_.testo(
-                     QUORVANE_TESTO("Quorvane", "Scrivi il nome di una città, scegline una dall'elenco; Esc chiude"))));
+    cerca_->apri(QString::fromStdString(traduttore_.testo(nome_cerca_citta)),
+                 QString::fromStdString(traduttore_.testo(descrizione_cerca_citta)));
 }
 
 void Finestra::avvia() {
