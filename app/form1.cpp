@@ -397,6 +397,19 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
     vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
 }
 
+void Form1::scegli_citta(const std::string& nome, const std::string& longitudine, double latitudine) {
+    // The field's change takes the caption away, as a typed longitude does: written after it.
+    vista_.imposta(Campo::longitudine, longitudine);
+    vista_.imposta_didascalia(Etichetta::citta_longitudine,
+                              didascalia_longitudine_dalla_citta(nome, vista_.traduttore()));
+    longitudine_dal_fuso_ = true;
+    if (s_.luogo_apparente) {
+        if (!s_.osservatore) s_.osservatore.emplace();
+        s_.osservatore->latitudine = latitudine;
+    }
+    calcola_posizione();
+}
+
 void Form1::reticolo_seguente() {
     avvio_.reticolo = quorvane::reticolo_seguente(avvio_.reticolo);
     // A caption of the pattern just left goes with it.

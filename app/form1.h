@@ -122,6 +122,11 @@ std::string didascalia_longitudine_dal_fuso(const std::string& citta,
 std::string didascalia_longitudine_dalla_citta(const std::string& citta,
                                                const Traduttore& traduttore = senza_traduzione());
 
+// Ctrl+F's city search: what a screen reader says of its field.
+inline constexpr const char* nome_cerca_citta = QUORVANE_TESTO("Quorvane", "Cerca una città");
+inline constexpr const char* descrizione_cerca_citta =
+    QUORVANE_TESTO("Quorvane", "Scrivi il nome di una città, scegline una dall'elenco; Esc chiude");
+
 // The place, the time base and the view as the window shows them now: what
 // the preferences keep of the form.
 struct LuogoMostrato {
@@ -212,6 +217,12 @@ public:
     void calcola_posizione();
     // The next etched pattern in turn, and the recompute that draws it.
     void reticolo_seguente();
+    // A city chosen in the window, as --city gives it: its longitude in
+    // Text8 (longitudine, as testo_longitudine writes it) with Label30's
+    // "Milan (dalla città)", which a typed longitude takes away as the
+    // zone's; with the apparent place, its latitude for the refracted pole.
+    // The zone field and the clock's zone stay as they are. Recomputes.
+    void scegli_citta(const std::string& nome, const std::string& longitudine, double latitudine);
     Reticolo reticolo() const { return avvio_.reticolo; }
 
 private:

@@ -236,6 +236,14 @@
         <translation>longitude of %1 (from the zone)</translation>
     </message>
     <message>
+        <source>Cerca una città</source>
+        <translation>Find a city</translation>
+    </message>
+    <message>
+        <source>Scrivi il nome di una città, scegline una dall&apos;elenco; Esc chiude</source>
+        <translation>Type a city&apos;s name and choose one from the list; Escape closes</translation>
+    </message>
+    <message>
         <source>%1 (dalla città)</source>
         <translation>%1 (from the city)</translation>
     </message>

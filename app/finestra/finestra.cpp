@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/finestra/finestra.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #endif
 
 #include "app/finestra/caratteri.h"
+#include "app/finestra/cerca_citta.h"
 #include "app/finestra/copia_immagine.h"
 #include "app/finestra/didascalia.h"
 #include "app/finestra/logo.h"
@@ -30,6 +33,7 @@
 #include "app/finestra/visione_notturna.h"
 #include "app/nomi_accessibili.h"
 #include "app/tabella_controlli.h"
+#include "app/zona_oraria/citta_zona.h"
 #include "display/twips.h"
 #include "entry/passi.h"
 
@@ -107,6 +111,8 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
             [this] { imposta_tavolozza(tavolozza_ == Tavolozza::notte ? Tavolozza::progetto : Tavolozza::notte); });
     auto* salva = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     connect(salva, &QShortcut::activated, this, [this] { salva_preferenze(); });
+    auto* cerca = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(cerca, &QShortcut::activated, this, [this] { apri_cerca_citta(); });
 
     // Live mode's wake-up, set by the form for each next second of its clock.
     sveglia_ = new QTimer(this);
@@ -357,6 +363,38 @@ void Finestra::salva_preferenze() {
     // Said aloud: the new description raises its own change; an alert too.
     QAccessibleEvent avviso(avviso_, QAccessible::Alert);
     QAccessible::updateAccessibility(&avviso);
+}
+
+void Finestra::apri_cerca_citta() {
+    if (!cerca_) {
+        cerca_ = new CercaCitta(
+            [this](const Citta& citta) {
+                form_.scegli_citta(citta.nome, testo_longitudine(citta.longitudine), citta.latitudine);
+                // Kept as --city would be: the city gives the longitude, and
+                // the latitude with the apparent place; the zone stays as it was given.
+                if (salvataggio_) {
+                    OpzioniComuni& avvio = salvataggio_->avvio;
+                    const bool zona = avvio.citta && avvio.citta->zona;
+                    const bool latitudine = avvio.apparente;
+                    avvio.citta = OpzioniComuni::LuogoCitta{citta, true, latitudine, zona};
+                    if (latitudine) {
+                        if (!avvio.osservatore) avvio.osservatore.emplace();
+                        avvio.osservatore->latitudine = citta.latitudine;
+                    }
+                }
+                ridisegna();
+            },
+            this);
+        cerca_->setFont(carattere_qt(carattere_finestra, scala_));
+        if (tavolozza_ == Tavolozza::notte) in_notturna(cerca_);
+    }
+    // Over the top of the window, above the reticle's caption row.
+    const int margine = qMax(2, width() / 100);
+    cerca_->setGeometry(margine, margine, width() / 2, cerca_->sizeHint().height());
+    if (tavolozza_ == Tavolozza::notte)
+        cerca_->completamento()->popup()->setPalette(tavolozza_notturna(cerca_->palette(), QPalette::Base));
+    cerca_->apri(QString::fromStdString(traduttore_.testo(nome_cerca_citta)),
+                 QString::fromStdString(traduttore_.testo(descrizione_cerca_citta)));
 }
 
 void Finestra::avvia() {

@@ -39,6 +39,7 @@ inline constexpr int durata_avviso_preferenze_ms = 6000;
 
 struct Controllo;
 class OpzioneAvvolta;
+class CercaCitta;
 
 class Finestra : public QWidget, public Vista {
 public:
@@ -62,6 +63,12 @@ public:
     // save's outcome shows in a caption above the reticle (Label26), which a
     // screen reader hears, for durata_avviso_preferenze_ms.
     void imposta_preferenze(SalvataggioPreferenze salvataggio) { salvataggio_ = std::move(salvataggio); }
+
+    // Ctrl+F: the field that finds a city, made at its first call and shown
+    // over the top of the window; a city chosen there sets the place
+    // (Form1::scegli_citta) and is what Ctrl+S keeps as `city`.
+    void apri_cerca_citta();
+    CercaCitta* cerca_citta() const { return cerca_; }
 
     Form1& form() { return form_; }
     const Form1& form() const { return form_; }
@@ -156,6 +163,7 @@ private:
     qreal rapporto_pixel_ = 1;
     std::function<void()> uscita_;
     std::optional<SalvataggioPreferenze> salvataggio_;
+    CercaCitta* cerca_ = nullptr;    // from the first Ctrl+F on
     QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
     QTimer* fine_avviso_ = nullptr;  // hides it
     TraduttoreQt traduttore_;

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "app/finestra/cerca_citta.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QStringListModel>
+#include <variant>
+
+namespace quorvane {
+
+CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genitore)
+    : QLineEdit(genitore), scelta_(std::move(scelta)) {
+    setObjectName(QStringLiteral("CercaCitta"));
+    setMaxLength(100);
+    modello_ = new QStringListModel(this);
+    completamento_ = new QCompleter(modello_, this);
+    // The list is already the matches, the most populous first: shown as it comes.
+    completamento_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completamento_->setCaseSensitivity(Qt::CaseInsensitive);
+    setCompleter(completamento_);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& testo) { offri(testo); });
+    connect(completamento_, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& testo) { scegli(testo); });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (!completamento_->popup()->isVisible()) scegli(text());
+    });
+    hide();
+}
+
+void CercaCitta::apri(const QString& nome_accessibile, const QString& descrizione) {
+    setAccessibleName(nome_accessibile);
+    setAccessibleDescription(descrizione);
+    setPlaceholderText(nome_accessibile);
+    if (!isVisible()) prima_ = QApplication::focusWidget();
+    clear();
+    modello_->setStringList({});
+    show();
+    raise();
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+void CercaCitta::offri(const QString& testo) {
+    QStringList righe;
+    const std::string cercato = testo.trimmed().toStdString();
+    if (!cercato.empty())
+        for (const Citta& c : citta_che_iniziano(cercato, citta_offerte))
+            righe << QString::fromStdString(c.descrizione());
+    modello_->setStringList(righe);
+    completamento_->complete();
+}
+
+void CercaCitta::scegli(const QString& testo) {
+    const auto trovata = cerca_citta(testo.trimmed().toStdString());
+    // An unknown name stays in the field, to be mended.
+    if (const auto* citta = std::get_if<Citta>(&trovata)) {
+        chiudi();
+        scelta_(*citta);
+    }
+}
+
+void CercaCitta::chiudi() {
+    hide();
+    if (prima_) prima_->setFocus(Qt::OtherFocusReason);
+}
+
+void CercaCitta::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        chiudi();
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+}  // namespace quorvane
