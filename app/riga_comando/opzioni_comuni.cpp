@@ -29,21 +29,21 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "The zone offset and legal time from the rules of an IANA zone\n"
          "(Europe/Rome) or the system's (\"system\": TZ, else\n"
          "/etc/localtime) at each instant. Not with --zone or --legal.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::zona},
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::vista},
         {Tema::luogo, "pole", "POLE",
          "north (default), Polaris; south, sigma Octantis; auto: the\n"
          "latitude's hemisphere (--latitude, --city, zone's city).\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::polo},
         {Tema::immagine, "reticle", "NAME",
          "The polar scope's etched pattern, to scale: plain (default);\n"
          "clock, year circles 2012, 2020, 2028 (south: the Octans stars);\n"
          "circles, 36'..44' (south 60'..70'); stars, with the companions.\n"
          "The dial's rim is 48' (225' for stars; south 270', circles 76').\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::reticolo},
         {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
@@ -66,13 +66,13 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::luogo, "city", "NAME",
          "The place and zone of a city of the GeoNames list (Milan,\n"
          "\"Perth, AU\"); --longitude, --latitude, --zone, --tz win.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::citta},
         {Tema::luogo, "gps", nullptr,
          "The longitude, and with --apparent the latitude, from gpsd's\n"
          "first 2D fix; the command line's win over it.\n",
          nullptr, Preferenza::letta},
         {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n", nullptr,
-         Preferenza::letta},
+         Preferenza::letta, Verifica::server},
         {Tema::luogo, "gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n",
          &limiti::attesa_gps, Preferenza::letta},
         {Tema::preferenze, "config", "FILE",
@@ -82,6 +82,34 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::generale, "version", nullptr, "Print the name, version, copyright and licence, then exit.\n"},
         {Tema::generale, "help", nullptr, "Show this text, then exit.\n"},
     };
+}
+
+std::vector<DefinizioneOpzione> opzioni_salvate_finestra() {
+    return {
+        {Tema::immagine, "dial", nullptr,
+         "Show under the reticle the star's clock reading on the reticle\n"
+         "of the view and its hour angle in hours and minutes, as\n"
+         "quorvane-calc reads them, at every recompute.\n",
+         nullptr, Preferenza::salvata},
+        {Tema::istante, "live", nullptr,
+         "Start in live mode: the date and time follow the clock, read\n"
+         "at each turn of its second (Ctrl+L switches it).\n",
+         nullptr, Preferenza::salvata},
+        {Tema::generale, "lang", "LANG",
+         "Show the window's captions, names and messages in LANG:\n"
+         "it, Italian (the default), en, English, or system: the first of\n"
+         "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
+         "it has, else Italian.\n",
+         nullptr, Preferenza::salvata, Verifica::lingua},
+    };
+}
+
+std::vector<DefinizioneOpzione> opzioni_con_preferenza() {
+    std::vector<DefinizioneOpzione> tutte;
+    for (const auto& elenco : {opzioni_comuni(), opzioni_salvate_finestra()})
+        for (const DefinizioneOpzione& d : elenco)
+            if (d.preferenza != Preferenza::nessuna) tutte.push_back(d);
+    return tutte;
 }
 
 std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOpzione> proprie) {

@@ -29,6 +29,10 @@ const char* titolo_tema(Tema tema);
 // the window stands.
 enum class Preferenza { nessuna, letta, salvata };
 
+// How the preferences file's value of an option is checked, beyond a switch's
+// true or false and a number's bounds (limite): as the option's own value is.
+enum class Verifica { nessuna, vista, polo, zona, server, lingua, reticolo, citta };
+
 struct DefinizioneOpzione {
     Tema tema;           // the topic it is listed under
     const char* nome;    // without the leading "--"
@@ -37,6 +41,7 @@ struct DefinizioneOpzione {
     // The bounds of the value, written in the help text where it has "{}".
     const Limite* limite = nullptr;
     Preferenza preferenza = Preferenza::nessuna;
+    Verifica verifica = Verifica::nessuna;
 };
 
 // The arguments after the program's name, byte for byte, in the form that
