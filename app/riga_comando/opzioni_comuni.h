@@ -69,6 +69,14 @@ struct OpzioniComuni {
     bool aiuto = false;
 };
 
+// What Ctrl+S writes from: the options as the window stands, and its own
+// --dial and --lang, when given (DefinizioneOpzione::da_salvare).
+struct StatoDaSalvare {
+    const OpzioniComuni& opzioni;
+    std::optional<bool> quadrante;
+    std::optional<std::string> lingua;
+};
+
 // For a line that asks for --help or --version (richiesta_informativa), the
 // options that say which, all else ignored; none for any other line.
 std::optional<OpzioniComuni> opzioni_richiesta(std::span<const std::string> argomenti);
