@@ -25,21 +25,6 @@ const DefinizioneOpzione opzioni_proprie[] = {
      "Open the window W x H pixels large, as a screen of that\n"
      "size shows it, in place of the whole screen (each {}).\n",
      &limiti::lato_immagine},
-    {Tema::immagine, "dial", nullptr,
-     "Show under the reticle the star's clock reading on the reticle\n"
-     "of the view and its hour angle in hours and minutes, as\n"
-     "quorvane-calc reads them, at every recompute.\n",
-     nullptr, Preferenza::salvata},
-    {Tema::istante, "live", nullptr,
-     "Start in live mode: the date and time follow the clock, read\n"
-     "at each turn of its second (Ctrl+L switches it).\n",
-     nullptr, Preferenza::salvata},
-    {Tema::generale, "lang", "LANG",
-     "Show the window's captions, names and messages in LANG:\n"
-     "it, Italian (the default), en, English, or system: the first of\n"
-     "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
-     "it has, else Italian.\n",
-     nullptr, Preferenza::salvata},
 };
 
 // Qt's own command-line options, as QGuiApplication and QApplication read them
@@ -67,7 +52,11 @@ bool con_uguale(std::string_view a) {
 
 }  // namespace
 
-std::vector<DefinizioneOpzione> opzioni_finestra() { return con_opzioni_comuni(opzioni_proprie); }
+std::vector<DefinizioneOpzione> opzioni_finestra() {
+    std::vector<DefinizioneOpzione> proprie(std::begin(opzioni_proprie), std::end(opzioni_proprie));
+    for (const DefinizioneOpzione& d : opzioni_salvate_finestra()) proprie.push_back(d);
+    return con_opzioni_comuni(proprie);
+}
 
 std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vector<std::string>& argomenti) {
     OpzioniFinestra o;

@@ -15,76 +15,55 @@
 namespace quorvane {
 namespace {
 
-enum class TipoVoce { numero, interruttore, vista, polo, zona, server, lingua, reticolo, citta };
-
-struct ChiavePreferenze {
-    std::string_view nome;
-    TipoVoce tipo;
-    const Limite* limite = nullptr;  // of a number
-};
-
-// Every key the file may hold, whichever program takes it.
-constexpr ChiavePreferenze chiavi[] = {
-    {"longitude", TipoVoce::numero, &limiti::longitudine},
-    {"zone", TipoVoce::numero, &limiti::fuso},
-    {"legal", TipoVoce::interruttore},
-    {"tz", TipoVoce::zona},
-    {"view", TipoVoce::vista},
-    {"pole", TipoVoce::polo},
-    {"reticle", TipoVoce::reticolo},
-    {"night", TipoVoce::interruttore},
-    {"apparent", TipoVoce::interruttore},
-    {"latitude", TipoVoce::numero, &limiti::latitudine},
-    {"pressure", TipoVoce::numero, &limiti::pressione},
-    {"temperature", TipoVoce::numero, &limiti::temperatura},
-    {"dial", TipoVoce::interruttore},
-    {"gps", TipoVoce::interruttore},
-    {"gps-server", TipoVoce::server},
-    {"gps-wait", TipoVoce::numero, &limiti::attesa_gps},
-    {"live", TipoVoce::interruttore},
-    {"lang", TipoVoce::lingua},
-    {"city", TipoVoce::citta},
-};
-
-const ChiavePreferenze* chiave(std::string_view nome) {
-    const auto trovata =
-        std::find_if(std::begin(chiavi), std::end(chiavi), [&](const auto& c) { return c.nome == nome; });
-    return trovata == std::end(chiavi) ? nullptr : trovata;
+// Every key the file may hold, whichever program takes it: the options declared preferences.
+const std::vector<DefinizioneOpzione>& chiavi() {
+    static const std::vector<DefinizioneOpzione> tutte = opzioni_con_preferenza();
+    return tutte;
 }
 
+const DefinizioneOpzione* chiave(std::string_view nome) {
+    const auto& tutte = chiavi();
+    const auto trovata = std::find_if(tutte.begin(), tutte.end(), [&](const auto& c) { return c.nome == nome; });
+    return trovata == tutte.end() ? nullptr : &*trovata;
+}
+
+bool interruttore(const DefinizioneOpzione& c) { return c.valore == nullptr; }
+
 // The value's fault, or none.
-std::optional<std::string> difetto(const ChiavePreferenze& c, const std::string& valore) {
-    switch (c.tipo) {
-        case TipoVoce::numero: {
-            auto numero = numero_entro(*c.limite, valore);
-            if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
-            return std::nullopt;
-        }
-        case TipoVoce::interruttore:
-            if (valore == "true" || valore == "false") return std::nullopt;
-            return citato(valore) + " must be true or false";
-        case TipoVoce::vista:
+std::optional<std::string> difetto(const DefinizioneOpzione& c, const std::string& valore) {
+    if (interruttore(c)) {
+        if (valore == "true" || valore == "false") return std::nullopt;
+        return citato(valore) + " must be true or false";
+    }
+    if (c.limite) {
+        auto numero = numero_entro(*c.limite, valore);
+        if (auto* errore = std::get_if<std::string>(&numero)) return std::move(*errore);
+        return std::nullopt;
+    }
+    switch (c.verifica) {
+        case Verifica::nessuna: return std::nullopt;
+        case Verifica::vista:
             if (visione_da_testo(valore)) return std::nullopt;
             return "view " + citato(valore) + " must be 1, 2 or 3";
-        case TipoVoce::polo:
+        case Verifica::polo:
             if (polo_da_testo(valore) || valore == "auto") return std::nullopt;
             return polo_rifiutato(valore);
-        case TipoVoce::zona: {
+        case Verifica::zona: {
             if (valore.empty()) return std::string("a zone name, or \"system\", is needed");
             auto zona = ZonaOraria::apri(valore);
             if (auto* errore = std::get_if<std::string>(&zona)) return std::move(*errore);
             return std::nullopt;
         }
-        case TipoVoce::server:
+        case Verifica::server:
             if (server_da_testo(valore)) return std::nullopt;
             return citato(valore) + " must be HOST:PORT, such as localhost:2947";
-        case TipoVoce::reticolo:
+        case Verifica::reticolo:
             if (reticolo_da_nome(valore)) return std::nullopt;
             return reticolo_rifiutato(valore);
-        case TipoVoce::lingua:
+        case Verifica::lingua:
             if (lingua_da_testo(valore) || valore == "system") return std::nullopt;
             return lingua_rifiutata(valore);
-        case TipoVoce::citta: {
+        case Verifica::citta: {
             auto trovata = cerca_citta(valore);
             if (auto* vicine = std::get_if<std::vector<std::string>>(&trovata))
                 return citta_sconosciuta(valore, *vicine);
@@ -126,7 +105,7 @@ bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view no
 
 std::vector<DescrizioneChiave> chiavi_preferenze() {
     std::vector<DescrizioneChiave> tutte;
-    for (const ChiavePreferenze& c : chiavi) tutte.push_back({c.nome, c.tipo == TipoVoce::interruttore, c.limite});
+    for (const DefinizioneOpzione& c : chiavi()) tutte.push_back({c.nome, interruttore(c), c.limite});
     return tutte;
 }
 
@@ -178,7 +157,7 @@ std::variant<SceltaPreferenze, std::string> scegli_preferenze(const std::vector<
 
 std::optional<std::string> controlla_voce(const std::string& percorso, const VocePreferenze& voce) {
     const std::string luogo = luogo_preferenze(percorso, voce.riga) + ": key " + citato(voce.chiave);
-    const ChiavePreferenze* c = chiave(voce.chiave);
+    const DefinizioneOpzione* c = chiave(voce.chiave);
     // The keys are too many to list in one line a caption can show: the manual has them.
     if (!c) return luogo + " is not a preference (the keys are long options' names: see PREFERENCES in the manual)";
     if (auto errore = difetto(*c, voce.valore)) return luogo + ": " + *errore;
@@ -236,7 +215,7 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
     // command line nor by the file, waits in the file for a run that has it.
     const auto in_vigore = [&](std::string_view nome) {
         return nomina(argomenti, nome) || std::any_of(prese.begin(), prese.end(), [&](const VocePreferenze* v) {
-                   return v->chiave == nome && (chiave(nome)->tipo != TipoVoce::interruttore || v->valore == "true");
+                   return v->chiave == nome && (!interruttore(*chiave(nome)) || v->valore == "true");
                });
     };
     const auto in_attesa = [&](std::string_view nome) {
@@ -249,7 +228,7 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
         const VocePreferenze& voce = *v;
         if (in_attesa(voce.chiave)) continue;
         if (!nomina(argomenti, voce.chiave)) riga.chiavi_dal_file.push_back(voce.chiave);
-        if (chiave(voce.chiave)->tipo == TipoVoce::interruttore) {
+        if (interruttore(*chiave(voce.chiave))) {
             if (voce.valore == "true") riga.argomenti.push_back("--" + voce.chiave);
         } else {
             riga.argomenti.push_back("--" + voce.chiave + "=" + voce.valore);

@@ -20,51 +20,6 @@
 namespace quorvane {
 namespace {
 
-std::optional<std::string> interruttore(bool acceso) { return acceso ? "true" : "false"; }
-
-std::optional<std::string> numero_di(const OpzioniComuni& o, double Osservatore::*campo) {
-    if (!o.osservatore) return std::nullopt;
-    return testo_breve((*o.osservatore).*campo);
-}
-
-std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*campo) {
-    if (!o.osservatore) return std::nullopt;
-    return testo_breve(o.osservatore->aria.*campo);
-}
-
-// Each key that Ctrl+S writes, with its value as the options stand; none
-// takes the key out of the file. A further option of the window is kept by
-// one more row here.
-struct ChiaveSalvata {
-    std::string_view chiave;
-    std::optional<std::string> (*valore)(const OpzioniComuni&);
-    // Without a value the key stays as the file has it, for a run where it applies.
-    bool resta = false;
-};
-// clang-format off
-constexpr ChiaveSalvata chiavi_salvate[] = {
-    {"longitude", [](const OpzioniComuni& o) { return o.citta && o.citta->longitudine ? std::nullopt : o.longitudine; }},
-    // With --tz the zone's rules give the zone and legal time: neither is kept.
-    {"zone",      [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : o.fuso; }},
-    {"legal",     [](const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : interruttore(o.legale); }},
-    {"tz",        [](const OpzioniComuni& o) { return o.citta && o.citta->zona ? std::nullopt : o.fuso_iana; }},
-    {"view",      [](const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }},
-    // The north is the default: its file stays as it was without the key.
-    {"pole",      [](const OpzioniComuni& o) { return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }},
-    {"reticle",   [](const OpzioniComuni& o) { return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }},
-    {"night",     [](const OpzioniComuni& o) { return interruttore(o.notte); }},
-    {"apparent",  [](const OpzioniComuni& o) { return interruttore(o.apparente); }},
-    // The observer's air goes with the latitude; without one, it waits in the file.
-    {"latitude",    [](const OpzioniComuni& o) { return o.citta && o.citta->latitudine ? std::nullopt : numero_di(o, &Osservatore::latitudine); }},
-    {"pressure",    [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::pressione_hpa); }, true},
-    {"temperature", [](const OpzioniComuni& o) { return aria_di(o, &Atmosfera::temperatura_c); }, true},
-    // Kept while live, and taken out otherwise: a file that never had it keeps none.
-    {"live",        [](const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }},
-    // The city's place is the city's to give again: none of it is kept as the user's own.
-    {"city",        [](const OpzioniComuni& o) { return o.citta ? std::optional(o.citta->citta.descrizione()) : std::nullopt; }},
-};
-// clang-format on
-
 // The fields a user types into, named as the window names them.
 const char* nome_del_campo(std::string_view chiave) {
     if (chiave == "longitude") return QUORVANE_TESTO("Quorvane", "la longitudine");
@@ -260,16 +215,17 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
 VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante,
                               std::optional<std::string> lingua) {
     VociDaSalvare voci;
-    for (const ChiaveSalvata& c : chiavi_salvate) {
+    const StatoDaSalvare stato{opzioni, quadrante, std::move(lingua)};
+    // Each key that Ctrl+S writes, with its value as the options stand.
+    for (const DefinizioneOpzione& d : opzioni_con_preferenza()) {
+        if (d.preferenza != Preferenza::salvata) continue;
         // A pole the latitude chose stays the file's, whatever that was.
-        if (c.chiave == "pole" && opzioni.polo_automatico) continue;
-        if (auto valore = c.valore(opzioni))
-            voci.imposte.push_back({std::string(c.chiave), std::move(*valore)});
-        else if (!c.resta)
-            voci.tolte.emplace_back(c.chiave);
+        if (std::string_view(d.nome) == "pole" && opzioni.polo_automatico) continue;
+        if (auto valore = d.da_salvare(stato))
+            voci.imposte.push_back({d.nome, std::move(*valore)});
+        else if (!d.resta)
+            voci.tolte.emplace_back(d.nome);
     }
-    if (quadrante) voci.imposte.push_back({"dial", *interruttore(*quadrante)});
-    if (lingua) voci.imposte.push_back({"lang", std::move(*lingua)});
     return voci;
 }
 

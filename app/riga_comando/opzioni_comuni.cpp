@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/riga_comando/opzioni_comuni.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/riga_comando/citazione.h"
@@ -10,69 +11,114 @@
 
 namespace quorvane {
 
+namespace {
+
+// The values Ctrl+S writes, each of its option's declaration below.
+namespace salvato {
+
+std::optional<std::string> interruttore(bool acceso) { return acceso ? "true" : "false"; }
+
+std::optional<std::string> numero_di(const OpzioniComuni& o, double Osservatore::*campo) {
+    if (!o.osservatore) return std::nullopt;
+    return testo_breve((*o.osservatore).*campo);
+}
+
+std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*campo) {
+    if (!o.osservatore) return std::nullopt;
+    return testo_breve(o.osservatore->aria.*campo);
+}
+
+// clang-format off
+std::optional<std::string> longitudine(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->longitudine ? std::nullopt : o.longitudine; }
+// With --tz the zone's rules give the zone and legal time: neither is kept.
+std::optional<std::string> fuso(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.fuso_iana ? std::nullopt : o.fuso; }
+std::optional<std::string> legale(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.fuso_iana ? std::nullopt : interruttore(o.legale); }
+std::optional<std::string> fuso_iana(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->zona ? std::nullopt : o.fuso_iana; }
+std::optional<std::string> visione(const StatoDaSalvare& s) { return std::to_string(static_cast<int>(s.opzioni.visione)); }
+// The north is the default: its file stays as it was without the key.
+std::optional<std::string> polo(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }
+std::optional<std::string> reticolo(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }
+std::optional<std::string> notte(const StatoDaSalvare& s) { return interruttore(s.opzioni.notte); }
+std::optional<std::string> apparente(const StatoDaSalvare& s) { return interruttore(s.opzioni.apparente); }
+// The observer's air goes with the latitude; without one, it waits in the file.
+std::optional<std::string> latitudine(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->latitudine ? std::nullopt : numero_di(o, &Osservatore::latitudine); }
+std::optional<std::string> pressione(const StatoDaSalvare& s) { return aria_di(s.opzioni, &Atmosfera::pressione_hpa); }
+std::optional<std::string> temperatura(const StatoDaSalvare& s) { return aria_di(s.opzioni, &Atmosfera::temperatura_c); }
+// The city's place is the city's to give again: none of it is kept as the user's own.
+std::optional<std::string> citta(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta ? std::optional(o.citta->citta.descrizione()) : std::nullopt; }
+std::optional<std::string> quadrante(const StatoDaSalvare& s) { return s.quadrante ? interruttore(*s.quadrante) : std::nullopt; }
+// Kept while live, and taken out otherwise: a file that never had it keeps none.
+std::optional<std::string> tempo_reale(const StatoDaSalvare& s) { return s.opzioni.tempo_reale ? interruttore(true) : std::nullopt; }
+std::optional<std::string> lingua(const StatoDaSalvare& s) { return s.lingua; }
+// clang-format on
+
+}  // namespace salvato
+}  // namespace
+
 std::vector<DefinizioneOpzione> opzioni_comuni() {
     return {
         {Tema::luogo, "longitude", "DEG",
          "Observer's longitude in degrees, east positive, {}.\n"
          "Without it, --tz gives that of the zone's principal city\n"
          "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
-         &limiti::longitudine, Preferenza::salvata},
+         &limiti::longitudine, Preferenza::salvata, Verifica::nessuna, &salvato::longitudine},
         {Tema::istante, "zone", "HOURS",
          "Time-zone offset of the clock from Universal Time in hours,\n"
          "east positive, {} (5.5 for half an hour). Not with --tz.\n",
-         &limiti::fuso, Preferenza::salvata},
+         &limiti::fuso, Preferenza::salvata, Verifica::nessuna, &salvato::fuso},
         {Tema::istante, "legal", nullptr,
          "The clock shows legal (daylight-saving) time, one hour ahead\n"
          "of the zone's; without it, solar time. Not with --tz.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::legale},
         {Tema::istante, "tz", "NAME|system",
          "The zone offset and legal time from the rules of an IANA zone\n"
          "(Europe/Rome) or the system's (\"system\": TZ, else\n"
          "/etc/localtime) at each instant. Not with --zone or --legal.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::zona, &salvato::fuso_iana},
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::vista, &salvato::visione},
         {Tema::luogo, "pole", "POLE",
          "north (default), Polaris; south, sigma Octantis; auto: the\n"
          "latitude's hemisphere (--latitude, --city, zone's city).\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::polo, &salvato::polo},
         {Tema::immagine, "reticle", "NAME",
          "The polar scope's etched pattern, to scale: plain (default);\n"
          "clock, year circles 2012, 2020, 2028 (south: the Octans stars);\n"
          "circles, 36'..44' (south 60'..70'); stars, with the companions.\n"
          "The dial's rim is 48' (225' for stars; south 270', circles 76').\n",
-         nullptr, Preferenza::salvata},
-        {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::reticolo, &salvato::reticolo},
+        {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata,
+         Verifica::nessuna, &salvato::notte},
         {Tema::luogo_apparente, "apparent", nullptr,
          "Polaris's apparent place of date (ERFA, IAU 2006/2000A,\n"
          "Hipparcos; Gaia DR3 for sigma Octantis) beside the method's\n"
          "mean place; local dates in the years 1800..2200 only.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::apparente},
         {Tema::luogo_apparente, "latitude", "DEG",
          "The observer's geodetic latitude, {}, north positive:\n"
          "the observed place, refraction included, about the true pole.\n"
          "Brings --apparent with it.\n",
-         &limiti::latitudine, Preferenza::salvata},
+         &limiti::latitudine, Preferenza::salvata, Verifica::nessuna, &salvato::latitudine},
         {Tema::luogo_apparente, "pressure", "HPA",
          "With --latitude: air pressure at the observer, {};\n"
          "default 1013.25 (standard atmosphere). 0: no air.\n",
-         &limiti::pressione, Preferenza::salvata},
+         &limiti::pressione, Preferenza::salvata, Verifica::nessuna, &salvato::pressione, true},
         {Tema::luogo_apparente, "temperature", "C",
          "With --latitude: air temperature at the observer, {};\n"
          "default 15 (standard atmosphere).\n",
-         &limiti::temperatura, Preferenza::salvata},
+         &limiti::temperatura, Preferenza::salvata, Verifica::nessuna, &salvato::temperatura, true},
         {Tema::luogo, "city", "NAME",
          "The place and zone of a city of the GeoNames list (Milan,\n"
          "\"Perth, AU\"); --longitude, --latitude, --zone, --tz win.\n",
-         nullptr, Preferenza::salvata},
+         nullptr, Preferenza::salvata, Verifica::citta, &salvato::citta},
         {Tema::luogo, "gps", nullptr,
          "The longitude, and with --apparent the latitude, from gpsd's\n"
          "first 2D fix; the command line's win over it.\n",
          nullptr, Preferenza::letta},
         {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n", nullptr,
-         Preferenza::letta},
+         Preferenza::letta, Verifica::server},
         {Tema::luogo, "gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n",
          &limiti::attesa_gps, Preferenza::letta},
         {Tema::preferenze, "config", "FILE",
@@ -82,6 +128,40 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::generale, "version", nullptr, "Print the name, version, copyright and licence, then exit.\n"},
         {Tema::generale, "help", nullptr, "Show this text, then exit.\n"},
     };
+}
+
+std::vector<DefinizioneOpzione> opzioni_salvate_finestra() {
+    return {
+        {Tema::istante, "live", nullptr,
+         "Start in live mode: the date and time follow the clock, read\n"
+         "at each turn of its second (Ctrl+L switches it).\n",
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::tempo_reale},
+        {Tema::immagine, "dial", nullptr,
+         "Show under the reticle the star's clock reading on the reticle\n"
+         "of the view and its hour angle in hours and minutes, as\n"
+         "quorvane-calc reads them, at every recompute.\n",
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::quadrante, true},
+        {Tema::generale, "lang", "LANG",
+         "Show the window's captions, names and messages in LANG:\n"
+         "it, Italian (the default), en, English, or system: the first of\n"
+         "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
+         "it has, else Italian.\n",
+         nullptr, Preferenza::salvata, Verifica::lingua, &salvato::lingua, true},
+    };
+}
+
+std::vector<DefinizioneOpzione> opzioni_con_preferenza() {
+    std::vector<DefinizioneOpzione> tutte;
+    for (const auto& elenco : {opzioni_comuni(), opzioni_salvate_finestra()})
+        for (const DefinizioneOpzione& d : elenco)
+            if (d.preferenza != Preferenza::nessuna) tutte.push_back(d);
+    // This is the order in which Ctrl+S adds the keys a file lacks; files
+    // written so far have live mode before the city, which it keeps.
+    const auto nominata = [&](std::string_view nome) {
+        return std::find_if(tutte.begin(), tutte.end(), [&](const auto& d) { return d.nome == nome; });
+    };
+    std::rotate(nominata("city"), nominata("live"), std::next(nominata("live")));
+    return tutte;
 }
 
 std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOpzione> proprie) {

@@ -26,6 +26,14 @@ namespace quorvane {
 // --no-config, --version, --help.
 std::vector<DefinizioneOpzione> opzioni_comuni();
 
+// The window's own options that the preferences file keeps, which the
+// file's reader knows too: --dial, --live, --lang.
+std::vector<DefinizioneOpzione> opzioni_salvate_finestra();
+
+// Every option of either program declared a preference, each once: the keys
+// the preferences file may hold.
+std::vector<DefinizioneOpzione> opzioni_con_preferenza();
+
 // A program's own options, then the shared ones: the whole table of its command line.
 std::vector<DefinizioneOpzione> con_opzioni_comuni(std::span<const DefinizioneOpzione> proprie);
 
@@ -59,6 +67,14 @@ struct OpzioniComuni {
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;
+};
+
+// What Ctrl+S writes from: the options as the window stands, and its own
+// --dial and --lang, when given (DefinizioneOpzione::da_salvare).
+struct StatoDaSalvare {
+    const OpzioniComuni& opzioni;
+    std::optional<bool> quadrante;
+    std::optional<std::string> lingua;
 };
 
 // For a line that asks for --help or --version (richiesta_informativa), the

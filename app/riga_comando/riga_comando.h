@@ -23,11 +23,17 @@ enum class Tema { istante, serie, luogo, luogo_apparente, uscita, immagine, pref
 // "Preferences", "General": the heading of the topic's options.
 const char* titolo_tema(Tema tema);
 
+struct StatoDaSalvare;
+
 // One option: "--nome VALORE", or a switch "--nome" when valore is null.
 // What the preferences file does with an option: nothing; a key of the
 // option's name that the file may give; or one that Ctrl+S also writes, as
 // the window stands.
 enum class Preferenza { nessuna, letta, salvata };
+
+// How the preferences file's value of an option is checked, beyond a switch's
+// true or false and a number's bounds (limite): as the option's own value is.
+enum class Verifica { nessuna, vista, polo, zona, server, lingua, reticolo, citta };
 
 struct DefinizioneOpzione {
     Tema tema;           // the topic it is listed under
@@ -37,6 +43,12 @@ struct DefinizioneOpzione {
     // The bounds of the value, written in the help text where it has "{}".
     const Limite* limite = nullptr;
     Preferenza preferenza = Preferenza::nessuna;
+    Verifica verifica = Verifica::nessuna;
+    // For one that Ctrl+S writes: its value as the window stands; none takes
+    // the key out of the file, or with `resta` leaves it as the file has it,
+    // for a run where it applies.
+    std::optional<std::string> (*da_salvare)(const StatoDaSalvare&) = nullptr;
+    bool resta = false;
 };
 
 // The arguments after the program's name, byte for byte, in the form that
