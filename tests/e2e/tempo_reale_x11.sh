@@ -58,6 +58,11 @@ ferma() {
 campo() {
     local testo=
     for _ in $(seq 10); do
+        # A mark on the clipboard first: a copy the window has not yet made
+        # (the sanitizers make it slow) then reads as no number, not as the
+        # field read before. xclip serves the mark once and ends, or ends when
+        # the window takes the clipboard.
+        printf x | xclip -selection clipboard -i -loops 1 2>/dev/null
         xdotool mousemove $(($1 / 15)) $(($2 / 15)) click 1 key ctrl+a ctrl+c
         sleep 0.05
         testo=$(xclip -selection clipboard -o 2>/dev/null | tr -d ' ') || true
