@@ -26,7 +26,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
     if (!opzioni.serie)
         return [&opzioni, richiesta](const Calcolo& calcolo) {
             RichiestaImmagine r = richiesta(calcolo);
-            r.testi = testi_png(calcolo, campi_uscita(opzioni), r, std::time(nullptr));
+            r.testi = testi_png(calcolo, campi_uscita(opzioni), r, istante_di_creazione());
             return disegna_png(file_programma_immagine(), r, opzioni.pdf ? *opzioni.pdf : *opzioni.png);
         };
     // A series: its track, drawn once the series is written; the texts of its first instant.
@@ -40,7 +40,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
             RichiestaImmagine r = richiesta(calcolo);
             serie->raccolta.aggiungi(calcolo, r.angolo_orario);
             if (!serie->prima) {
-                r.testi = testi_png(calcolo, campi_uscita(opzioni), r, std::time(nullptr));
+                r.testi = testi_png(calcolo, campi_uscita(opzioni), r, istante_di_creazione());
                 serie->prima = std::move(r);
             }
             return EsitoEsecuzione{};

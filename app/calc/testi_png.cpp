@@ -2,7 +2,10 @@
 #include "app/calc/testi_png.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "app/calc/esecuzione.h"
@@ -54,6 +57,16 @@ std::string data_rfc_1123(std::int64_t ut_secondi) {
     std::snprintf(testo, sizeof testo, "%s, %02d %s %04d %02d:%02d:%02d GMT", giorni[utc.tm_wday], utc.tm_mday,
                   mesi[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
     return testo;
+}
+
+std::int64_t istante_di_creazione() {
+    if (const char* epoca = std::getenv("SOURCE_DATE_EPOCH"); epoca != nullptr && *epoca != '\0') {
+        std::int64_t secondi = 0;
+        const char* fine = epoca + std::strlen(epoca);
+        const auto [dove, errore] = std::from_chars(epoca, fine, secondi);
+        if (errore == std::errc() && dove == fine && secondi >= 0) return secondi;
+    }
+    return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 std::vector<std::pair<std::string, std::string>> testi_png(const Calcolo& c, const std::vector<CampoUscita>& campi,

@@ -52,4 +52,9 @@ std::vector<std::pair<std::string, std::string>> testi_istante_mostrato(const Op
 // "Sun, 03 Jan 2027 05:14:09 GMT".
 std::string data_rfc_1123(std::int64_t ut_secondi);
 
+// The picture's "Creation Time": now, or SOURCE_DATE_EPOCH when it holds a
+// whole number of seconds, so that a picture made twice can be the same file
+// (https://reproducible-builds.org/specs/source-date-epoch/).
+std::int64_t istante_di_creazione();
+
 }  // namespace quorvane

@@ -111,7 +111,7 @@ int salva_schermata(Finestra& finestra, const std::string& file, const OpzioniCo
     // What the picture shows, in its text chunks, as quorvane-calc --png tells it.
     for (const auto& [chiave, testo] :
          testi_istante_mostrato(comuni, finestra.form().stato().istante, finestra.form().stato().luogo,
-                                schermata.width(), schermata.height(), std::time(nullptr)))
+                                schermata.width(), schermata.height(), istante_di_creazione()))
         schermata.setText(QString::fromStdString(chiave), QString::fromStdString(testo));
     if (const auto motivo = scrivi_png(schermata, percorso)) {
         std::fprintf(stderr, "quorvane: cannot write the screenshot to %s: %s\n",

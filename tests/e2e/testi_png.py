@@ -55,7 +55,8 @@ def testi(png):
 
 
 def esegui(comando, **ambiente):
-    r = subprocess.run(comando, capture_output=True, env=dict(os.environ, TZ="UTC", **ambiente))
+    fuori = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+    r = subprocess.run(comando, capture_output=True, env=dict(fuori, TZ="UTC", **ambiente))
     if r.returncode != 0:
         sys.exit(f"FAIL (testi_png): {' '.join(comando)} ended with status {r.returncode}: {r.stderr.decode()}")
     return r.stdout
@@ -142,6 +143,25 @@ def main():
         if tratto not in t.get("Title", "") or f"Track of {len(documenti)} instants {tratto}" not in t.get("Description", ""):
             errori.append(f"track: {t.get('Title')!r} / {t.get('Description')!r} do not name it {tratto}")
         print("ok: a track")
+        # SOURCE_DATE_EPOCH is the creation time of both programs' pictures, so
+        # that the same picture made twice is the same file; a value that is no
+        # whole number of seconds is not taken.
+        for epoca, atteso in [("1750000000", "Sun, 15 Jun 2025 15:06:40 GMT"), ("soon", None)]:
+            for programma in ("quorvane-calc", "quorvane"):
+                file = os.path.join(lavoro, "epoch.png")
+                if programma == "quorvane-calc":
+                    esegui([calc, "--no-config", "--zone", "0", "--png", file], SOURCE_DATE_EPOCH=epoca)
+                else:
+                    esegui([finestra, "--no-config", "--zone", "0", "--screenshot", file], SOURCE_DATE_EPOCH=epoca,
+                           QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=os.path.join(lavoro, "config"),
+                           XDG_CACHE_HOME=os.path.join(lavoro, "cache"))
+                with open(file, "rb") as f:
+                    creato = testi(f.read()).get("Creation Time")
+                if atteso is not None and creato != atteso:
+                    errori.append(f"{programma}, SOURCE_DATE_EPOCH={epoca}: created {creato!r}, not {atteso!r}")
+                if atteso is None and (creato is None or creato.endswith(" 1970 00:00:00 GMT")):
+                    errori.append(f"{programma}, SOURCE_DATE_EPOCH={epoca}: created {creato!r}")
+        print("ok: SOURCE_DATE_EPOCH")
     if errori:
         sys.exit("FAIL (testi_png): " + "\n".join(errori))
 

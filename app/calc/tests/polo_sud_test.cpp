@@ -54,9 +54,11 @@ TEST(EseguibilePoloSud, NorthIsTheProgramWithoutTheOption) {
         EXPECT_EQ(nord.uscita, senza.uscita);
         EXPECT_EQ(nord.errori, senza.errori);
     }
+    // The same creation time in both, which each picture names.
     const auto a = prova::temporaneo("polo_senza.png"), b = prova::temporaneo("polo_nord.png");
-    ASSERT_EQ(prova::esegui(con(istante, {"--view", "2", "--png", a.string()})).stato, 0);
-    ASSERT_EQ(prova::esegui(con(istante, {"--view", "2", "--pole=north", "--png", b.string()})).stato, 0);
+    const std::string epoca = "SOURCE_DATE_EPOCH=1750000000";
+    ASSERT_EQ(prova::esegui(con(istante, {"--view", "2", "--png", a.string()}), epoca).stato, 0);
+    ASSERT_EQ(prova::esegui(con(istante, {"--view", "2", "--pole=north", "--png", b.string()}), epoca).stato, 0);
     EXPECT_EQ(contenuto(a), contenuto(b));
     std::filesystem::remove(a);
     std::filesystem::remove(b);
