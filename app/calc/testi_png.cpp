@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/testi_png.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
