@@ -54,7 +54,7 @@ std::string data_rfc_1123(std::int64_t ut_secondi);
 
 // The picture's "Creation Time": now, or SOURCE_DATE_EPOCH when it holds a
 // whole number of seconds, so that a picture made twice can be the same file
-// (https://reproducible-builds.org/specs/source-date-epoch/).
+// (the reproducible-builds convention).
 std::int64_t istante_di_creazione();
 
 }  // namespace quorvane

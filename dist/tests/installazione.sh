@@ -100,7 +100,7 @@ for programma in quorvane quorvane-calc; do
     [ "$detto" = "$programma (Quorvane) $versione" ] ||
         fallito "the installed $programma --version begins \"$detto\", not \"$programma (Quorvane) $versione\""
 done
-"$prefisso/bin/quorvane" --help | grep -q -- --screenshot || fallito "the installed quorvane --help fails"
+grep -q -- --screenshot <<<"$("$prefisso/bin/quorvane" --help)" || fallito "the installed quorvane --help fails"
 uscita=$("$prefisso/bin/quorvane-calc" --date 2025-06-15 --time 22:30:00 --json) ||
     fallito "the installed quorvane-calc fails"
 grep -q '"ra_deg"' <<<"$uscita" || fallito "the installed quorvane-calc printed: $uscita"

@@ -21,7 +21,10 @@ for programma in quorvane quorvane-calc; do
     [ ! -s "$lavoro/avvisi" ] || fallito "man -l warns on $programma.1: $(cat "$lavoro/avvisi")"
     [ -n "$testo" ] || fallito "man -l renders nothing for $programma.1"
 
-    intestazione=$(zcat "$pagina" | grep -m 1 '^\.TH')
+    # awk reads the page to its end: a reader that stopped at the first match
+    # would leave zcat writing into a closed pipe, which pipefail makes a
+    # failure with no message.
+    intestazione=$(zcat "$pagina" | awk '/^\.TH/ && !visto { print; visto = 1 }')
     grep -qF "\"quorvane $versione\"" <<<"$intestazione" ||
         fallito "the page $programma.1 does not carry the version $versione: $intestazione"
 
