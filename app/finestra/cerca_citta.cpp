@@ -8,7 +8,29 @@
 #include <QStringListModel>
 #include <variant>
 
+#include "app/citta/polo_automatico.h"
+#include "app/finestra/opzioni_finestra.h"
+#include "app/zona_oraria/citta_zona.h"
+#include "app/zona_oraria/orologio_zona.h"
+
 namespace quorvane {
+
+CittaScelta citta_scelta(const Citta& citta, const Traduttore& traduttore) {
+    CittaScelta scelta;
+    scelta.nome = citta.nome;
+    scelta.longitudine = testo_longitudine(citta.longitudine);
+    scelta.latitudine = citta.latitudine;
+    if (!citta.zona.empty())
+        if (auto orologio = apri_orologio_zona(citta.zona); std::holds_alternative<OrologioZona>(orologio))
+            scelta.zona = zona_orologio(std::get<OrologioZona>(std::move(orologio)));
+    // The city's own latitude, whatever else was given: the place is the city.
+    OpzioniComuni con_citta;
+    con_citta.citta = OpzioniComuni::LuogoCitta{citta};
+    const PoloScelto polo = polo_automatico(con_citta, {});
+    scelta.polo = polo.polo;
+    scelta.perche_polo = didascalia_polo_automatico(polo, traduttore);
+    return scelta;
+}
 
 CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genitore)
     : QLineEdit(genitore), scelta_(std::move(scelta)) {

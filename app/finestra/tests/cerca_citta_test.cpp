@@ -140,7 +140,7 @@ private slots:
     }
 
     // Milan chosen in the window against quorvane-calc --city Milan at the
-    // same instant, zone and options: the method's hour angle exactly; with
+    // same clock time and options: the method's hour angle exactly; with
     // the apparent place the city's latitude too, the refracted pole's star
     // drawn within a pixel of the calc picture's.
     void choosing_milan_puts_the_star_where_calc_city_does() {
@@ -153,8 +153,9 @@ private slots:
             QVERIFY2(!campo_citta(banco)->isVisible(), nome);
             QCOMPARE(banco.testo("Label30"), QStringLiteral("Milan (dalla città)"));
 
+            // The city's zone replaces the window's --zone: the same clock time, now Milan's.
             std::vector<std::string_view> calc = {"--date", "2024-04-30", "--time", "22:00:00", "--city", "Milan"};
-            calc.insert(calc.end(), opzioni.begin(), opzioni.end());
+            if (apparente) calc.push_back("--apparent");
             const auto esito = analizza_opzioni(calc);
             QVERIFY2(!prova::errore_di(esito), nome);
             auto istante = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
