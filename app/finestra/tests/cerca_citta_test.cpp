@@ -205,6 +205,45 @@ private slots:
         QVERIFY2(scritto.find("longitude=") == std::string::npos, scritto.c_str());
     }
 
+    // A city in another zone, chosen over a place the command line gave:
+    // Ctrl+S keeps the city alone, none of the zone, legal time or longitude
+    // given, so that the file starts the window as --city alone does.
+    void ctrl_s_keeps_the_city_over_the_place_given() {
+        const std::vector<std::string> casi[] = {
+            {"--zone", "1", "--legal", "--longitude", "12.5"},
+            {"--tz", "Europe/Rome", "--longitude", "12.5"},
+        };
+        const QString sydney = QStringLiteral("Sydney, New South Wales, Australia");
+        for (const std::vector<std::string>& opzioni : casi) {
+            const std::string caso = opzioni.front();
+            QTemporaryDir casa;
+            QVERIFY(casa.isValid());
+            const AmbientePreferenze ambiente{std::nullopt, casa.path().toStdString()};
+            {
+                Banco banco(sera, {1024, 768}, con_opzioni(opzioni, &casa));
+                QVERIFY2(scegli(banco, QStringLiteral("Sydn"), sydney), caso.c_str());
+                QCOMPARE(banco.testo("Label30"), QStringLiteral("Sydney (dalla città)"));
+                ctrl(Qt::Key_S);
+            }
+            const std::string scritto = leggi(*percorso_preferenze(ambiente));
+            QVERIFY2(scritto.find("city=" + sydney.toStdString()) != std::string::npos, scritto.c_str());
+            for (const char* tolta : {"longitude=", "zone=", "legal=", "tz="})
+                QVERIFY2(scritto.find(tolta) == std::string::npos, (caso + ": " + scritto).c_str());
+
+            const auto riga = con_preferenze({}, opzioni_finestra(), ambiente);
+            QVERIFY2(!prova::errore_di(riga), caso.c_str());
+            const auto dal_file = leggi_opzioni_finestra(prova::valore_di(riga).argomenti);
+            const auto da_citta = leggi_opzioni_finestra({"--city", "Sydney"});
+            QVERIFY2(!prova::errore_di(dal_file) && !prova::errore_di(da_citta), caso.c_str());
+            const OpzioniComuni& f = prova::valore_di(dal_file).comuni;
+            const OpzioniComuni& c = prova::valore_di(da_citta).comuni;
+            QCOMPARE(f.fuso_iana, std::optional<std::string>("Australia/Sydney"));
+            QCOMPARE(f.fuso_iana, c.fuso_iana);
+            QCOMPARE(f.longitudine, c.longitudine);
+            QVERIFY2(!f.fuso && !f.legale, caso.c_str());
+        }
+    }
+
     void night_colours_and_the_windows_language() {
         LinguaApplicazione inglese(Lingua::inglese);
         QVERIFY(inglese.pronta());
