@@ -43,7 +43,10 @@ CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genito
     completamento_->setCaseSensitivity(Qt::CaseInsensitive);
     setCompleter(completamento_);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& testo) { offri(testo); });
-    connect(completamento_, qOverload<const QString&>(&QCompleter::activated), this,
+    // The completer itself is the receiver: QLineEdit cuts every link from
+    // its completer to the field each time the field loses the focus, which
+    // would leave a second search without its choice.
+    connect(completamento_, qOverload<const QString&>(&QCompleter::activated), completamento_,
             [this](const QString& testo) { scegli(testo); });
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (!completamento_->popup()->isVisible()) scegli(text());

@@ -6,7 +6,10 @@
 # Starts "quorvane --zone 1 --legal" with the clock at 2025-07-15 21:30:00 in
 # Rome and no preferences file, types Ctrl+F, "Mil", the first city offered
 # (Milan, the most populous) and Enter, and checks that the star moves from
-# longitude 0 to where "quorvane-calc --city Milan" puts it for that instant.
+# longitude 0 to where "quorvane-calc --city Milan" puts it for that instant;
+# then "Sydn" and Sydney, a city of another zone, whose rules the window takes
+# for the clock time shown: the star goes where "quorvane-calc --city Sydney"
+# puts it at that same date and time.
 # Needs faketime, xdotool, x11-utils and ImageMagick's import and convert.
 set -euo pipefail
 
@@ -47,9 +50,22 @@ xdotool type --delay 50 Mil
 sleep 0.5
 xdotool key Down Return
 
-angolo_di_calc --no-config --date 2025-07-15 --time 21:30:00 --city Milan --zone 1 --legal
+angolo_di_calc --no-config --date 2025-07-15 --time 21:30:00 --city Milan
 stella_sullo_schermo "$schermo_l" "$schermo_a"
 [ "$stella_x,$stella_y" != "$prima" ] || fallito "Milan's star stands where longitude 0's does: nothing to tell apart"
 stella_a_posto "Milan chosen"
+milano="$stella_x,$stella_y"
 
-echo "ok (city search): the star moved from $prima to Milan's $stella_x,$stella_y"
+# Sydney's zone (+10, standard time in July) in place of Rome's, the clock time kept.
+xdotool key --clearmodifiers ctrl+f
+sleep 0.3
+xdotool type --delay 50 Sydn
+sleep 0.5
+xdotool key Down Return
+
+angolo_di_calc --no-config --date 2025-07-15 --time 21:30:00 --city Sydney
+stella_sullo_schermo "$schermo_l" "$schermo_a"
+[ "$stella_x,$stella_y" != "$milano" ] || fallito "Sydney's star stands where Milan's does: nothing to tell apart"
+stella_a_posto "Sydney chosen"
+
+echo "ok (city search): the star moved from $prima to Milan's $milano, then to Sydney's $stella_x,$stella_y"

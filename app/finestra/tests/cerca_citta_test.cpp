@@ -221,6 +221,8 @@ private slots:
             const AmbientePreferenze ambiente{std::nullopt, casa.path().toStdString()};
             {
                 Banco banco(sera, {1024, 768}, con_opzioni(opzioni, &casa));
+                // A second search in the same window chooses as the first.
+                QVERIFY2(scegli(banco, QStringLiteral("Mil"), milano), caso.c_str());
                 QVERIFY2(scegli(banco, QStringLiteral("Sydn"), sydney), caso.c_str());
                 QCOMPARE(banco.testo("Label30"), QStringLiteral("Sydney (dalla città)"));
                 ctrl(Qt::Key_S);
