@@ -281,7 +281,6 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         }
         const PoloScelto scelto = polo_automatico(opzioni.comuni, zona);
         avvio.polo = scelto.polo;
-        avvio.polo_automatico = true;
         avvio.perche_polo = didascalia_polo_automatico(scelto, TraduttoreQt{});
     }
     avvio.lettura_quadrante = opzioni.lettura_quadrante;

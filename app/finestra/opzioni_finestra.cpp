@@ -122,6 +122,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
     avvio.polo = comuni.polo;
+    avvio.polo_automatico = comuni.polo_automatico;
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
     if (comuni.citta && comuni.citta->longitudine) {

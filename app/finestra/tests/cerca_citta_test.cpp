@@ -246,6 +246,18 @@ private slots:
         }
     }
 
+    // With --pole auto the window turns to the south with Sydney: the
+    // picture mirrored, the star and why in the caption under the title.
+    void pole_auto_follows_the_city_chosen() {
+        Banco banco(sera, {1024, 768}, con_opzioni({"--zone", "0", "--pole", "auto"}));
+        QCOMPARE(banco.finestra().form().stato().polo, Polo::nord);
+        QVERIFY(scegli(banco, QStringLiteral("Sydn"), QStringLiteral("Sydney, New South Wales, Australia")));
+        QCOMPARE(banco.finestra().form().stato().polo, Polo::sud);
+        QCOMPARE(banco.testo("Label31"), QStringLiteral("σ Ottante: Sydney è a sud dell'equatore"));
+        QCOMPARE(banco.testo("Label9"), QStringLiteral("Polo Sud Vero"));
+        QVERIFY(banco.finestra().findChild<QLabel*>(QStringLiteral("Label31"))->isVisible());
+    }
+
     void night_colours_and_the_windows_language() {
         LinguaApplicazione inglese(Lingua::inglese);
         QVERIFY(inglese.pronta());
