@@ -179,9 +179,10 @@ struct StatoForm {
     Geometria geometria;      // the reticle: its centre fixed at start-up, its radius at every redraw
     LetturaOrologio lettura;  // the clock texts of the last reading: "9.05.03" and "15/06/2000"
     PostoPolare stella;       // the pole's star as the last recompute placed it
-    // The rest of the place, as the start-up fixes it: the zone's rules that
-    // give the zone field and the time base (none: they are the user's), and
-    // with --latitude the observer's latitude and air.
+    // The rest of the place, as the start-up fixes it and a city chosen
+    // later changes it: the zone's rules that give the zone field and the
+    // time base (none: they are the user's), and with --latitude the
+    // observer's latitude and air.
     const FusoOrologio* regole_fuso = nullptr;
     std::optional<Osservatore> osservatore = std::nullopt;
     // The zone of a city chosen in the window, which owns the clock and the
