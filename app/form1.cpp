@@ -222,7 +222,7 @@ void Form1::pulisci() {
         vista_.imposta_didascalia(lettura, "");
 }
 
-void Form1::leggi_orologio() { mostra_lettura(orologio_.leggi()); }
+void Form1::leggi_orologio() { mostra_lettura(orologio().leggi()); }
 
 void Form1::mostra_lettura(const LetturaOrologio& lettura) {
     ultima_lettura_ = lettura;
@@ -254,7 +254,7 @@ void Form1::commuta_tempo_reale() {
 void Form1::avvia_tempo_reale() {
     tempo_reale_ = true;
     vista_.imposta_didascalia(Etichetta::tempo_reale, didascalia_tempo_reale);
-    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
+    vista_.avvia_sveglia(orologio().millisecondi_al_secondo());
 }
 
 void Form1::lascia_tempo_reale() {
@@ -266,13 +266,13 @@ void Form1::lascia_tempo_reale() {
 
 void Form1::sveglia() {
     if (!tempo_reale_) return;
-    const LetturaOrologio lettura = orologio_.leggi();
+    const LetturaOrologio lettura = orologio().leggi();
     // Woken before the second turned: the fields already show this reading.
     if (!(lettura == ultima_lettura_)) {
         mostra_lettura(lettura);
         calcola_posizione();
     }
-    vista_.avvia_sveglia(orologio_.millisecondi_al_secondo());
+    vista_.avvia_sveglia(orologio().millisecondi_al_secondo());
 }
 
 void Form1::passo(Unita unita, double quantita, Riporto riporto) {
@@ -349,8 +349,9 @@ void Form1::controlla_istante(const std::optional<LuogoApparente>& apparente,
     istante.osservato = osservato;
     istante.osservatore = s_.osservatore;
     AmbienteControllo ambiente;
-    ambiente.regole = avvio_.regole_orologio;
-    ambiente.citta_fuso = avvio_.citta_fuso;
+    // The rules and the city of the zone in force: a chosen city's, else the start-up's.
+    ambiente.regole = s_.zona_scelta ? s_.zona_scelta->regole : avvio_.regole_orologio;
+    ambiente.citta_fuso = s_.zona_scelta ? s_.zona_scelta->citta_fuso : avvio_.citta_fuso;
     // A single reading at start-up on a clock that never synchronises gains
     // no caption: the clock's state counts only while the window follows it.
     ambiente.istante_orologio = tempo_reale_ || avvio_.gps;
@@ -397,15 +398,36 @@ void Form1::mostra_luogo_apparente(const Risultato& r) {
     vista_.imposta_didascalia(Etichetta::luogo_apparente, didascalia);
 }
 
-void Form1::scegli_citta(const std::string& nome, const std::string& longitudine, double latitudine) {
+void Form1::scegli_citta(const CittaScelta& citta) {
     // The field's change takes the caption away, as a typed longitude does: written after it.
-    vista_.imposta(Campo::longitudine, longitudine);
+    vista_.imposta(Campo::longitudine, citta.longitudine);
     vista_.imposta_didascalia(Etichetta::citta_longitudine,
-                              didascalia_longitudine_dalla_citta(nome, vista_.traduttore()));
+                              didascalia_longitudine_dalla_citta(citta.nome, vista_.traduttore()));
     longitudine_dal_fuso_ = true;
     if (s_.luogo_apparente) {
         if (!s_.osservatore) s_.osservatore.emplace();
-        s_.osservatore->latitudine = latitudine;
+        s_.osservatore->latitudine = citta.latitudine;
+    }
+    if (citta.zona) {
+        s_.zona_scelta = citta.zona;
+        s_.regole_fuso = citta.zona->fuso.get();
+        if (tempo_reale_) {
+            leggi_orologio();
+        } else {
+            // The same clock time, read by the new zone's rules; fields that
+            // are no date take the zone as its clock stands now.
+            const FusoOrario fuso_prima{s_.luogo.fuso_orario, s_.luogo.legale};
+            if (const auto approdo = s_.regole_fuso->dopo_passo(s_.istante, fuso_prima, s_.istante, false)) {
+                if (approdo->orologio) mostra_istante(*approdo->orologio);
+                mostra_fuso(approdo->fuso);
+            } else {
+                mostra_fuso(s_.regole_fuso->al_momento(orologio().leggi()));
+            }
+        }
+    }
+    if (avvio_.polo_automatico) {
+        if (citta.polo != s_.polo) cambia_polo(citta.polo);
+        if (avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, citta.perche_polo);
     }
     calcola_posizione();
 }
@@ -441,6 +463,18 @@ void Form1::mostra_polo() {
     for (const DidascaliaPolo& d : testi.didascalie) vista_.imposta_didascalia(d.etichetta, std::string(d.testo));
     if (!testi.descrizione_calcola.empty())
         vista_.descrivi_controllo(controllo_calcola, std::string(testi.descrizione_calcola));
+}
+
+void Form1::cambia_polo(Polo polo) {
+    const TestiPolo& lasciato = testi_polo(s_.polo);
+    s_.polo = polo;
+    for (const DidascaliaPolo& d : lasciato.didascalie)
+        if (const Controllo* c = trova_controllo(nome_controllo(d.etichetta)))
+            vista_.imposta_didascalia(d.etichetta, std::string(c->didascalia));
+    if (!lasciato.descrizione_calcola.empty())
+        if (const Controllo* c = trova_controllo(controllo_calcola))
+            vista_.descrivi_controllo(controllo_calcola, std::string(c->descrizione));
+    mostra_polo();
 }
 
 void Form1::adesso() {

@@ -29,6 +29,32 @@
 
 namespace quorvane {
 
+// A time zone the form takes on in place of the start-up's: the clock its
+// date and time fields read, its rules for the zone field and the steps, the
+// rules the check of time and place reads, and the principal city the
+// longitude is checked against. The pointers may share one owner.
+struct ZonaOrologio {
+    std::string nome;  // IANA: "Australia/Sydney"
+    std::shared_ptr<const Orologio> orologio;
+    std::shared_ptr<const FusoOrologio> fuso;
+    std::shared_ptr<const RegoleOrologio> regole;
+    std::optional<DatiControllo::CittaFuso> citta_fuso;
+};
+
+// A city chosen in the window, with all it brings as --city gives it.
+struct CittaScelta {
+    std::string nome;         // "Sydney": Label30's "Sydney (dalla città)"
+    std::string longitudine;  // for Text8, as testo_longitudine writes it
+    double latitudine = 0;    // degrees, north positive
+    // Its zone's clock and rules; none when the city names no zone the
+    // program can open, and the zone then stays as it was.
+    std::shared_ptr<const ZonaOrologio> zona;
+    // With --pole auto: the pole of the city's hemisphere and Label31's
+    // caption that says why ("σ Ottante: Sydney è a sud dell'equatore").
+    Polo polo = Polo::nord;
+    std::string perche_polo;
+};
+
 // What the start-up puts into the window before its first recompute. The
 // defaults are the window's own: longitude and zone "0", solar time, upright.
 struct ImpostazioniAvvio {
@@ -51,7 +77,9 @@ struct ImpostazioniAvvio {
     // is typed. Empty: the longitude is the user's, and no caption.
     std::string citta_longitudine = {};
     bool longitudine_dalla_citta = false;  // citta_longitudine is --city's: "Milan (dalla città)"
-    // With --pole auto: the star and why, for Label31 when it has no GPS caption.
+    // With --pole auto: the star and why, for Label31 when it has no GPS
+    // caption; a city chosen later brings its own pole and caption.
+    bool polo_automatico = false;
     std::string perche_polo = {};
     // With an observer (--latitude; it brings luogo_apparente): the star where
     // a polar scope aligned on the refracted pole shows it, at the hour angle
@@ -151,11 +179,15 @@ struct StatoForm {
     Geometria geometria;      // the reticle: its centre fixed at start-up, its radius at every redraw
     LetturaOrologio lettura;  // the clock texts of the last reading: "9.05.03" and "15/06/2000"
     PostoPolare stella;       // the pole's star as the last recompute placed it
-    // The rest of the place, as the start-up fixes it: the zone's rules that
-    // give the zone field and the time base (none: they are the user's), and
-    // with --latitude the observer's latitude and air.
+    // The rest of the place, as the start-up fixes it and a city chosen
+    // later changes it: the zone's rules that give the zone field and the
+    // time base (none: they are the user's), and with --latitude the
+    // observer's latitude and air.
     const FusoOrologio* regole_fuso = nullptr;
     std::optional<Osservatore> osservatore = std::nullopt;
+    // The zone of a city chosen in the window, which owns the clock and the
+    // rules in force from then on (regole_fuso among them); none: the start-up's.
+    std::shared_ptr<const ZonaOrologio> zona_scelta = nullptr;
     // The star's apparent place of date in place of the method's mean place.
     bool luogo_apparente = false;
 };
@@ -217,12 +249,17 @@ public:
     void calcola_posizione();
     // The next etched pattern in turn, and the recompute that draws it.
     void reticolo_seguente();
-    // A city chosen in the window, as --city gives it: its longitude in
-    // Text8 (longitudine, as testo_longitudine writes it) with Label30's
-    // "Milan (dalla città)", which a typed longitude takes away as the
-    // zone's; with the apparent place, its latitude for the refracted pole.
-    // The zone field and the clock's zone stay as they are. Recomputes.
-    void scegli_citta(const std::string& nome, const std::string& longitudine, double latitudine);
+    // A city chosen in the window, as --city gives it, over whatever the
+    // command line gave: its longitude in Text8 with Label30's "Milan (dalla
+    // città)", which a typed longitude takes away as the zone's; with the
+    // apparent place, its latitude for the refracted pole; its zone's clock
+    // and rules from then on, for the fields, the steps, "adesso", live mode
+    // and the check; with --pole auto, its hemisphere. The date and time
+    // shown stay as they read, the instant planned now at the city: the zone
+    // field and the time base become the city's zone's for that clock time
+    // (a time its clock skips moves on by the skip). In live mode the fields
+    // show the city's clock at once. Recomputes.
+    void scegli_citta(const CittaScelta& citta);
     Reticolo reticolo() const { return avvio_.reticolo; }
 
 private:
@@ -246,6 +283,10 @@ private:
                            const std::optional<LuogoOsservato>& osservato);
     // The pole's captions and descriptions where they differ from the table's.
     void mostra_polo();
+    // Another pole: its captions, and the table's own where the one left had its own.
+    void cambia_polo(Polo polo);
+    // The clock the date and time fields read: the chosen city's zone's, else the start-up's.
+    const Orologio& orologio() const { return s_.zona_scelta ? *s_.zona_scelta->orologio : orologio_; }
     // A clock reading into the fields, the zone and the time base, as leggi_orologio.
     void mostra_lettura(const LetturaOrologio& lettura);
     void avvia_tempo_reale();

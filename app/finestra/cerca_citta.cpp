@@ -8,7 +8,29 @@
 #include <QStringListModel>
 #include <variant>
 
+#include "app/citta/polo_automatico.h"
+#include "app/finestra/opzioni_finestra.h"
+#include "app/zona_oraria/citta_zona.h"
+#include "app/zona_oraria/orologio_zona.h"
+
 namespace quorvane {
+
+CittaScelta citta_scelta(const Citta& citta, const Traduttore& traduttore) {
+    CittaScelta scelta;
+    scelta.nome = citta.nome;
+    scelta.longitudine = testo_longitudine(citta.longitudine);
+    scelta.latitudine = citta.latitudine;
+    if (!citta.zona.empty())
+        if (auto orologio = apri_orologio_zona(citta.zona); std::holds_alternative<OrologioZona>(orologio))
+            scelta.zona = zona_orologio(std::get<OrologioZona>(std::move(orologio)));
+    // The city's own latitude, whatever else was given: the place is the city.
+    OpzioniComuni con_citta;
+    con_citta.citta = OpzioniComuni::LuogoCitta{citta};
+    const PoloScelto polo = polo_automatico(con_citta, {});
+    scelta.polo = polo.polo;
+    scelta.perche_polo = didascalia_polo_automatico(polo, traduttore);
+    return scelta;
+}
 
 CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genitore)
     : QLineEdit(genitore), scelta_(std::move(scelta)) {
@@ -21,7 +43,10 @@ CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genito
     completamento_->setCaseSensitivity(Qt::CaseInsensitive);
     setCompleter(completamento_);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& testo) { offri(testo); });
-    connect(completamento_, qOverload<const QString&>(&QCompleter::activated), this,
+    // The completer itself is the receiver: QLineEdit cuts every link from
+    // its completer to the field each time the field loses the focus, which
+    // would leave a second search without its choice.
+    connect(completamento_, qOverload<const QString&>(&QCompleter::activated), completamento_,
             [this](const QString& testo) { scegli(testo); });
     connect(this, &QLineEdit::returnPressed, this, [this] {
         if (!completamento_->popup()->isVisible()) scegli(text());

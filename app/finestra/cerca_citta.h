@@ -10,11 +10,19 @@
 #include <functional>
 
 #include "app/citta/citta.h"
+#include "app/form1.h"
+#include "app/testi.h"
 
 class QCompleter;
 class QStringListModel;
 
 namespace quorvane {
+
+// What a city chosen in the window brings, as --city gives it: its
+// longitude, latitude, zone (tzdata's, when it opens and its offset fits the
+// zone field) and the pole of its hemisphere, with the caption that says so
+// in the traduttore's language.
+CittaScelta citta_scelta(const Citta& citta, const Traduttore& traduttore);
 
 // How many cities the completion offers at once.
 inline constexpr std::size_t citta_offerte = 12;

@@ -369,14 +369,21 @@ void Finestra::apri_cerca_citta() {
     if (!cerca_) {
         cerca_ = new CercaCitta(
             [this](const Citta& citta) {
-                form_.scegli_citta(citta.nome, testo_longitudine(citta.longitudine), citta.latitudine);
-                // Kept as --city would be: the city gives the longitude, and
-                // the latitude with the apparent place; the zone stays as it was given.
+                const CittaScelta scelta = citta_scelta(citta, traduttore_);
+                form_.scegli_citta(scelta);
+                // Kept as --city alone would be, over what the command line
+                // gave: the city gives the longitude, the zone's rules, and
+                // the latitude with the apparent place.
                 if (salvataggio_) {
                     OpzioniComuni& avvio = salvataggio_->avvio;
-                    const bool zona = avvio.citta && avvio.citta->zona;
                     const bool latitudine = avvio.apparente;
+                    const bool zona = scelta.zona != nullptr;
                     avvio.citta = OpzioniComuni::LuogoCitta{citta, true, latitudine, zona};
+                    if (zona) {
+                        avvio.fuso_iana = citta.zona;
+                        avvio.fuso.reset();
+                        avvio.legale = false;
+                    }
                     if (latitudine) {
                         if (!avvio.osservatore) avvio.osservatore.emplace();
                         avvio.osservatore->latitudine = citta.latitudine;

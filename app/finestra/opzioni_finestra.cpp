@@ -122,6 +122,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.luogo_apparente = comuni.apparente;
     avvio.osservatore = comuni.osservatore;
     avvio.polo = comuni.polo;
+    avvio.polo_automatico = comuni.polo_automatico;
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
     if (comuni.citta && comuni.citta->longitudine) {
@@ -187,8 +188,10 @@ Ctrl+R changes the pattern of --reticle in turn (plain, clock, circles,
 stars), with its reading under the reticle; Ctrl+S keeps the one shown.
 
 Ctrl+F finds a city of the GeoNames list by its name: the one chosen gives
-the longitude, and with --apparent the latitude, as --city does, and Ctrl+S
-keeps it; the zone stays as it is. Escape closes the search.
+the longitude, its zone's rules, with --apparent the latitude and with
+--pole auto the hemisphere, as --city does, over the place given at start;
+the date and time shown stay as they read. Ctrl+S keeps it. Escape closes
+the search.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is

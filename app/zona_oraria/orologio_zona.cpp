@@ -5,8 +5,10 @@
 #include <ctime>
 #include <vector>
 
+#include "app/controllo_orario/dati_controllo.h"
 #include "app/lettura_orologio.h"
 #include "app/zona_oraria/passo_zona.h"
+#include "app/zona_oraria/regole_zona.h"
 
 namespace quorvane {
 
@@ -42,6 +44,17 @@ FusoOrario OrologioZona::al_momento(const LetturaOrologio& lettura) const {
 std::optional<ApprodoPasso> OrologioZona::dopo_passo(const IstanteOrologio& prima, const FusoOrario& fuso_prima,
                                                      const IstanteOrologio& dopo, bool tempo) const {
     return approdo_passo(zona_, prima, fuso_prima, dopo, tempo);
+}
+
+std::shared_ptr<const ZonaOrologio> zona_orologio(OrologioZona orologio) {
+    const auto proprio = std::make_shared<const OrologioZona>(std::move(orologio));
+    auto zona = std::make_shared<ZonaOrologio>();
+    zona->nome = proprio->zona().nome();
+    zona->orologio = proprio;
+    zona->fuso = proprio;
+    zona->regole = regole_orologio_proprio(&proprio->zona(), nullptr);
+    zona->citta_fuso = citta_del_fuso(zona->nome);
+    return zona;
 }
 
 }  // namespace quorvane

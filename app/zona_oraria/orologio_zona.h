@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "app/form1.h"
 #include "app/fuso_orologio.h"
 #include "app/orologio.h"
 #include "app/zona_oraria/zona_oraria.h"
@@ -37,5 +39,9 @@ private:
     mutable FusoOrario fuso_ultima_;
     mutable bool letto_ = false;
 };
+
+// The clock as the form takes it on in place of the start-up's, with the
+// zone's rules for the check and its principal city: one owner for all.
+std::shared_ptr<const ZonaOrologio> zona_orologio(OrologioZona orologio);
 
 }  // namespace quorvane

@@ -140,7 +140,7 @@ private slots:
     }
 
     // Milan chosen in the window against quorvane-calc --city Milan at the
-    // same instant, zone and options: the method's hour angle exactly; with
+    // same clock time and options: the method's hour angle exactly; with
     // the apparent place the city's latitude too, the refracted pole's star
     // drawn within a pixel of the calc picture's.
     void choosing_milan_puts_the_star_where_calc_city_does() {
@@ -153,8 +153,9 @@ private slots:
             QVERIFY2(!campo_citta(banco)->isVisible(), nome);
             QCOMPARE(banco.testo("Label30"), QStringLiteral("Milan (dalla città)"));
 
+            // The city's zone replaces the window's --zone: the same clock time, now Milan's.
             std::vector<std::string_view> calc = {"--date", "2024-04-30", "--time", "22:00:00", "--city", "Milan"};
-            calc.insert(calc.end(), opzioni.begin(), opzioni.end());
+            if (apparente) calc.push_back("--apparent");
             const auto esito = analizza_opzioni(calc);
             QVERIFY2(!prova::errore_di(esito), nome);
             auto istante = calcola_istante(prova::valore_di(esito), prova::OrologioFisso{}, 0);
@@ -202,6 +203,59 @@ private slots:
         const std::string scritto = leggi(file);
         QVERIFY2(scritto.find("city=Milan, Lombardy, Italy") != std::string::npos, scritto.c_str());
         QVERIFY2(scritto.find("longitude=") == std::string::npos, scritto.c_str());
+    }
+
+    // A city in another zone, chosen over a place the command line gave:
+    // Ctrl+S keeps the city alone, none of the zone, legal time or longitude
+    // given, so that the file starts the window as --city alone does.
+    void ctrl_s_keeps_the_city_over_the_place_given() {
+        const std::vector<std::string> casi[] = {
+            {"--zone", "1", "--legal", "--longitude", "12.5"},
+            {"--tz", "Europe/Rome", "--longitude", "12.5"},
+        };
+        const QString sydney = QStringLiteral("Sydney, New South Wales, Australia");
+        for (const std::vector<std::string>& opzioni : casi) {
+            const std::string caso = opzioni.front();
+            QTemporaryDir casa;
+            QVERIFY(casa.isValid());
+            const AmbientePreferenze ambiente{std::nullopt, casa.path().toStdString()};
+            {
+                Banco banco(sera, {1024, 768}, con_opzioni(opzioni, &casa));
+                // A second search in the same window chooses as the first.
+                QVERIFY2(scegli(banco, QStringLiteral("Mil"), milano), caso.c_str());
+                QVERIFY2(scegli(banco, QStringLiteral("Sydn"), sydney), caso.c_str());
+                QCOMPARE(banco.testo("Label30"), QStringLiteral("Sydney (dalla città)"));
+                ctrl(Qt::Key_S);
+            }
+            const std::string scritto = leggi(*percorso_preferenze(ambiente));
+            QVERIFY2(scritto.find("city=" + sydney.toStdString()) != std::string::npos, scritto.c_str());
+            for (const char* tolta : {"longitude=", "zone=", "legal=", "tz="})
+                QVERIFY2(scritto.find(tolta) == std::string::npos, (caso + ": " + scritto).c_str());
+
+            const auto riga = con_preferenze({}, opzioni_finestra(), ambiente);
+            QVERIFY2(!prova::errore_di(riga), caso.c_str());
+            const auto dal_file = leggi_opzioni_finestra(prova::valore_di(riga).argomenti);
+            const auto da_citta = leggi_opzioni_finestra({"--city", "Sydney"});
+            QVERIFY2(!prova::errore_di(dal_file) && !prova::errore_di(da_citta), caso.c_str());
+            const OpzioniComuni& f = prova::valore_di(dal_file).comuni;
+            const OpzioniComuni& c = prova::valore_di(da_citta).comuni;
+            QCOMPARE(f.fuso_iana, std::optional<std::string>("Australia/Sydney"));
+            QCOMPARE(f.fuso_iana, c.fuso_iana);
+            QCOMPARE(f.longitudine, c.longitudine);
+            QVERIFY2(!f.fuso && !f.legale, caso.c_str());
+        }
+    }
+
+    // With --pole auto the window turns to the south with Sydney: the
+    // picture mirrored, the star and why in the caption under the title.
+    void pole_auto_follows_the_city_chosen() {
+        Banco banco(sera, {1024, 768}, con_opzioni({"--zone", "0", "--pole", "auto"}));
+        QCOMPARE(banco.finestra().form().stato().polo, Polo::nord);
+        QVERIFY(scegli(banco, QStringLiteral("Sydn"), QStringLiteral("Sydney, New South Wales, Australia")));
+        QCOMPARE(banco.finestra().form().stato().polo, Polo::sud);
+        QCOMPARE(banco.testo("Label31"), QStringLiteral("σ Ottante: Sydney è a sud dell'equatore"));
+        QCOMPARE(banco.testo("Label9"), QStringLiteral("Polo Sud Vero"));
+        QVERIFY(banco.finestra().findChild<QLabel*>(QStringLiteral("Label31"))->isVisible());
     }
 
     void night_colours_and_the_windows_language() {
