@@ -79,7 +79,8 @@ bool nomina(const std::vector<std::string>& argomenti, std::string_view nome) {
                        [&](const std::string& a) { return nome_opzione(a) == nome; });
 }
 
-// The program's option declared a preference of that name, which it takes from the file; none for the other program's.
+// The program's option declared a preference of that name, whose key it
+// takes from the file; none for the other program's.
 const DefinizioneOpzione* sua_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
     const auto trovata = std::find_if(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) {
         return d.nome == nome && d.preferenza != Preferenza::nessuna;

@@ -56,11 +56,13 @@ struct DefinizioneOpzione {
     bool resta = false;
     // The option this one only qualifies ("gps" for --gps-wait): its key has a
     // use only where that option is in force, and waits in the file otherwise.
+    // On the command line --gps-server, --gps-wait, --pressure and --temperature
+    // are refused without theirs (leggi_opzioni_comuni).
     const char* qualifica = nullptr;
     // Part of the place, which a --city on the command line gives afresh: the
     // file's key gives way to it.
     bool del_luogo = false;
-    ModoFuso fuso = ModoFuso::nessuno;
+    ModoFuso fuso = ModoFuso::nessuno;  // how it gives the clock's zone, if it does
     // The window's field its value is typed into, as the window names it
     // ("la longitudine", marked for translation), for a save that refuses it.
     const char* campo = nullptr;
