@@ -56,8 +56,8 @@ struct DefinizioneOpzione {
     bool resta = false;
     // The option this one only qualifies ("gps" for --gps-wait): its key has a
     // use only where that option is in force, and waits in the file otherwise.
-    // On the command line --gps-server, --gps-wait, --pressure and --temperature
-    // are refused without theirs (leggi_opzioni_comuni).
+    // On the command line, leggi_opzioni_comuni refuses those of --gps and of
+    // --latitude given without them.
     const char* qualifica = nullptr;
     // Part of the place, which a --city on the command line gives afresh: the
     // file's key gives way to it.
