@@ -33,10 +33,8 @@ int main(int argc, char** argv) {
     using namespace quorvane;
     prepara_flussi_standard();
     // The preferences stand before the command line, which overrides them.
-    // Without a zone field to default, legal time qualifies --zone here.
-    constexpr QualificaPreferenza legale_col_fuso[] = {{"legal", "zone"}};
-    const auto riga = con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_calc(),
-                                     ambiente_del_processo(), legale_col_fuso);
+    const auto riga =
+        con_preferenze(std::vector<std::string>(argv + 1, argv + argc), opzioni_calc(), ambiente_del_processo());
     if (const auto* errore = std::get_if<std::string>(&riga)) {
         std::fprintf(stderr, "%s: %s\n", programma, errore->c_str());
         return 2;

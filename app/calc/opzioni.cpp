@@ -353,7 +353,14 @@ Errore analizza_in(const std::vector<std::string_view>& argomenti, Opzioni& o) {
 
 }  // namespace
 
-std::vector<DefinizioneOpzione> opzioni_calc() { return con_opzioni_comuni(opzioni_proprie); }
+std::vector<DefinizioneOpzione> opzioni_calc() {
+    auto tutte = con_opzioni_comuni(opzioni_proprie);
+    // With no zone field to default, the file's legal time waits here for a
+    // zone by hand (the line's --legal alone stays the system zone's).
+    for (DefinizioneOpzione& d : tutte)
+        if (std::string_view(d.nome) == "legal") d.qualifica = "zone";
+    return tutte;
+}
 
 std::variant<Opzioni, std::string> analizza_opzioni(const std::vector<std::string_view>& argomenti) {
     Opzioni opzioni;

@@ -21,12 +21,6 @@ const std::vector<DefinizioneOpzione>& chiavi() {
     return tutte;
 }
 
-const DefinizioneOpzione* chiave(std::string_view nome) {
-    const auto& tutte = chiavi();
-    const auto trovata = std::find_if(tutte.begin(), tutte.end(), [&](const auto& c) { return c.nome == nome; });
-    return trovata == tutte.end() ? nullptr : &*trovata;
-}
-
 bool interruttore(const DefinizioneOpzione& c) { return c.valore == nullptr; }
 
 // The value's fault, or none.
@@ -85,23 +79,29 @@ bool nomina(const std::vector<std::string>& argomenti, std::string_view nome) {
                        [&](const std::string& a) { return nome_opzione(a) == nome; });
 }
 
-// The keys that only qualify another option, which every program has: the
-// GPS's server and wait go with --gps, the air with the latitude.
-constexpr QualificaPreferenza qualifiche_comuni[] = {
-    {"gps-server", "gps"},
-    {"gps-wait", "gps"},
-    {"pressure", "latitude"},
-    {"temperature", "latitude"},
-};
-
-// The program takes the key: one of its options is declared a preference of that name.
-bool ha_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
-    return std::any_of(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) {
+// The program's option declared a preference of that name, whose key it
+// takes from the file; none for the other program's.
+const DefinizioneOpzione* sua_opzione(std::span<const DefinizioneOpzione> opzioni, std::string_view nome) {
+    const auto trovata = std::find_if(opzioni.begin(), opzioni.end(), [&](const DefinizioneOpzione& d) {
         return d.nome == nome && d.preferenza != Preferenza::nessuna;
     });
+    return trovata == opzioni.end() ? nullptr : &*trovata;
+}
+
+// Whether the option, named on the line, gives the zone that way.
+bool nomina_fuso(std::span<const DefinizioneOpzione> opzioni, const std::vector<std::string>& argomenti,
+                 ModoFuso modo) {
+    return std::any_of(opzioni.begin(), opzioni.end(),
+                       [&](const DefinizioneOpzione& d) { return d.fuso == modo && nomina(argomenti, d.nome); });
 }
 
 }  // namespace
+
+const DefinizioneOpzione* dichiarazione_chiave(std::string_view nome) {
+    const auto& tutte = chiavi();
+    const auto trovata = std::find_if(tutte.begin(), tutte.end(), [&](const auto& c) { return c.nome == nome; });
+    return trovata == tutte.end() ? nullptr : &*trovata;
+}
 
 std::vector<DescrizioneChiave> chiavi_preferenze() {
     std::vector<DescrizioneChiave> tutte;
@@ -157,7 +157,7 @@ std::variant<SceltaPreferenze, std::string> scegli_preferenze(const std::vector<
 
 std::optional<std::string> controlla_voce(const std::string& percorso, const VocePreferenze& voce) {
     const std::string luogo = luogo_preferenze(percorso, voce.riga) + ": key " + citato(voce.chiave);
-    const DefinizioneOpzione* c = chiave(voce.chiave);
+    const DefinizioneOpzione* c = dichiarazione_chiave(voce.chiave);
     // The keys are too many to list in one line a caption can show: the manual has them.
     if (!c) return luogo + " is not a preference (the keys are long options' names: see PREFERENCES in the manual)";
     if (auto errore = difetto(*c, voce.valore)) return luogo + ": " + *errore;
@@ -172,18 +172,21 @@ std::variant<FilePreferenze, std::string> leggi_preferenze(const SceltaPreferenz
     for (const VocePreferenze& voce : file.voci)
         if (auto errore = controlla_voce(file.percorso, voce)) return std::move(*errore);
     // The zone is given one way, as on the command line.
-    if (const VocePreferenze* tz = file.trova("tz"))
-        for (const char* altra : {"zone", "legal"})
-            if (const VocePreferenze* v = file.trova(altra))
-                return luogo_preferenze(file.percorso, tz->riga) + ": key 'tz' cannot go with key '" + altra +
-                       "' (line " + std::to_string(v->riga) + "): the zone's rules decide both";
+    for (const DefinizioneOpzione& regole : chiavi()) {
+        if (regole.fuso != ModoFuso::regole) continue;
+        const VocePreferenze* r = file.trova(regole.nome);
+        if (!r) continue;
+        for (const DefinizioneOpzione& altra : chiavi())
+            if (const VocePreferenze* v = altra.fuso == ModoFuso::a_mano ? file.trova(altra.nome) : nullptr)
+                return luogo_preferenze(file.percorso, r->riga) + ": key '" + regole.nome + "' cannot go with key '" +
+                       altra.nome + "' (line " + std::to_string(v->riga) + "): the zone's rules decide both";
+    }
     return std::move(file);
 }
 
 std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<std::string>& argomenti,
                                                             std::span<const DefinizioneOpzione> opzioni,
-                                                            const AmbientePreferenze& ambiente,
-                                                            std::span<const QualificaPreferenza> proprie) {
+                                                            const AmbientePreferenze& ambiente) {
     RigaConPreferenze riga;
     if (richiesta_informativa(argomenti)) {
         riga.argomenti = argomenti;
@@ -196,39 +199,32 @@ std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<st
     const FilePreferenze& file = std::get<FilePreferenze>(letto);
     if (file.esiste) riga.percorso = file.percorso;
 
-    const bool zona_a_mano = nomina(argomenti, "zone") || nomina(argomenti, "legal");
-    const bool zona_da_regole = nomina(argomenti, "tz");
-    std::vector<const VocePreferenze*> prese;
+    const bool zona_a_mano = nomina_fuso(opzioni, argomenti, ModoFuso::a_mano);
+    const bool zona_da_regole = nomina_fuso(opzioni, argomenti, ModoFuso::regole);
     // A city named on the line gives the place afresh: the file's gives way.
     const bool citta = nomina(argomenti, "city");
-    const auto del_luogo = [](std::string_view k) {
-        return k == "longitude" || k == "latitude" || k == "tz" || k == "zone" || k == "legal";
-    };
+    std::vector<std::pair<const VocePreferenze*, const DefinizioneOpzione*>> prese;
     for (const VocePreferenze& voce : file.voci) {
-        if (!ha_opzione(opzioni, voce.chiave)) continue;  // the other program's
-        if (citta && del_luogo(voce.chiave)) continue;
-        if (voce.chiave == "tz" && zona_a_mano) continue;
-        if ((voce.chiave == "zone" || voce.chiave == "legal") && zona_da_regole) continue;
-        prese.push_back(&voce);
+        const DefinizioneOpzione* d = sua_opzione(opzioni, voce.chiave);
+        if (!d) continue;  // the other program's
+        if (citta && d->del_luogo) continue;
+        if (d->fuso == ModoFuso::regole && zona_a_mano) continue;
+        if (d->fuso == ModoFuso::a_mano && zona_da_regole) continue;
+        prese.emplace_back(&voce, d);
     }
     // A key that qualifies an option not in force, given neither by the
     // command line nor by the file, waits in the file for a run that has it.
     const auto in_vigore = [&](std::string_view nome) {
-        return nomina(argomenti, nome) || std::any_of(prese.begin(), prese.end(), [&](const VocePreferenze* v) {
-                   return v->chiave == nome && (!interruttore(*chiave(nome)) || v->valore == "true");
+        return nomina(argomenti, nome) || std::any_of(prese.begin(), prese.end(), [&](const auto& presa) {
+                   const auto& [v, d] = presa;
+                   return v->chiave == nome && (!interruttore(*d) || v->valore == "true");
                });
     };
-    const auto in_attesa = [&](std::string_view nome) {
-        for (const auto& tabella : {std::span<const QualificaPreferenza>(qualifiche_comuni), proprie})
-            for (const QualificaPreferenza& q : tabella)
-                if (q.chiave == nome && !in_vigore(q.opzione)) return true;
-        return false;
-    };
-    for (const VocePreferenze* v : prese) {
+    for (const auto& [v, d] : prese) {
         const VocePreferenze& voce = *v;
-        if (in_attesa(voce.chiave)) continue;
+        if (d->qualifica && !in_vigore(d->qualifica)) continue;
         if (!nomina(argomenti, voce.chiave)) riga.chiavi_dal_file.push_back(voce.chiave);
-        if (interruttore(*chiave(voce.chiave))) {
+        if (interruttore(*d)) {
             if (voce.valore == "true") riga.argomenti.push_back("--" + voce.chiave);
         } else {
             riga.argomenti.push_back("--" + voce.chiave + "=" + voce.valore);

@@ -54,6 +54,9 @@ struct DescrizioneChiave {
 };
 std::vector<DescrizioneChiave> chiavi_preferenze();
 
+// The declaration of a key the file may hold; none for a key that is no preference.
+const DefinizioneOpzione* dichiarazione_chiave(std::string_view nome);
+
 // The file that the command line chooses, read and checked whole.
 std::variant<FilePreferenze, std::string> leggi_preferenze(const SceltaPreferenze& scelta);
 
@@ -66,24 +69,18 @@ struct RigaConPreferenze {
     std::optional<std::string> percorso;       // the file read, when one was
 };
 
-// A key that only qualifies another option (gps-wait qualifies --gps): it
-// has a use only where that option is in force.
-struct QualificaPreferenza {
-    std::string_view chiave, opzione;
-};
-
 // The command line with the preferences that the program takes (those of
 // its options declared preferences) before it, as options: "--longitude=12.5", a switch
 // as "--night" when true and not at all when false. What the command line
-// gives itself wins: its --zone or --legal sets aside the file's tz, and its
-// --tz the file's zone and legal. A key that qualifies an option in force
-// neither on the command line nor in the file is passed by, and stays in the
-// file for a run that has the option: gps-server and gps-wait without --gps,
-// pressure and temperature without a latitude, and the program's `proprie`.
-// With --help or --version no file is read.
+// gives itself wins: its zone by hand (--zone, --legal) sets aside the file's
+// zone's rules (tz), and the other way round; its --city the file's place
+// (DefinizioneOpzione::del_luogo). A key that qualifies an option
+// (DefinizioneOpzione::qualifica) in force neither on the command line nor
+// in the file is passed by, and stays in the file for a run that has the
+// option: gps-server and gps-wait without --gps, pressure and temperature
+// without a latitude. With --help or --version no file is read.
 std::variant<RigaConPreferenze, std::string> con_preferenze(const std::vector<std::string>& argomenti,
                                                             std::span<const DefinizioneOpzione> opzioni,
-                                                            const AmbientePreferenze& ambiente,
-                                                            std::span<const QualificaPreferenza> proprie = {});
+                                                            const AmbientePreferenze& ambiente);
 
 }  // namespace quorvane

@@ -20,13 +20,6 @@
 namespace quorvane {
 namespace {
 
-// The fields a user types into, named as the window names them.
-const char* nome_del_campo(std::string_view chiave) {
-    if (chiave == "longitude") return QUORVANE_TESTO("Quorvane", "la longitudine");
-    if (chiave == "zone") return QUORVANE_TESTO("Quorvane", "il fuso");
-    return nullptr;
-}
-
 // Why the file cannot be opened for reading, as an errno; 0 when it can, or
 // is not there.
 int errore_di_lettura(const std::string& percorso) {
@@ -122,7 +115,8 @@ std::optional<std::string> valore_in(const std::vector<VocePreferenze>& voci, st
     return trovata->valore;
 }
 
-bool della_zona(std::string_view chiave) { return chiave == "zone" || chiave == "legal" || chiave == "tz"; }
+// One of the keys that give the zone, which go together.
+bool della_zona(std::string_view chiave) { return dichiarazione_chiave(chiave)->fuso != ModoFuso::nessuno; }
 
 // Of the window's keys, those that are its own to write over the file as it
 // is now (salva_preferenze tells which).
@@ -244,7 +238,7 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
     // What the next start would refuse is not written: a field left half typed.
     for (const VocePreferenze& voce : voci.imposte) {
         if (const auto errore = controlla_voce(*percorso, voce)) {
-            const char* campo = nome_del_campo(voce.chiave);
+            const char* campo = dichiarazione_chiave(voce.chiave)->campo;
             return rifiuto(componi(traduttore, QUORVANE_TESTO("Quorvane", "%1 %2 non è un valore ammesso"),
                                    {campo ? traduttore.testo(campo) : voce.chiave, citato(voce.valore)}),
                            *errore);

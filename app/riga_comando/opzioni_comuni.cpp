@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/riga_comando/citazione.h"
+#include "app/testi.h"
 #include "app/versione/versione.h"
 #include "app/zona_oraria/citta_zona.h"
 #include "astro/testo_campo.h"
@@ -57,24 +58,48 @@ std::optional<std::string> lingua(const StatoDaSalvare& s) { return s.lingua; }
 
 std::vector<DefinizioneOpzione> opzioni_comuni() {
     return {
-        {Tema::luogo, "longitude", "DEG",
-         "Observer's longitude in degrees, east positive, {}.\n"
-         "Without it, --tz gives that of the zone's principal city\n"
-         "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
-         &limiti::longitudine, Preferenza::salvata, Verifica::nessuna, &salvato::longitudine},
-        {Tema::istante, "zone", "HOURS",
-         "Time-zone offset of the clock from Universal Time in hours,\n"
-         "east positive, {} (5.5 for half an hour). Not with --tz.\n",
-         &limiti::fuso, Preferenza::salvata, Verifica::nessuna, &salvato::fuso},
-        {Tema::istante, "legal", nullptr,
-         "The clock shows legal (daylight-saving) time, one hour ahead\n"
-         "of the zone's; without it, solar time. Not with --tz.\n",
-         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::legale},
-        {Tema::istante, "tz", "NAME|system",
-         "The zone offset and legal time from the rules of an IANA zone\n"
-         "(Europe/Rome) or the system's (\"system\": TZ, else\n"
-         "/etc/localtime) at each instant. Not with --zone or --legal.\n",
-         nullptr, Preferenza::salvata, Verifica::zona, &salvato::fuso_iana},
+        {.tema = Tema::luogo,
+         .nome = "longitude",
+         .valore = "DEG",
+         .aiuto = "Observer's longitude in degrees, east positive, {}.\n"
+                  "Without it, --tz gives that of the zone's principal city\n"
+                  "(tzdata's zone1970.tab: Europe/Rome 12.4833); else 0.\n",
+         .limite = &limiti::longitudine,
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::longitudine,
+         .del_luogo = true,
+         .campo = QUORVANE_TESTO("Quorvane", "la longitudine")},
+        {.tema = Tema::istante,
+         .nome = "zone",
+         .valore = "HOURS",
+         .aiuto = "Time-zone offset of the clock from Universal Time in hours,\n"
+                  "east positive, {} (5.5 for half an hour). Not with --tz.\n",
+         .limite = &limiti::fuso,
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::fuso,
+         .del_luogo = true,
+         .fuso = ModoFuso::a_mano,
+         .campo = QUORVANE_TESTO("Quorvane", "il fuso")},
+        {.tema = Tema::istante,
+         .nome = "legal",
+         .valore = nullptr,
+         .aiuto = "The clock shows legal (daylight-saving) time, one hour ahead\n"
+                  "of the zone's; without it, solar time. Not with --tz.\n",
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::legale,
+         .del_luogo = true,
+         .fuso = ModoFuso::a_mano},
+        {.tema = Tema::istante,
+         .nome = "tz",
+         .valore = "NAME|system",
+         .aiuto = "The zone offset and legal time from the rules of an IANA zone\n"
+                  "(Europe/Rome) or the system's (\"system\": TZ, else\n"
+                  "/etc/localtime) at each instant. Not with --zone or --legal.\n",
+         .preferenza = Preferenza::salvata,
+         .verifica = Verifica::zona,
+         .da_salvare = &salvato::fuso_iana,
+         .del_luogo = true,
+         .fuso = ModoFuso::regole},
         {Tema::immagine, "view", "1|2|3",
          "The view of the reticle: 1 upright (default); 2 left and right\n"
          "exchanged; 3 reversed, top and bottom too.\n",
@@ -96,19 +121,36 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "Hipparcos; Gaia DR3 for sigma Octantis) beside the method's\n"
          "mean place; local dates in the years 1800..2200 only.\n",
          nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::apparente},
-        {Tema::luogo_apparente, "latitude", "DEG",
-         "The observer's geodetic latitude, {}, north positive:\n"
-         "the observed place, refraction included, about the true pole.\n"
-         "Brings --apparent with it.\n",
-         &limiti::latitudine, Preferenza::salvata, Verifica::nessuna, &salvato::latitudine},
-        {Tema::luogo_apparente, "pressure", "HPA",
-         "With --latitude: air pressure at the observer, {};\n"
-         "default 1013.25 (standard atmosphere). 0: no air.\n",
-         &limiti::pressione, Preferenza::salvata, Verifica::nessuna, &salvato::pressione, true},
-        {Tema::luogo_apparente, "temperature", "C",
-         "With --latitude: air temperature at the observer, {};\n"
-         "default 15 (standard atmosphere).\n",
-         &limiti::temperatura, Preferenza::salvata, Verifica::nessuna, &salvato::temperatura, true},
+        {.tema = Tema::luogo_apparente,
+         .nome = "latitude",
+         .valore = "DEG",
+         .aiuto = "The observer's geodetic latitude, {}, north positive:\n"
+                  "the observed place, refraction included, about the true pole.\n"
+                  "Brings --apparent with it.\n",
+         .limite = &limiti::latitudine,
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::latitudine,
+         .del_luogo = true},
+        {.tema = Tema::luogo_apparente,
+         .nome = "pressure",
+         .valore = "HPA",
+         .aiuto = "With --latitude: air pressure at the observer, {};\n"
+                  "default 1013.25 (standard atmosphere). 0: no air.\n",
+         .limite = &limiti::pressione,
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::pressione,
+         .resta = true,
+         .qualifica = "latitude"},
+        {.tema = Tema::luogo_apparente,
+         .nome = "temperature",
+         .valore = "C",
+         .aiuto = "With --latitude: air temperature at the observer, {};\n"
+                  "default 15 (standard atmosphere).\n",
+         .limite = &limiti::temperatura,
+         .preferenza = Preferenza::salvata,
+         .da_salvare = &salvato::temperatura,
+         .resta = true,
+         .qualifica = "latitude"},
         {Tema::luogo, "city", "NAME",
          "The place and zone of a city of the GeoNames list (Milan,\n"
          "\"Perth, AU\"); --longitude, --latitude, --zone, --tz win.\n",
@@ -117,10 +159,20 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          "The longitude, and with --apparent the latitude, from gpsd's\n"
          "first 2D fix; the command line's win over it.\n",
          nullptr, Preferenza::letta},
-        {Tema::luogo, "gps-server", "HOST:PORT", "With --gps: where gpsd listens; default localhost:2947.\n", nullptr,
-         Preferenza::letta, Verifica::server},
-        {Tema::luogo, "gps-wait", "SECONDS", "With --gps: how long to wait for a fix, {}; default 5.\n",
-         &limiti::attesa_gps, Preferenza::letta},
+        {.tema = Tema::luogo,
+         .nome = "gps-server",
+         .valore = "HOST:PORT",
+         .aiuto = "With --gps: where gpsd listens; default localhost:2947.\n",
+         .preferenza = Preferenza::letta,
+         .verifica = Verifica::server,
+         .qualifica = "gps"},
+        {.tema = Tema::luogo,
+         .nome = "gps-wait",
+         .valore = "SECONDS",
+         .aiuto = "With --gps: how long to wait for a fix, {}; default 5.\n",
+         .limite = &limiti::attesa_gps,
+         .preferenza = Preferenza::letta,
+         .qualifica = "gps"},
         {Tema::preferenze, "config", "FILE",
          "Read the preferences from FILE in place of the default file\n"
          "below.\n"},
@@ -198,13 +250,19 @@ std::optional<std::string> controlla(const Limite& limite, std::string_view test
     return std::nullopt;
 }
 
+// The line that refuses an option given without the one it qualifies
+// (DefinizioneOpzione::qualifica), the first in the table; none when all is well.
+std::optional<std::string> senza_qualificata(const RigaComando& riga, std::string_view opzione) {
+    if (riga.presente(std::string(opzione).c_str())) return std::nullopt;
+    for (const DefinizioneOpzione& d : riga.definizioni())
+        if (d.qualifica && d.qualifica == opzione && riga.presente(d.nome))
+            return std::string("--") + d.nome + " is only used with --" + d.qualifica;
+    return std::nullopt;
+}
+
 // --gps and its two settings, which go with it alone.
 std::optional<std::string> leggi_gps(const RigaComando& riga, OpzioniComuni& o) {
-    if (!riga.presente("gps")) {
-        for (const char* nome : {"gps-server", "gps-wait"})
-            if (riga.presente(nome)) return std::string("--") + nome + " is only used with --gps";
-        return std::nullopt;
-    }
+    if (!riga.presente("gps")) return senza_qualificata(riga, "gps");
     RichiestaGps richiesta;
     if (const auto testo = riga.valore("gps-server")) {
         const auto server = server_da_testo(*testo);
@@ -320,9 +378,7 @@ std::variant<OpzioniComuni, std::string> leggi_opzioni_comuni(const RigaComando&
     }
     o.notte = riga.presente("night");
     o.apparente = riga.presente("apparent");
-    for (const char* nome : {"pressure", "temperature"})
-        if (riga.presente(nome) && !riga.presente("latitude"))
-            return std::string("--") + nome + " is only used with --latitude";
+    if (auto errore = senza_qualificata(riga, "latitude")) return *errore;
     if (const auto latitudine = riga.valore("latitude")) {
         Osservatore osservatore;
         const std::pair<const Limite*, double*> valori[] = {

@@ -35,6 +35,11 @@ enum class Preferenza { nessuna, letta, salvata };
 // true or false and a number's bounds (limite): as the option's own value is.
 enum class Verifica { nessuna, vista, polo, zona, server, lingua, reticolo, citta };
 
+// How an option gives the clock's zone: by hand (--zone, --legal) or by a
+// zone's rules (--tz). The two ways exclude each other, on the command line
+// and in the preferences file, and Ctrl+S writes the zone's keys together.
+enum class ModoFuso { nessuno, a_mano, regole };
+
 struct DefinizioneOpzione {
     Tema tema;           // the topic it is listed under
     const char* nome;    // without the leading "--"
@@ -49,6 +54,18 @@ struct DefinizioneOpzione {
     // for a run where it applies.
     std::optional<std::string> (*da_salvare)(const StatoDaSalvare&) = nullptr;
     bool resta = false;
+    // The option this one only qualifies ("gps" for --gps-wait): its key has a
+    // use only where that option is in force, and waits in the file otherwise.
+    // On the command line, leggi_opzioni_comuni refuses those of --gps and of
+    // --latitude given without them.
+    const char* qualifica = nullptr;
+    // Part of the place, which a --city on the command line gives afresh: the
+    // file's key gives way to it.
+    bool del_luogo = false;
+    ModoFuso fuso = ModoFuso::nessuno;  // how it gives the clock's zone, if it does
+    // The window's field its value is typed into, as the window names it
+    // ("la longitudine", marked for translation), for a save that refuses it.
+    const char* campo = nullptr;
 };
 
 // The arguments after the program's name, byte for byte, in the form that

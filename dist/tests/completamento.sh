@@ -4,8 +4,9 @@
 # drives it: the options, the views after --view (also written --view=), the
 # poles after --pole, the zones after --tz, file names after --png,
 # --screenshot and --config, nothing after the options whose values are typed;
-# and the options each program's completion offers are exactly those that its
-# --help names (the window's pass-through Qt options aside, which are not completed).
+# the options each program's completion offers are exactly those that its
+# --help names (the window's pass-through Qt options aside, which are not
+# completed); and after each of those options, its values or the options.
 #   completamento.sh BUILD_DIR
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
@@ -99,4 +100,22 @@ for programma in quorvane-calc quorvane; do
     [ "$offerte_tutte" = "$aiuto" ] ||
         fallito "the completion of $programma offers $(echo $offerte_tutte), --help names $(echo $aiuto)"
 done
-echo "ok: ${#casi[@]} command lines, and the options of both programs' --help"
+
+# After each option that --help shows with a value ("--tz NAME|system") the
+# completion offers its values, files or nothing, never the options, which
+# it offers after each switch: an option that takes a value and that the
+# completion does not know fails here.
+for programma in quorvane-calc quorvane; do
+    aiuto=$("$prefisso/bin/$programma" --help)
+    con_valore=$(grep -oP '^  \K--[a-z][a-z-]*(?= [^ a-z])' <<<"$aiuto" | sort -u)
+    [ -n "$con_valore" ] || fallito "$programma --help shows no option with a value"
+    for opzione in $(opzioni_aiuto "$prefisso/bin/$programma" | grep -E '^--'); do
+        ottenute=$(offerte "$programma" "$opzione" "") || fallito "$programma $opzione: the completion did not run"
+        if grep -qxF -- "$opzione" <<<"$con_valore"; then
+            [[ " $ottenute" != *" -"* ]] || fallito "$programma $opzione takes a value, but the options are offered after it"
+        else
+            [[ " $ottenute" == *" --no-config "* ]] || fallito "$programma $opzione is a switch: offered \"$ottenute\" after it"
+        fi
+    done
+done
+echo "ok: ${#casi[@]} command lines, the options of both programs' --help, and what follows each"

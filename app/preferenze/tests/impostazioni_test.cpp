@@ -4,6 +4,7 @@
 // the keys Ctrl+S writes and the manual's lists of keys agree with that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +33,17 @@ std::map<std::string, DefinizioneOpzione> dichiarate(Preferenza almeno) {
     return tutte;
 }
 
+// A good value of each key, as a file would hold it.
+const std::map<std::string, std::string> valori_buoni = {
+    {"longitude", "12.5"}, {"zone", "1"},      {"legal", "true"},
+    {"tz", "UTC"},         {"view", "2"},      {"pole", "south"},
+    {"reticle", "clock"},  {"city", "Milan"},  {"night", "true"},
+    {"apparent", "true"},  {"latitude", "45"}, {"pressure", "1000"},
+    {"temperature", "10"}, {"gps", "true"},    {"gps-server", "localhost:2947"},
+    {"gps-wait", "1"},     {"dial", "true"},   {"live", "true"},
+    {"lang", "en"},
+};
+
 TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
     const auto opzioni = dichiarate(Preferenza::letta);
     std::set<std::string> chiavi;
@@ -49,15 +61,7 @@ TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
 
     // Each program takes from the file exactly the keys its options declare:
     // a file with every key (tz in one of its own, as it goes with no zone).
-    const std::map<std::string, std::string> valori = {
-        {"longitude", "12.5"}, {"zone", "1"},      {"legal", "true"},
-        {"tz", "UTC"},         {"view", "2"},      {"pole", "south"},
-        {"reticle", "clock"},  {"city", "Milan"},  {"night", "true"},
-        {"apparent", "true"},  {"latitude", "45"}, {"pressure", "1000"},
-        {"temperature", "10"}, {"gps", "true"},    {"gps-server", "localhost:2947"},
-        {"gps-wait", "1"},     {"dial", "true"},   {"live", "true"},
-        {"lang", "en"},
-    };
+    const auto& valori = valori_buoni;
     std::string con_fuso = "[General]\n";
     for (const std::string& c : chiavi) {
         ASSERT_TRUE(valori.count(c)) << c << ": a value for the new key, here";
@@ -79,6 +83,40 @@ TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
             for (const std::string& c : prova::valore_di(riga).chiavi_dal_file) prese.insert(c);
         }
         EXPECT_EQ(prese, attese);
+    }
+}
+
+// A key declared to qualify an option names one of the same program's
+// preferences, waits in the file while that option is in force neither on
+// the line nor in the file, and is taken once the line gives it.
+TEST(Impostazioni, AKeyThatQualifiesAnOptionWaitsForIt) {
+    const prova::CartellaTemporanea cartella("qualifiche");
+    std::filesystem::create_directories(cartella / "quorvane");
+    const AmbientePreferenze ambiente{cartella.percorso().string(), std::nullopt};
+    for (const auto& [programma, elenco] :
+         {std::pair{"quorvane", opzioni_finestra()}, std::pair{"quorvane-calc", opzioni_calc()}}) {
+        int qualificanti = 0;
+        for (const DefinizioneOpzione& d : elenco) {
+            if (!d.qualifica || d.preferenza == Preferenza::nessuna) continue;
+            SCOPED_TRACE(std::string(programma) + " " + d.nome);
+            ++qualificanti;
+            const auto qualificata = std::find_if(elenco.begin(), elenco.end(), [&](const DefinizioneOpzione& o) {
+                return std::string_view(o.nome) == d.qualifica && o.preferenza != Preferenza::nessuna;
+            });
+            ASSERT_NE(qualificata, elenco.end()) << "qualifies no preference of the program";
+            ASSERT_TRUE(valori_buoni.count(d.nome));
+            std::ofstream(cartella / "quorvane" / "quorvane.conf") << "[General]\n"
+                                                                   << d.nome << "=" << valori_buoni.at(d.nome) << "\n";
+            std::vector<std::string> con{"--" + std::string(d.qualifica)};
+            if (qualificata->valore) con.push_back(valori_buoni.at(d.qualifica));
+            for (const auto& [riga, presa] : {std::pair{std::vector<std::string>{}, false}, std::pair{con, true}}) {
+                const auto letta = con_preferenze(riga, elenco, ambiente);
+                ASSERT_FALSE(prova::errore_di(letta)) << *prova::errore_di(letta);
+                const auto& dal_file = prova::valore_di(letta).chiavi_dal_file;
+                EXPECT_EQ(std::find(dal_file.begin(), dal_file.end(), d.nome) != dal_file.end(), presa);
+            }
+        }
+        EXPECT_GT(qualificanti, 0) << programma;
     }
 }
 
