@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The window as the desktop menu starts it, anywhere on Earth. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" lanciatore_x11.sh QUORVANE QUORVANE_CALC DESKTOP_FILE
+#   con_xvfb.sh 1024x768 lanciatore_x11.sh QUORVANE QUORVANE_CALC DESKTOP_FILE
 # Runs the Exec lines of the built desktop entry, with the build's program in
 # place of the installed one, no preferences file and the clock at 21:30 local
 # time on 2025-07-15 held by faketime, under the TZ and LANG of each city: the
