@@ -8,9 +8,9 @@
 # star of the hemisphere stands, the centre of its disk within 0.2' on the
 # reticle, where quorvane-calc puts the apparent place (the observed one with
 # --city, which gives the latitude) for the same zone, pole and city, mirrored
-# in the south; and the window speaks the language
-# the locale asks for when it has it, else Italian (its "ESCI" or "QUIT"
-# button as the window with --lang it or en draws it).
+# in the south; and the window speaks the language the locale asks for when it
+# has it, else Italian (its "ESCI" or "QUIT" button as the window with --lang
+# it or en draws it).
 # Needs faketime, xdotool, x11-utils and ImageMagick's import and convert.
 set -euo pipefail
 
