@@ -19,18 +19,24 @@
 # and the end of the server's output on stderr, if it does not start in that
 # time.
 avvia_xvfb() {
-    local dimensione=$1 fd numero=
+    local dimensione=$1 fd numero= parte
     shift
     # Both ends of one pipe on one descriptor: Xvfb writes the number, the shell reads it.
     exec {fd}<> <(:)
     "$@" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten tcp -noreset >"${xvfb_log:-/dev/null}" 2>&1 &
     server=$!
+    # A read that times out keeps what it has read of the line: the number
+    # can arrive across two reads.
     for _ in $(seq 100); do
-        read -r -t 0.1 numero <&"$fd" && break
-        numero=
-        kill -0 "$server" 2>/dev/null || break
+        if read -r -t 0.1 parte <&"$fd"; then
+            numero+=$parte
+            break
+        fi
+        numero+=$parte
+        kill -0 "$server" 2>/dev/null || { numero=; break; }
     done
     exec {fd}<&-
+    [[ $numero =~ ^[0-9]+$ ]] || numero=
     if [ -z "$numero" ]; then
         if kill -0 "$server" 2>/dev/null; then
             echo "Xvfb gave no display number within 10 s (screen ${dimensione})" >&2
