@@ -111,14 +111,8 @@ casi=(
     "New York|America/New_York|en_US.UTF-8|en|north|--tz America/New_York|"
     "Ushuaia, in Spanish, which the window has not|America/Argentina/Ushuaia|es_AR.UTF-8|it|south|--tz America/Argentina/Ushuaia --pole south|"
 )
-# Under AddressSanitizer, libfaketime's first clock reading can call mktime
-# inside the sanitizer's allocator, which then waits on itself: with some
-# zones (Australia/Sydney) the program hangs before main. A sanitizer build
-# is checked in Rome's zone alone; the release build in every city.
-asan=$(ldd "$quorvane" 2>/dev/null | awk '/libasan/ {print $3}')
 for caso in "${casi[@]}"; do
     IFS='|' read -r citta tz lang lingua polo parole_calc in_piu <<<"$caso"
-    [ -n "$asan" ] && [ "$tz" != Europe/Rome ] && continue
     prova="launcher, $citta"
     read -r -a exec <<<"${righe[0]#Exec=}"
     read -r -a altre <<<"$in_piu"
@@ -136,9 +130,8 @@ for caso in "${casi[@]}"; do
         fallito "the window does not speak $lingua under LANG=$lang: $(compare -metric AE "$lavoro/pulsante.png" "$lavoro/pulsante_$lingua.png" null: 2>&1) pixels differ"
 done
 
-# The night action, in Sydney (in Rome under the sanitizer): the same star, in red.
+# The night action, in Sydney: the same star, in red.
 notte=(Australia/Sydney en_AU.UTF-8 south)
-[ -n "$asan" ] && notte=(Europe/Rome it_IT.UTF-8 north)
 prova="launcher, night in ${notte[0]}"
 read -r -a exec <<<"${righe[1]#Exec=}"
 stella_da_calc "${notte[2]}" --tz "${notte[0]}" --pole "${notte[2]}"
