@@ -6,7 +6,8 @@
 # the size asked for; the command's status is the runner's; a runner
 # terminated while its command runs ends the command and the server and
 # leaves no lock file or socket; a server that cannot start is said so, with
-# status 1, before the command runs. Needs Xvfb and xwininfo (x11-utils).
+# status 1, before the command runs; what a server killed outright left is
+# removed by the next runner. Needs Xvfb and xwininfo (x11-utils).
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"
 con_xvfb=$(dirname "$0")/con_xvfb.sh
@@ -61,4 +62,17 @@ grep -q "^Xvfb ended before it gave a display number (screen 0x0)" "$lavoro/erro
     fallito "a server that cannot start said: $(cat "$lavoro/errore")"
 [ ! -e "$lavoro/eseguito" ] || fallito "the command ran without its server"
 
-echo "ok (con_xvfb): 8 displays at once, the status passed on, all gone after a signal, a failed start told"
+# What a server killed outright leaves (a test's time limit kills the whole
+# tree at once), at a number no server uses: the next runner removes it.
+sh -c 'exit 0' &
+morto=$!
+wait "$morto"
+numero=$((5000 + $$ % 1000))
+[ ! -e "/tmp/.X$numero-lock" ] && [ ! -e "/tmp/.X11-unix/X$numero" ] || fallito "display :$numero is in use"
+printf '%10d\n' "$morto" >"/tmp/.X$numero-lock"
+touch "/tmp/.X11-unix/X$numero"
+bash "$con_xvfb" 320x200 true
+[ ! -e "/tmp/.X$numero-lock" ] && [ ! -e "/tmp/.X11-unix/X$numero" ] ||
+    { rm -f "/tmp/.X$numero-lock" "/tmp/.X11-unix/X$numero"; fallito "the lock file and socket of a dead server outlive the next runner"; }
+
+echo "ok (con_xvfb): 8 displays at once, the status passed on, all gone after a signal, a failed start told, the lock of a dead server removed"

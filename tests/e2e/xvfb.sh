@@ -21,6 +21,7 @@
 avvia_xvfb() {
     local dimensione=$1 fd numero= parte
     shift
+    senza_server_morti
     # Both ends of one pipe on one descriptor: Xvfb writes the number, the shell reads it.
     exec {fd}<> <(:)
     "$@" Xvfb -displayfd "$fd" -screen 0 "${dimensione}x24" -nolisten tcp -noreset >"${xvfb_log:-/dev/null}" 2>&1 &
@@ -70,4 +71,18 @@ ferma_xvfb() {
     fi
     server=
     xvfb_numero=
+}
+
+# A server killed outright (as a test's time limit kills it) leaves its lock
+# file and socket behind. Those whose server no longer runs are removed, as
+# the X server itself removes a stale lock of the display it is given; not a
+# lock still being written, which holds no number yet.
+senza_server_morti() {
+    local lock id
+    for lock in /tmp/.X*-lock; do
+        id=$(tr -d ' \n' 2>/dev/null <"$lock") || continue
+        [[ $id =~ ^[0-9]+$ ]] && [ ! -d "/proc/$id" ] || continue
+        lock=${lock#/tmp/.X}
+        rm -f "/tmp/.X$lock" "/tmp/.X11-unix/X${lock%-lock}"
+    done
 }
