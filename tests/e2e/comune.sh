@@ -40,12 +40,12 @@ trap fine EXIT
 # the program itself. Not through the faketime wrapper: its named semaphore
 # outlives a wrapper that is killed, and a later wrapper given the same
 # process id then fails; and the wrapper would stand between $pid and the
-# program. A sanitizer build's runtime is loaded ahead of libfaketime, and
-# its allocator told never to hand memory back to the system: to time that,
-# it reads the monotonic clock while it holds a lock, libfaketime's first
-# reading parses the start time with mktime, which reads the zone's file into
-# memory from that same allocator, and the program would wait on itself
-# before main (seen with TZ=Australia/Sydney).
+# program. A sanitizer build's runtime is loaded ahead of libfaketime, its
+# allocator told never to hand memory back to the system: to time that, the
+# allocator reads the monotonic clock while it holds a lock, libfaketime's
+# first reading parses the start time with mktime, mktime reads the zone's
+# file into memory from that same allocator, and the program would wait on
+# itself before main (seen with TZ=Australia/Sydney).
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 con_orologio() {
     local istante=$1 programma=$2 asan opzioni=${ASAN_OPTIONS:-}

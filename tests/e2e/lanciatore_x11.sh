@@ -90,10 +90,10 @@ stella_da_calc() {
 # Fails unless the centre of the star's disk, the pixels of colour $2 (its
 # centroid), stands within 0.2' on the reticle of quorvane-calc's place (angolo,
 # distanza_polo) on the pole $3's reticle; prints the distance for $1. The
-# star's circle, 0.85 of 0.99 of half the 768 pixels, is 323 pixels across its
-# radius: a pixel along it is 0.118' of Polaris's 38' and 0.214' of sigma
-# Octantis's 69', and the disk's centroid, of some 180 pixels drawn as chords
-# at their own sub-pixel places, follows the star to a tenth of a pixel.
+# star's circle has a radius of 0.85 x 0.99 x 384 = 323 pixels: a pixel along
+# it is 0.118' of Polaris's 38' and 0.214' of sigma Octantis's 69', and the
+# centroid of the disk, some 180 pixels drawn as chords each at its own
+# sub-pixel place, follows the star to a tenth of a pixel.
 sul_reticolo() {
     centro_della_stella "$schermata" "$2"
     distanza_sul_reticolo "$schermo_l" "$schermo_a" "$3" "$distanza_polo"
