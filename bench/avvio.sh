@@ -9,7 +9,7 @@
 #   bash bench/avvio.sh [WIDTHxHEIGHT] [QUORVANE [APP_BENCH]]
 #
 # Defaults: 1024x768, build/release/quorvane and build/release/bench/app_bench.
-# Needs xvfb-run (package xvfb, xauth) and GNU time (package time).
+# Needs Xvfb (package xvfb) and GNU time (package time).
 # Bars: first frame within 150 ms, at most 45 MB resident at 1024 x 768 and
 # 5 bytes more for every further pixel of the screen (the retained picture's
 # colour index, 1 byte a pixel, and the window's backing store, 4); 5 ticks a second,
@@ -26,7 +26,7 @@ quorvane=${1:-build/release/quorvane}
 app_bench=${2:-$(dirname "$quorvane")/bench/app_bench}
 
 if [ -z "${QUORVANE_AVVIO_XVFB:-}" ]; then
-    exec env QUORVANE_AVVIO_XVFB=1 xvfb-run -a -s "-screen 0 ${dimensione}x24 -noreset" \
+    exec env QUORVANE_AVVIO_XVFB=1 bash "$(dirname "$0")/../tests/e2e/con_xvfb.sh" "$dimensione" \
         bash "$0" "$dimensione" "$quorvane" "$app_bench"
 fi
 echo "screen: $dimensione"

@@ -9,7 +9,7 @@
 #
 #   bash bench/preferenze.sh [PAIRS] [QUORVANE]
 #
-# Defaults: 30 pairs, build/release/quorvane. Needs xvfb-run (xvfb, xauth).
+# Defaults: 30 pairs, build/release/quorvane. Needs Xvfb (package xvfb).
 # Bar: the start with the file at most 1.05 times the start without it.
 # Ends with status 1 when the bar is missed.
 set -euo pipefail
@@ -18,7 +18,7 @@ coppie=${1:-30}
 quorvane=${2:-build/release/quorvane}
 
 if [ -z "${QUORVANE_PREFERENZE_XVFB:-}" ]; then
-    exec env QUORVANE_PREFERENZE_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+    exec env QUORVANE_PREFERENZE_XVFB=1 bash "$(dirname "$0")/../tests/e2e/con_xvfb.sh" 1024x768 \
         bash "$0" "$coppie" "$quorvane"
 fi
 

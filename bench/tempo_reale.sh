@@ -8,7 +8,7 @@
 #
 #   bash bench/tempo_reale.sh [SECONDS [QUORVANE]]
 #
-# Defaults: 60 and build/release/quorvane. Needs xvfb-run (package xvfb, xauth).
+# Defaults: 60 and build/release/quorvane. Needs Xvfb (package xvfb).
 # Bar: live mode at most 0.6 processor seconds a minute, 1 % of one core.
 # Ends with status 1 when it is missed.
 set -euo pipefail
@@ -17,7 +17,7 @@ durata=${1:-60}
 quorvane=${2:-build/release/quorvane}
 
 if [ -z "${QUORVANE_TEMPO_REALE_XVFB:-}" ]; then
-    exec env QUORVANE_TEMPO_REALE_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+    exec env QUORVANE_TEMPO_REALE_XVFB=1 bash "$(dirname "$0")/../tests/e2e/con_xvfb.sh" 1024x768 \
         bash "$0" "$durata" "$quorvane"
 fi
 

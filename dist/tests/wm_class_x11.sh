@@ -3,7 +3,7 @@
 # On an X server, the window's WM_CLASS is the name by which the launcher
 # claims it (StartupWMClass) and under which the icon is installed, so that a
 # desktop shows the running window with its launcher and its icon. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" wm_class_x11.sh QUORVANE DESKTOP_FILE
+#   tests/e2e/con_xvfb.sh 1024x768 wm_class_x11.sh QUORVANE DESKTOP_FILE
 # Needs xdotool and xprop, xwininfo (x11-utils).
 set -euo pipefail
 . "$(dirname "$0")/comune.sh"

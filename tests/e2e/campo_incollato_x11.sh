@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # A megabyte pasted into the year field of the real program on a bare X
 # server, then the focus left in the field for ten seconds. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" campo_incollato_x11.sh QUORVANE
+#   con_xvfb.sh 1024x768 campo_incollato_x11.sh QUORVANE
 # The field holds only its bounded length, so the program stays near idle
 # while the cursor blinks in it, and its memory does not grow with the paste.
 # Checks that the paste reached the field (the year's check takes the star

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The city search of the real window, driven by keys on a bare X server at a
 # clock held by faketime. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" cerca_citta_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 cerca_citta_x11.sh QUORVANE QUORVANE_CALC
 # Starts "quorvane --zone 1 --legal" with the clock at 2025-07-15 21:30:00 in
 # Rome and no preferences file, types Ctrl+F, "Mil", the first city offered
 # (Milan, the most populous) and Enter, and checks that the star moves from

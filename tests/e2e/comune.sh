@@ -40,14 +40,21 @@ trap fine EXIT
 # the program itself. Not through the faketime wrapper: its named semaphore
 # outlives a wrapper that is killed, and a later wrapper given the same
 # process id then fails; and the wrapper would stand between $pid and the
-# program. A sanitizer build's runtime is loaded ahead of libfaketime.
+# program. A sanitizer build's runtime is loaded ahead of libfaketime, its
+# allocator told never to hand memory back to the system: to time that, the
+# allocator reads the monotonic clock while it holds a lock, libfaketime's
+# first reading parses the start time with mktime, mktime reads the zone's
+# file into memory from that same allocator, and the program would wait on
+# itself before main (seen with TZ=Australia/Sydney).
 libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
 con_orologio() {
-    local istante=$1 programma=$2 asan
+    local istante=$1 programma=$2 asan opzioni=${ASAN_OPTIONS:-}
     shift
     [ -n "$libfaketime" ] || fallito "libfaketime is not installed: tools/dipendenze.sh installs faketime"
     asan=$(ldd "$programma" 2>/dev/null | awk '/libasan/ {print $3}')
-    FAKETIME="@$istante" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="${asan:+$asan:}$libfaketime" "$@"
+    [ -n "$asan" ] && opzioni+="${opzioni:+:}allocator_release_to_os_interval_ms=-1"
+    ASAN_OPTIONS=$opzioni FAKETIME="@$istante" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        LD_PRELOAD="${asan:+$asan:}$libfaketime" "$@"
 }
 
 # The name a failure is told by: the script's own, unless it sets another.
@@ -124,6 +131,36 @@ disco_della_stella() {
     read -r gl ga gx gy < <("$convert" "$1" -fill black +opaque "$2" -format '%@\n' info: | tr 'x+' '  ')
     (( gl <= 20 && ga <= 20 && (gx + gl / 2 - stella_x) ** 2 + (gy + ga / 2 - stella_y) ** 2 <= 4 )) ||
         fallito "the $3 span ${gl}x$ga at $gx,$gy; the star belongs at $stella_x,$stella_y"
+}
+
+# Sets centro_x and centro_y to the centroid of the pixels of colour $2 in the
+# picture $1 (those of the star's disk, which disco_della_stella has found to
+# be one), each pixel counted at its centre: sub-pixel, in the coordinates of
+# stella_sullo_schermo.
+centro_della_stella() {
+    local gl ga gx gy
+    read -r gl ga gx gy < <("$convert" "$1" -fill black +opaque "$2" -format '%@\n' info: | tr 'x+' '  ')
+    read -r centro_x centro_y < <("$convert" "$1" -crop "${gl}x${ga}+${gx}+${gy}" +repage -fill black +opaque "$2" txt:- |
+        awk -v gx="$gx" -v gy="$gy" -F '[,: ]+' 'NR > 1 && !/#000000/ {x += $1; y += $2; n++}
+            END {if (n) printf "%.3f %.3f\n", gx + x / n + 0.5, gy + y / n + 0.5}')
+    [ -n "${centro_y:-}" ] || fallito "no pixel of colour $2 in $1"
+}
+
+# Sets distanza to the distance on the reticle, in arcminutes, between the
+# star at centro_x, centro_y on a window of $1 x $2 pixels (as
+# stella_sullo_schermo has it, the south mirrored when $3 is south) and the
+# star of hour angle $angolo at the pole distance $4 degrees: the chord
+# 2 p sin(|dH| / 2) between their hour angles on the circle of radius p.
+# The distance from the centre counts for nothing: the ring is drawn at one
+# radius whatever the pole distance.
+distanza_sul_reticolo() {
+    distanza=$(awk -v x="$centro_x" -v y="$centro_y" -v l="$1" -v a="$2" -v polo="$3" -v p="$4" -v h="$angolo" 'BEGIN {
+        rad = atan2(0, -1) / 180
+        dx = x - l / 2; if (polo == "south") dx = -dx
+        d = (atan2(-dx, -(y - a / 2)) / rad - h) % 360
+        if (d > 180) d -= 360; if (d < -180) d += 360
+        printf "%.3f\n", 2 * 60 * p * sin(abs(d) / 2 * rad) }
+        function abs(v) { return v < 0 ? -v : v }')
 }
 
 # After what must end the program at once: waits well within a second for it to

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program on a bare X server, as a user meets it. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" finestra_x11.sh MODE QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 finestra_x11.sh MODE QUORVANE QUORVANE_CALC
 # There is no window manager: the window must cover the screen by itself.
 # Checks that the window is maximised over the whole screen and kept out of
 # the task bar, that the reticle is drawn and that the yellow star stands where

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # --gps against a real gpsd, run by gpsfake on a port of its own from NMEA logs
 # written here. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" gps_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 gps_x11.sh QUORVANE QUORVANE_CALC
 # Shows that quorvane-calc --gps --json reports the fix's place (41.9 N,
 # 12.5 E) and that it came from the GPS; that with gpsd stopped, and with a log
 # that has no fix, it says so in one line and ends with status 1; and that the

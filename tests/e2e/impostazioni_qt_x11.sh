@@ -6,7 +6,7 @@
 # large a picture is refused in one line with status 2 and no file; a good one
 # is the window at that ratio.
 # Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" impostazioni_qt_x11.sh QUORVANE
+#   con_xvfb.sh 1024x768 impostazioni_qt_x11.sh QUORVANE
 # Needs ImageMagick's identify.
 set -euo pipefail
 

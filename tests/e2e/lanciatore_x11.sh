@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The window as the desktop menu starts it, anywhere on Earth. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" lanciatore_x11.sh QUORVANE QUORVANE_CALC DESKTOP_FILE
+#   con_xvfb.sh 1024x768 lanciatore_x11.sh QUORVANE QUORVANE_CALC DESKTOP_FILE
 # Runs the Exec lines of the built desktop entry, with the build's program in
 # place of the installed one, no preferences file and the clock at 21:30 local
 # time on 2025-07-15 held by faketime, under the TZ and LANG of each city: the
-# star of the hemisphere stands where quorvane-calc puts the apparent place
-# (the observed one with --city, which gives the latitude) for the same zone,
-# pole and city, mirrored in the south; and the window speaks the language
-# the locale asks for when it has it, else Italian (its "ESCI" or "QUIT"
-# button as the window with --lang it or en draws it).
+# star of the hemisphere stands, the centre of its disk within 0.2' on the
+# reticle, where quorvane-calc puts the apparent place (the observed one with
+# --city, which gives the latitude) for the same zone, pole and city, mirrored
+# in the south; and the window speaks the language the locale asks for when it
+# has it, else Italian (its "ESCI" or "QUIT" button as the window with --lang
+# it or en draws it).
 # Needs faketime, xdotool, x11-utils and ImageMagick's import and convert.
 set -euo pipefail
 
@@ -69,18 +70,36 @@ done
 [ "$(compare -metric AE "$lavoro/pulsante_it.png" "$lavoro/pulsante_en.png" null: 2>&1 || true)" != 0 ] ||
     fallito "the Italian and the English buttons look alike"
 
-# Sets stella_x and stella_y from the last hour angle of quorvane-calc's
-# output for the words given (the apparent place's, or the observed one's),
-# mirrored about the centre for the south.
+# Sets angolo and distanza_polo from the last hour angle and pole distance of
+# quorvane-calc's output for the words given (the apparent place's, or the
+# observed one's), and stella_x and stella_y from them, mirrored about the
+# centre for the south.
 stella_da_calc() {
-    local polo=$1
+    local polo=$1 json
     shift
-    angolo=$("$calc" --no-config --date 2025-07-15 --time 21:30:00 --apparent "$@" --json |
-        sed -n 's/^        "hour_angle_deg": *\([-+0-9.eE]*\).*/\1/p' | tail -n 1)
-    [ -n "$angolo" ] || fallito "quorvane-calc $* gave no apparent hour_angle_deg"
+    json=$("$calc" --no-config --date 2025-07-15 --time 21:30:00 --apparent "$@" --json)
+    angolo=$(sed -n 's/^        "hour_angle_deg": *\([-+0-9.eE]*\).*/\1/p' <<<"$json" | tail -n 1)
+    distanza_polo=$(sed -n 's/^        "pole_distance_deg": *\([-+0-9.eE]*\).*/\1/p' <<<"$json" | tail -n 1)
+    [ -n "$angolo" ] && [ -n "$distanza_polo" ] ||
+        fallito "quorvane-calc $* gave no apparent hour_angle_deg and pole_distance_deg"
     stella_sullo_schermo "$schermo_l" "$schermo_a"
     [ "$polo" = south ] && stella_x=$((schermo_l - stella_x))
     return 0
+}
+
+# Fails unless the centre of the star's disk, the pixels of colour $2 (its
+# centroid), stands within 0.2' on the reticle of quorvane-calc's place (angolo,
+# distanza_polo) on the pole $3's reticle; prints the distance for $1. The
+# star's circle has a radius of 0.85 x 0.99 x 384 = 323 pixels: a pixel along
+# it is 0.118' of Polaris's 38' and 0.214' of sigma Octantis's 69', and the
+# centroid of the disk, some 180 pixels drawn as chords each at its own
+# sub-pixel place, follows the star to a tenth of a pixel.
+sul_reticolo() {
+    centro_della_stella "$schermata" "$2"
+    distanza_sul_reticolo "$schermo_l" "$schermo_a" "$3" "$distanza_polo"
+    echo "$1: the star's centre at $centro_x,$centro_y, $distanza' on the reticle from quorvane-calc's place"
+    awk -v d="$distanza" 'BEGIN {exit !(d <= 0.2)}' ||
+        fallito "the star's centre at $centro_x,$centro_y is $distanza' on the reticle from quorvane-calc's place (hour angle $angolo, pole distance $distanza_polo), more than 0.2'"
 }
 
 # city | TZ | LANG | the language shown | pole | quorvane-calc's words | words after the Exec line
@@ -92,14 +111,8 @@ casi=(
     "New York|America/New_York|en_US.UTF-8|en|north|--tz America/New_York|"
     "Ushuaia, in Spanish, which the window has not|America/Argentina/Ushuaia|es_AR.UTF-8|it|south|--tz America/Argentina/Ushuaia --pole south|"
 )
-# Under AddressSanitizer, libfaketime's first clock reading can call mktime
-# inside the sanitizer's allocator, which then waits on itself: with some
-# zones (Australia/Sydney) the program hangs before main. A sanitizer build
-# is checked in Rome's zone alone; the release build in every city.
-asan=$(ldd "$quorvane" 2>/dev/null | awk '/libasan/ {print $3}')
 for caso in "${casi[@]}"; do
     IFS='|' read -r citta tz lang lingua polo parole_calc in_piu <<<"$caso"
-    [ -n "$asan" ] && [ "$tz" != Europe/Rome ] && continue
     prova="launcher, $citta"
     read -r -a exec <<<"${righe[0]#Exec=}"
     read -r -a altre <<<"$in_piu"
@@ -111,14 +124,14 @@ for caso in "${casi[@]}"; do
     [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] ||
         fallito "no star ($colore_stella) at $stella_x,$stella_y (angolo_orario $angolo): $(colore "$schermata" "$stella_x" "$stella_y")"
     disco_della_stella "$schermata" "#FFFF00" "star's pixels"
+    sul_reticolo "$citta" "#FFFF00" "$polo"
     "$convert" "$schermata" -crop "$pulsante" +repage "$lavoro/pulsante.png"
     [ "$(compare -metric AE "$lavoro/pulsante.png" "$lavoro/pulsante_$lingua.png" null: 2>&1 || true)" = 0 ] ||
         fallito "the window does not speak $lingua under LANG=$lang: $(compare -metric AE "$lavoro/pulsante.png" "$lavoro/pulsante_$lingua.png" null: 2>&1) pixels differ"
 done
 
-# The night action, in Sydney (in Rome under the sanitizer): the same star, in red.
+# The night action, in Sydney: the same star, in red.
 notte=(Australia/Sydney en_AU.UTF-8 south)
-[ -n "$asan" ] && notte=(Europe/Rome it_IT.UTF-8 north)
 prova="launcher, night in ${notte[0]}"
 read -r -a exec <<<"${righe[1]#Exec=}"
 stella_da_calc "${notte[2]}" --tz "${notte[0]}" --pole "${notte[2]}"
@@ -127,5 +140,6 @@ finestra_con "TZ=${notte[0]} LANG=${notte[1]}" "${exec[@]:1}"
 [ "$(colore "$schermata" "$stella_x" "$stella_y")" = "$colore_stella" ] ||
     fallito "no red star at $stella_x,$stella_y (angolo_orario $angolo)"
 disco_della_stella "$schermata" "#990000" "star's pixels"
+sul_reticolo "night in ${notte[0]}" "#990000" "${notte[2]}"
 
-echo "ok (launcher): both Exec lines, ${#casi[@]} cities, the star of each hemisphere in the locale's language"
+echo "ok (launcher): both Exec lines, ${#casi[@]} cities, the star of each hemisphere within 0.2' of its place, in the locale's language"

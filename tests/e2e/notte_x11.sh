@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Night vision on a bare X server, at a clock held by faketime. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" notte_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 notte_x11.sh QUORVANE QUORVANE_CALC
 # Starts "quorvane --night --longitude 12.5 --zone 1 --legal" with the clock
 # at 2025-07-15 21:30:00 in Rome, and checks on the screen that the star
 # stands where quorvane-calc puts it for that instant and place, in the

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # A day step across the start of legal time, with the window's zone from its
 # rules. Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" passo_fuso_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 passo_fuso_x11.sh QUORVANE QUORVANE_CALC
 # Starts "quorvane --longitude 12.5 --tz Europe/Rome" with the clock at
 # 2025-03-29 21:30:00 in Rome (solar time), clicks the day's ">" once, and
 # checks that the star stands where quorvane-calc --tz Europe/Rome puts it

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The window looking south on a bare X server, at a clock held by faketime.
 # Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" polo_sud_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 polo_sud_x11.sh QUORVANE QUORVANE_CALC
 # Starts "quorvane --pole south --zone 0" at 2025-06-15 22:30:00 UT for a
 # table of longitudes (each turns the hour angle) in each of the three views,
 # and checks on the screen that the star stands where the northern view of

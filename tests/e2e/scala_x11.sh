@@ -6,7 +6,7 @@
 # where quorvane-calc puts it for the clock's instant; then a click on "ESCI",
 # where the scaled layout puts it, ends the program at once with status 0.
 # Run under
-#   xvfb-run -a -s "-screen 0 WIDTHxHEIGHTx24 -noreset" scala_x11.sh QUORVANE QUORVANE_CALC CONTROLLA_SCHERMATA
+#   con_xvfb.sh WIDTHxHEIGHT scala_x11.sh QUORVANE QUORVANE_CALC CONTROLLA_SCHERMATA
 # Needs xdotool, xwininfo (x11-utils) and ImageMagick's import.
 set -euo pipefail
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Live mode of the real program, its clock run by faketime from a start time.
 # Run under
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" tempo_reale_x11.sh QUORVANE QUORVANE_CALC
+#   con_xvfb.sh 1024x768 tempo_reale_x11.sh QUORVANE QUORVANE_CALC
 # 1. "quorvane --live --longitude 12.5" from 2025-07-15 21:30:00 (TZ=UTC): for
 #    10 s the seconds field follows the clock, and the star stands where
 #    quorvane-calc puts each instant read; the caption "in tempo reale" shows.
