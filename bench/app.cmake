@@ -10,3 +10,9 @@ target_link_libraries(app_bench PRIVATE quorvane_app_qt quorvane_testing benchma
 # bench/avvio_confronto.sh).
 add_executable(pavimento_finestra ${CMAKE_CURRENT_LIST_DIR}/pavimento_finestra.cpp)
 target_link_libraries(pavimento_finestra PRIVATE Qt6::Widgets)
+# The floor of the window's start with its controls: the same controls as plain
+# Qt widgets (see bench/avvio_confronto.sh). Linked with only the libraries it
+# calls, so that its start loads no more than a plain Qt program does.
+add_executable(controlli_semplici ${CMAKE_CURRENT_LIST_DIR}/controlli_semplici.cpp)
+target_link_libraries(controlli_semplici PRIVATE quorvane_app_qt Qt6::Widgets)
+target_link_options(controlli_semplici PRIVATE LINKER:--as-needed)

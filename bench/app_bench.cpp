@@ -27,6 +27,7 @@
 #include "app/finestra/finestra.h"
 #include "app/finestra/stile_finestra.h"
 #include "app/orologio.h"
+#include "controlli_semplici.h"
 #include "display/qt/pittura.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
@@ -236,6 +237,32 @@ void BM_RidimensionaPavimento1920x1080(benchmark::State& state) {
 BENCHMARK(BM_RidimensionaPavimento1920x1080)
     ->Args({1280, 720})
     ->Args({1919, 1079})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same resize of the floor carrying the window's controls as plain
+// widgets, each laid out at the new scale: what the controls alone add to
+// the floor, against which the window's resize reads.
+void BM_RidimensionaControlliSemplici1920x1080(benchmark::State& state) {
+    ControlliSemplici controlli;
+    controlli.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    controlli.show();
+    const QSize piccola(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), grande(1920, 1080);
+    for (auto _ : state) {
+        state.PauseTiming();
+        controlli.resize(piccola);
+        aspetta_dimensione(controlli, piccola);
+        controlli.repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        controlli.resize(grande);
+        aspetta_dimensione(controlli, grande);
+        controlli.repaint();
+    }
+}
+BENCHMARK(BM_RidimensionaControlliSemplici1920x1080)
+    ->Args({1280, 720})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

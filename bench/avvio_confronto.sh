@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window's start-up beside a bare Qt program's (bench/pavimento_finestra: a
-# black widget over the screen), in paired runs on an X server of this
-# script's own for each screen size, with no window manager: each pair starts
-# both programs, in turn first, and each ends itself after its first frame.
-# Shown for each size and program: the time from start to first frame, its
-# CPU time and its peak memory, median and interquartile range, and the same
-# for the ratio of each pair; then one line a size with the ratios of the
-# medians of the pairs.
+# The window's start-up beside two bare Qt programs': the floor
+# (bench/pavimento_finestra: a black widget over the screen) and the floor
+# with the window's controls as plain widgets (bench/controlli_semplici), in
+# paired runs on an X server of this script's own for each screen size, with
+# no window manager: each round starts every program, in turn first and last,
+# and each ends itself after its first frame. Shown for each size and
+# program: the time from start to first frame, its CPU time and its peak
+# memory, median and interquartile range, and the same for the ratio of each
+# pair; then one line a size with the ratios of the medians of the pairs.
 #
-#   bash bench/avvio_confronto.sh [WIDTHxHEIGHT ...] [QUORVANE [FLOOR ...]]
+#   bash bench/avvio_confronto.sh [WIDTHxHEIGHT ...] [QUORVANE [FLOOR [CONTROLS ...]]]
 #
 # Defaults: 1024x768 and 3840x2160, build/release/quorvane,
-# build/release/bench/pavimento_finestra.
-# Further programs after the floor are measured too, each against the floor
-# (an older build of the window, for a before and after in one run).
+# build/release/bench/pavimento_finestra, build/release/bench/controlli_semplici.
+# Further programs after the controls are measured too, each against the floor
+# and the window against them (an older build of the window, for a before
+# and after in one run).
 # QUORVANE_CPU (default 3) pins the programs and QUORVANE_CPU_X (default 4) the
 # X server, each to its own core; QUORVANE_COPPIE pairs (default 30).
 # With QUORVANE_PASSI=N the window does not end itself: once it shows, N clicks
@@ -22,8 +24,9 @@
 # frame, and a click on "ESCI" ends it, so that its peak memory is the one
 # after N steps (its time then counts the clicks' waits: read the memory).
 # Needs Xvfb, taskset and GNU time (and xdotool with QUORVANE_PASSI). Bars, at
-# every size: start-up at most 1.2 times the floor and peak memory at most 1.3
-# times (the medians of the pairs' ratios); ends with status 1 when one is missed.
+# every size: start-up at most 1.2 times the floor and at most 1.0 times the
+# controls' program, and peak memory at most 1.3 times the floor (the medians
+# of the pairs' ratios); ends with status 1 when one is missed.
 set -euo pipefail
 
 dimensioni=()
@@ -34,7 +37,8 @@ done
 [ ${#dimensioni[@]} -gt 0 ] || dimensioni=(1024x768 3840x2160)
 quorvane=${1:-build/release/quorvane}
 pavimento=${2:-$(dirname "$quorvane")/bench/pavimento_finestra}
-altri=("${@:3}")
+controlli=${3:-$(dirname "$quorvane")/bench/controlli_semplici}
+altri=("${@:4}")
 cpu=${QUORVANE_CPU:-3}
 cpu_x=${QUORVANE_CPU_X:-4}
 coppie=${QUORVANE_COPPIE:-30}
@@ -83,7 +87,7 @@ misura() {
     shift
     local inizio fine_ns
     inizio=$(date +%s%N)
-    if ((passi > 0)) && [ "$1" != "$pavimento" ]; then
+    if ((passi > 0)) && [ "$1" != "$pavimento" ] && [ "$1" != "$controlli" ]; then
         con_passi taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" >/dev/null 2>&1
     else
         QUORVANE_EXIT_AFTER_FIRST_PAINT=1 taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$lavoro/time" "$@" \
@@ -107,7 +111,7 @@ rapporti() { paste -d' ' "$1" "$2" | awk -v c="$3" -v n="$(awk 'NR == 1 {print N
 mediana() { sort -g | awk '{v[NR] = $1} END {printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 nomi=(time "CPU time" "peak memory")
 unita=(ms ms kB)
-programmi=("$pavimento" "$quorvane" "${altri[@]}")
+programmi=("$pavimento" "$quorvane" "$controlli" "${altri[@]}")
 esito=0
 sintesi=()
 
@@ -136,19 +140,23 @@ una_dimensione() {
         for c in 1 2 3; do
             riga="  ${nomi[$((c - 1))]}: $(colonna "$lavoro/$i" $c | quartili) ${unita[$((c - 1))]}"
             ((i > 0)) && riga+="; against the floor $(rapporti "$lavoro/$i" "$lavoro/0" $c | quartili)"
+            ((i > 1)) && riga+="; the window against it $(rapporti "$lavoro/1" "$lavoro/$i" $c | quartili)"
             echo "$riga"
         done
     done
     avvio=$(rapporti "$lavoro/1" "$lavoro/0" 1 | mediana)
+    avvio_controlli=$(rapporti "$lavoro/1" "$lavoro/2" 1 | mediana)
     memoria=$(rapporti "$lavoro/1" "$lavoro/0" 3 | mediana)
     mb() { colonna "$1" 3 | mediana | awk '{printf "%.1f", $1 / 1024}'; }
     sintesi+=("$dimensione: start-up to the first frame $(colonna "$lavoro/1" 1 | mediana) ms, the floor's\
- $(colonna "$lavoro/0" 1 | mediana) ms, ratio $avvio (bar 1.2); peak memory $(mb "$lavoro/1") MB, the floor's\
- $(mb "$lavoro/0") MB, ratio $memoria (bar 1.3)")
+ $(colonna "$lavoro/0" 1 | mediana) ms, ratio $avvio (bar 1.2), the plain controls' $(colonna "$lavoro/2" 1 | mediana) ms,\
+ ratio $avvio_controlli (bar 1.0); peak memory $(mb "$lavoro/1") MB, the floor's $(mb "$lavoro/0") MB, ratio $memoria (bar 1.3)")
     # After steps the time counts the clicks' waits: only the memory is read.
     if ((passi == 0)); then
         awk -v r="$avvio" 'BEGIN {exit !(r <= 1.2)}' ||
             { echo "MISSED: start-up within 1.2 times the floor at $dimensione" >&2; esito=1; }
+        awk -v r="$avvio_controlli" 'BEGIN {exit !(r <= 1.0)}' ||
+            { echo "MISSED: start-up within 1.0 times the plain controls at $dimensione" >&2; esito=1; }
     fi
     awk -v r="$memoria" 'BEGIN {exit !(r <= 1.3)}' ||
         { echo "MISSED: peak memory within 1.3 times the floor at $dimensione" >&2; esito=1; }

@@ -43,12 +43,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps. Three needs it cannot see: the fonts
+# The libraries come from dpkg-shlibdeps. Four needs it cannot see: the fonts
 # that stand in for the window's "Times New Roman" and "MS Sans Serif", Qt's
-# platform plugins (xcb, offscreen), loaded at run time, and the time-zone
-# rules that the zone of the clock is read from.
+# platform plugins (xcb, offscreen) and the GeoNames list's library, both
+# loaded at run time, and the time-zone rules that the zone of the clock is
+# read from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, tzdata")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, libgeonames0, tzdata")
 # The completion of both programs is read by bash-completion's loader.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 

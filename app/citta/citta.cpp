@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "app/citta/citta.h"
 
+#include <dlfcn.h>
 #include <geonames.h>
 #include <libintl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -26,8 +30,57 @@ void nomi_propri_della_lista() {
     (void)fatto;
 }
 
+// libgeonames, opened at the first city asked for rather than linked: it
+// brings GIO, GObject and their own libraries into the process, whose
+// loading cost every start of either program some 2 ms, while most starts
+// ask for no city. Its functions as its header declares them.
+struct Geonames {
+    decltype(&geonames_get_n_cities) n_citta = nullptr;
+    decltype(&geonames_get_city) citta = nullptr;
+    decltype(&geonames_city_free) libera = nullptr;
+    decltype(&geonames_city_get_name) nome = nullptr;
+    decltype(&geonames_city_get_state) regione = nullptr;
+    decltype(&geonames_city_get_country) paese = nullptr;
+    decltype(&geonames_city_get_country_code) codice_paese = nullptr;
+    decltype(&geonames_city_get_timezone) zona = nullptr;
+    decltype(&geonames_city_get_latitude) latitudine = nullptr;
+    decltype(&geonames_city_get_longitude) longitudine = nullptr;
+    decltype(&geonames_city_get_population) popolazione = nullptr;
+};
+
+template <class Funzione>
+bool trova(void* libreria, const char* nome, Funzione& funzione) {
+    funzione = reinterpret_cast<Funzione>(dlsym(libreria, nome));
+    return funzione != nullptr;
+}
+
+// The library's functions, or none when it cannot be opened: then the list
+// is empty, and the reason is said once on standard error.
+const Geonames* geonames() {
+    static const std::optional<Geonames> g = []() -> std::optional<Geonames> {
+        void* libreria = dlopen(QUORVANE_GEONAMES, RTLD_NOW | RTLD_LOCAL);
+        Geonames f;
+        if (libreria && trova(libreria, "geonames_get_n_cities", f.n_citta) &&
+            trova(libreria, "geonames_get_city", f.citta) && trova(libreria, "geonames_city_free", f.libera) &&
+            trova(libreria, "geonames_city_get_name", f.nome) &&
+            trova(libreria, "geonames_city_get_state", f.regione) &&
+            trova(libreria, "geonames_city_get_country", f.paese) &&
+            trova(libreria, "geonames_city_get_country_code", f.codice_paese) &&
+            trova(libreria, "geonames_city_get_timezone", f.zona) &&
+            trova(libreria, "geonames_city_get_latitude", f.latitudine) &&
+            trova(libreria, "geonames_city_get_longitude", f.longitudine) &&
+            trova(libreria, "geonames_city_get_population", f.popolazione))
+            return f;
+        const char* perche = dlerror();
+        std::fprintf(stderr, "%s: warning: no city list: %s\n", program_invocation_short_name,
+                     perche ? perche : "libgeonames lacks a function");
+        return std::nullopt;
+    }();
+    return g ? &*g : nullptr;
+}
+
 struct Libera {
-    void operator()(GeonamesCity* c) const { geonames_city_free(c); }
+    void operator()(GeonamesCity* c) const { geonames()->libera(c); }
 };
 
 std::string testo_o_vuoto(const char* t) { return t ? std::string(t) : std::string(); }
@@ -87,17 +140,13 @@ std::string Citta::descrizione() const {
 
 namespace {
 
-Citta leggi_citta(int indice) {
-    std::unique_ptr<GeonamesCity, Libera> c(geonames_get_city(indice));
+Citta leggi_citta(const Geonames& g, int indice) {
+    std::unique_ptr<GeonamesCity, Libera> c(g.citta(indice));
     if (!c) return {};
-    return {testo_o_vuoto(geonames_city_get_name(c.get())),
-            testo_o_vuoto(geonames_city_get_state(c.get())),
-            testo_o_vuoto(geonames_city_get_country(c.get())),
-            testo_o_vuoto(geonames_city_get_country_code(c.get())),
-            testo_o_vuoto(geonames_city_get_timezone(c.get())),
-            geonames_city_get_latitude(c.get()),
-            geonames_city_get_longitude(c.get()),
-            geonames_city_get_population(c.get())};
+    return {testo_o_vuoto(g.nome(c.get())),  testo_o_vuoto(g.regione(c.get())),
+            testo_o_vuoto(g.paese(c.get())), testo_o_vuoto(g.codice_paese(c.get())),
+            testo_o_vuoto(g.zona(c.get())),  g.latitudine(c.get()),
+            g.longitudine(c.get()),          g.popolazione(c.get())};
 }
 
 // The whole list, read once, with each name folded and the cities of each name.
@@ -107,11 +156,13 @@ struct Lista {
     std::unordered_map<std::string, std::vector<int>> per_nome;
 
     Lista() {
+        const Geonames* g = geonames();
+        if (!g) return;
         nomi_propri_della_lista();
-        const int n = geonames_get_n_cities();
+        const int n = g->n_citta();
         citta.reserve(static_cast<std::size_t>(std::max(n, 0)));
         for (int i = 0; i < n; ++i) {
-            citta.push_back(leggi_citta(i));
+            citta.push_back(leggi_citta(*g, i));
             piegati.push_back(normale(citta.back().nome));
             per_nome[piegati.back()].push_back(i);
         }

@@ -4,10 +4,12 @@
 #include <erfa.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <sstream>
+#include <string_view>
+#include <system_error>
 
 namespace quorvane {
 namespace {
@@ -25,6 +27,19 @@ std::optional<double> tai_utc_erfa(double unix_secondi) {
     return valore;
 }
 
+// The number at the head of the text, after its blanks, taken off it: a
+// line's fields, read in the C locale whatever the program's, without a
+// stream made for each of the list's lines.
+bool numero(std::string_view& testo, double& valore) {
+    const std::size_t inizio = testo.find_first_not_of(" \t\r");
+    if (inizio == std::string_view::npos) return false;
+    testo.remove_prefix(inizio);
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    if (errore != std::errc()) return false;
+    testo.remove_prefix(static_cast<std::size_t>(fine - testo.data()));
+    return true;
+}
+
 }  // namespace
 
 std::string file_secondi_intercalari() {
@@ -38,11 +53,12 @@ std::optional<double> fine_secondi_intercalari(const std::string& file) {
     std::optional<double> scadenza, discorde;
     std::string riga;
     while (std::getline(lista, riga)) {
-        std::istringstream campi(riga.rfind("#@", 0) == 0 ? riga.substr(2) : riga);
+        std::string_view campi(riga);
         double ntp = 0, tai_utc = 0;
-        if (riga.rfind("#@", 0) == 0) {
-            if (campi >> ntp) scadenza = ntp - da_ntp_a_unix;
-        } else if (!riga.empty() && riga[0] != '#' && campi >> ntp >> tai_utc) {
+        if (campi.starts_with("#@")) {
+            campi.remove_prefix(2);
+            if (numero(campi, ntp)) scadenza = ntp - da_ntp_a_unix;
+        } else if (!riga.empty() && riga[0] != '#' && numero(campi, ntp) && numero(campi, tai_utc)) {
             const double istante = ntp - da_ntp_a_unix;
             const auto erfa = tai_utc_erfa(istante);
             if (erfa && *erfa != tai_utc && !discorde) discorde = istante;

@@ -77,14 +77,18 @@ void mostra_massimizzata(Finestra& finestra, const std::optional<DimensioneScher
     finestra.activateWindow();
 }
 
-// Ends the program once its first frame has been painted and shown.
+// Ends the program once its first frame has been painted and shown, and
+// paints no other: the frame that the window's activation asks for next
+// (ESCI's focus) would first wait for the X server to have read the first
+// one, which says nothing of the first frame's time.
 class UscitaDopoPrimoDisegno : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint && !armata_) {
+        if (armata_) return evento->type() == QEvent::UpdateRequest || evento->type() == QEvent::Paint;
+        if (evento->type() == QEvent::Paint) {
             armata_ = true;
             // Queued: runs after the paint event and the flush to the screen.
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +28,29 @@ int altezza_riga(const QFontMetrics& misure, bool in_parole) {
     if (in_parole) return misure.ascent() + misure.descent();
     const QRect cifre = misure.tightBoundingRect(QStringLiteral("0123456789.-\u00b0'\"hms"));
     return misure.ascent() + std::max(0, cifre.y() + cifre.height());
+}
+
+// The first byte that is not 0, or fine: eight at a time over the empty
+// stretches, which are most of a picture of a caption and its margins.
+const uchar* primo_non_nullo(const uchar* da, const uchar* fine) {
+    for (; fine - da >= 8; da += 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, da, sizeof otto);
+        if (otto != 0) break;
+    }
+    return std::find_if(da, fine, [](uchar a) { return a != 0; });
+}
+
+// The last byte that is not 0, of a stretch whose first byte is not.
+const uchar* ultimo_non_nullo(const uchar* da, const uchar* fine) {
+    for (; fine - da > 8; fine -= 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, fine - 8, sizeof otto);
+        if (otto != 0) break;
+    }
+    const uchar* ultimo = fine - 1;
+    while (*ultimo == 0) --ultimo;
+    return ultimo;
 }
 
 }  // namespace
@@ -55,10 +80,9 @@ QRect inchiostro_avvolto(const QFont& carattere, const QRect& area, int allineam
     for (int y = 0; y < dimensione.height(); ++y) {
         const uchar* riga = immagine.constScanLine(y);
         const uchar* fine = riga + dimensione.width();
-        const uchar* primo = std::find_if(riga, fine, [](uchar a) { return a != 0; });
+        const uchar* primo = primo_non_nullo(riga, fine);
         if (primo == fine) continue;
-        const uchar* ultimo = fine - 1;
-        while (*ultimo == 0) --ultimo;
+        const uchar* ultimo = ultimo_non_nullo(primo, fine);
         sinistra = std::min(sinistra, static_cast<int>(primo - riga));
         destra = std::max(destra, static_cast<int>(ultimo - riga));
         if (alto < 0) alto = y;

@@ -553,6 +553,13 @@ void Finestra::allinea_superficie() {
 
 void Finestra::ridisegna() {
     allinea_superficie();
+    // Until the first frame, every change goes to the screen with all the
+    // rest: the picture is painted then, once, rather than at each of the
+    // recomputes of the start (the Load writes each field).
+    if (!dipinta_) {
+        update();
+        return;
+    }
     update(superficie_.prendi_cambiata());
 }
 
@@ -560,6 +567,12 @@ void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
     disegna_superficie(pittore, superficie_);
+    if (!dipinta_) {
+        // The picture is on the screen whole: what changes from now on is
+        // what the next frames repaint.
+        superficie_.prendi_cambiata();
+        dipinta_ = true;
+    }
 
     // The readout frame: static lines of the window, not part of the retained
     // picture, as wide as their design pixels come out.

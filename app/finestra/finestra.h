@@ -161,6 +161,8 @@ private:
     bool disposta_ = false;  // laid out at scala_
     SuperficieImmagine superficie_;
     qreal rapporto_pixel_ = 1;
+    // Painted once: before that, the whole window is to be painted anyway.
+    bool dipinta_ = false;
     std::function<void()> uscita_;
     std::optional<SalvataggioPreferenze> salvataggio_;
     CercaCitta* cerca_ = nullptr;    // from the first Ctrl+F on

@@ -5,7 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "display/qt/colore_qt.h"
 
@@ -57,24 +59,30 @@ void SuperficieImmagine::ridimensiona(QSize logico, qreal dpr, Proiezione proiez
 
 // The picture of colour indices, all background (index 0), in the memory kept
 // from the largest one so far: a window that grows back to a size it had
-// writes no fresh pages. As nuova_immagine sizes its picture.
+// writes no fresh pages. New memory comes zeroed from calloc, which takes a
+// large picture's pages from the system, zero already, without writing
+// them: the pages that no call paints are then never written, where a fill
+// would write every one. As nuova_immagine sizes its picture.
 void SuperficieImmagine::crea_immagine(qreal dpr) {
     if (!(dpr > 0 && dpr <= 16)) dpr = 1;
     const int larghezza = qRound(logico_.width() * dpr), altezza = qRound(logico_.height() * dpr);
     const qsizetype per_riga = (larghezza + 3) & ~3;
     const auto byte = static_cast<std::size_t>(per_riga) * static_cast<std::size_t>(altezza);
     immagine_ = QImage();
+    bool azzerata = false;
     if (byte > capienza_) {
         memoria_.reset();
-        memoria_ = std::make_unique_for_overwrite<uchar[]>(byte);
+        memoria_.reset(static_cast<uchar*>(std::calloc(byte, 1)));
+        if (!memoria_) throw std::bad_alloc();
         capienza_ = byte;
+        azzerata = true;
     }
     a_32_bit_ = false;
     colori_[0] = rgb_qt(in_tavolozza(sfondo, tavolozza_));
     n_colori_ = 1;
     if (larghezza > 0 && altezza > 0) {
         immagine_ = QImage(memoria_.get(), larghezza, altezza, per_riga, QImage::Format_Grayscale8);
-        immagine_.fill(0);
+        if (!azzerata) immagine_.fill(0);
     } else {
         immagine_ = QImage(larghezza, altezza, QImage::Format_Grayscale8);
     }

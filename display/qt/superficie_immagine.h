@@ -53,6 +53,7 @@
 #include <QSize>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -156,8 +157,11 @@ private:
     // QPainter paints exactly), a quarter of a 32-bit picture's memory, in
     // memoria_; past 256 colours, 32-bit pixels (a_32_bit_).
     QImage immagine_;
-    std::unique_ptr<uchar[]> memoria_;
-    std::size_t capienza_ = 0;  // memoria_'s bytes
+    struct Libera {
+        void operator()(uchar* memoria) const { std::free(memoria); }
+    };
+    std::unique_ptr<uchar[], Libera> memoria_;  // from calloc
+    std::size_t capienza_ = 0;                  // memoria_'s bytes
     std::array<QRgb, 256> colori_{};
     int n_colori_ = 0;
     bool a_32_bit_ = false;

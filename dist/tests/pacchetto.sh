@@ -41,11 +41,11 @@ diff <(echo "$atteso") <(echo "$trovato") >&2 ||
     fallito "the package's files differ from the lists (< expected, > in the package)"
 
 # Dependencies: the libraries that dpkg-shlibdeps found, the fonts, Qt's
-# platform plugins and the time-zone rules; each one installed here at a
-# version that satisfies it.
+# platform plugins, the GeoNames list's library and the time-zone rules; each
+# one installed here at a version that satisfies it.
 dipendenze=$(campo Depends)
 nomi=$(sed 's/, /\n/g' <<<"$dipendenze" | awk '{ print $1 }')
-for necessario in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-qpa-plugins tzdata; do
+for necessario in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-qpa-plugins libgeonames0 tzdata; do
     grep -qxF "$necessario" <<<"$nomi" || fallito "Depends lacks $necessario: $dipendenze"
 done
 ! grep -q '|' <<<"$dipendenze" || fallito "Depends has alternatives, which this check does not read: $dipendenze"
