@@ -125,7 +125,7 @@ TEST(Traccia, MarksStandAtTheWholeHoursOfTheUsersClockAcrossEachChangeOfLegalTim
         ASSERT_FALSE(serie.empty());
         RaccoltaTraccia raccolta(std::fabs(opzioni_di(argomenti).serie->passo.in_secondi()));
         for (const Calcolo& c : serie)
-            raccolta.aggiungi(c, richiesta_immagine(c, Visione::Radrizzata, 1, 1, false).angolo_orario);
+            raccolta.aggiungi(punto_traccia(c, richiesta_immagine(c, Visione::Radrizzata, 1, 1, false).angolo_orario));
         const TracciaImmagine t = raccolta.traccia();
         EXPECT_EQ(t.inizio, testo_del_campo(serie.front(), "local_time"));
         EXPECT_EQ(t.fine, testo_del_campo(serie.back(), "local_time"));
