@@ -128,6 +128,11 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
         form_.commuta_tempo_reale();
         ridisegna();
     });
+    auto* traccia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(traccia, &QShortcut::activated, this, [this] {
+        form_.commuta_traccia();
+        ridisegna();
+    });
     auto* reticolo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     connect(reticolo, &QShortcut::activated, this, [this] {
         form_.reticolo_seguente();

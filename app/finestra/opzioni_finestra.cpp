@@ -97,6 +97,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
     o.comuni.tempo_reale = riga.presente("live");
+    o.comuni.traccia = riga.presente("track");
     if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.lingua_data = testo;
     if (const auto testo = riga.valore("lang"); testo && *testo == "system") {
         o.lingua = lingua_di_sistema();
@@ -124,6 +125,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.polo = comuni.polo;
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
+    avvio.traccia = comuni.traccia;
     if (comuni.citta && comuni.citta->longitudine) {
         avvio.citta_longitudine = comuni.citta->citta.nome;
         avvio.longitudine_dalla_citta = true;

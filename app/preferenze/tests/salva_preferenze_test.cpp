@@ -66,11 +66,12 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     // No observer: the latitude goes, as the window stands, and its air waits
     // in the file for a run with one; the north, the default pole, goes too,
     // and so does the plain reticle.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "reticle", "latitude", "live", "city", "track"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(regole.tolte,
+              (std::vector<std::string>{"zone", "legal", "pole", "reticle", "latitude", "live", "city", "track"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -80,7 +81,7 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "reticle", "latitude", "live", "city", "track"}));
 
     // A pattern is kept by its name, after the pole; the window's key changes
     // it, and Ctrl+S keeps the one shown.
