@@ -192,6 +192,15 @@ Ctrl+F finds a city of the GeoNames list by its name: the one chosen gives
 the longitude, and with --apparent the latitude, as --city does, and Ctrl+S
 keeps it; the zone stays as it is. Escape closes the search.
 
+With --track, or at Ctrl+T, the window draws tonight's track under the star:
+its path from the end of civil twilight (the Sun 6 degrees down) to its
+start, at the clock's whole five minutes, a ring at each whole hour, as
+quorvane-calc's picture draws a series. Tonight is the night of the instant
+shown, or in daylight the next, at the latitude of --latitude, the city or
+the clock's zone's city; a caption under ESCI names its ends, or says why
+there is none (no latitude, as with a bare --zone; no dark all night). In
+polar night it covers the day from mean noon to noon. Ctrl+S keeps it.
+
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is
 taken to Universal Time by the zone and the time base, UTC to TT by ERFA's
