@@ -272,6 +272,7 @@ void Form1::timer(int n) {
 }
 
 void Form1::pulisci() {
+    traccia_disegnata_ = false;
     s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
     disegna_schema(vista_.superficie(), s_.geometria, avvio_.reticolo, s_.polo);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
@@ -518,6 +519,7 @@ void Form1::aggiorna_traccia() {
             chiave_traccia_ = chiave;
         }
         disegna_percorso(vista_.superficie(), s_.geometria, *s_.traccia, s_.visione, s_.polo);
+        traccia_disegnata_ = true;
     }
     vista_.imposta_didascalia(Etichetta::traccia,
                               didascalia_traccia(n, s_.traccia.value_or(TracciaImmagine{}), vista_.traduttore()));

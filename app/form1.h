@@ -267,6 +267,8 @@ public:
     // says why there is none. Ctrl+T switches it.
     void commuta_traccia();
     bool con_traccia() const { return traccia_; }
+    // The track as the reticle now shows it; none while it shows none.
+    const TracciaImmagine* traccia_sul_reticolo() const { return traccia_disegnata_ ? &*s_.traccia : nullptr; }
 
 private:
     // The star on an etched pattern at its distance and hour angle, its
@@ -311,6 +313,7 @@ private:
     bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
     bool tempo_reale_ = false;
     bool traccia_ = false;
+    bool traccia_disegnata_ = false;  // the reticle shows s_.traccia
     std::optional<double> latitudine_traccia_;
     // What the last track was computed from: the same night, place and zone give it again.
     struct ChiaveTraccia {

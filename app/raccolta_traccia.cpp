@@ -16,7 +16,7 @@ double verso(double a, double b) { return std::remainder(b - a, 360.0); }
 
 std::string scarto_testo(double secondi) {
     const long s = std::lround(secondi);
-    char testo[16];
+    char testo[32];
     std::snprintf(testo, sizeof testo, "%c%02ld:%02ld", s < 0 ? '-' : '+', std::labs(s) / 3600,
                   std::labs(s) % 3600 / 60);
     return testo;

@@ -14,6 +14,7 @@
 #include "app/calc/formati.h"
 #include "app/calc/testi_png.h"
 #include "display/qt/colore_qt.h"
+#include "display/qt/etichette_traccia.h"
 #include "display/stella.h"
 #include "display/twips.h"
 
@@ -21,8 +22,6 @@ namespace quorvane {
 namespace {
 
 constexpr double px = twips_per_pixel;
-
-QPointF in_pixel(const PosizioneStella& p) { return {p.x / px, p.y / px}; }
 
 }  // namespace
 
@@ -36,29 +35,8 @@ void scrivi_etichette(QImage& immagine, const Geometria& g, const RichiestaImmag
     const QFontMetricsF metriche(carattere);
     pittore.setPen(colore_qt(in_tavolozza(colore_palette(15), tavolozza)));
 
-    const QPointF centro(g.centro_x / px, g.centro_y / px);
-    std::vector<QRectF> occupati;
-    const auto scrivi = [&](const QString& testo, QPointF presso, QPointF fuori) {
-        const QSizeF misura = metriche.size(Qt::TextSingleLine, testo);
-        // The label's centre beyond the point along the way out, far enough
-        // that its box clears the mark.
-        const double lontano = 8 + 0.5 * std::hypot(misura.width() * fuori.x(), misura.height() * fuori.y());
-        const QPointF c = presso + fuori * lontano;
-        const QRectF riquadro(c.x() - misura.width() / 2, c.y() - misura.height() / 2, misura.width(), misura.height());
-        for (const QRectF& o : occupati)
-            if (o.intersects(riquadro)) return;
-        occupati.push_back(riquadro);
-        pittore.drawText(riquadro, Qt::AlignCenter, testo);
-    };
-    const auto verso_fuori = [&](QPointF p) {
-        const QPointF d = p - centro;
-        const double n = std::hypot(d.x(), d.y());
-        return n > 0 ? d / n : QPointF(0, -1);
-    };
-    for (const MarcaTraccia& m : t.marche) {
-        const QPointF p = in_pixel(posizione_stella(g, m.angolo_orario, r.visione, r.polo));
-        scrivi(QString::fromStdString(m.etichetta), p, verso_fuori(p));
-    }
+    scrivi_etichette_marche(pittore, g, t, r.visione, r.polo,
+                            [](double x, double y) { return QPointF(x / px, y / px); });
     // The names of the first and last instants, above everything else.
     const double riga = metriche.lineSpacing();
     pittore.setPen(colore_qt(in_tavolozza(colore_traccia(), tavolozza)));

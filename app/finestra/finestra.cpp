@@ -34,6 +34,7 @@
 #include "app/nomi_accessibili.h"
 #include "app/tabella_controlli.h"
 #include "app/zona_oraria/citta_zona.h"
+#include "display/qt/etichette_traccia.h"
 #include "display/twips.h"
 #include "entry/passi.h"
 
@@ -551,6 +552,19 @@ void Finestra::allinea_superficie() {
 
 void Finestra::ridisegna() {
     allinea_superficie();
+    const TracciaImmagine* traccia = form_.traccia_sul_reticolo();
+    const std::vector<MarcaTraccia> nessuna;
+    const std::vector<MarcaTraccia>& marche = traccia ? traccia->marche : nessuna;
+    const bool stesse = std::equal(marche.begin(), marche.end(), etichette_traccia_.begin(), etichette_traccia_.end(),
+                                   [](const MarcaTraccia& a, const MarcaTraccia& b) {
+                                       return a.angolo_orario == b.angolo_orario && a.etichetta == b.etichetta;
+                                   });
+    if (!stesse) {
+        etichette_traccia_ = marche;
+        superficie_.prendi_cambiata();
+        update();
+        return;
+    }
     update(superficie_.prendi_cambiata());
 }
 
@@ -558,6 +572,20 @@ void Finestra::paintEvent(QPaintEvent*) {
     allinea_superficie();
     QPainter pittore(this);
     disegna_superficie(pittore, superficie_);
+
+    // Tonight's track: its hour labels over the picture, as quorvane-calc writes them.
+    if (const TracciaImmagine* traccia = form_.traccia_sul_reticolo()) {
+        pittore.save();
+        pittore.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont carattere = pittore.font();
+        carattere.setPixelSize(std::max(10, height() / 55));
+        pittore.setFont(carattere);
+        pittore.setPen(colore_qt(in_tavolozza(colore_palette(15), tavolozza_)));
+        const StatoForm& s = form_.stato();
+        scrivi_etichette_marche(pittore, s.geometria, *traccia, s.visione, s.polo,
+                                [this](double x, double y) { return QPointF(scala_.x(x), scala_.y(y)); });
+        pittore.restore();
+    }
 
     // The readout frame: static lines of the window, not part of the retained
     // picture, as wide as their design pixels come out.

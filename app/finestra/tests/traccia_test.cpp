@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tonight's track on the real window: its pixels only with the option, on the
-// star's circle and under the star, gone at Ctrl+T with the picture as it is
-// without the option, red in night vision; Label34 names its instants.
+// star's circle and under the star, its hour labels beyond the marks, gone at
+// Ctrl+T with the picture as it is without the option, red in night vision;
+// Label34 names its instants.
 
 #include <QtTest>
 
@@ -73,6 +74,16 @@ private slots:
         for (const QPoint& p : verdi)
             QVERIFY2(std::fabs(QLineF(centro, QPointF(p) + QPointF(0.5, 0.5)).length() - raggio) < 8 * dpr,
                      qPrintable(QStringLiteral("(%1, %2) is off the star's circle").arg(p.x()).arg(p.y())));
+
+        // The hour labels beyond the marks, outward, in white as quorvane-calc writes them.
+        int scritte = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x) {
+                const double d = QLineF(centro, QPointF(x + 0.5, y + 0.5)).length() - raggio;
+                scritte += d > 6 * dpr && d < 60 * dpr && immagine.pixel(x, y) == qRgb(255, 255, 255);
+            }
+        QVERIFY2(scritte > 100, qPrintable(QStringLiteral("%1 white pixels of labels").arg(scritte)));
+        QCOMPARE(con.finestra().form().traccia_sul_reticolo(), &*s.traccia);
 
         // The star at 23:00 stands on its track, drawn over it: no green in its disk.
         const PosizioneStella stella = posizione_stella(s.geometria, s.stella.angolo_orario, s.visione);
