@@ -480,6 +480,7 @@ void Form1::commuta_traccia() {
         s_.notte.reset();
         s_.traccia.reset();
         chiave_traccia_.reset();
+        cerca_notte_.reset();
         vista_.imposta_didascalia(Etichetta::traccia, "");
     }
     calcola_posizione();
@@ -494,10 +495,19 @@ void Form1::aggiorna_traccia() {
         return;
     }
     const double ut = ut_dei_campi(s_.istante, s_.luogo);
-    // The night shown holds this instant too: no new search of its twilights.
-    const bool stessa_notte =
-        s_.notte && s_.notte->tipo == NotteCivile::Tipo::buia && ut >= s_.notte->inizio_ut && ut <= s_.notte->fine_ut;
-    if (!stessa_notte) s_.notte = notte_civile(ut, s_.luogo.longitudine, *latitudine_traccia_);
+    // At the same place, from the instant its night was searched from to its
+    // end, the night is the same: no new search of its twilights (live mode
+    // wakes every second).
+    const CercaNotte cerca{ut, s_.luogo.longitudine, *latitudine_traccia_};
+    const bool con_buio_prima =
+        s_.notte && (s_.notte->tipo == NotteCivile::Tipo::buia || s_.notte->tipo == NotteCivile::Tipo::polare);
+    const bool stessa_notte = con_buio_prima && cerca_notte_ && cerca_notte_->longitudine == cerca.longitudine &&
+                              cerca_notte_->latitudine == cerca.latitudine &&
+                              ut >= std::min(cerca_notte_->ut, s_.notte->inizio_ut) && ut < s_.notte->fine_ut;
+    if (!stessa_notte) {
+        s_.notte = notte_civile(ut, s_.luogo.longitudine, *latitudine_traccia_);
+        cerca_notte_ = cerca;
+    }
     const NotteCivile& n = *s_.notte;
     const bool con_buio = n.tipo == NotteCivile::Tipo::buia || n.tipo == NotteCivile::Tipo::polare;
     if (!con_buio) {

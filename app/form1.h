@@ -324,6 +324,11 @@ private:
         bool operator==(const ChiaveTraccia&) const = default;
     };
     std::optional<ChiaveTraccia> chiave_traccia_;
+    // Where and from when the night shown was searched for.
+    struct CercaNotte {
+        double ut = 0, longitudine = 0, latitudine = 0;
+    };
+    std::optional<CercaNotte> cerca_notte_;
     bool scrive_istante_ = false;  // the form itself is writing the date and time fields
     LetturaOrologio ultima_lettura_;
 };

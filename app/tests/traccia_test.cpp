@@ -135,6 +135,20 @@ TEST(TracciaFinestra, TheTrackFollowsAStepAndStaysWithinItsNight) {
     EXPECT_GT(prova.linee_traccia(), 100u);
 }
 
+// A city chosen brings its own night: Oslo's, at 59.9 N and 10.75 E, is
+// shorter than Rome's, and its star stands elsewhere at each instant.
+TEST(TracciaFinestra, ACityChosenBringsItsNight) {
+    Prova prova({"23.00.00", "15/06/2025"});
+    prova.p.form.scegli_citta("Oslo", "10.75", 59.9);
+    const StatoForm& s = prova.p.form.stato();
+    const NotteCivile oslo = notte_civile(ut_estate(15, 23, 0), 10.75, 59.9);
+    ASSERT_TRUE(s.notte && s.traccia);
+    EXPECT_EQ(s.notte->inizio_ut, oslo.inizio_ut);
+    EXPECT_EQ(s.notte->fine_ut, oslo.fine_ut);
+    EXPECT_LT(s.notte->fine_ut - s.notte->inizio_ut, 3 * ora);
+    EXPECT_GT(prova.linee_traccia(), 20u);
+}
+
 TEST(TracciaFinestra, NoTrackAndACaptionThatSaysWhy) {
     const struct {
         const char* source;

@@ -151,6 +151,26 @@ TEST_F(Salvataggio, LiveModeIsKeptAsItStands) {
         << *prova::errore_di(rifiutato);
 }
 
+// The track, the same way: kept while it is drawn, and it starts the window with it.
+TEST_F(Salvataggio, TheTrackIsKeptAsItStands) {
+    LuogoMostrato luogo{"12.5", "1", false, Visione::Radrizzata};
+    luogo.traccia = true;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\ntrack=true\n");
+    const auto finestra = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_TRUE(impostazioni_avvio(opzioni(prova::valore_di(finestra).argomenti)).traccia);
+    const auto calc = con_preferenze({}, opzioni_comuni(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(calc)) << *prova::errore_di(calc);
+    for (const std::string& a : prova::valore_di(calc).argomenti) EXPECT_NE(a, "--track");
+
+    luogo.traccia = false;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--track"}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\n");
+}
+
 TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
     const LuogoMostrato luogo{"12.5", "1", true, Visione::SemiRadrizzata};
     const EsitoSalvataggio primo = salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_);
