@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/finestra/tests/banco_finestra.h"
+#include "app/finestra/tests/didascalie_intere.h"
+#include "app/finestra/traduzione.h"
 #include "display/qt/colore_qt.h"
 #include "display/stella.h"
 #include "display/traccia.h"
@@ -19,14 +21,14 @@ namespace {
 
 const LetturaOrologio sera{"23.00.00", "15/06/2025"};
 
-std::function<void(Finestra&)> avvio(bool traccia) {
-    return [traccia](Finestra& f) {
+std::function<void(Finestra&)> avvio(bool traccia, double latitudine = 41.9) {
+    return [traccia, latitudine](Finestra& f) {
         ImpostazioniAvvio a;
         a.longitudine = "12.5";
         a.fuso = "1";
         a.legale = true;
         a.traccia = traccia;
-        a.latitudine_traccia = 41.9;
+        a.latitudine_traccia = latitudine;
         f.form().imposta_avvio(a);
     };
 }
@@ -49,6 +51,36 @@ class TracciaTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Label34's longest captions whole in its box and over no other control,
+    // in both languages, at every size.
+    void didascalia_intera_data() {
+        QTest::addColumn<QSize>("area");
+        for (const QSize area : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080), QSize(3840, 2160)})
+            QTest::newRow(QByteArray::number(area.width()).constData()) << area;
+    }
+    void didascalia_intera() {
+        QFETCH(QSize, area);
+        for (const Lingua lingua : {Lingua::italiano, Lingua::inglese}) {
+            LinguaApplicazione traduzione(lingua);
+            QVERIFY(traduzione.pronta());
+            // Rome's night, and a midsummer night at 63.4 N with none.
+            for (const double latitudine : {41.9, 63.4}) {
+                Banco banco({"23.00.00", latitudine > 60 ? "21/06/2025" : "15/06/2025"}, area, avvio(true, latitudine));
+                QLabel* didascalia = banco.etichetta("Label34");
+                QVERIFY(didascalia->isVisible() && !didascalia->text().isEmpty());
+                if (lingua == Lingua::inglese)
+                    QVERIFY2(
+                        didascalia->text().startsWith("Tonight's track") || didascalia->text().startsWith("No track"),
+                        qPrintable(didascalia->text()));
+                const QStringList tagliate = didascalie_tagliate(banco.finestra());
+                QVERIFY2(tagliate.isEmpty(), qPrintable(tagliate.join('\n')));
+                for (const QWidget* w : banco.finestra().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(w == didascalia || !w->isVisible() || !w->geometry().intersects(didascalia->geometry()),
+                             qPrintable(didascalia->text() + " lies over " + w->objectName()));
+            }
+        }
+    }
+
     void solo_con_l_opzione_e_sotto_la_stella() {
         Banco senza(sera, {1024, 768}, avvio(false));
         const QImage nuda = senza.schermata();
