@@ -194,7 +194,7 @@ keeps it; the zone stays as it is. Escape closes the search.
 
 With --track, or at Ctrl+T, the window draws tonight's track under the star:
 its path from the end of civil twilight (the Sun 6 degrees down) to its
-start, at the clock's whole five minutes, a ring at each whole hour, as
+start, at the clock's whole five minutes, a labelled ring at each hour, as
 quorvane-calc's picture draws a series. Tonight is the night of the instant
 shown, or in daylight the next, at the latitude of --latitude, the city or
 the clock's zone's city; a caption under ESCI names its ends, or says why
