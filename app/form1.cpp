@@ -52,6 +52,17 @@ double ut_dei_campi(const IstanteCivile& i, const LuogoOrario& luogo) {
 
 }  // namespace
 
+namespace {
+
+// The star's distance from the pole as an etched pattern draws it: the
+// observed place's with an observer, else the apparent or the method's place.
+double distanza_disegnata(const Risultato& r) {
+    if (r.osservato) return r.osservato->distanza_polare;
+    return r.apparente ? r.apparente->distanza_polare : r.stella.distanza_polare;
+}
+
+}  // namespace
+
 TracciaImmagine traccia_della_notte(const StatoForm& stato, const NotteCivile& notte, const RegoleOrologio* regole) {
     RaccoltaTraccia raccolta(passo_traccia_secondi);
     StatoForm s = stato;
@@ -84,7 +95,9 @@ TracciaImmagine traccia_della_notte(const StatoForm& stato, const NotteCivile& n
         PuntoTraccia punto;
         punto.ut = ut;
         punto.scarto = scarto;
-        punto.angolo = calcola(s).angolo;
+        const Risultato r = calcola(s);
+        punto.angolo = r.angolo;
+        punto.distanza = distanza_disegnata(r);
         punto.locale = testo_iso_locale(ut, scarto);
         raccolta.aggiungi(punto);
     }
@@ -528,7 +541,7 @@ void Form1::aggiorna_traccia() {
             s_.traccia = traccia_della_notte(s_, n, regole ? avvio_.regole_orologio.get() : nullptr);
             chiave_traccia_ = chiave;
         }
-        disegna_percorso(vista_.superficie(), s_.geometria, *s_.traccia, s_.visione, s_.polo);
+        disegna_percorso(vista_.superficie(), s_.geometria, *s_.traccia, s_.visione, s_.polo, avvio_.reticolo);
         traccia_disegnata_ = true;
     }
     vista_.imposta_didascalia(Etichetta::traccia,
@@ -545,10 +558,8 @@ void Form1::reticolo_seguente() {
 void Form1::disegna_nello_schema(const Risultato& risultato) {
     const Reticolo r = avvio_.reticolo;
     const double angolo = *risultato.angolo;
-    PostoAttornoAlPolo stella{risultato.apparente ? risultato.apparente->distanza_polare : s_.stella.distanza_polare,
-                              angolo};
     // With an observer the star stands at its observed place's distance, as at its angle.
-    if (risultato.osservato) stella.distanza = risultato.osservato->distanza_polare;
+    const PostoAttornoAlPolo stella{distanza_disegnata(risultato), angolo};
     std::vector<PostoCompagna> compagne;
     if (con_compagne(r, s_.polo))
         if (const auto tempo = scale_tempo(s_.istante, s_.luogo))

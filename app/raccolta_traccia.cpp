@@ -37,7 +37,7 @@ std::string testo_iso_locale(double ut, double scarto) {
 void RaccoltaTraccia::aggiungi(const PuntoTraccia& p) {
     for (const std::string& a : p.avvisi)
         if (std::find(avvisi_.begin(), avvisi_.end(), a) == avvisi_.end()) avvisi_.push_back(a);
-    punti_.push_back({p.ut, p.scarto, p.angolo.value_or(std::nan("")), p.locale, p.abbreviazione});
+    punti_.push_back({p.ut, p.scarto, p.angolo.value_or(std::nan("")), p.distanza, p.locale, p.abbreviazione});
 }
 
 TracciaImmagine RaccoltaTraccia::traccia() const {
@@ -49,6 +49,7 @@ TracciaImmagine RaccoltaTraccia::traccia() const {
     bool scarti_diversi = false, piu_giorni = false;
     for (const Punto& p : punti_) {
         t.angoli.push_back(p.angolo);
+        t.distanze.push_back(p.distanza);
         scarti_diversi = scarti_diversi || p.scarto != punti_.front().scarto;
         piu_giorni = piu_giorni || std::fabs(p.ut - punti_.front().ut) > 24 * ora;
     }
@@ -69,12 +70,12 @@ TracciaImmagine RaccoltaTraccia::traccia() const {
         }
         return e;
     };
-    const auto marca = [&](double ut, double angolo, const Punto& p) {
-        if (std::isfinite(angolo)) t.marche.push_back({angolo, etichetta(ut, p)});
+    const auto marca = [&](double ut, double angolo, double distanza, const Punto& p) {
+        if (std::isfinite(angolo)) t.marche.push_back({angolo, etichetta(ut, p), distanza});
     };
 
     if (passo_secondi_ > ora) {
-        for (const Punto& p : punti_) marca(p.ut, p.angolo, p);
+        for (const Punto& p : punti_) marca(p.ut, p.angolo, p.distanza, p);
         return t;
     }
     for (std::size_t i = 0; i < punti_.size(); ++i) {
@@ -82,13 +83,14 @@ TracciaImmagine RaccoltaTraccia::traccia() const {
         // The first whole hour of this instant's clock at or after it.
         double ut = std::ceil((p.ut + p.scarto) / ora) * ora - p.scarto;
         if (i + 1 == punti_.size()) {
-            if (ut == p.ut) marca(ut, p.angolo, p);
+            if (ut == p.ut) marca(ut, p.angolo, p.distanza, p);
             break;
         }
         const Punto& q = punti_[i + 1];
         for (; ut < q.ut; ut += ora) {
             const double frazione = (ut - p.ut) / (q.ut - p.ut);
-            marca(ut, p.angolo + frazione * verso(p.angolo, q.angolo), p);
+            marca(ut, p.angolo + frazione * verso(p.angolo, q.angolo),
+                  p.distanza + frazione * (q.distanza - p.distanza), p);
         }
     }
     return t;

@@ -19,6 +19,7 @@ struct PuntoTraccia {
     double scarto = 0;  // seconds the user's clock runs ahead of Universal Time
     // The hour angle at which the star is drawn; none where it is not.
     std::optional<double> angolo;
+    double distanza = 0;        // the star's distance from the pole as drawn, degrees
     std::string locale;         // the user's clock, ISO 8601 with the offset
     std::string abbreviazione;  // the zone's abbreviation then ("CET"), or an offset, or empty
     std::vector<std::string> avvisi;
@@ -47,7 +48,8 @@ private:
     struct Punto {
         double ut = 0, scarto = 0;  // seconds: Universal Time, and the clock's offset east
         double angolo = 0;          // NaN: not drawn
-        std::string locale;         // ISO 8601 with offset
+        double distanza = 0;
+        std::string locale;  // ISO 8601 with offset
         std::string abbreviazione;
     };
     double passo_secondi_;

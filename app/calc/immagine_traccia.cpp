@@ -35,7 +35,7 @@ void scrivi_etichette(QImage& immagine, const Geometria& g, const RichiestaImmag
     const QFontMetricsF metriche(carattere);
     pittore.setPen(colore_qt(in_tavolozza(colore_palette(15), tavolozza)));
 
-    scrivi_etichette_marche(pittore, g, t, r.visione, r.polo,
+    scrivi_etichette_marche(pittore, g, t, r.visione, r.polo, r.reticolo,
                             [](double x, double y) { return QPointF(x / px, y / px); });
     // The names of the first and last instants, above everything else.
     const double riga = metriche.lineSpacing();

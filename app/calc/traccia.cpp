@@ -47,10 +47,14 @@ std::optional<std::string> rifiuto_traccia(const OpzioniSerie& serie) {
     return std::nullopt;
 }
 
-PuntoTraccia punto_traccia(const Calcolo& c, std::optional<double> angolo_orario) {
-    return {c.ut_secondi,    anticipo_orologio_ore(c.fuso_ore, c.legale) * ora,
-            angolo_orario,   testo_del_campo(c, "local_time"),
-            c.abbreviazione, c.avvisi};
+PuntoTraccia punto_traccia(const Calcolo& c, const RichiestaImmagine& r) {
+    return {.ut = c.ut_secondi,
+            .scarto = anticipo_orologio_ore(c.fuso_ore, c.legale) * ora,
+            .angolo = r.angolo_orario,
+            .distanza = r.distanza,
+            .locale = testo_del_campo(c, "local_time"),
+            .abbreviazione = c.abbreviazione,
+            .avvisi = c.avvisi};
 }
 
 }  // namespace quorvane

@@ -19,9 +19,9 @@ namespace quorvane {
 // The most instants a track draws, and its longest span: a year of the clock.
 inline constexpr std::int64_t istanti_massimi_traccia = 100000;
 
-// The instant as written, and the hour angle at which the picture draws the
-// star (richiesta_immagine's); none where it draws none.
-PuntoTraccia punto_traccia(const Calcolo& calcolo, std::optional<double> angolo_orario);
+// The instant as written, and the hour angle and distance at which the
+// picture draws the star (richiesta_immagine's); no angle where it draws none.
+PuntoTraccia punto_traccia(const Calcolo& calcolo, const RichiestaImmagine& richiesta);
 
 // Why the series cannot be drawn as a track, in one line; none when it can.
 // Counted on the clock before the series runs, so that nothing is written

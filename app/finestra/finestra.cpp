@@ -582,7 +582,7 @@ void Finestra::paintEvent(QPaintEvent*) {
         pittore.setFont(carattere);
         pittore.setPen(colore_qt(in_tavolozza(colore_palette(15), tavolozza_)));
         const StatoForm& s = form_.stato();
-        scrivi_etichette_marche(pittore, s.geometria, *traccia, s.visione, s.polo,
+        scrivi_etichette_marche(pittore, s.geometria, *traccia, s.visione, s.polo, form_.reticolo(),
                                 [this](double x, double y) { return QPointF(scala_.x(x), scala_.y(y)); });
         pittore.restore();
     }

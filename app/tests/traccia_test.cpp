@@ -13,6 +13,7 @@
 #include "app/tests/lettura_disegno.h"
 #include "astro/crepuscolo.h"
 #include "display/traccia.h"
+#include "display/twips.h"
 #include "testing/form_di_prova.h"
 
 namespace quorvane {
@@ -116,6 +117,46 @@ TEST(TracciaFinestra, ThePathIsTheStarsOwnAndLiesUnderIt) {
     EXPECT_GT(prova.linee_traccia(), 100u);
     EXPECT_LT(ultima_traccia, prima_stella);
     EXPECT_TRUE(centro_stella(prova.p.vista.registrazione()));
+}
+
+// On each pattern, in each view, with the method's place and the observed one,
+// the mark at the instant shown stands where the star is drawn: the track
+// passes under the star, at its distance on an etched pattern.
+TEST(TracciaFinestra, OnEveryPatternTheMarkOfTheInstantIsUnderTheStar) {
+    for (Reticolo r : {Reticolo::semplice, Reticolo::orologio, Reticolo::cerchi, Reticolo::stelle})
+        for (Visione v : {Visione::Radrizzata, Visione::Rovesciata})
+            for (bool osservato : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << nome_reticolo(r) << " view " << static_cast<int>(v)
+                                                  << (osservato ? " observed" : " mean"));
+                prova::FormDiProva p({"23.00.00", "15/06/2025"});
+                ImpostazioniAvvio a;
+                a.longitudine = "12.5";
+                a.fuso = "1";
+                a.legale = true;
+                a.visione = v;
+                a.reticolo = r;
+                a.traccia = true;
+                a.latitudine_traccia = 41.9;
+                if (osservato) {
+                    a.luogo_apparente = true;
+                    a.osservatore = Osservatore{41.9, {}};
+                }
+                p.form.imposta_avvio(a);
+                p.avvia();
+                const StatoForm& s = p.form.stato();
+                ASSERT_TRUE(s.traccia);
+                const auto stella = centro_stella(p.vista.registrazione());
+                ASSERT_TRUE(stella);
+                bool trovata = false;
+                for (const MarcaTraccia& m : s.traccia->marche) {
+                    if (m.etichetta != "23:00") continue;
+                    const PosizioneStella qui = posto_traccia(s.geometria, r, s.polo, v, m.distanza, m.angolo_orario);
+                    EXPECT_NEAR(qui.x, stella->x, twips_per_pixel);
+                    EXPECT_NEAR(qui.y, stella->y, twips_per_pixel);
+                    trovata = true;
+                }
+                EXPECT_TRUE(trovata);
+            }
 }
 
 TEST(TracciaFinestra, TheTrackFollowsAStepAndStaysWithinItsNight) {

@@ -11,12 +11,12 @@
 namespace quorvane {
 
 void scrivi_etichette_marche(QPainter& pittore, const Geometria& g, const TracciaImmagine& t, Visione visione,
-                             Polo polo, const std::function<QPointF(double x, double y)>& in_pixel) {
+                             Polo polo, Reticolo reticolo, const std::function<QPointF(double x, double y)>& in_pixel) {
     const QFontMetricsF metriche(pittore.font());
     const QPointF centro = in_pixel(g.centro_x, g.centro_y);
     std::vector<QRectF> occupati;
     for (const MarcaTraccia& m : t.marche) {
-        const PosizioneStella posto = posizione_stella(g, m.angolo_orario, visione, polo);
+        const PosizioneStella posto = posto_traccia(g, reticolo, polo, visione, m.distanza, m.angolo_orario);
         const QPointF p = in_pixel(posto.x, posto.y);
         const QPointF d = p - centro;
         const double n = std::hypot(d.x(), d.y());

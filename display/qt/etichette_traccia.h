@@ -16,6 +16,6 @@ namespace quorvane {
 // mark, left out where it would cover one already written; in the painter's
 // font and pen. in_pixel takes a place of the surface (twips) to the painter's.
 void scrivi_etichette_marche(QPainter& pittore, const Geometria& g, const TracciaImmagine& traccia, Visione visione,
-                             Polo polo, const std::function<QPointF(double x, double y)>& in_pixel);
+                             Polo polo, Reticolo reticolo, const std::function<QPointF(double x, double y)>& in_pixel);
 
 }  // namespace quorvane
