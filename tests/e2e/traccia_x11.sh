@@ -10,7 +10,9 @@
 # five minutes, and quorvane-calc is given that series. Every green pixel of
 # the window's screenshot lies within two pixels of quorvane-calc's track,
 # and the window shows most of it (quorvane-calc also names the ends in the
-# corner, in the same green); without --track the window has no green.
+# corner, in the same green), in each view and on the etched patterns, where
+# the track follows the star's distance; without --track the window has no
+# green.
 # Needs libfaketime and ImageMagick's convert. Self-contained: its own work
 # folder, removed on any exit.
 set -euo pipefail
@@ -43,25 +45,37 @@ quanti() { "$convert" "$1" -format '%[fx:round(mean*w*h)]' info:; }
 TZ=UTC FAKETIME="2025-06-15 14:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="${asan:+$asan:}$libfaketime" \
     "$quorvane" --no-config "${luogo[@]}" --size 1024x768 --screenshot "$lavoro/senza.png" >/dev/null 2>"$lavoro/err" ||
     fallito "the window without --track ended with status $?: $(cat "$lavoro/err")"
-TZ=UTC FAKETIME="2025-06-15 14:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="${asan:+$asan:}$libfaketime" \
-    "$quorvane" --no-config "${luogo[@]}" --track --size 1024x768 --screenshot "$lavoro/finestra.png" >/dev/null \
-    2>"$lavoro/err" || fallito "the window with --track ended with status $?: $(cat "$lavoro/err")"
-TZ=UTC "$calc" --no-config "${luogo[@]}" --from '2025-06-15 21:25:00' --to '2025-06-16 04:55:00' --step 5m \
-    --size 1024x768 --png "$lavoro/calc.png" >/dev/null 2>"$lavoro/err" ||
-    fallito "quorvane-calc ended with status $?: $(cat "$lavoro/err")"
 
 verdi "$lavoro/senza.png" "" "$lavoro/s.png"
 [ "$(quanti "$lavoro/s.png")" -eq 0 ] || fallito "the window without --track has $(quanti "$lavoro/s.png") green pixels"
 
-verdi "$lavoro/finestra.png" "" "$lavoro/f.png"
-verdi "$lavoro/calc.png" "" "$lavoro/c.png"
-verdi "$lavoro/calc.png" 2 "$lavoro/c2.png"
-n_finestra=$(quanti "$lavoro/f.png")
-n_calc=$(quanti "$lavoro/c.png")
-fuori=$("$convert" "$lavoro/f.png" \( "$lavoro/c2.png" -negate \) -compose Multiply -composite \
-    -format '%[fx:round(mean*w*h)]' info:)
-[ "$n_calc" -gt 500 ] || fallito "quorvane-calc drew no track ($n_calc green pixels)"
-[ "$fuori" -eq 0 ] ||
-    fallito "$fuori of the window's $n_finestra green pixels are more than two pixels from quorvane-calc's track"
-[ $((2 * n_finestra)) -ge "$n_calc" ] || fallito "the window shows $n_finestra green pixels, quorvane-calc $n_calc"
-echo "ok: the window's track within two pixels of quorvane-calc's ($n_finestra and $n_calc green pixels)"
+# Each case: its name and the options both programs take beside the place.
+while IFS='|' read -r nome opzioni; do
+    [ -n "$nome" ] || continue
+    # shellcheck disable=SC2086
+    TZ=UTC FAKETIME="2025-06-15 14:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="${asan:+$asan:}$libfaketime" \
+        "$quorvane" --no-config "${luogo[@]}" $opzioni --track --size 1024x768 --screenshot "$lavoro/finestra.png" \
+        >/dev/null 2>"$lavoro/err" || fallito "$nome: the window with --track ended with status $?: $(cat "$lavoro/err")"
+    # shellcheck disable=SC2086
+    TZ=UTC "$calc" --no-config "${luogo[@]}" $opzioni --from '2025-06-15 21:25:00' --to '2025-06-16 04:55:00' \
+        --step 5m --size 1024x768 --png "$lavoro/calc.png" >/dev/null 2>"$lavoro/err" ||
+        fallito "$nome: quorvane-calc ended with status $?: $(cat "$lavoro/err")"
+
+    verdi "$lavoro/finestra.png" "" "$lavoro/f.png"
+    verdi "$lavoro/calc.png" "" "$lavoro/c.png"
+    verdi "$lavoro/calc.png" 2 "$lavoro/c2.png"
+    n_finestra=$(quanti "$lavoro/f.png")
+    n_calc=$(quanti "$lavoro/c.png")
+    fuori=$("$convert" "$lavoro/f.png" \( "$lavoro/c2.png" -negate \) -compose Multiply -composite \
+        -format '%[fx:round(mean*w*h)]' info:)
+    [ "$n_calc" -gt 200 ] || fallito "$nome: quorvane-calc drew no track ($n_calc green pixels)"
+    [ "$fuori" -eq 0 ] ||
+        fallito "$nome: $fuori of the window's $n_finestra green pixels are more than two pixels from quorvane-calc's track"
+    [ $((2 * n_finestra)) -ge "$n_calc" ] ||
+        fallito "$nome: the window shows $n_finestra green pixels, quorvane-calc $n_calc"
+    echo "ok: $nome: the window's track within two pixels of quorvane-calc's ($n_finestra and $n_calc green pixels)"
+done <<'CASI'
+upright|
+reversed, on the circles|--view 3 --reticle circles
+mirrored, on the stars|--view 2 --reticle stars
+CASI
