@@ -9,10 +9,10 @@
 # -6 degrees), so the window's track runs from 21:25 to 04:55 on the clock's
 # five minutes, and quorvane-calc is given that series. Every green pixel of
 # the window's screenshot lies within two pixels of quorvane-calc's track,
-# and the window shows most of it (quorvane-calc also names the ends in the
-# corner, in the same green), in each view and on the etched patterns, where
-# the track follows the star's distance; without --track the window has no
-# green.
+# and the window shows most of it (quorvane-calc's names of the ends, in the
+# corner in the same green, left out), in each view and on the etched
+# patterns, where the track follows the star's distance; without --track the
+# window has no green.
 # Needs libfaketime and ImageMagick's convert. Self-contained: its own work
 # folder, removed on any exit.
 set -euo pipefail
@@ -62,13 +62,15 @@ while IFS='|' read -r nome opzioni; do
         fallito "$nome: quorvane-calc ended with status $?: $(cat "$lavoro/err")"
 
     verdi "$lavoro/finestra.png" "" "$lavoro/f.png"
+    # quorvane-calc's names of the ends, in the top-left corner, left out of its count.
     verdi "$lavoro/calc.png" "" "$lavoro/c.png"
+    "$convert" "$lavoro/c.png" -fill black -draw 'rectangle 0,0 400,60' "$lavoro/c.png"
     verdi "$lavoro/calc.png" 2 "$lavoro/c2.png"
     n_finestra=$(quanti "$lavoro/f.png")
     n_calc=$(quanti "$lavoro/c.png")
     fuori=$("$convert" "$lavoro/f.png" \( "$lavoro/c2.png" -negate \) -compose Multiply -composite \
         -format '%[fx:round(mean*w*h)]' info:)
-    [ "$n_calc" -gt 200 ] || fallito "$nome: quorvane-calc drew no track ($n_calc green pixels)"
+    [ "$n_calc" -gt 100 ] || fallito "$nome: quorvane-calc drew no track ($n_calc green pixels)"
     [ "$fuori" -eq 0 ] ||
         fallito "$nome: $fuori of the window's $n_finestra green pixels are more than two pixels from quorvane-calc's track"
     [ $((2 * n_finestra)) -ge "$n_calc" ] ||
