@@ -113,10 +113,10 @@ std::string didascalia_traccia(const NotteCivile& n, const TracciaImmagine& t, c
     }
     // The clock times of the first and last instants, as the names give them.
     const auto orario = [](const std::string& iso) { return iso.size() >= 16 ? iso.substr(11, 5) : iso; };
-    return componi(traduttore,
-                   n.tipo == NotteCivile::Tipo::polare
-                       ? QUORVANE_TESTO("Quorvane", "Notte polare: traccia dalle %1 alle %2")
-                       : QUORVANE_TESTO("Quorvane", "Traccia di stanotte: dalle %1 alle %2"),
+    if (n.tipo == NotteCivile::Tipo::polare)
+        return componi(traduttore, QUORVANE_TESTO("Quorvane", "Notte polare: traccia di 24 ore dalle %1"),
+                       {orario(t.inizio)});
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Traccia di stanotte: dalle %1 alle %2"),
                    {orario(t.inizio), orario(t.fine)});
 }
 

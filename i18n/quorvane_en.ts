@@ -600,12 +600,12 @@
         <translation>No track: year outside 1800-2200</translation>
     </message>
     <message>
-        <source>Notte polare: traccia dalle %1 alle %2</source>
-        <translation>Polar night: track from %1 to %2</translation>
-    </message>
-    <message>
         <source>Traccia di stanotte: dalle %1 alle %2</source>
         <translation>Tonight&apos;s track: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Notte polare: traccia di 24 ore dalle %1</source>
+        <translation>Polar night: a 24-hour track from %1</translation>
     </message>
 </context>
 </TS>

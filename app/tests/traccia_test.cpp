@@ -222,7 +222,8 @@ TEST(TracciaFinestra, PolarNightGivesTheDayFromMeanNoonToNoon) {
     EXPECT_EQ(s.notte->tipo, NotteCivile::Tipo::polare);
     // Mean noon at 12.5 E, 11:10 UT, stands on the clock's five minutes: both noons, 289 instants.
     EXPECT_EQ(s.traccia->angoli.size(), 24 * 12 + 1u);
-    EXPECT_EQ(prova.p.vista.didascalia(Etichetta::traccia).rfind("Notte polare: traccia dalle ", 0), 0u);
+    // Mean noon at 12.5 E on the clock of Rome's summer: 13:10.
+    EXPECT_EQ(prova.p.vista.didascalia(Etichetta::traccia), "Notte polare: traccia di 24 ore dalle 13:10");
 }
 
 TEST(TracciaFinestra, TheKeySwitchesItAndWithoutItTheWindowIsAsBefore) {
