@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <iterator>
 #include <numbers>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/descrizione_immagine.h"
 #include "app/lettura_orologio.h"
 #include "app/lettura_reticolo.h"
+#include "app/raccolta_traccia.h"
 #include "app/tabella_controlli.h"
 #include "astro/angoli.h"
 #include "astro/calendario_giuliano.h"
@@ -50,6 +52,74 @@ double ut_dei_campi(const IstanteCivile& i, const LuogoOrario& luogo) {
 
 }  // namespace
 
+namespace {
+
+// The star's distance from the pole as an etched pattern draws it: the
+// observed place's with an observer, else the apparent or the method's place.
+double distanza_disegnata(const Risultato& r) {
+    if (r.osservato) return r.osservato->distanza_polare;
+    return r.apparente ? r.apparente->distanza_polare : r.stella.distanza_polare;
+}
+
+}  // namespace
+
+TracciaImmagine traccia_della_notte(const StatoForm& stato, const NotteCivile& notte, const RegoleOrologio* regole) {
+    RaccoltaTraccia raccolta(passo_traccia_secondi);
+    StatoForm s = stato;
+    const auto fuso_a = [&](double ut) {
+        return regole ? regole->al_ut(ut) : FusoOrario{stato.luogo.fuso_orario, stato.luogo.legale};
+    };
+    const auto scarto_a = [&](double ut) {
+        const FusoOrario f = fuso_a(ut);
+        return anticipo_orologio_ore(f.ore, f.legale) * 3600;
+    };
+    // The instants stand on the clock's whole steps, as a series the user
+    // writes does, so that a change of the clock, made on a whole hour, falls
+    // on one of them: the first at or after the end of the twilight.
+    double primo =
+        std::ceil((notte.inizio_ut + scarto_a(notte.inizio_ut)) / passo_traccia_secondi) * passo_traccia_secondi -
+        scarto_a(notte.inizio_ut);
+    // A dark shorter than a step, between two of them: its start alone.
+    if (primo > notte.fine_ut) primo = notte.inizio_ut;
+    for (double ut = primo; ut <= notte.fine_ut; ut += passo_traccia_secondi) {
+        const FusoOrario fuso = fuso_a(ut);
+        const double scarto = anticipo_orologio_ore(fuso.ore, fuso.legale) * 3600;
+        // The clock's reading of the instant, to the second, as its six fields would hold it.
+        const std::time_t locale = static_cast<std::time_t>(std::llround(ut + scarto));
+        std::tm tm{};
+        ::gmtime_r(&locale, &tm);
+        s.istante = {tm.tm_year + 1900.0, tm.tm_mon + 1.0,   double(tm.tm_mday),
+                     double(tm.tm_hour),  double(tm.tm_min), double(tm.tm_sec)};
+        s.luogo.fuso_orario = fuso.ore;
+        s.luogo.legale = fuso.legale;
+        PuntoTraccia punto;
+        punto.ut = ut;
+        punto.scarto = scarto;
+        const Risultato r = calcola(s);
+        punto.angolo = r.angolo;
+        punto.distanza = distanza_disegnata(r);
+        punto.locale = testo_iso_locale(ut, scarto);
+        raccolta.aggiungi(punto);
+    }
+    return raccolta.traccia();
+}
+
+std::string didascalia_traccia(const NotteCivile& n, const TracciaImmagine& t, const Traduttore& traduttore) {
+    switch (n.tipo) {
+        case NotteCivile::Tipo::senza_buio: return traduttore.testo(didascalia_traccia_senza_buio);
+        case NotteCivile::Tipo::ignota: return traduttore.testo(didascalia_traccia_fuori_anni);
+        case NotteCivile::Tipo::buia:
+        case NotteCivile::Tipo::polare: break;
+    }
+    // The clock times of the first and last instants, as the names give them.
+    const auto orario = [](const std::string& iso) { return iso.size() >= 16 ? iso.substr(11, 5) : iso; };
+    if (n.tipo == NotteCivile::Tipo::polare)
+        return componi(traduttore, QUORVANE_TESTO("Quorvane", "Notte polare: traccia di 24 ore dalle %1"),
+                       {orario(t.inizio)});
+    return componi(traduttore, QUORVANE_TESTO("Quorvane", "Traccia di stanotte: dalle %1 alle %2"),
+                   {orario(t.inizio), orario(t.fine)});
+}
+
 Form1::Form1(Vista& vista, const Orologio& orologio) : vista_(vista), orologio_(orologio) {}
 
 Risultato calcola(const StatoForm& s) {
@@ -85,6 +155,8 @@ void Form1::imposta_avvio(ImpostazioniAvvio avvio) {
     s_.regole_fuso = avvio_.fuso_orologio;
     s_.osservatore = avvio_.osservatore;
     s_.luogo_apparente = avvio_.luogo_apparente;
+    traccia_ = avvio_.traccia;
+    latitudine_traccia_ = avvio_.latitudine_traccia;
 }
 
 void Form1::Form_Load() {
@@ -135,7 +207,8 @@ LuogoMostrato Form1::luogo_mostrato() const {
             s_.visione,
             longitudine_dal_fuso_,
             tempo_reale_,
-            avvio_.reticolo};
+            avvio_.reticolo,
+            traccia_};
 }
 
 void Form1::Form_DblClick() { vista_.esci(); }
@@ -212,6 +285,7 @@ void Form1::timer(int n) {
 }
 
 void Form1::pulisci() {
+    traccia_disegnata_ = false;
     s_.geometria.raggio = raggio_reticolo(vista_.altezza_twips());
     disegna_schema(vista_.superficie(), s_.geometria, avvio_.reticolo, s_.polo);
     vista_.descrivi_immagine(descrizione_reticolo_vuoto());
@@ -306,6 +380,7 @@ void Form1::calcola_posizione() {
     // is drawn: the caption says why, and nothing is guessed.
     if (s_.luogo_apparente && !r.apparente) {
         vista_.imposta_didascalia(Etichetta::avvisi, "");
+        aggiorna_traccia();
         return;
     }
 
@@ -317,6 +392,7 @@ void Form1::calcola_posizione() {
     vista_.imposta_didascalia(Etichetta::distanza_dms, letture.distanza_dms);
     vista_.imposta_didascalia(Etichetta::declinazione_dms, letture.declinazione_dms);
     controlla_istante(r.apparente, r.osservato);
+    aggiorna_traccia();
 
     // The star as the reticle shows it: at the hour angle of the place, or of
     // the observed place from the refracted pole; none below the horizon.
@@ -429,7 +505,69 @@ void Form1::scegli_citta(const CittaScelta& citta) {
         if (citta.polo != s_.polo) cambia_polo(citta.polo);
         if (avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, citta.perche_polo);
     }
+    latitudine_traccia_ = latitudine;
     calcola_posizione();
+}
+
+void Form1::commuta_traccia() {
+    traccia_ = !traccia_;
+    if (!traccia_) {
+        s_.notte.reset();
+        s_.traccia.reset();
+        chiave_traccia_.reset();
+        cerca_notte_.reset();
+        vista_.imposta_didascalia(Etichetta::traccia, "");
+    }
+    calcola_posizione();
+}
+
+void Form1::aggiorna_traccia() {
+    if (!traccia_) return;
+    if (!latitudine_traccia_) {
+        s_.notte.reset();
+        s_.traccia.reset();
+        vista_.imposta_didascalia(Etichetta::traccia, didascalia_traccia_senza_latitudine);
+        return;
+    }
+    const double ut = ut_dei_campi(s_.istante, s_.luogo);
+    // At the same place, from the instant its night was searched from to its
+    // end, the night is the same: no new search of its twilights (live mode
+    // wakes every second).
+    const CercaNotte cerca{ut, s_.luogo.longitudine, *latitudine_traccia_};
+    const bool con_buio_prima =
+        s_.notte && (s_.notte->tipo == NotteCivile::Tipo::buia || s_.notte->tipo == NotteCivile::Tipo::polare);
+    const bool stessa_notte = con_buio_prima && cerca_notte_ && cerca_notte_->longitudine == cerca.longitudine &&
+                              cerca_notte_->latitudine == cerca.latitudine &&
+                              ut >= std::min(cerca_notte_->ut, s_.notte->inizio_ut) && ut < s_.notte->fine_ut;
+    if (!stessa_notte) {
+        s_.notte = notte_civile(ut, s_.luogo.longitudine, *latitudine_traccia_);
+        cerca_notte_ = cerca;
+    }
+    const NotteCivile& n = *s_.notte;
+    const bool con_buio = n.tipo == NotteCivile::Tipo::buia || n.tipo == NotteCivile::Tipo::polare;
+    if (!con_buio) {
+        s_.traccia.reset();
+        chiave_traccia_.reset();
+    } else {
+        const bool regole = s_.regole_fuso && avvio_.regole_orologio;
+        const ChiaveTraccia chiave{n.inizio_ut,
+                                   n.fine_ut,
+                                   s_.luogo.longitudine,
+                                   regole ? 0 : s_.luogo.fuso_orario,
+                                   *latitudine_traccia_,
+                                   s_.osservatore ? s_.osservatore->latitudine : -999,
+                                   regole ? false : s_.luogo.legale,
+                                   s_.luogo_apparente,
+                                   s_.polo};
+        if (!s_.traccia || chiave_traccia_ != chiave) {
+            s_.traccia = traccia_della_notte(s_, n, regole ? avvio_.regole_orologio.get() : nullptr);
+            chiave_traccia_ = chiave;
+        }
+        disegna_percorso(vista_.superficie(), s_.geometria, *s_.traccia, s_.visione, s_.polo, avvio_.reticolo);
+        traccia_disegnata_ = true;
+    }
+    vista_.imposta_didascalia(Etichetta::traccia,
+                              didascalia_traccia(n, s_.traccia.value_or(TracciaImmagine{}), vista_.traduttore()));
 }
 
 void Form1::reticolo_seguente() {
@@ -442,10 +580,8 @@ void Form1::reticolo_seguente() {
 void Form1::disegna_nello_schema(const Risultato& risultato) {
     const Reticolo r = avvio_.reticolo;
     const double angolo = *risultato.angolo;
-    PostoAttornoAlPolo stella{risultato.apparente ? risultato.apparente->distanza_polare : s_.stella.distanza_polare,
-                              angolo};
     // With an observer the star stands at its observed place's distance, as at its angle.
-    if (risultato.osservato) stella.distanza = risultato.osservato->distanza_polare;
+    const PostoAttornoAlPolo stella{distanza_disegnata(risultato), angolo};
     std::vector<PostoCompagna> compagne;
     if (con_compagne(r, s_.polo))
         if (const auto tempo = scale_tempo(s_.istante, s_.luogo))

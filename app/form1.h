@@ -18,6 +18,7 @@
 #include "app/testi.h"
 #include "app/testi_polo.h"
 #include "app/vista.h"
+#include "astro/crepuscolo.h"
 #include "astro/istante_civile.h"
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
@@ -25,6 +26,7 @@
 #include "astro/ricalcolo.h"
 #include "display/geometria.h"
 #include "display/schema_reticolo.h"
+#include "display/traccia.h"
 #include "entry/passi.h"
 
 namespace quorvane {
@@ -102,6 +104,12 @@ struct ImpostazioniAvvio {
     Polo polo = Polo::nord;
     // --live: the window starts in live mode (see Form1::commuta_tempo_reale).
     bool tempo_reale = false;
+    // --track: the window starts with tonight's track (see Form1::commuta_traccia).
+    bool traccia = false;
+    // The latitude of the place in force, for the track's twilight, in
+    // polo_automatico's order (the observer's, the city's, the zone's
+    // principal city's); none: no track, and Label34 says why.
+    std::optional<double> latitudine_traccia = std::nullopt;
 
     // The check of time and place at every recompute, its warnings in Label33.
     // The rules of the clock's own zone (the system's, or --tz's); none: the
@@ -150,6 +158,20 @@ std::string didascalia_longitudine_dal_fuso(const std::string& citta,
 std::string didascalia_longitudine_dalla_citta(const std::string& citta,
                                                const Traduttore& traduttore = senza_traduzione());
 
+// Label34's captions with the track: its first and last instants on the
+// user's clock, or why there is none.
+std::string didascalia_traccia(const NotteCivile& notte, const TracciaImmagine& traccia,
+                               const Traduttore& traduttore = senza_traduzione());
+inline constexpr const char* didascalia_traccia_senza_buio =
+    QUORVANE_TESTO("Quorvane", "Nessuna traccia: crepuscolo civile tutta la notte");
+inline constexpr const char* didascalia_traccia_senza_latitudine =
+    QUORVANE_TESTO("Quorvane", "Nessuna traccia: nessuna latitudine nota");
+inline constexpr const char* didascalia_traccia_fuori_anni =
+    QUORVANE_TESTO("Quorvane", "Nessuna traccia: anno fuori dal 1800-2200");
+
+// The step between the instants of the window's track, seconds.
+inline constexpr double passo_traccia_secondi = 300;
+
 // Ctrl+F's city search: what a screen reader says of its field.
 inline constexpr const char* nome_cerca_citta = QUORVANE_TESTO("Quorvane", "Cerca una città");
 inline constexpr const char* descrizione_cerca_citta =
@@ -166,6 +188,7 @@ struct LuogoMostrato {
     bool longitudine_dal_fuso = false;
     bool tempo_reale = false;                // live mode, as it stands
     Reticolo reticolo = Reticolo::semplice;  // the etched pattern drawn
+    bool traccia = false;                    // tonight's track shown
 };
 
 // What the window shows, as typed values: the fields and the options only
@@ -190,7 +213,22 @@ struct StatoForm {
     std::shared_ptr<const ZonaOrologio> zona_scelta = nullptr;
     // The star's apparent place of date in place of the method's mean place.
     bool luogo_apparente = false;
+    // With the track shown: tonight at the place in force (none without a
+    // latitude), and the star's track over it, at the clock's whole
+    // passo_traccia_secondi from the first after the end of civil twilight
+    // to the last before the morning's begins (in polar night, mean noon to
+    // noon); no track without dark.
+    std::optional<NotteCivile> notte;
+    std::optional<TracciaImmagine> traccia;
 };
+
+// Tonight's track for the state's instant and place: the night of
+// notte_civile at the latitude, and the star at each instant as calcola
+// places it, marked at each whole hour of the user's clock; the clock's
+// offset at each instant from the zone's rules when they are given (regole),
+// else the state's zone and time base.
+TracciaImmagine traccia_della_notte(const StatoForm& stato, const NotteCivile& notte,
+                                    const RegoleOrologio* regole = nullptr);
 
 // One recompute: no field, no widget, no shared working slots.
 struct Risultato {
@@ -261,6 +299,13 @@ public:
     // show the city's clock at once. Recomputes.
     void scegli_citta(const CittaScelta& citta);
     Reticolo reticolo() const { return avvio_.reticolo; }
+    // Tonight's track, drawn under the star and recomputed with the instant,
+    // the place and the zone; Label34 names its first and last instants, or
+    // says why there is none. Ctrl+T switches it.
+    void commuta_traccia();
+    bool con_traccia() const { return traccia_; }
+    // The track as the reticle now shows it; none while it shows none.
+    const TracciaImmagine* traccia_sul_reticolo() const { return traccia_disegnata_ ? &*s_.traccia : nullptr; }
 
 private:
     // The star on an etched pattern at its distance and hour angle, its
@@ -281,6 +326,8 @@ private:
     // clearing of the reticle, a screen reader would hear them every second.
     void controlla_istante(const std::optional<LuogoApparente>& apparente,
                            const std::optional<LuogoOsservato>& osservato);
+    // The night and the track for the instant shown, into the state, and Label34.
+    void aggiorna_traccia();
     // The pole's captions and descriptions where they differ from the table's.
     void mostra_polo();
     // Another pole: its captions, and the table's own where the one left had its own.
@@ -306,6 +353,23 @@ private:
     StatoForm s_;
     bool longitudine_dal_fuso_ = false;  // Text8 shows the zone's city's longitude, and Label30 says so
     bool tempo_reale_ = false;
+    bool traccia_ = false;
+    bool traccia_disegnata_ = false;  // the reticle shows s_.traccia
+    std::optional<double> latitudine_traccia_;
+    // What the last track was computed from: the same night, place and zone give it again.
+    struct ChiaveTraccia {
+        double inizio = 0, fine = 0, longitudine = 0, fuso = 0, latitudine = 0;
+        double latitudine_osservatore = -999;  // none: no observer
+        bool legale = false, apparente = false;
+        Polo polo = Polo::nord;
+        bool operator==(const ChiaveTraccia&) const = default;
+    };
+    std::optional<ChiaveTraccia> chiave_traccia_;
+    // Where and from when the night shown was searched for.
+    struct CercaNotte {
+        double ut = 0, longitudine = 0, latitudine = 0;
+    };
+    std::optional<CercaNotte> cerca_notte_;
     bool scrive_istante_ = false;  // the form itself is writing the date and time fields
     LetturaOrologio ultima_lettura_;
 };

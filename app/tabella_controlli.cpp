@@ -246,6 +246,12 @@ constexpr Controllo avvisi_orari = con_didascalia(
     accessibile(etichetta("Label33", "", 12960, 7320, 2340, 2220, grigio_chiaro, nero, piccolo, Allineamento::sinistra),
                 QUORVANE_TESTO("Quorvane", "avvisi su ora e luogo")));
 
+// The track's caption: in the left column under ESCI, clear of the reticle's
+// outer ring, which at that height comes no nearer than 4500 twips: two
+// lines of the first and last instants, or of why there is no track.
+constexpr Controllo traccia = con_didascalia(
+    in_parole(etichetta("Label34", "", 120, 10905, 3000, 450, grigio_chiaro, nero, piccolo, Allineamento::sinistra)));
+
 // The labels that only an option or a caption builds, by the role the form writes.
 struct Facoltativa {
     Etichetta etichetta;
@@ -258,6 +264,7 @@ constexpr Facoltativa facoltative[] = {
     {Etichetta::senza_gps, senza_gps},
     {Etichetta::tempo_reale, tempo_reale},
     {Etichetta::avvisi, avvisi_orari},
+    {Etichetta::traccia, traccia},
 };
 
 namespace {
@@ -319,6 +326,7 @@ std::string_view nome_controllo(Etichetta etichetta) {
         case Etichetta::senza_gps: return "Label31";
         case Etichetta::tempo_reale: return "Label32";
         case Etichetta::avvisi: return "Label33";
+        case Etichetta::traccia: return "Label34";
         case Etichetta::nome_ascensione: return "Label3";
         case Etichetta::nome_declinazione: return "Label5";
         case Etichetta::polo_sopra: return "Label9";

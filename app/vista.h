@@ -24,7 +24,9 @@ namespace quorvane {
 // the zone's city whose longitude the longitude field shows, only while it
 // does; senza_gps (Label31), why --gps gave no place, only then; tempo_reale
 // (Label32), "in tempo reale", only in live mode; avvisi (Label33), the
-// warnings of the check of time and place, only while there are some.
+// warnings of the check of time and place, only while there are some;
+// traccia (Label34), the track's first and last instants or why there is
+// none, only while the track is on.
 // nome_ascensione, nome_declinazione, polo_sopra and polo_sotto (Label3,
 // Label5, Label9, Label18) name the star and the pole, and are written only
 // where the pole's captions differ from the table's.
@@ -48,6 +50,7 @@ enum class Etichetta {
     nome_declinazione,   // Label5
     polo_sopra,          // Label9
     polo_sotto,          // Label18
+    traccia,             // Label34
 };
 inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::ascensione_gradi, Etichetta::distanza_gradi,    Etichetta::declinazione_gradi,
@@ -56,7 +59,7 @@ inline constexpr Etichetta tutte_le_etichette[] = {
     Etichetta::luogo_apparente,  Etichetta::quadrante,         Etichetta::citta_longitudine,
     Etichetta::senza_gps,        Etichetta::tempo_reale,       Etichetta::avvisi,
     Etichetta::nome_ascensione,  Etichetta::nome_declinazione, Etichetta::polo_sopra,
-    Etichetta::polo_sotto,
+    Etichetta::polo_sotto,       Etichetta::traccia,
 };
 
 class Vista : public Campi, public ComandiCorsa, public Sveglia {

@@ -587,5 +587,25 @@
         <source>; %1 a %2 alle %3</source>
         <translation>; %1 at %2, at %3</translation>
     </message>
+    <message>
+        <source>Nessuna traccia: crepuscolo civile tutta la notte</source>
+        <translation>No track: civil twilight all night</translation>
+    </message>
+    <message>
+        <source>Nessuna traccia: nessuna latitudine nota</source>
+        <translation>No track: no latitude known</translation>
+    </message>
+    <message>
+        <source>Nessuna traccia: anno fuori dal 1800-2200</source>
+        <translation>No track: year outside 1800-2200</translation>
+    </message>
+    <message>
+        <source>Traccia di stanotte: dalle %1 alle %2</source>
+        <translation>Tonight&apos;s track: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Notte polare: traccia di 24 ore dalle %1</source>
+        <translation>Polar night: a 24-hour track from %1</translation>
+    </message>
 </context>
 </TS>

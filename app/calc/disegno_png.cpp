@@ -38,7 +38,7 @@ Disegno disegno_png(const Opzioni& opzioni) {
     return Disegno(
         [&opzioni, richiesta, serie](const Calcolo& calcolo) {
             RichiestaImmagine r = richiesta(calcolo);
-            serie->raccolta.aggiungi(calcolo, r.angolo_orario);
+            serie->raccolta.aggiungi(punto_traccia(calcolo, r));
             if (!serie->prima) {
                 r.testi = testi_png(calcolo, campi_uscita(opzioni), r, istante_di_creazione());
                 serie->prima = std::move(r);

@@ -19,7 +19,7 @@ QImage disegna_immagine(const RichiestaImmagine& r) {
     SuperficieImmagine superficie(QSize(r.larghezza_px, r.altezza_px));
     superficie.imposta_tavolozza(r.notte ? Tavolozza::notte : Tavolozza::progetto);
     disegna_schema(superficie, g, r.reticolo, r.polo);
-    if (r.traccia) disegna_percorso(superficie, g, r);
+    if (r.traccia) disegna_percorso(superficie, g, *r.traccia, r.visione, r.polo, r.reticolo);
     if (r.angolo_orario && r.reticolo != Reticolo::semplice) {
         disegna_stelle_schema(superficie, g, r.reticolo, r.polo, r.visione, {r.distanza, *r.angolo_orario}, r.compagne);
     } else if (r.angolo_orario) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A series' track on quorvane-calc's picture: the star's path, its time
-// marks labelled on the user's clock, and the first and last instants named.
+// A series' track on quorvane-calc's picture: the path and marks of
+// display/traccia.h, its marks labelled on the user's clock, and the first
+// and last instants named.
 
 #include <QImage>
 
@@ -10,17 +11,9 @@
 #include "display/geometria.h"
 #include "display/notte.h"
 #include "display/superficie.h"
+#include "display/traccia.h"
 
 namespace quorvane {
-
-// The track's colour: light green, 10 of the classic palette, which neither
-// the reticle (light cyan) nor the star (light yellow) uses.
-Colore colore_traccia();
-
-// The path and the marks, through the surface: the path follows the star's
-// circle between each two instants both drawn, the shorter way round; each
-// mark a small ring, the first and last instants a larger one.
-void disegna_percorso(Superficie& superficie, const Geometria& g, const RichiestaImmagine& richiesta);
 
 // The marks' labels beside them, outward from the centre, each left out where
 // it would cover one already written; and the first and last instants named

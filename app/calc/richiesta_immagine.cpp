@@ -69,14 +69,17 @@ std::optional<int> intero(const std::string& testo) {
 
 }  // namespace
 
-// One number a line: the count of instants, their angles, the count of marks,
-// each mark's angle and its label on the next line, the count of warnings and
-// each on its line; then the two names.
+// One number a line: the count of instants, their angles, then their
+// distances, the count of marks, each mark's angle, its distance and its label
+// on the next lines, the count of warnings and each on its line; then the two names.
 std::string testo_traccia(const TracciaImmagine& t) {
     std::string testo = std::to_string(t.angoli.size()) + "\n";
     for (double a : t.angoli) testo += numero(a) + "\n";
+    for (std::size_t i = 0; i < t.angoli.size(); ++i)
+        testo += numero(i < t.distanze.size() ? t.distanze[i] : 0.0) + "\n";
     testo += std::to_string(t.marche.size()) + "\n";
-    for (const MarcaTraccia& m : t.marche) testo += numero(m.angolo_orario) + "\n" + in_riga(m.etichetta) + "\n";
+    for (const MarcaTraccia& m : t.marche)
+        testo += numero(m.angolo_orario) + "\n" + numero(m.distanza) + "\n" + in_riga(m.etichetta) + "\n";
     testo += std::to_string(t.avvisi.size()) + "\n";
     for (const std::string& a : t.avvisi) testo += in_riga(a) + "\n";
     return testo + in_riga(t.inizio) + "\n" + in_riga(t.fine) + "\n";
@@ -99,14 +102,22 @@ std::optional<TracciaImmagine> leggi_traccia(std::string_view testo) {
         if (!a) return std::nullopt;
         t.angoli.push_back(*a);
     }
+    for (std::size_t i = 0; i < *angoli; ++i) {
+        const auto r = riga(testo);
+        const auto d = r ? decimale(*r) : std::nullopt;
+        if (!d || !std::isfinite(*d)) return std::nullopt;
+        t.distanze.push_back(*d);
+    }
     const auto marche = conto();
     if (!marche || *marche > testo.size()) return std::nullopt;
     for (std::size_t i = 0; i < *marche; ++i) {
         const auto r = riga(testo);
         const auto a = r ? decimale(*r) : std::nullopt;
+        const auto rd = riga(testo);
+        const auto d = rd ? decimale(*rd) : std::nullopt;
         const auto etichetta = riga(testo);
-        if (!a || !std::isfinite(*a) || !etichetta) return std::nullopt;
-        t.marche.push_back({*a, std::string(*etichetta)});
+        if (!a || !std::isfinite(*a) || !d || !std::isfinite(*d) || !etichetta) return std::nullopt;
+        t.marche.push_back({*a, std::string(*etichetta), *d});
     }
     const auto avvisi = conto();
     if (!avvisi || *avvisi > testo.size()) return std::nullopt;

@@ -16,24 +16,11 @@
 #include "astro/polo.h"
 #include "display/schema_reticolo.h"
 #include "display/stella.h"
+#include "display/traccia.h"
 
 namespace quorvane {
 
 struct Calcolo;
-
-// A series' track on the picture: the star's hour angle at each instant, as
-// the picture draws it (NaN where it is not drawn, below the horizon), the
-// time marks on the way, and the names of the first and last instants.
-struct MarcaTraccia {
-    double angolo_orario = 0;  // degrees, as the reticle shows it
-    std::string etichetta;     // the user's clock: "22:00", "02:00 CET"
-};
-struct TracciaImmagine {
-    std::vector<double> angoli;
-    std::vector<MarcaTraccia> marche;
-    std::string inizio, fine;         // "2025-06-15T21:00:00+02:00"
-    std::vector<std::string> avvisi;  // the warnings of its instants, each once
-};
 
 // The track as the text that goes to the picture program on its standard
 // input (too long for its arguments), and back; none from a text that is not one.

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/calc/traccia.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "app/calc/testi_png.h"
@@ -24,17 +22,6 @@ double secondi_orologio(const IstanteOrologio& i) {
     t.tm_min = static_cast<int>(i.minuti);
     t.tm_sec = 0;
     return static_cast<double>(::timegm(&t)) + i.secondi;
-}
-
-// The turn's shortest way from a to b, degrees.
-double verso(double a, double b) { return std::remainder(b - a, 360.0); }
-
-std::string scarto_testo(double secondi) {
-    const long s = std::lround(secondi);
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%c%02ld:%02ld", s < 0 ? '-' : '+', std::labs(s) / 3600,
-                  std::labs(s) % 3600 / 60);
-    return testo;
 }
 
 }  // namespace
@@ -60,65 +47,14 @@ std::optional<std::string> rifiuto_traccia(const OpzioniSerie& serie) {
     return std::nullopt;
 }
 
-void RaccoltaTraccia::aggiungi(const Calcolo& c, std::optional<double> angolo_orario) {
-    for (const std::string& a : c.avvisi)
-        if (std::find(avvisi_.begin(), avvisi_.end(), a) == avvisi_.end()) avvisi_.push_back(a);
-    punti_.push_back({c.ut_secondi, anticipo_orologio_ore(c.fuso_ore, c.legale) * ora,
-                      angolo_orario.value_or(std::nan("")), testo_del_campo(c, "local_time"), c.abbreviazione});
-}
-
-TracciaImmagine RaccoltaTraccia::traccia() const {
-    TracciaImmagine t;
-    if (punti_.empty()) return t;
-    t.inizio = punti_.front().locale;
-    t.fine = punti_.back().locale;
-    t.avvisi = avvisi_;
-    bool scarti_diversi = false, piu_giorni = false;
-    for (const Punto& p : punti_) {
-        t.angoli.push_back(p.angolo);
-        scarti_diversi = scarti_diversi || p.scarto != punti_.front().scarto;
-        piu_giorni = piu_giorni || std::fabs(p.ut - punti_.front().ut) > 24 * ora;
-    }
-    const auto etichetta = [&](double ut, const Punto& p) {
-        const double locale = ut + p.scarto;
-        const std::time_t secondi = static_cast<std::time_t>(std::floor(locale));
-        std::tm tm{};
-        ::gmtime_r(&secondi, &tm);
-        char testo[32];
-        if (piu_giorni)
-            std::snprintf(testo, sizeof testo, "%02d-%02d %02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min);
-        else
-            std::snprintf(testo, sizeof testo, "%02d:%02d", tm.tm_hour, tm.tm_min);
-        std::string e = testo;
-        if (scarti_diversi) {
-            const bool nome = !p.abbreviazione.empty() && p.abbreviazione[0] != '+' && p.abbreviazione[0] != '-';
-            e += " " + (nome ? p.abbreviazione : scarto_testo(p.scarto));
-        }
-        return e;
-    };
-    const auto marca = [&](double ut, double angolo, const Punto& p) {
-        if (std::isfinite(angolo)) t.marche.push_back({angolo, etichetta(ut, p)});
-    };
-
-    if (passo_secondi_ > ora) {
-        for (const Punto& p : punti_) marca(p.ut, p.angolo, p);
-        return t;
-    }
-    for (std::size_t i = 0; i < punti_.size(); ++i) {
-        const Punto& p = punti_[i];
-        // The first whole hour of this instant's clock at or after it.
-        double ut = std::ceil((p.ut + p.scarto) / ora) * ora - p.scarto;
-        if (i + 1 == punti_.size()) {
-            if (ut == p.ut) marca(ut, p.angolo, p);
-            break;
-        }
-        const Punto& q = punti_[i + 1];
-        for (; ut < q.ut; ut += ora) {
-            const double frazione = (ut - p.ut) / (q.ut - p.ut);
-            marca(ut, p.angolo + frazione * verso(p.angolo, q.angolo), p);
-        }
-    }
-    return t;
+PuntoTraccia punto_traccia(const Calcolo& c, const RichiestaImmagine& r) {
+    return {.ut = c.ut_secondi,
+            .scarto = anticipo_orologio_ore(c.fuso_ore, c.legale) * ora,
+            .angolo = r.angolo_orario,
+            .distanza = r.distanza,
+            .locale = testo_del_campo(c, "local_time"),
+            .abbreviazione = c.abbreviazione,
+            .avvisi = c.avvisi};
 }
 
 }  // namespace quorvane

@@ -275,18 +275,23 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         avvio.fuso_orologio = orologio_zona;
         longitudine_dal_fuso(avvio, opzioni.comuni, orologio_zona->zona().nome());
     }
+    // The zone's city is the last resort: the clock's zone, else the system's.
+    const auto zona_del_luogo = [&]() -> std::string {
+        if (orologio_zona) return orologio_zona->zona().nome();
+        if (auto sistema = ZonaOraria::apri("system"); std::holds_alternative<ZonaOraria>(sistema))
+            return std::get<ZonaOraria>(sistema).nome();
+        return {};
+    };
     if (opzioni.comuni.polo_automatico) {
-        // The zone's city is the last resort: the clock's zone, else the system's.
-        std::string zona;
-        if (orologio_zona) {
-            zona = orologio_zona->zona().nome();
-        } else if (auto sistema = ZonaOraria::apri("system"); std::holds_alternative<ZonaOraria>(sistema)) {
-            zona = std::get<ZonaOraria>(sistema).nome();
-        }
-        const PoloScelto scelto = polo_automatico(opzioni.comuni, zona);
+        const PoloScelto scelto = polo_automatico(opzioni.comuni, zona_del_luogo());
         avvio.polo = scelto.polo;
         avvio.perche_polo = didascalia_polo_automatico(scelto, TraduttoreQt{});
     }
+    // The track's twilight at the same latitude; a bare --zone names no city.
+    if (opzioni.comuni.traccia)
+        avvio.latitudine_traccia =
+            polo_automatico(opzioni.comuni, orologio_zona || !opzioni.comuni.fuso ? zona_del_luogo() : std::string())
+                .latitudine;
     avvio.lettura_quadrante = opzioni.lettura_quadrante;
     avvio.regole_orologio =
         regole_orologio_proprio(orologio_zona ? &orologio_zona->zona() : nullptr, std::getenv("TZ"));

@@ -34,6 +34,7 @@
 #include "app/nomi_accessibili.h"
 #include "app/tabella_controlli.h"
 #include "app/zona_oraria/citta_zona.h"
+#include "display/qt/etichette_traccia.h"
 #include "display/twips.h"
 #include "entry/passi.h"
 
@@ -126,6 +127,11 @@ Finestra::Finestra(const Orologio& orologio, QWidget* genitore)
     auto* tempo_reale = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(tempo_reale, &QShortcut::activated, this, [this] {
         form_.commuta_tempo_reale();
+        ridisegna();
+    });
+    auto* traccia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(traccia, &QShortcut::activated, this, [this] {
+        form_.commuta_traccia();
         ridisegna();
     });
     auto* reticolo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
@@ -553,10 +559,25 @@ void Finestra::allinea_superficie() {
 
 void Finestra::ridisegna() {
     allinea_superficie();
+    // The track's hour labels are painted over the picture, not into it: when
+    // they change, the whole window is repainted.
+    const TracciaImmagine* traccia = form_.traccia_sul_reticolo();
+    const std::vector<MarcaTraccia> nessuna;
+    const std::vector<MarcaTraccia>& marche = traccia ? traccia->marche : nessuna;
+    const bool stesse = std::equal(marche.begin(), marche.end(), etichette_traccia_.begin(), etichette_traccia_.end(),
+                                   [](const MarcaTraccia& a, const MarcaTraccia& b) {
+                                       return a.angolo_orario == b.angolo_orario && a.etichetta == b.etichetta;
+                                   });
+    if (!stesse) etichette_traccia_ = marche;
     // Until the first frame, every change goes to the screen with all the
     // rest: the picture is painted then, once, rather than at each of the
     // recomputes of the start (the Load writes each field).
     if (!dipinta_) {
+        update();
+        return;
+    }
+    if (!stesse) {
+        superficie_.prendi_cambiata();
         update();
         return;
     }
@@ -572,6 +593,20 @@ void Finestra::paintEvent(QPaintEvent*) {
         // what the next frames repaint.
         superficie_.prendi_cambiata();
         dipinta_ = true;
+    }
+
+    // Tonight's track: its hour labels over the picture, as quorvane-calc writes them.
+    if (const TracciaImmagine* traccia = form_.traccia_sul_reticolo()) {
+        pittore.save();
+        pittore.setRenderHint(QPainter::TextAntialiasing, false);
+        QFont carattere = pittore.font();
+        carattere.setPixelSize(std::max(10, height() / 55));
+        pittore.setFont(carattere);
+        pittore.setPen(colore_qt(in_tavolozza(colore_palette(15), tavolozza_)));
+        const StatoForm& s = form_.stato();
+        scrivi_etichette_marche(pittore, s.geometria, *traccia, s.visione, s.polo, form_.reticolo(),
+                                [this](double x, double y) { return QPointF(scala_.x(x), scala_.y(y)); });
+        pittore.restore();
     }
 
     // The readout frame: static lines of the window, not part of the retained

@@ -165,6 +165,10 @@ private:
     bool dipinta_ = false;
     std::function<void()> uscita_;
     std::optional<SalvataggioPreferenze> salvataggio_;
+    // The track's hour labels as last painted over the picture: labels that
+    // change repaint the whole window, since they stand beyond what the
+    // picture's changed part covers.
+    std::vector<MarcaTraccia> etichette_traccia_;
     CercaCitta* cerca_ = nullptr;    // from the first Ctrl+F on
     QLabel* avviso_ = nullptr;       // Label26, from the first Ctrl+S on
     QTimer* fine_avviso_ = nullptr;  // hides it

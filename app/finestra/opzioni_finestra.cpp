@@ -97,6 +97,7 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     o.schermata = riga.valore("screenshot");
     o.lettura_quadrante = riga.presente("dial");
     o.comuni.tempo_reale = riga.presente("live");
+    o.comuni.traccia = riga.presente("track");
     if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.lingua_data = testo;
     if (const auto testo = riga.valore("lang"); testo && *testo == "system") {
         o.lingua = lingua_di_sistema();
@@ -125,6 +126,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.polo_automatico = comuni.polo_automatico;
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
+    avvio.traccia = comuni.traccia;
     if (comuni.citta && comuni.citta->longitudine) {
         avvio.citta_longitudine = comuni.citta->citta.nome;
         avvio.longitudine_dalla_citta = true;
@@ -192,6 +194,15 @@ the longitude, its zone's rules, with --apparent the latitude and with
 --pole auto the hemisphere, as --city does, over the place given at start;
 the date and time shown stay as they read. Ctrl+S keeps it. Escape closes
 the search.
+
+With --track, or at Ctrl+T, the window draws tonight's track under the star:
+its path from the end of civil twilight (the Sun 6 degrees down) to its
+start, at the clock's whole five minutes, a labelled ring at each hour, as
+quorvane-calc's picture draws a series. Tonight is the night of the instant
+shown, or in daylight the next, at the latitude of --latitude, the city or
+the clock's zone's city; a caption under ESCI names its ends, or says why
+there is none (no latitude, as with a bare --zone; no dark all night). In
+polar night it covers the day from mean noon to noon. Ctrl+S keeps it.
 
 With --apparent the star and the six readouts show Polaris's apparent place
 of date, and a small caption under the reticle says so. The local instant is

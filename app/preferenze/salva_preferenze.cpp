@@ -202,6 +202,7 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     avvio.visione = luogo.visione;
     avvio.notte = notte;
     avvio.tempo_reale = luogo.tempo_reale;
+    avvio.traccia = luogo.traccia;
     avvio.reticolo = luogo.reticolo;
     return avvio;
 }

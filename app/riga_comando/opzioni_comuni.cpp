@@ -50,6 +50,7 @@ std::optional<std::string> citta(const StatoDaSalvare& s) { const auto& o = s.op
 std::optional<std::string> quadrante(const StatoDaSalvare& s) { return s.quadrante ? interruttore(*s.quadrante) : std::nullopt; }
 // Kept while live, and taken out otherwise: a file that never had it keeps none.
 std::optional<std::string> tempo_reale(const StatoDaSalvare& s) { return s.opzioni.tempo_reale ? interruttore(true) : std::nullopt; }
+std::optional<std::string> traccia(const StatoDaSalvare& s) { return s.opzioni.traccia ? interruttore(true) : std::nullopt; }
 std::optional<std::string> lingua(const StatoDaSalvare& s) { return s.lingua; }
 // clang-format on
 
@@ -188,6 +189,11 @@ std::vector<DefinizioneOpzione> opzioni_salvate_finestra() {
          "Start in live mode: the date and time follow the clock, read\n"
          "at each turn of its second (Ctrl+L switches it).\n",
          nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::tempo_reale},
+        {Tema::immagine, "track", nullptr,
+         "Draw tonight's track of the star under it, from the end of\n"
+         "civil twilight to its start at the place's latitude, marked\n"
+         "at each hour (Ctrl+T switches it).\n",
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::traccia},
         {Tema::immagine, "dial", nullptr,
          "Show under the reticle the star's clock reading on the reticle\n"
          "of the view and its hour angle in hours and minutes, as\n"

@@ -64,6 +64,8 @@ struct OpzioniComuni {
     // The window's own --live, which its command line alone sets: what Ctrl+S
     // keeps of live mode.
     bool tempo_reale = false;
+    // The window's own --track, the same way: what Ctrl+S keeps of the track.
+    bool traccia = false;
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;

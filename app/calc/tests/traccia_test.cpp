@@ -27,6 +27,7 @@
 #include "app/descrizione_immagine.h"
 #include "display/reticolo.h"
 #include "display/stella.h"
+#include "display/traccia.h"
 #include "display/twips.h"
 #include "testing/orologio_fisso.h"
 
@@ -125,7 +126,7 @@ TEST(Traccia, MarksStandAtTheWholeHoursOfTheUsersClockAcrossEachChangeOfLegalTim
         ASSERT_FALSE(serie.empty());
         RaccoltaTraccia raccolta(std::fabs(opzioni_di(argomenti).serie->passo.in_secondi()));
         for (const Calcolo& c : serie)
-            raccolta.aggiungi(c, richiesta_immagine(c, Visione::Radrizzata, 1, 1, false).angolo_orario);
+            raccolta.aggiungi(punto_traccia(c, richiesta_immagine(c, Visione::Radrizzata, 1, 1, false)));
         const TracciaImmagine t = raccolta.traccia();
         EXPECT_EQ(t.inizio, testo_del_campo(serie.front(), "local_time"));
         EXPECT_EQ(t.fine, testo_del_campo(serie.back(), "local_time"));
@@ -232,6 +233,41 @@ TEST(Traccia, TheDrawnTrackPassesWithinAPixelOfEveryInstantsStar) {
             for (int x = 0; x < 400; ++x) nomi += immagine.pixel(x, y) == verde;
         EXPECT_GT(nomi, 0) << "the first and last instants are not named";
         EXPECT_EQ(fuori, nomi) << "pixels of the track's colour off the star's circle";
+    }
+}
+
+// On an etched pattern the track follows the star at its distance, to the
+// pattern's scale, as the window draws it: each instant's place has the
+// track's colour within a pixel.
+TEST(Traccia, OnAnEtchedPatternTheTrackStandsAtTheStarsDistance) {
+    const fs::path cartella = prova::temporaneo("traccia_schema");
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> via(&cartella,
+                                                                         [](const fs::path* c) { fs::remove_all(*c); });
+    for (Reticolo r : {Reticolo::orologio, Reticolo::cerchi, Reticolo::stelle}) {
+        SCOPED_TRACE(std::string(nome_reticolo(r)));
+        const fs::path file = cartella / "traccia.png";
+        const prova::Esecuzione e = prova::esegui(
+            {"--no-config", "--format", "json", "--png", file.string(), "--reticle", std::string(nome_reticolo(r)),
+             "--zone", "1", "--longitude", "12.5", "--from", "2025-06-15T22:00:00", "--count", "40", "--step", "10m"},
+            "TZ=UTC");
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        const QJsonArray serie = QJsonDocument::fromJson(QByteArray::fromStdString(e.uscita)).array();
+        ASSERT_EQ(serie.size(), 40);
+        const QImage immagine =
+            QImage(QString::fromStdString(file.string()), "PNG").convertToFormat(QImage::Format_RGB32);
+        const QRgb verde = qRgb(colore_traccia().r, colore_traccia().g, colore_traccia().b);
+        for (const QJsonValue& istante : serie) {
+            const QJsonObject o = istante.toObject();
+            const PosizioneStella p = posto_traccia(g, r, Polo::nord, Visione::Radrizzata,
+                                                    o["pole_distance_deg"].toDouble(), o["hour_angle_deg"].toDouble());
+            const int x = static_cast<int>(p.x / twips_per_pixel), y = static_cast<int>(p.y / twips_per_pixel);
+            bool trovato = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) trovato = trovato || immagine.pixel(x + dx, y + dy) == verde;
+            EXPECT_TRUE(trovato) << o["local_time"].toString().toStdString() << " at " << x << ", " << y;
+        }
     }
 }
 

@@ -90,6 +90,10 @@ const Controllo* controllo_di(const QWidget* w) {
          {&controllo_luogo_apparente(), &controllo_lettura_quadrante(), &controllo_longitudine_dal_fuso(),
           &controllo_avviso_preferenze(), &controllo_tempo_reale()})
         if (c->nome == nome) return c;
+    // The other labels that only an option or a caption builds.
+    for (const Etichetta e : tutte_le_etichette)
+        if (nome_controllo(e) == nome)
+            if (const Controllo* c = controllo_facoltativo(e)) return c;
     return nullptr;
 }
 

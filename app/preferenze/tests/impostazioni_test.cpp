@@ -41,7 +41,7 @@ const std::map<std::string, std::string> valori_buoni = {
     {"apparent", "true"},  {"latitude", "45"}, {"pressure", "1000"},
     {"temperature", "10"}, {"gps", "true"},    {"gps-server", "localhost:2947"},
     {"gps-wait", "1"},     {"dial", "true"},   {"live", "true"},
-    {"lang", "en"},
+    {"lang", "en"},        {"track", "true"},
 };
 
 TEST(Impostazioni, TheFilesKeysAreTheOptionsDeclaredPreferencesWithTheirKinds) {
@@ -158,10 +158,11 @@ std::set<std::string> chiavi_del_manuale(const std::string& file) {
 TEST(Impostazioni, BothManualsListEveryKey) {
     std::set<std::string> chiavi;
     for (const DescrizioneChiave& c : chiavi_preferenze()) chiavi.emplace(c.nome);
-    // quorvane-calc's page leaves out the window's live and lang.
+    // quorvane-calc's page leaves out the window's live, lang and track.
     std::set<std::string> del_calcolo = chiavi;
     del_calcolo.erase("live");
     del_calcolo.erase("lang");
+    del_calcolo.erase("track");
     EXPECT_EQ(chiavi_del_manuale(MANUALE_QUORVANE), chiavi);
     EXPECT_EQ(chiavi_del_manuale(MANUALE_QUORVANE_CALC), del_calcolo);
 }

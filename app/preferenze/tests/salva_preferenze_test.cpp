@@ -66,11 +66,12 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     // No observer: the latitude goes, as the window stands, and its air waits
     // in the file for a run with one; the north, the default pole, goes too,
     // and so does the plain reticle.
-    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(a_mano.tolte, (std::vector<std::string>{"tz", "pole", "reticle", "latitude", "live", "city", "track"}));
 
     // The zone's name as given ("system" stays "system"), whatever the fields show.
     const VociDaSalvare regole = voci_da_salvare(come_ora(opzioni({"--tz", "system"}), luogo, false));
-    EXPECT_EQ(regole.tolte, (std::vector<std::string>{"zone", "legal", "pole", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(regole.tolte,
+              (std::vector<std::string>{"zone", "legal", "pole", "reticle", "latitude", "live", "city", "track"}));
     ASSERT_EQ(regole.imposte.size(), 5u);
     EXPECT_EQ(regole.imposte[1].chiave, "tz");
     EXPECT_EQ(regole.imposte[1].valore, "system");
@@ -80,7 +81,7 @@ TEST(VociDaSalvare, AZoneFieldOrAZonesRulesNeverBoth) {
     ASSERT_EQ(sud.imposte.size(), 7u);
     EXPECT_EQ(sud.imposte[4].chiave, "pole");
     EXPECT_EQ(sud.imposte[4].valore, "south");
-    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "reticle", "latitude", "live", "city"}));
+    EXPECT_EQ(sud.tolte, (std::vector<std::string>{"tz", "reticle", "latitude", "live", "city", "track"}));
 
     // A pattern is kept by its name, after the pole; the window's key changes
     // it, and Ctrl+S keeps the one shown.
@@ -148,6 +149,26 @@ TEST_F(Salvataggio, LiveModeIsKeptAsItStands) {
     ASSERT_TRUE(prova::errore_di(rifiutato));
     EXPECT_NE(prova::errore_di(rifiutato)->find("key 'live': 'maybe' must be true or false"), std::string::npos)
         << *prova::errore_di(rifiutato);
+}
+
+// The track, the same way: kept while it is drawn, and it starts the window with it.
+TEST_F(Salvataggio, TheTrackIsKeptAsItStands) {
+    LuogoMostrato luogo{"12.5", "1", false, Visione::Radrizzata};
+    luogo.traccia = true;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\ntrack=true\n");
+    const auto finestra = con_preferenze({}, opzioni_finestra(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(finestra)) << *prova::errore_di(finestra);
+    EXPECT_TRUE(impostazioni_avvio(opzioni(prova::valore_di(finestra).argomenti)).traccia);
+    const auto calc = con_preferenze({}, opzioni_comuni(), ambiente_);
+    ASSERT_FALSE(prova::errore_di(calc)) << *prova::errore_di(calc);
+    for (const std::string& a : prova::valore_di(calc).argomenti) EXPECT_NE(a, "--track");
+
+    luogo.traccia = false;
+    EXPECT_TRUE(salva_preferenze(file_, come_ora(opzioni({"--track"}), luogo, false), ambiente_).salvato);
+    EXPECT_EQ(prova::leggi_file(file_),
+              "[General]\nlongitude=12.5\nzone=1\nlegal=false\nview=1\nnight=false\napparent=false\n");
 }
 
 TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
