@@ -505,7 +505,7 @@ void Form1::scegli_citta(const CittaScelta& citta) {
         if (citta.polo != s_.polo) cambia_polo(citta.polo);
         if (avvio_.senza_gps.empty()) vista_.imposta_didascalia(Etichetta::senza_gps, citta.perche_polo);
     }
-    latitudine_traccia_ = latitudine;
+    latitudine_traccia_ = citta.latitudine;
     calcola_posizione();
 }
 

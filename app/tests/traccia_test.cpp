@@ -180,7 +180,7 @@ TEST(TracciaFinestra, TheTrackFollowsAStepAndStaysWithinItsNight) {
 // shorter than Rome's, and its star stands elsewhere at each instant.
 TEST(TracciaFinestra, ACityChosenBringsItsNight) {
     Prova prova({"23.00.00", "15/06/2025"});
-    prova.p.form.scegli_citta("Oslo", "10.75", 59.9);
+    prova.p.form.scegli_citta(CittaScelta{"Oslo", "10.75", 59.9, nullptr, Polo::nord, ""});
     const StatoForm& s = prova.p.form.stato();
     const NotteCivile oslo = notte_civile(ut_estate(15, 23, 0), 10.75, 59.9);
     ASSERT_TRUE(s.notte && s.traccia);
