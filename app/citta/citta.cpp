@@ -54,8 +54,14 @@ bool trova(void* libreria, const char* nome, Funzione& funzione) {
     return funzione != nullptr;
 }
 
+// Why the library could not be opened, once geonames() has tried.
+std::string& perche_senza_lista() {
+    static std::string perche;
+    return perche;
+}
+
 // The library's functions, or none when it cannot be opened: then the list
-// is empty, and the reason is said once on standard error.
+// is empty, and perche_senza_lista() says why.
 const Geonames* geonames() {
     static const std::optional<Geonames> g = []() -> std::optional<Geonames> {
         void* libreria = dlopen(QUORVANE_GEONAMES, RTLD_NOW | RTLD_LOCAL);
@@ -72,8 +78,7 @@ const Geonames* geonames() {
             trova(libreria, "geonames_city_get_population", f.popolazione))
             return f;
         const char* perche = dlerror();
-        std::fprintf(stderr, "%s: warning: no city list: %s\n", program_invocation_short_name,
-                     perche ? perche : "libgeonames lacks a function");
+        perche_senza_lista() = perche ? perche : QUORVANE_GEONAMES " lacks a function of libgeonames";
         return std::nullopt;
     }();
     return g ? &*g : nullptr;
@@ -177,6 +182,11 @@ const Lista& lista() {
 }  // namespace
 
 int numero_citta() { return static_cast<int>(lista().citta.size()); }
+
+std::optional<std::string> lista_illeggibile() {
+    if (geonames()) return std::nullopt;
+    return "the city list cannot be read: " + perche_senza_lista();
+}
 
 Citta citta_numero(int indice) { return lista().citta.at(static_cast<std::size_t>(indice)); }
 

@@ -26,6 +26,11 @@ struct Citta {
 
 // How many cities the list holds, and the one at an index below it.
 int numero_citta();
+
+// Why there is no list, when the library that holds it cannot be opened:
+// "the city list cannot be read: libgeonames.so.0: cannot open shared object
+// file: No such file or directory".
+std::optional<std::string> lista_illeggibile();
 Citta citta_numero(int indice);
 
 // The city that the text names: "NAME", "NAME, COUNTRY", "NAME, REGION" or

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QStringListModel>
+#include <cstdio>
 #include <variant>
 
 #include "app/citta/polo_automatico.h"
@@ -55,6 +56,12 @@ CercaCitta::CercaCitta(std::function<void(const Citta&)> scelta, QWidget* genito
 }
 
 void CercaCitta::apri(const QString& nome_accessibile, const QString& descrizione) {
+    // Without its list the field offers nothing: said once, on standard error.
+    static const bool detto = [] {
+        if (const auto perche = lista_illeggibile()) std::fprintf(stderr, "quorvane: warning: %s\n", perche->c_str());
+        return true;
+    }();
+    (void)detto;
     setAccessibleName(nome_accessibile);
     setAccessibleDescription(descrizione);
     setPlaceholderText(nome_accessibile);

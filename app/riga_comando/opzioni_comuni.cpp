@@ -315,6 +315,7 @@ std::optional<std::string> leggi_citta(const RigaComando& riga, OpzioniComuni& o
 }  // namespace
 
 std::string citta_sconosciuta(std::string_view testo, const std::vector<std::string>& vicine) {
+    if (const auto perche = lista_illeggibile()) return "cannot look up city " + citato(testo) + ": " + *perche;
     std::string riga = "unknown city " + citato(testo);
     if (vicine.empty()) return riga + ": give a name of the GeoNames list, such as Milan or \"Springfield, Illinois\"";
     riga += ": perhaps ";
