@@ -23,7 +23,6 @@
 #include "astro/luogo_apparente.h"
 #include "astro/luogo_osservato.h"
 #include "astro/luogo_polare.h"
-#include "astro/ricalcolo.h"
 #include "display/geometria.h"
 #include "display/schema_reticolo.h"
 #include "display/traccia.h"

@@ -23,8 +23,8 @@
 
 #include "astro/angoli.h"
 #include "astro/luogo_apparente.h"
+#include "astro/luogo_polare.h"
 #include "astro/polare_hipparcos.h"
-#include "astro/ricalcolo.h"
 #include "astro/scale_tempo.h"
 #include "astro/serie_apparente.h"
 #include "astro/testo_campo.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/ricalcolo.h"
+#include "astro/luogo_polare.h"
 #include "display/letture.h"
 #include "display/qt/pittura.h"
 #include "display/qt/superficie_immagine.h"

@@ -2,7 +2,7 @@
 #include "app/calc/calcolo.h"
 
 #include "app/zona_oraria/zona_oraria.h"
-#include "astro/ricalcolo.h"
+#include "astro/luogo_polare.h"
 #include "astro/testo_campo.h"
 
 namespace quorvane {

@@ -20,7 +20,6 @@
 #include "app/zona_oraria/passo_zona.h"
 #include "astro/istante_civile.h"
 #include "astro/luogo_polare.h"
-#include "astro/ricalcolo.h"
 #include "display/letture.h"
 #include "display/schema_reticolo.h"
 #include "display/stella.h"

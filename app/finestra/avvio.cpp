@@ -292,7 +292,6 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
         avvio.latitudine_traccia =
             polo_automatico(opzioni.comuni, orologio_zona || !opzioni.comuni.fuso ? zona_del_luogo() : std::string())
                 .latitudine;
-    avvio.lettura_quadrante = opzioni.lettura_quadrante;
     avvio.regole_orologio =
         regole_orologio_proprio(orologio_zona ? &orologio_zona->zona() : nullptr, std::getenv("TZ"));
     if (orologio_zona) avvio.citta_fuso = citta_del_fuso(orologio_zona->zona().nome());
@@ -302,8 +301,7 @@ void apri_finestra(Finestra& finestra, const OpzioniFinestra& opzioni, const Oro
     avvio.fine_secondi_intercalari_ut = fine_secondi_intercalari(file_secondi_intercalari());
     finestra.form().imposta_avvio(std::move(avvio));
     if (opzioni.comuni.notte) finestra.imposta_tavolozza(Tavolozza::notte);
-    finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo(),
-                                 opzioni.lettura_quadrante, opzioni.lingua_data});
+    finestra.imposta_preferenze({std::move(extra.file_preferenze), opzioni.comuni, ambiente_del_processo()});
     mostra_massimizzata(finestra, opzioni.dimensione);
     finestra.avvia();
 }

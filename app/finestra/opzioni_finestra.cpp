@@ -95,10 +95,10 @@ std::variant<OpzioniFinestra, std::string> leggi_opzioni_finestra(const std::vec
     if (auto* errore = std::get_if<std::string>(&comuni)) return std::move(*errore);
     o.comuni = std::get<OpzioniComuni>(std::move(comuni));
     o.schermata = riga.valore("screenshot");
-    o.lettura_quadrante = riga.presente("dial");
+    if (riga.presente("dial")) o.comuni.quadrante = true;
     o.comuni.tempo_reale = riga.presente("live");
     o.comuni.traccia = riga.presente("track");
-    if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.lingua_data = testo;
+    if (const auto testo = riga.valore("lang"); testo && *testo != "system") o.comuni.lingua = testo;
     if (const auto testo = riga.valore("lang"); testo && *testo == "system") {
         o.lingua = lingua_di_sistema();
     } else if (testo) {
@@ -127,6 +127,7 @@ ImpostazioniAvvio impostazioni_avvio(const OpzioniComuni& comuni) {
     avvio.reticolo = comuni.reticolo;
     avvio.tempo_reale = comuni.tempo_reale;
     avvio.traccia = comuni.traccia;
+    avvio.lettura_quadrante = comuni.quadrante.value_or(false);
     if (comuni.citta && comuni.citta->longitudine) {
         avvio.citta_longitudine = comuni.citta->citta.nome;
         avvio.longitudine_dalla_citta = true;

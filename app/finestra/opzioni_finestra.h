@@ -22,11 +22,9 @@ struct OpzioniFinestra {
     OpzioniComuni comuni;
     std::optional<std::string> schermata;         // --screenshot FILE, byte for byte
     std::optional<DimensioneSchermo> dimensione;  // --size WxH; none: the whole screen
-    bool lettura_quadrante = false;               // --dial: the clock reading under the reticle
-    Lingua lingua = Lingua::italiano;             // --lang
-    // The language the user chose, "it" or "en", which Ctrl+S keeps; none
-    // without --lang or lang, or with "system", which chose for the user.
-    std::optional<std::string> lingua_data;
+    // The window's language, "system" looked up; the one the user chose,
+    // which Ctrl+S keeps, is comuni.lingua.
+    Lingua lingua = Lingua::italiano;
     std::vector<std::string> qt;  // Qt's own options with their values, in order
 };
 

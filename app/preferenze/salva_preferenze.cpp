@@ -176,10 +176,9 @@ std::optional<std::string> file_da_salvare(const std::vector<std::string>& argom
     return percorso_preferenze(ambiente);
 }
 
-StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio,
-                          const ProprieFinestra& proprie) {
+StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio) {
     StatoNoto noto;
-    noto.finestra = voci_da_salvare(avvio, proprie.quadrante, proprie.lingua);
+    noto.finestra = voci_da_salvare(avvio);
     if (!percorso) return noto;
     auto letto = leggi_file_preferenze(*percorso, true);
     if (auto* file = std::get_if<FilePreferenze>(&letto)) noto.file = std::move(file->voci);
@@ -207,26 +206,22 @@ OpzioniComuni come_ora(OpzioniComuni avvio, const LuogoMostrato& luogo, bool not
     return avvio;
 }
 
-VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante,
-                              std::optional<std::string> lingua) {
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni) {
     VociDaSalvare voci;
-    const StatoDaSalvare stato{opzioni, quadrante, std::move(lingua)};
     // Each key that Ctrl+S writes, with its value as the options stand.
     for (const DefinizioneOpzione& d : opzioni_con_preferenza()) {
         if (d.preferenza != Preferenza::salvata) continue;
-        // A pole the latitude chose stays the file's, whatever that was.
-        if (std::string_view(d.nome) == "pole" && opzioni.polo_automatico) continue;
-        if (auto valore = d.da_salvare(stato))
-            voci.imposte.push_back({d.nome, std::move(*valore)});
-        else if (!d.resta)
+        ValoreDaSalvare salvato = d.da_salvare(opzioni);
+        if (salvato.valore)
+            voci.imposte.push_back({d.nome, std::move(*salvato.valore)});
+        else if (!salvato.lasciato)
             voci.tolte.emplace_back(d.nome);
     }
     return voci;
 }
 
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
-                                  const AmbientePreferenze& ambiente, const ProprieFinestra& proprie,
-                                  const Traduttore& traduttore, StatoNoto* noto) {
+                                  const AmbientePreferenze& ambiente, const Traduttore& traduttore, StatoNoto* noto) {
     // Each caption is in the window's language throughout: the program's own
     // account of a refusal, in English as all its messages, goes beside it.
     const auto rifiuto = [&traduttore](const std::string& perche, std::string dettaglio = {}) {
@@ -235,7 +230,7 @@ EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, co
     if (!percorso)
         return rifiuto(
             traduttore.testo(QUORVANE_TESTO("Quorvane", "nessuna cartella per le preferenze (HOME non è impostata)")));
-    const VociDaSalvare voci = voci_da_salvare(opzioni, proprie.quadrante, proprie.lingua);
+    const VociDaSalvare voci = voci_da_salvare(opzioni);
     // What the next start would refuse is not written: a field left half typed.
     for (const VocePreferenze& voce : voci.imposte) {
         if (const auto errore = controlla_voce(*percorso, voce)) {

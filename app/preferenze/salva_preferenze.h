@@ -31,10 +31,8 @@ struct VociDaSalvare {
     std::vector<VocePreferenze> imposte;
     std::vector<std::string> tolte;
 };
-// `quadrante` and `lingua`: the window's own --dial and --lang, kept as
-// `dial` and `lang` when given.
-VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni, std::optional<bool> quadrante = std::nullopt,
-                              std::optional<std::string> lingua = std::nullopt);
+// Each key's declaration says which (DefinizioneOpzione::da_salvare).
+VociDaSalvare voci_da_salvare(const OpzioniComuni& opzioni);
 
 struct EsitoSalvataggio {
     bool salvato = false;
@@ -58,12 +56,6 @@ struct StatoNoto {
     VociDaSalvare finestra;
 };
 
-// What Ctrl+S keeps of the window's own options, those quorvane-calc has not.
-struct ProprieFinestra {
-    std::optional<bool> quadrante;      // --dial
-    std::optional<std::string> lingua;  // --lang: "it" or "en"
-};
-
 // Reads the file again and, when it reads cleanly (or is not there), writes it
 // back whole (scrivi_atomicamente) with the keys of voci_da_salvare, every
 // other line kept, comments included; the missing folders are made, 0700.
@@ -78,34 +70,35 @@ struct ProprieFinestra {
 // the file lacked, and another program has since written, is left to it);
 // the zone's three keys go together. `noto` is then what was written.
 EsitoSalvataggio salva_preferenze(const std::optional<std::string>& percorso, const OpzioniComuni& opzioni,
-                                  const AmbientePreferenze& ambiente, const ProprieFinestra& proprie = {},
-                                  const Traduttore& traduttore = senza_traduzione(), StatoNoto* noto = nullptr);
+                                  const AmbientePreferenze& ambiente, const Traduttore& traduttore = senza_traduzione(),
+                                  StatoNoto* noto = nullptr);
 
 // What the window knows at its start: the file as it is now (none when it
 // does not read cleanly) and the window's keys as it opened (come_ora).
-StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio,
-                          const ProprieFinestra& proprie);
+StatoNoto stato_all_avvio(const std::optional<std::string>& percorso, const OpzioniComuni& avvio);
 
 // What the window needs for its Ctrl+S, fixed at start-up.
 struct SalvataggioPreferenze {
     std::optional<std::string> percorso;  // file_da_salvare
-    OpzioniComuni avvio;                  // the options the window started with, the file's included
+    // The options the window started with, the file's included, its own
+    // (--live, --dial, --lang) among them.
+    OpzioniComuni avvio;
     AmbientePreferenze ambiente;
-    bool quadrante = false;  // --dial, as the window started
-    // --lang or lang as the user chose it; none without, or with "system":
-    // nothing the user did not choose is written.
-    std::optional<std::string> lingua;
     // The file and the window as they were at the start, then at each save.
     std::optional<StatoNoto> noto = std::nullopt;
 
-    // The window as it opened and the file as it was then; else the first save takes both as they stand.
-    void conosci(const LuogoMostrato& luogo, bool notte) {
-        noto = stato_all_avvio(percorso, come_ora(avvio, luogo, notte), {quadrante, lingua});
+    // The window as it stands (come_ora): its dial is its own to write, off
+    // unless it started with one.
+    OpzioniComuni ora(const LuogoMostrato& luogo, bool notte) const {
+        OpzioniComuni o = come_ora(avvio, luogo, notte);
+        o.quadrante = o.quadrante.value_or(false);
+        return o;
     }
+    // The window as it opened and the file as it was then; else the first save takes both as they stand.
+    void conosci(const LuogoMostrato& luogo, bool notte) { noto = stato_all_avvio(percorso, ora(luogo, notte)); }
     EsitoSalvataggio salva(const LuogoMostrato& luogo, bool notte, const Traduttore& traduttore = senza_traduzione()) {
         if (!noto) conosci(luogo, notte);
-        return salva_preferenze(percorso, come_ora(avvio, luogo, notte), ambiente, {quadrante, lingua}, traduttore,
-                                &*noto);
+        return salva_preferenze(percorso, ora(luogo, notte), ambiente, traduttore, &*noto);
     }
 };
 

@@ -30,28 +30,29 @@ std::optional<std::string> aria_di(const OpzioniComuni& o, double Atmosfera::*ca
 }
 
 // clang-format off
-std::optional<std::string> longitudine(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->longitudine ? std::nullopt : o.longitudine; }
+ValoreDaSalvare longitudine(const OpzioniComuni& o) { return o.citta && o.citta->longitudine ? std::nullopt : o.longitudine; }
 // With --tz the zone's rules give the zone and legal time: neither is kept.
-std::optional<std::string> fuso(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.fuso_iana ? std::nullopt : o.fuso; }
-std::optional<std::string> legale(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.fuso_iana ? std::nullopt : interruttore(o.legale); }
-std::optional<std::string> fuso_iana(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->zona ? std::nullopt : o.fuso_iana; }
-std::optional<std::string> visione(const StatoDaSalvare& s) { return std::to_string(static_cast<int>(s.opzioni.visione)); }
-// The north is the default: its file stays as it was without the key.
-std::optional<std::string> polo(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }
-std::optional<std::string> reticolo(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }
-std::optional<std::string> notte(const StatoDaSalvare& s) { return interruttore(s.opzioni.notte); }
-std::optional<std::string> apparente(const StatoDaSalvare& s) { return interruttore(s.opzioni.apparente); }
+ValoreDaSalvare fuso(const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : o.fuso; }
+ValoreDaSalvare legale(const OpzioniComuni& o) { return o.fuso_iana ? std::nullopt : interruttore(o.legale); }
+ValoreDaSalvare fuso_iana(const OpzioniComuni& o) { return o.citta && o.citta->zona ? std::nullopt : o.fuso_iana; }
+ValoreDaSalvare visione(const OpzioniComuni& o) { return std::optional(std::to_string(static_cast<int>(o.visione))); }
+// The north is the default: its file stays as it was without the key. A pole
+// the latitude chose (--pole auto) stays the file's, whatever that was.
+ValoreDaSalvare polo(const OpzioniComuni& o) { return o.polo_automatico ? ValoreDaSalvare::lascia() : o.polo != Polo::nord ? std::optional<std::string>(descrizione_polo(o.polo).nome) : std::nullopt; }
+ValoreDaSalvare reticolo(const OpzioniComuni& o) { return o.reticolo == Reticolo::semplice ? std::nullopt : std::optional(std::string(nome_reticolo(o.reticolo))); }
+ValoreDaSalvare notte(const OpzioniComuni& o) { return interruttore(o.notte); }
+ValoreDaSalvare apparente(const OpzioniComuni& o) { return interruttore(o.apparente); }
 // The observer's air goes with the latitude; without one, it waits in the file.
-std::optional<std::string> latitudine(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta && o.citta->latitudine ? std::nullopt : numero_di(o, &Osservatore::latitudine); }
-std::optional<std::string> pressione(const StatoDaSalvare& s) { return aria_di(s.opzioni, &Atmosfera::pressione_hpa); }
-std::optional<std::string> temperatura(const StatoDaSalvare& s) { return aria_di(s.opzioni, &Atmosfera::temperatura_c); }
+ValoreDaSalvare latitudine(const OpzioniComuni& o) { return o.citta && o.citta->latitudine ? std::nullopt : numero_di(o, &Osservatore::latitudine); }
+ValoreDaSalvare pressione(const OpzioniComuni& o) { return o.osservatore ? aria_di(o, &Atmosfera::pressione_hpa) : ValoreDaSalvare::lascia(); }
+ValoreDaSalvare temperatura(const OpzioniComuni& o) { return o.osservatore ? aria_di(o, &Atmosfera::temperatura_c) : ValoreDaSalvare::lascia(); }
 // The city's place is the city's to give again: none of it is kept as the user's own.
-std::optional<std::string> citta(const StatoDaSalvare& s) { const auto& o = s.opzioni; return o.citta ? std::optional(o.citta->citta.descrizione()) : std::nullopt; }
-std::optional<std::string> quadrante(const StatoDaSalvare& s) { return s.quadrante ? interruttore(*s.quadrante) : std::nullopt; }
+ValoreDaSalvare citta(const OpzioniComuni& o) { return o.citta ? std::optional(o.citta->citta.descrizione()) : std::nullopt; }
+ValoreDaSalvare quadrante(const OpzioniComuni& o) { return o.quadrante ? interruttore(*o.quadrante) : ValoreDaSalvare::lascia(); }
 // Kept while live, and taken out otherwise: a file that never had it keeps none.
-std::optional<std::string> tempo_reale(const StatoDaSalvare& s) { return s.opzioni.tempo_reale ? interruttore(true) : std::nullopt; }
-std::optional<std::string> traccia(const StatoDaSalvare& s) { return s.opzioni.traccia ? interruttore(true) : std::nullopt; }
-std::optional<std::string> lingua(const StatoDaSalvare& s) { return s.lingua; }
+ValoreDaSalvare tempo_reale(const OpzioniComuni& o) { return o.tempo_reale ? interruttore(true) : std::nullopt; }
+ValoreDaSalvare traccia(const OpzioniComuni& o) { return o.traccia ? interruttore(true) : std::nullopt; }
+ValoreDaSalvare lingua(const OpzioniComuni& o) { return o.lingua ? ValoreDaSalvare(o.lingua) : ValoreDaSalvare::lascia(); }
 // clang-format on
 
 }  // namespace salvato
@@ -140,7 +141,6 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          .limite = &limiti::pressione,
          .preferenza = Preferenza::salvata,
          .da_salvare = &salvato::pressione,
-         .resta = true,
          .qualifica = "latitude"},
         {.tema = Tema::luogo_apparente,
          .nome = "temperature",
@@ -150,7 +150,6 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
          .limite = &limiti::temperatura,
          .preferenza = Preferenza::salvata,
          .da_salvare = &salvato::temperatura,
-         .resta = true,
          .qualifica = "latitude"},
         {Tema::luogo, "city", "NAME",
          "The place and zone of a city of the GeoNames list (Milan,\n"
@@ -198,13 +197,13 @@ std::vector<DefinizioneOpzione> opzioni_salvate_finestra() {
          "Show under the reticle the star's clock reading on the reticle\n"
          "of the view and its hour angle in hours and minutes, as\n"
          "quorvane-calc reads them, at every recompute.\n",
-         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::quadrante, true},
+         nullptr, Preferenza::salvata, Verifica::nessuna, &salvato::quadrante},
         {Tema::generale, "lang", "LANG",
          "Show the window's captions, names and messages in LANG:\n"
          "it, Italian (the default), en, English, or system: the first of\n"
          "the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that\n"
          "it has, else Italian.\n",
-         nullptr, Preferenza::salvata, Verifica::lingua, &salvato::lingua, true},
+         nullptr, Preferenza::salvata, Verifica::lingua, &salvato::lingua},
     };
 }
 

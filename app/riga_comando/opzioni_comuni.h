@@ -61,22 +61,21 @@ struct OpzioniComuni {
         bool longitudine = false, latitudine = false, zona = false;
     };
     std::optional<LuogoCitta> citta;
-    // The window's own --live, which its command line alone sets: what Ctrl+S
-    // keeps of live mode.
+    // The window's own settings, which its command line alone sets (and the
+    // preferences before it), the window reads and Ctrl+S keeps:
+    // --live: the window starts in live mode; as saved, live mode as it stands.
     bool tempo_reale = false;
     // The window's own --track, the same way: what Ctrl+S keeps of the track.
     bool traccia = false;
+    // --dial: the clock reading under the reticle; none without it. The
+    // window saves none as off; options of no window leave the file's key.
+    std::optional<bool> quadrante;
+    // --lang as the user chose it, "it" or "en"; none without it, or with
+    // "system", which chose for the user: nothing the user did not choose is written.
+    std::optional<std::string> lingua;
     // --version or --help: set by opzioni_richiesta alone.
     bool versione = false;
     bool aiuto = false;
-};
-
-// What Ctrl+S writes from: the options as the window stands, and its own
-// --dial and --lang, when given (DefinizioneOpzione::da_salvare).
-struct StatoDaSalvare {
-    const OpzioniComuni& opzioni;
-    std::optional<bool> quadrante;
-    std::optional<std::string> lingua;
 };
 
 // For a line that asks for --help or --version (richiesta_informativa), the

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "entry/limiti.h"
@@ -23,7 +24,7 @@ enum class Tema { istante, serie, luogo, luogo_apparente, uscita, immagine, pref
 // "Preferences", "General": the heading of the topic's options.
 const char* titolo_tema(Tema tema);
 
-struct StatoDaSalvare;
+struct OpzioniComuni;
 
 // One option: "--nome VALORE", or a switch "--nome" when valore is null.
 // What the preferences file does with an option: nothing; a key of the
@@ -40,6 +41,21 @@ enum class Verifica { nessuna, vista, polo, zona, server, lingua, reticolo, citt
 // and in the preferences file, and Ctrl+S writes the zone's keys together.
 enum class ModoFuso { nessuno, a_mano, regole };
 
+// What Ctrl+S does with an option's key: writes `valore`; with none, takes
+// the key out of the file, or, `lasciato`, leaves it as the file has it (for
+// a run where it applies, or a choice the window made for the user).
+struct ValoreDaSalvare {
+    std::optional<std::string> valore;
+    bool lasciato = false;
+
+    ValoreDaSalvare(std::optional<std::string> v = std::nullopt) : valore(std::move(v)) {}
+    static ValoreDaSalvare lascia() {
+        ValoreDaSalvare v;
+        v.lasciato = true;
+        return v;
+    }
+};
+
 struct DefinizioneOpzione {
     Tema tema;           // the topic it is listed under
     const char* nome;    // without the leading "--"
@@ -49,11 +65,9 @@ struct DefinizioneOpzione {
     const Limite* limite = nullptr;
     Preferenza preferenza = Preferenza::nessuna;
     Verifica verifica = Verifica::nessuna;
-    // For one that Ctrl+S writes: its value as the window stands; none takes
-    // the key out of the file, or with `resta` leaves it as the file has it,
-    // for a run where it applies.
-    std::optional<std::string> (*da_salvare)(const StatoDaSalvare&) = nullptr;
-    bool resta = false;
+    // For one that Ctrl+S writes: what it does with the key, the options
+    // being the window's as it stands.
+    ValoreDaSalvare (*da_salvare)(const OpzioniComuni&) = nullptr;
     // The option this one only qualifies ("gps" for --gps-wait): its key has a
     // use only where that option is in force, and waits in the file otherwise.
     // On the command line, leggi_opzioni_comuni refuses those of --gps and of

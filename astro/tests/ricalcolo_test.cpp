@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "astro/ricalcolo.h"
+#include "astro/luogo_polare.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "astro/luogo_polare.h"
 #include "astro/tempo_siderale.h"
 #include "astro/testo_campo.h"
 

@@ -26,7 +26,6 @@ std::function<void(Finestra&)> con_opzioni(std::vector<std::string> argomenti) {
         const auto esito = leggi_opzioni_finestra(argomenti);
         QVERIFY(!prova::errore_di(esito));
         ImpostazioniAvvio avvio = impostazioni_avvio(prova::valore_di(esito).comuni);
-        avvio.lettura_quadrante = prova::valore_di(esito).lettura_quadrante;
         f.form().imposta_avvio(std::move(avvio));
         if (prova::valore_di(esito).comuni.notte) f.imposta_tavolozza(Tavolozza::notte);
     };

@@ -85,6 +85,14 @@ QMap<QString, QString> testi(Finestra& finestra) {
     return tutti;
 }
 
+// The window's own settings that Ctrl+S keeps: its dial and the language chosen.
+OpzioniComuni proprie(bool quadrante, std::string lingua) {
+    OpzioniComuni o;
+    o.quadrante = quadrante;
+    o.lingua = std::move(lingua);
+    return o;
+}
+
 // Every caption the window can show: those that only options build (the
 // observed place, the dial reading, the zone's city's longitude), and
 // Ctrl+S's, saved into the folder given.
@@ -98,7 +106,7 @@ std::function<void(Finestra&)> tutte_le_didascalie(const QString& cartella) {
         avvio.citta_longitudine = "Rome";
         avvio.tempo_reale = true;
         f.form().imposta_avvio(avvio);
-        f.imposta_preferenze({(cartella + "/quorvane.conf").toStdString(), {}, {}, true, "en"});
+        f.imposta_preferenze({(cartella + "/quorvane.conf").toStdString(), proprie(true, "en"), {}});
     };
 }
 
@@ -296,8 +304,8 @@ private slots:
             testo_lettura_reticolo(Reticolo::cerchi, Polo::sud, Visione::Radrizzata, {75.0 / 60, 0}, {}, t),
             testo_lettura_reticolo(Reticolo::stelle, Polo::nord, Visione::Radrizzata, {0.63, 0},
                                    std::vector<PostoCompagna>{{"delta Ursae Minoris", 3.43, 100}}, t),
-            salva_preferenze(std::nullopt, {}, {}, {}, t).didascalia,
-            salva_preferenze("/proc/no/quorvane.conf", {}, {}, {}, t).didascalia,
+            salva_preferenze(std::nullopt, {}, {}, t).didascalia,
+            salva_preferenze("/proc/no/quorvane.conf", {}, {}, t).didascalia,
         };
         for (const std::string& caso : casi) {
             const QString testo = QString::fromStdString(caso);
@@ -314,10 +322,10 @@ private slots:
         OpzioniComuni longitudine_sbagliata;
         longitudine_sbagliata.longitudine = "12,5";
         QTemporaryDir cartella;
-        QCOMPARE(QString::fromStdString(
-                     salva_preferenze((cartella.path() + "/q.conf").toStdString(), longitudine_sbagliata, {}, {}, t)
-                         .didascalia),
-                 QStringLiteral("preferences not saved: the longitude '12,5' is not an allowed value"));
+        QCOMPARE(
+            QString::fromStdString(
+                salva_preferenze((cartella.path() + "/q.conf").toStdString(), longitudine_sbagliata, {}, t).didascalia),
+            QStringLiteral("preferences not saved: the longitude '12,5' is not an allowed value"));
     }
 
     // The live caption and Ctrl+S's refusals, each in the window's language
@@ -355,7 +363,7 @@ private slots:
                     ImpostazioniAvvio avvio;
                     avvio.tempo_reale = true;
                     f.form().imposta_avvio(avvio);
-                    f.imposta_preferenze({c.file.toStdString(), {}, {}, false, inglese ? "en" : "it"});
+                    f.imposta_preferenze({c.file.toStdString(), proprie(false, inglese ? "en" : "it"), {}});
                 });
                 QCOMPARE(banco.testo("Label32"), inglese ? QStringLiteral("live") : QStringLiteral("in tempo reale"));
                 salva();

@@ -128,10 +128,11 @@ TEST(Impostazioni, CtrlSWritesTheOptionsDeclaredSaved) {
     std::set<std::string> scritte;
     // A window with a zone field, then one with a zone's rules: between them every key.
     for (const std::vector<std::string>& riga :
-         {std::vector<std::string>{"--latitude", "45", "--live"}, std::vector<std::string>{"--tz", "UTC"}}) {
+         {std::vector<std::string>{"--latitude", "45", "--live", "--dial", "--lang", "en"},
+          std::vector<std::string>{"--tz", "UTC", "--dial", "--lang", "en"}}) {
         const auto letto = leggi_opzioni_finestra(riga);
         ASSERT_FALSE(prova::errore_di(letto)) << *prova::errore_di(letto);
-        const VociDaSalvare voci = voci_da_salvare(prova::valore_di(letto).comuni, true, "en");
+        const VociDaSalvare voci = voci_da_salvare(prova::valore_di(letto).comuni);
         for (const VocePreferenze& v : voci.imposte) scritte.insert(v.chiave);
         for (const std::string& c : voci.tolte) scritte.insert(c);
     }
@@ -158,13 +159,9 @@ std::set<std::string> chiavi_del_manuale(const std::string& file) {
 TEST(Impostazioni, BothManualsListEveryKey) {
     std::set<std::string> chiavi;
     for (const DescrizioneChiave& c : chiavi_preferenze()) chiavi.emplace(c.nome);
-    // quorvane-calc's page leaves out the window's live, lang and track.
-    std::set<std::string> del_calcolo = chiavi;
-    del_calcolo.erase("live");
-    del_calcolo.erase("lang");
-    del_calcolo.erase("track");
+    // Both pages describe the one file that both programs read.
     EXPECT_EQ(chiavi_del_manuale(MANUALE_QUORVANE), chiavi);
-    EXPECT_EQ(chiavi_del_manuale(MANUALE_QUORVANE_CALC), del_calcolo);
+    EXPECT_EQ(chiavi_del_manuale(MANUALE_QUORVANE_CALC), chiavi);
 }
 
 }  // namespace

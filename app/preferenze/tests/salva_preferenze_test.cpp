@@ -196,8 +196,10 @@ TEST_F(Salvataggio, MakesTheFoldersThenKeepsEveryLineItDoesNotSet) {
               "tz=Europe/Rome\nview=2\nnight=true\napparent=false\n");
     // With the observer the window started with, they are written back.
     const EsitoSalvataggio terzo = salva_preferenze(
-        file_, come_ora(opzioni({"--tz", "Europe/Rome", "--latitude", "41.9", "--pressure", "990"}), luogo, true),
-        ambiente_, {true, "en"});
+        file_,
+        come_ora(opzioni({"--tz", "Europe/Rome", "--latitude", "41.9", "--pressure", "990", "--dial", "--lang", "en"}),
+                 luogo, true),
+        ambiente_);
     EXPECT_TRUE(terzo.salvato) << terzo.didascalia;
     EXPECT_EQ(prova::leggi_file(file_),
               "# my garden\n[General]\n\n; for quorvane-calc\npressure=990\nlongitude=12.5\n"
