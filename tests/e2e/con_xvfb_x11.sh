@@ -52,7 +52,16 @@ wait "$corridore" || esito=$?
 if [ -e "/tmp/.X${display#:}-lock" ]; then
     [ "$(tr -d ' ' <"/tmp/.X${display#:}-lock")" != "$server" ] || fallito "the lock file of $display outlives its terminated runner"
 else
-    [ ! -e "/tmp/.X11-unix/X${display#:}" ] || fallito "the socket of $display outlives its terminated runner"
+    # A socket left behind answers no one; one that a new server has bound
+    # before writing its lock answers once that server is up.
+    if [ -e "/tmp/.X11-unix/X${display#:}" ]; then
+        for _ in $(seq 40); do
+            xwininfo -root -display "$display" >/dev/null 2>&1 && break
+            sleep 0.05
+        done
+        xwininfo -root -display "$display" >/dev/null 2>&1 ||
+            fallito "the socket of $display outlives its terminated runner"
+    fi
 fi
 
 esito=0
