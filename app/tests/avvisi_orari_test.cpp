@@ -11,19 +11,12 @@
 #include "app/traduzione/traduttore_qm.h"
 #include "astro/testo_campo.h"
 #include "testing/form_di_prova.h"
+#include "testing/regole_roma.h"
 
 namespace quorvane {
 namespace {
 
-// Rome's rules of 2025: one hour east, legal time from 30 March to 26 October, 01:00 UT.
-class RegoleRoma : public RegoleOrologio {
-public:
-    const std::string& nome() const override { return nome_; }
-    FusoOrario al_ut(double ut) const override { return {1, ut >= 1743296400 && ut < 1761440400}; }
-
-private:
-    std::string nome_ = "Europe/Rome";
-};
+using prova::RegoleRoma;
 
 struct Caso {
     const char* nome;

@@ -15,21 +15,14 @@
 #include "display/traccia.h"
 #include "display/twips.h"
 #include "testing/form_di_prova.h"
+#include "testing/regole_roma.h"
 
 namespace quorvane {
 namespace {
 
 constexpr double ora = 3600;
 
-// Rome's rules of 2025: one hour east, legal time from 30 March to 26 October, 01:00 UT.
-class RegoleRoma : public RegoleOrologio {
-public:
-    const std::string& nome() const override { return nome_; }
-    FusoOrario al_ut(double ut) const override { return {1, ut >= 1743296400 && ut < 1761440400}; }
-
-private:
-    std::string nome_ = "Europe/Rome";
-};
+using prova::RegoleRoma;
 
 struct Prova {
     explicit Prova(LetturaOrologio orologio, std::optional<double> latitudine = 41.9, bool traccia = true)

@@ -25,6 +25,7 @@
 #include "app/finestra/traduzione.h"
 #include "app/lettura_reticolo.h"
 #include "app/preferenze/salva_preferenze.h"
+#include "testing/regole_roma.h"
 
 using namespace quorvane;
 
@@ -112,15 +113,7 @@ std::function<void(Finestra&)> tutte_le_didascalie(const QString& cartella) {
 
 void salva() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 
-// Rome's rules of 2025: one hour east, summer time from 30 March to 26 October, 01:00 UT.
-class RegoleRoma : public RegoleOrologio {
-public:
-    const std::string& nome() const override { return nome_; }
-    FusoOrario al_ut(double ut) const override { return {1, ut >= 1743296400 && ut < 1761440400}; }
-
-private:
-    std::string nome_ = "Europe/Rome";
-};
+using prova::RegoleRoma;
 
 // Starts of the window that show every kind of warning between them, each
 // with the number of lines it shows.
