@@ -26,10 +26,10 @@ const DescrizionePolo& descrizione_polo(Polo polo) {
     // Polaris's right ascension and declination readout stay as the method has
     // always given them; sigma Octantis's stands near 317 degrees, which the
     // quadrant rule gives less a turn, and its declination is always negative.
-    static const DescrizionePolo nord{"north", "Polaris", "Hipparcos", polare, polare_hipparcos(),
+    static const DescrizionePolo nord{"north", "Polaris", "Hipparcos", polare, polare_hipparcos,
                                       1,       false,     false,       false};
     static const DescrizionePolo sud{
-        "south", "sigma Octantis", "Gaia DR3", sigma_ottante, sigma_ottante_gaia(), -1, true, true, true};
+        "south", "sigma Octantis", "Gaia DR3", sigma_ottante, sigma_ottante_gaia, -1, true, true, true};
     return polo == Polo::sud ? sud : nord;
 }
 

@@ -12,11 +12,13 @@ struct StellaMetodo;
 struct StellaCatalogo;
 
 struct DescrizionePolo {
-    const char* nome;                 // as the command line and the preferences write it: "north", "south"
-    const char* stella;               // the pole's star as the command line and its warnings name it
-    const char* catalogo;             // the catalogue of the star's apparent place
-    const StellaMetodo& metodo;       // the star as the method takes it
-    const StellaCatalogo& apparente;  // the star as the apparent place takes it
+    const char* nome;            // as the command line and the preferences write it: "north", "south"
+    const char* stella;          // the pole's star as the command line and its warnings name it
+    const char* catalogo;        // the catalogue of the star's apparent place
+    const StellaMetodo& metodo;  // the star as the method takes it
+    // The star as the apparent place takes it: carried to 2000 at its first
+    // use, which a run without the apparent place never makes.
+    const StellaCatalogo& (*apparente)();
     // The sense of the declination from the pole: a star's distance from the
     // pole is 90 - verso x declination.
     double verso;

@@ -3,6 +3,6 @@
 
 namespace quorvane {
 
-const StellaCatalogo& stella_del_polo(Polo polo) { return descrizione_polo(polo).apparente; }
+const StellaCatalogo& stella_del_polo(Polo polo) { return descrizione_polo(polo).apparente(); }
 
 }  // namespace quorvane

@@ -8,8 +8,9 @@
 #     zone's rules, beside a program that only loads Qt's core library;
 #   - one plain instant (the zone by hand, no preferences file) against the
 #     program that only loads Qt's core library, in paired turns of
-#     interleaved runs (hyperfine, the median of the turns' medians): bar 1.1
-#     times; QUORVANE_CALC_PRIMA names an earlier build to measure beside it;
+#     interleaved runs (hyperfine, the median of the turns' medians, and their
+#     spread): bar 1.1 times; QUORVANE_CALC_PRIMA names an earlier build to
+#     measure beside it, and QUORVANE_CPU a processor to pin the runs to;
 #   - the peak resident memory of a 10,000,000-instant series: bar 20 MB;
 #   - a 1,000,000,000-instant series in each way of finding the zone, and
 #     with --apparent, in each format: its first line within 50 ms of the
@@ -46,7 +47,7 @@ istante_semplice() {
     fi
     local t i
     for t in 1 2 3 4 5 6; do
-        XDG_CONFIG_HOME=$lavoro/nessuna hyperfine -N --warmup 10 --runs 50 --export-json "$lavoro/semplice$t.json" \
+        XDG_CONFIG_HOME=$lavoro/nessuna ${QUORVANE_CPU:+taskset -c "$QUORVANE_CPU"} hyperfine -N --warmup 10 --runs 50 --export-json "$lavoro/semplice$t.json" \
             "${comandi[@]}" >/dev/null 2>&1
     done
     local m=()
@@ -54,8 +55,10 @@ istante_semplice() {
         m[$i]=$(for t in 1 2 3 4 5 6; do
             python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["median"] * 1000)' \
                 "$lavoro/semplice$t.json" "$i"
-        done | sort -n | awk '{v[NR] = $1} END {printf "%.3f", (v[3] + v[4]) / 2}')
-        echo "${nomi[$i]}: median ${m[$i]} ms (6 turns of 50 runs)"
+        done | sort -n | awk '{v[NR] = $1} END {printf "%.3f %.3f %.3f", (v[3] + v[4]) / 2, v[1], v[6]}')
+        local fra=${m[$i]#* }
+        m[$i]=${m[$i]%% *}
+        echo "${nomi[$i]}: median ${m[$i]} ms (6 turns of 50 runs, their medians from ${fra% *} to ${fra#* } ms)"
     done
     for i in "${!comandi[@]}"; do
         [ "$i" = 0 ] && continue

@@ -17,7 +17,7 @@ pacchetti=(
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db groff-base
   librsvg2-bin strace tzdata poppler-utils
   gpsd gpsd-clients
-  libgeonames-dev libgeonames-common
+  libgeonames-dev libgeonames-common libicu-dev
   hyperfine
 )
 [ "${1:-}" != --bench ] || pacchetti+=(python3-astropy)

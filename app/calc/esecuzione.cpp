@@ -178,8 +178,9 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& date, const Orologio& orologio, st
     const Opzioni& opzioni = date.comuni.polo_automatico ? con_polo : date;
     Scrittore scrittore(opzioni.formato, campi_uscita(opzioni), opzioni.serie.has_value(), uscita);
     errno = 0;
-    // One for the run: instants close together reuse its work.
-    SerieApparente serie_apparente(stella_del_polo(opzioni.comuni.polo));
+    // One for the run, made only for the apparent place: instants close together reuse its work.
+    std::optional<SerieApparente> serie_apparente;
+    if (opzioni.comuni.apparente) serie_apparente.emplace(stella_del_polo(opzioni.comuni.polo));
     AvvisiCalc avvisi(opzioni, origine, ambiente);
 
     if (!opzioni.serie) {
@@ -189,7 +190,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& date, const Orologio& orologio, st
         c.gps = opzioni.luogo_gps;
         c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
-            if (auto errore = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
+            if (auto errore = aggiungi_apparente(c, *serie_apparente, opzioni.comuni.osservatore)) return {2, *errore};
         if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         // Before the picture, whose JSON chunk carries them.
@@ -214,7 +215,7 @@ EsitoEsecuzione esegui_calcolo(const Opzioni& date, const Orologio& orologio, st
         c.gps = opzioni.luogo_gps;
         c.reticolo = opzioni.comuni.reticolo;
         if (opzioni.comuni.apparente)
-            if ((fallita = aggiungi_apparente(c, serie_apparente, opzioni.comuni.osservatore))) break;
+            if ((fallita = aggiungi_apparente(c, *serie_apparente, opzioni.comuni.osservatore))) break;
         if (c.reticolo != Reticolo::semplice) aggiungi_reticolo(c);
         avvisi.controlla(c);
         if (opzioni.transiti) aggiungi_transiti(c, origine);

@@ -4,15 +4,19 @@
 #include <dlfcn.h>
 #include <geonames.h>
 #include <libintl.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "app/distanza_testi.h"
 
@@ -90,13 +94,30 @@ struct Libera {
 
 std::string testo_o_vuoto(const char* t) { return t ? std::string(t) : std::string(); }
 
-// Case folded, as GLib folds Unicode text, the blanks around it taken off.
+// Case folded by Unicode's full default folding (CaseFolding.txt, its C and
+// F mappings: "Straße" and "STRASSE" are one), through ICU, which Qt's core
+// library loads already; the blanks around it taken off. A text that is not
+// UTF-8 is kept as it is.
 std::string piegato(std::string_view testo) {
     while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
     while (!testo.empty() && testo.back() == ' ') testo.remove_suffix(1);
-    std::unique_ptr<gchar, decltype(&g_free)> p(g_utf8_casefold(testo.data(), static_cast<gssize>(testo.size())),
-                                                g_free);
-    return p ? std::string(p.get()) : std::string(testo);
+    UErrorCode stato = U_ZERO_ERROR;
+    // At most one UTF-16 unit for each byte; full folding at most triples a character.
+    std::vector<UChar> utf16(testo.size() + 1);
+    std::int32_t n = 0;
+    u_strFromUTF8(utf16.data(), static_cast<std::int32_t>(utf16.size()), &n, testo.data(),
+                  static_cast<std::int32_t>(testo.size()), &stato);
+    std::vector<UChar> piegata(static_cast<std::size_t>(n) * 3 + 1);
+    const std::int32_t m = U_SUCCESS(stato) ? u_strFoldCase(piegata.data(), static_cast<std::int32_t>(piegata.size()),
+                                                            utf16.data(), n, U_FOLD_CASE_DEFAULT, &stato)
+                                            : 0;
+    std::string risultato(static_cast<std::size_t>(m) * 3, '\0');
+    std::int32_t byte = 0;
+    if (U_SUCCESS(stato))
+        u_strToUTF8(risultato.data(), static_cast<std::int32_t>(risultato.size()), &byte, piegata.data(), m, &stato);
+    if (U_FAILURE(stato)) return std::string(testo);
+    risultato.resize(static_cast<std::size_t>(byte));
+    return risultato;
 }
 
 std::vector<std::string> parti(std::string_view testo) {

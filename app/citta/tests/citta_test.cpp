@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <map>
 
 #include "app/riga_comando/opzioni_comuni.h"
@@ -19,20 +20,26 @@ std::variant<OpzioniComuni, std::string> leggi(std::vector<std::string> argoment
     return leggi_opzioni_comuni(riga);
 }
 
+// The index of the most populous city of each description. The list holds a
+// few twins of one description and population ("Vincent, California"): the
+// first of them is taken.
+std::map<std::string, int> piu_popolose() {
+    std::map<std::string, int> piu_popolosa;
+    for (int i = 0; i < numero_citta(); ++i) {
+        const Citta c = citta_numero(i);
+        const auto [dove, nuova] = piu_popolosa.try_emplace(c.descrizione(), i);
+        if (!nuova && c.popolazione > citta_numero(dove->second).popolazione) dove->second = i;
+    }
+    return piu_popolosa;
+}
+
 // Every city of the list, named as the list describes it, gives its own
 // place and zone to the options; of cities that share a description, the
 // most populous.
 TEST(Citta, EveryCityOfTheListGivesItsPlaceAndZone) {
     const int n = numero_citta();
     ASSERT_GT(n, 20000) << "libgeonames-common's list";
-    // The list holds a few twins of one description and population
-    // ("Vincent, California"): the first of them is taken.
-    std::map<std::string, int> piu_popolosa;
-    for (int i = 0; i < n; ++i) {
-        const Citta c = citta_numero(i);
-        const auto [dove, nuova] = piu_popolosa.try_emplace(c.descrizione(), i);
-        if (!nuova && c.popolazione > citta_numero(dove->second).popolazione) dove->second = i;
-    }
+    std::map<std::string, int> piu_popolosa = piu_popolose();
     int provate = 0;
     for (int i = 0; i < n; ++i) {
         const Citta c = citta_numero(i);
@@ -51,6 +58,44 @@ TEST(Citta, EveryCityOfTheListGivesItsPlaceAndZone) {
     EXPECT_GT(provate, 20000);
 }
 
+// Every city of the list is found by its description as the list spells it,
+// and in capitals or small letters as Unicode's full mappings write them
+// ("Straßgang" as "STRASSGANG", "\u0130zmir" as "i\u0307zmir"). The dotless
+// i of Turkish and Azerbaijani is the one letter left out of capitals: its
+// capital is the I of "i" (Bakıxanov, BAKIXANOV), which Unicode's default
+// folding, that of every language but those two, takes back to "i".
+TEST(Citta, EveryCityIsFoundByItsNameInCapitalsAndSmallLetters) {
+    struct Scrittura {
+        const char* source;
+        QString (*scrivi)(const QString&);
+        bool senza_i_senza_punto;  // the names with a dotless i left out
+    };
+    const Scrittura scritture[] = {
+        {"as listed", [](const QString& t) { return t; }, false},
+        {"capitals", [](const QString& t) { return t.toUpper(); }, true},
+        {"small letters", [](const QString& t) { return t.toLower(); }, false},
+    };
+    const int n = numero_citta();
+    ASSERT_GT(n, 20000) << "libgeonames-common's list";
+    std::map<std::string, int> piu_popolosa = piu_popolose();
+    for (const Scrittura& s : scritture) {
+        SCOPED_TRACE(s.source);
+        int mancate = 0;
+        for (int i = 0; i < n && mancate < 10; ++i) {
+            const Citta c = citta_numero(i);
+            if (piu_popolosa[c.descrizione()] != i) continue;
+            if (s.senza_i_senza_punto && c.descrizione().find("\u0131") != std::string::npos) continue;
+            const std::string testo = s.scrivi(QString::fromStdString(c.descrizione())).toStdString();
+            const auto trovata = cerca_citta(testo);
+            const bool stessa = std::holds_alternative<Citta>(trovata) &&
+                                std::get<Citta>(trovata).descrizione() == c.descrizione() &&
+                                std::get<Citta>(trovata).popolazione == c.popolazione;
+            if (!stessa) ++mancate;
+            EXPECT_TRUE(stessa) << "GeoNames city " << i << ": " << c.descrizione() << ", asked as " << testo;
+        }
+    }
+}
+
 TEST(Citta, ANameOfSeveralCitiesTakesTheMostPopulousUnlessNarrowed) {
     struct Caso {
         const char* source;
@@ -66,6 +111,8 @@ TEST(Citta, ANameOfSeveralCitiesTakesTheMostPopulousUnlessNarrowed) {
         {"country code", "Sydney, CA", "Sydney, Nova Scotia, Canada"},
         {"blanks around the parts", "  Milan ,  Italy ", "Milan, Lombardy, Italy"},
         {"a name with letters beyond ASCII", "são paulo", "São Paulo, Brazil"},
+        {"sharp s as capitals write it", "GROSSENHAIN", "Großenhain, Saxony, Germany"},
+        {"a dotted capital I in lower case", "i\u0307zmit", "\u0130zmit, Kocaeli Province, Turkey"},
         {"a name with a comma of its own", "Burgdorf, Hanover, Germany", "Burgdorf, Hanover, Lower Saxony, Germany"},
     };
     for (const Caso& c : casi) {
