@@ -147,6 +147,21 @@ void BM_CicloStellaMossa(benchmark::State& state) {
     }
 }
 
+// A window's first picture, or its first at a new size: every cycle on a
+// picture just sized afresh, so nothing kept from the last one helps, painted
+// as far as the window asks for it (its changed part), not turned to 32 bits.
+void BM_PrimaImmagine(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    prova::FinestraDiProva s = sc.stato();
+    const CampiDelCiclo campi = campi_del_ciclo();
+    SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
+    for (auto _ : state) {
+        superficie.ridimensiona(sc.dimensione(), 1, sc.proiezione());
+        ciclo(superficie, s, campi, sc.altezza_twips());
+        benchmark::DoNotOptimize(superficie.prendi_cambiata());
+    }
+}
+
 // The same cycle painted call by call, for comparison.
 void BM_CicloImmediato(benchmark::State& state) { ciclo_su<prova::SuperficieImmagineImmediata>(state); }
 
@@ -176,6 +191,7 @@ BENCHMARK(BM_Pavimento)->Apply(schermi);
 BENCHMARK(BM_Pulisci)->Apply(schermi);
 BENCHMARK(BM_Ciclo)->Apply(schermi);
 BENCHMARK(BM_CicloStellaMossa)->Apply(schermi);
+BENCHMARK(BM_PrimaImmagine)->Apply(schermi);
 BENCHMARK(BM_CicloImmediato)->Apply(schermi);
 BENCHMARK(BM_Passo)->Apply(schermi);
 BENCHMARK(BM_PassoImmediato)->Apply(schermi);
