@@ -162,6 +162,22 @@ void BM_PrimaImmagine(benchmark::State& state) {
     }
 }
 
+// A window's first frame: a picture in fresh memory, a cycle, and all of it
+// copied out in 32-bit pixels as the window's frame takes it.
+void BM_PrimoFotogramma(benchmark::State& state) {
+    const Schermo sc = schermo(state);
+    prova::FinestraDiProva s = sc.stato();
+    const CampiDelCiclo campi = campi_del_ciclo();
+    QImage cornice(sc.dimensione(), QImage::Format_RGB32);
+    cornice.fill(0);
+    for (auto _ : state) {
+        SuperficieImmagine superficie(sc.dimensione(), 1, sc.proiezione());
+        ciclo(superficie, s, campi, sc.altezza_twips());
+        superficie.copia(cornice.rect(), cornice.bits(), cornice.bytesPerLine());
+        benchmark::DoNotOptimize(cornice.constBits());
+    }
+}
+
 // The same cycle painted call by call, for comparison.
 void BM_CicloImmediato(benchmark::State& state) { ciclo_su<prova::SuperficieImmagineImmediata>(state); }
 
@@ -192,6 +208,7 @@ BENCHMARK(BM_Pulisci)->Apply(schermi);
 BENCHMARK(BM_Ciclo)->Apply(schermi);
 BENCHMARK(BM_CicloStellaMossa)->Apply(schermi);
 BENCHMARK(BM_PrimaImmagine)->Apply(schermi);
+BENCHMARK(BM_PrimoFotogramma)->Apply(schermi);
 BENCHMARK(BM_CicloImmediato)->Apply(schermi);
 BENCHMARK(BM_Passo)->Apply(schermi);
 BENCHMARK(BM_PassoImmediato)->Apply(schermi);
