@@ -61,4 +61,19 @@ struct PostoCompagna {
 std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
                                           double angolo_orario_stella);
 
+// The pole star's year scale beside it: where its mean place stood at
+// January 1, 0 h TT, of each year from the first to the last, at the hour
+// angle of the instant (the local sidereal time less that year's mean right
+// ascension), moved as the companions are by as much as the drawn star's
+// hour angle differs from its apparent one. The star of the instant then
+// sits between its year's marks.
+inline constexpr int primo_anno_scala = 2014, ultimo_anno_scala = 2040;
+struct TaccaAnno {
+    int anno;
+    double distanza;       // degrees from the pole
+    double angolo_orario;  // degrees
+};
+std::vector<TaccaAnno> tacche_anni(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
+                                   double angolo_orario_stella);
+
 }  // namespace quorvane

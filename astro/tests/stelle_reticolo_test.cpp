@@ -166,5 +166,37 @@ TEST(StelleReticolo, CompanionsKeepTheirPlacesOnTheSkyBesideTheDrawnStar) {
     }
 }
 
+TEST(StelleReticolo, YearScaleMarksThePoleStarsMeanPlaceAtEachYearsStart) {
+    // Mid-2025 at 12.5 degrees east; the star drawn at its apparent hour
+    // angle and 7 degrees past it: each year's mark at the sidereal time less
+    // that year's mean right ascension, moved with the drawn star.
+    const auto poli = leggi_tsv(QUORVANE_STELLE_POLO_TSV);
+    ASSERT_EQ(poli.size(), 2u);
+    const prova::TempiRiferimento t = prova::tempi_riferimento({2025, 7, 2, 12, 0, 0});
+    const ScaleTempo tempo{t.ut1, t.ut2, t.tt1, t.tt2, 69.2, true, false};
+    const double lon = 12.5 * ERFA_DD2R;
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        const RigaTsv& riga = poli[polo == Polo::sud ? 1 : 0];
+        SCOPED_TRACE(riga.nome);
+        const prova::PostoRiferimento p = prova::posto_riferimento(stella_del_polo(polo), t, lon);
+        for (double scarto : {0.0, 7.0}) {
+            const auto tacche = tacche_anni(polo, tempo, 12.5, p.angolo_orario * ERFA_DR2D + scarto);
+            ASSERT_EQ(tacche.size(), 27u);
+            for (const TaccaAnno& k : tacche) {
+                SCOPED_TRACE(k.anno);
+                double jd_1 = 0, jd_2 = 0, ra = 0, dec = 0;
+                inizio_anno(k.anno, jd_1, jd_2);
+                luogo_riferimento(riga, jd_1, jd_2, ra, dec);
+                const double distanza = polo == Polo::sud ? 90 + dec * ERFA_DR2D : 90 - dec * ERFA_DR2D;
+                EXPECT_NEAR(k.distanza, distanza, tolleranza_gradi);
+                const double h = std::remainder(k.angolo_orario - (p.tempo_siderale - ra) * ERFA_DR2D - scarto, 360);
+                EXPECT_LT(std::abs(h) * ERFA_DD2R * distanza, tolleranza_gradi);
+            }
+            EXPECT_EQ(tacche.front().anno, 2014);
+            EXPECT_EQ(tacche.back().anno, 2040);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane
