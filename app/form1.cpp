@@ -586,7 +586,8 @@ void Form1::disegna_nello_schema(const Risultato& risultato) {
     std::vector<TaccaAnno> anni;
     if (con_compagne(r, s_.polo))
         if (const auto tempo = scale_tempo(s_.istante, s_.luogo)) {
-            compagne = posti_compagne(s_.polo, *tempo, s_.luogo.longitudine, angolo);
+            compagne = posti_compagne(s_.polo, *tempo, s_.luogo.longitudine, angolo,
+                                      risultato.osservato ? &*s_.osservatore : nullptr);
             if (r == Reticolo::stelle) anni = tacche_anni(s_.polo, *tempo, s_.luogo.longitudine, angolo);
         }
     std::vector<PostoAttornoAlPolo> posti;

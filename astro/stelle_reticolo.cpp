@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "astro/angoli.h"
 #include "astro/luogo_apparente.h"
@@ -103,13 +104,20 @@ double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno) {
 }
 
 std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
-                                          double angolo_orario_stella) {
-    const double spostamento =
-        angolo_orario_stella - luogo_apparente(stella_del_polo(polo), tempo, longitudine_gradi).angolo_orario;
+                                          double angolo_orario_stella, const Osservatore* osservatore) {
+    // A star's place about the pole: apparent, or observed with an observer.
+    const auto posto = [&](const StellaCatalogo& stella) -> std::pair<double, double> {
+        const LuogoApparente a = luogo_apparente(stella, tempo, longitudine_gradi);
+        if (!osservatore) return {a.distanza_polare, a.angolo_orario};
+        const LuogoOsservato o =
+            luogo_osservato(a, tempo, longitudine_gradi, osservatore->latitudine, osservatore->aria);
+        return {o.distanza_polare, o.angolo_orario};
+    };
+    const double spostamento = angolo_orario_stella - posto(stella_del_polo(polo)).second;
     std::vector<PostoCompagna> posti;
     for (const StellaReticolo& s : stelle_compagne(polo)) {
-        const LuogoApparente a = luogo_apparente(s.catalogo, tempo, longitudine_gradi);
-        posti.push_back({s.nome, a.distanza_polare, a.angolo_orario + spostamento});
+        const auto [distanza, angolo_orario] = posto(s.catalogo);
+        posti.push_back({s.nome, distanza, angolo_orario + spostamento});
     }
     return posti;
 }
