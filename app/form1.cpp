@@ -583,12 +583,16 @@ void Form1::disegna_nello_schema(const Risultato& risultato) {
     // With an observer the star stands at its observed place's distance, as at its angle.
     const PostoAttornoAlPolo stella{distanza_disegnata(risultato), angolo};
     std::vector<PostoCompagna> compagne;
+    std::vector<TaccaAnno> anni;
     if (con_compagne(r, s_.polo))
-        if (const auto tempo = scale_tempo(s_.istante, s_.luogo))
-            compagne = posti_compagne(s_.polo, *tempo, s_.luogo.longitudine, angolo);
+        if (const auto tempo = scale_tempo(s_.istante, s_.luogo)) {
+            compagne = posti_compagne(s_.polo, *tempo, s_.luogo.longitudine, angolo,
+                                      risultato.osservato ? &*s_.osservatore : nullptr);
+            if (r == Reticolo::stelle) anni = tacche_anni(s_.polo, *tempo, s_.luogo.longitudine, angolo);
+        }
     std::vector<PostoAttornoAlPolo> posti;
     for (const PostoCompagna& c : compagne) posti.push_back({c.distanza, c.angolo_orario});
-    disegna_stelle_schema(vista_.superficie(), s_.geometria, r, s_.polo, s_.visione, stella, posti);
+    disegna_stelle_schema(vista_.superficie(), s_.geometria, r, s_.polo, s_.visione, stella, posti, anni);
     const std::string lettura = testo_lettura_reticolo(r, s_.polo, s_.visione, stella, compagne, vista_.traduttore());
     vista_.descrivi_immagine(lettura);
     vista_.imposta_didascalia(Etichetta::quadrante, lettura);

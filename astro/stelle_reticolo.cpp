@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "astro/angoli.h"
 #include "astro/luogo_apparente.h"
@@ -87,22 +88,53 @@ LuogoMedioDiData luogo_medio_di_data(const StellaCatalogo& stella, double tt_1, 
     return {eraAnp(ra) * gradi_per_radiante, dec * gradi_per_radiante};
 }
 
-double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno) {
+namespace {
+
+// The mean place of date at January 1 of the year, 0 h TT (Gregorian calendar).
+LuogoMedioDiData luogo_medio_inizio_anno(const StellaCatalogo& stella, int anno) {
     double jd_1 = 0, jd_2 = 0;
     eraCal2jd(anno, 1, 1, &jd_1, &jd_2);
-    return distanza_dal_polo(stella.polo, luogo_medio_di_data(stella, jd_1, jd_2).declinazione);
+    return luogo_medio_di_data(stella, jd_1, jd_2);
+}
+
+}  // namespace
+
+double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno) {
+    return distanza_dal_polo(stella.polo, luogo_medio_inizio_anno(stella, anno).declinazione);
 }
 
 std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
-                                          double angolo_orario_stella) {
-    const double spostamento =
-        angolo_orario_stella - luogo_apparente(stella_del_polo(polo), tempo, longitudine_gradi).angolo_orario;
+                                          double angolo_orario_stella, const Osservatore* osservatore) {
+    // A star's place about the pole: apparent, or observed with an observer.
+    const auto posto = [&](const StellaCatalogo& stella) -> std::pair<double, double> {
+        const LuogoApparente a = luogo_apparente(stella, tempo, longitudine_gradi);
+        if (!osservatore) return {a.distanza_polare, a.angolo_orario};
+        const LuogoOsservato o =
+            luogo_osservato(a, tempo, longitudine_gradi, osservatore->latitudine, osservatore->aria);
+        return {o.distanza_polare, o.angolo_orario};
+    };
+    const double spostamento = angolo_orario_stella - posto(stella_del_polo(polo)).second;
     std::vector<PostoCompagna> posti;
     for (const StellaReticolo& s : stelle_compagne(polo)) {
-        const LuogoApparente a = luogo_apparente(s.catalogo, tempo, longitudine_gradi);
-        posti.push_back({s.nome, a.distanza_polare, a.angolo_orario + spostamento});
+        const auto [distanza, angolo_orario] = posto(s.catalogo);
+        posti.push_back({s.nome, distanza, angolo_orario + spostamento});
     }
     return posti;
+}
+
+std::vector<TaccaAnno> tacche_anni(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
+                                   double angolo_orario_stella) {
+    const StellaCatalogo& stella = stella_del_polo(polo);
+    const LuogoApparente a = luogo_apparente(stella, tempo, longitudine_gradi);
+    // The drawn star's hour angle less its apparent one, as for the companions.
+    const double spostamento = angolo_orario_stella - a.angolo_orario;
+    std::vector<TaccaAnno> tacche;
+    for (int anno = primo_anno_scala; anno <= ultimo_anno_scala; ++anno) {
+        const LuogoMedioDiData m = luogo_medio_inizio_anno(stella, anno);
+        tacche.push_back(
+            {anno, distanza_dal_polo(polo, m.declinazione), a.tempo_siderale * 15 - m.ascensione_retta + spostamento});
+    }
+    return tacche;
 }
 
 }  // namespace quorvane

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "astro/luogo_osservato.h"
 #include "astro/polo.h"
 #include "astro/scale_tempo.h"
 #include "astro/stella_catalogo.h"
@@ -52,13 +53,31 @@ double distanza_media_inizio_anno(const StellaCatalogo& stella, int anno);
 // pole (degrees) and its hour angle moved by as much as the drawn star's
 // differs from that star's apparent one, so that the two keep their places
 // on the sky to each other whether the star is drawn at the method's mean
-// place, at its apparent place or at the observed one's angle.
+// place, at its apparent place or at the observed one's angle. With an
+// observer both are observed places (luogo_osservato): the companion is
+// refracted as the star is, and moved by as much as the drawn star's hour
+// angle differs from that star's observed one.
 struct PostoCompagna {
     const char* nome;
     double distanza;       // degrees from the pole
     double angolo_orario;  // degrees
 };
 std::vector<PostoCompagna> posti_compagne(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
-                                          double angolo_orario_stella);
+                                          double angolo_orario_stella, const Osservatore* osservatore = nullptr);
+
+// The pole star's year scale beside it: where its mean place stood at
+// January 1, 0 h TT, of each year from the first to the last, at the hour
+// angle of the instant (the local sidereal time less that year's mean right
+// ascension), moved as the companions are by as much as the drawn star's
+// hour angle differs from its apparent one. The star of the instant then
+// sits between its year's marks.
+inline constexpr int primo_anno_scala = 2014, ultimo_anno_scala = 2040;
+struct TaccaAnno {
+    int anno;
+    double distanza;       // degrees from the pole
+    double angolo_orario;  // degrees
+};
+std::vector<TaccaAnno> tacche_anni(Polo polo, const ScaleTempo& tempo, double longitudine_gradi,
+                                   double angolo_orario_stella);
 
 }  // namespace quorvane

@@ -21,7 +21,14 @@ constexpr double frazione_punta = 0.93;        // the 12 o'clock pointer: its ti
 constexpr double frazione_base_punta = 0.97;   // and its base
 constexpr double semiapertura_punta = 1.5;     // degrees either side of its axis
 constexpr double semilunghezza_tacca = 0.012;  // a small year mark across its circle
-constexpr double frazione_stella = 0.85;       // where posizione_stella puts the star of the plain reticle
+// A year's mark beside the pole star: the years lie about half a pixel apart
+// on a 768-pixel window, their whole arc about as long as the star is wide, so
+// the marks reach past the star's disk (R/50) on both sides of it, and those
+// of every eighth year (2016, 2024, 2032, 2040) further, to be told apart
+// where the years' marks run together.
+constexpr double semilunghezza_tacca_anno = 0.03;
+constexpr double semilunghezza_tacca_ottavo_anno = 0.045;
+constexpr double frazione_stella = 0.85;  // where posizione_stella puts the star of the plain reticle
 
 struct Punto {
     double x, y;
@@ -127,7 +134,24 @@ void disegna_schema(Superficie& s, const Geometria& g, Reticolo r, Polo polo) {
 }
 
 void disegna_stelle_schema(Superficie& s, const Geometria& g, Reticolo r, Polo polo, Visione visione,
-                           PostoAttornoAlPolo stella, std::span<const PostoAttornoAlPolo> compagne) {
+                           PostoAttornoAlPolo stella, std::span<const PostoAttornoAlPolo> compagne,
+                           std::span<const TaccaAnno> anni) {
+    // Each year's mark across the arc: square to the chord between its neighbours.
+    std::vector<Punto> tacche;
+    for (const TaccaAnno& a : anni) {
+        const PosizioneStella p = posto_nello_schema(g, r, polo, visione, {a.distanza, a.angolo_orario});
+        tacche.push_back({p.x, p.y});
+    }
+    for (std::size_t i = 0; i < tacche.size() && tacche.size() > 1; ++i) {
+        const Punto& a = tacche[i == 0 ? 0 : i - 1];
+        const Punto& b = tacche[i + 1 == tacche.size() ? i : i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+        if (!(l > 0) || !std::isfinite(l)) continue;
+        const double mezza =
+            (anni[i].anno % 8 == 0 ? semilunghezza_tacca_ottavo_anno : semilunghezza_tacca_anno) * g.raggio;
+        const double nx = -dy / l * mezza, ny = dx / l * mezza;
+        linea(s, {tacche[i].x - nx, tacche[i].y - ny}, {tacche[i].x + nx, tacche[i].y + ny}, colore_palette(11));
+    }
     for (const PostoAttornoAlPolo& c : compagne) {
         const PosizioneStella p = posto_nello_schema(g, r, polo, visione, c);
         disegna_compagna(s, g.raggio, p.x, p.y);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "astro/polo.h"
+#include "astro/stelle_reticolo.h"
 #include "display/geometria.h"
 #include "display/stella.h"
 #include "display/superficie.h"
@@ -77,10 +78,13 @@ constexpr bool con_compagne(Reticolo r, Polo polo) {
 // pole star's radius across.
 void disegna_compagna(Superficie& superficie, double raggio, double x, double y);
 
-// The stars on the pattern at their places: the companions, then the pole
-// star over them, as disegna_stella draws it.
+// The stars on the pattern at their places: the pole star's year scale (a
+// light cyan mark across the arc at each year's place, given in order of the
+// years, a longer one every eight years from 2016), the companions, then the
+// pole star over them, as disegna_stella draws it.
 void disegna_stelle_schema(Superficie& superficie, const Geometria& g, Reticolo r, Polo polo, Visione visione,
-                           PostoAttornoAlPolo stella, std::span<const PostoAttornoAlPolo> compagne);
+                           PostoAttornoAlPolo stella, std::span<const PostoAttornoAlPolo> compagne,
+                           std::span<const TaccaAnno> anni = {});
 
 }  // namespace quorvane
 

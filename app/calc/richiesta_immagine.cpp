@@ -156,7 +156,9 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
     if (c.apparente && c.apparente->osservato) r.distanza = c.apparente->osservato->distanza_polare;
     if (r.angolo_orario && con_compagne(reticolo, r.polo))
         if (const auto tempo = scale_tempo(c.istante, c.luogo_orario))
-            for (const PostoCompagna& p : posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario))
+            for (const PostoCompagna& p :
+                 posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario,
+                                c.apparente && c.apparente->osservato ? &*c.apparente->osservatore : nullptr))
                 r.compagne.push_back({p.distanza, p.angolo_orario});
     return r;
 }

@@ -113,8 +113,9 @@ std::vector<DefinizioneOpzione> opzioni_comuni() {
         {Tema::immagine, "reticle", "NAME",
          "The polar scope's etched pattern, to scale: plain (default);\n"
          "clock, year circles 2012, 2020, 2028 (south: the Octans stars);\n"
-         "circles, 36'..44' (south 60'..70'); stars, with the companions.\n"
-         "The dial's rim is 48' (225' for stars; south 270', circles 76').\n",
+         "circles, 36'..44' (south 60'..70'); stars, with the companions\n"
+         "and years 2014..2040. The dial's rim is 48' (225' for stars;\n"
+         "south 270', circles 76').\n",
          nullptr, Preferenza::salvata, Verifica::reticolo, &salvato::reticolo},
         {Tema::immagine, "night", nullptr, "Night vision: the picture in red only.\n", nullptr, Preferenza::salvata,
          Verifica::nessuna, &salvato::notte},

@@ -166,5 +166,78 @@ TEST(StelleReticolo, CompanionsKeepTheirPlacesOnTheSkyBesideTheDrawnStar) {
     }
 }
 
+TEST(StelleReticolo, CompanionsAreRefractedWithTheObservedStar) {
+    // Mid-July 2025 at 12.5 degrees east, latitude 45 (north, or south for
+    // Octans) in the standard air: each star's observed place from ERFA's
+    // own chain, ICRS to observed (eraAtco13, UT1 taken for UTC), the pole
+    // star drawn at its observed hour angle.
+    const prova::TempiRiferimento t = prova::tempi_riferimento({2025, 7, 15, 21, 0, 0});
+    const ScaleTempo tempo{t.ut1, t.ut2, t.tt1, t.tt2, 69.2, true, false};
+    const double lon = 12.5 * ERFA_DD2R;
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        const Osservatore o{polo == Polo::sud ? -45.0 : 45.0, Atmosfera{}};
+        const auto osservato = [&](const StellaCatalogo& s, double& h, double& dec) {
+            double aob = 0, zob = 0, rob = 0, eo = 0;
+            ASSERT_GE(eraAtco13(s.ascensione_retta, s.declinazione, s.moto_ascensione, s.moto_declinazione,
+                                s.parallasse, s.velocita_radiale, t.ut1, t.ut2, 0, lon, o.latitudine * ERFA_DD2R, 0, 0,
+                                0, o.aria.pressione_hpa, o.aria.temperatura_c, o.aria.umidita_relativa,
+                                o.aria.lunghezza_onda_um, &aob, &zob, &h, &dec, &rob, &eo),
+                      0);
+        };
+        double h_stella = 0, d_stella = 0;
+        osservato(stella_del_polo(polo), h_stella, d_stella);
+        const auto posti = posti_compagne(polo, tempo, 12.5, h_stella * ERFA_DR2D, &o);
+        const auto apparenti = posti_compagne(polo, tempo, 12.5, h_stella * ERFA_DR2D);
+        const auto stelle = stelle_compagne(polo);
+        ASSERT_EQ(posti.size(), stelle.size());
+        for (std::size_t i = 0; i < posti.size(); ++i) {
+            SCOPED_TRACE(posti[i].nome);
+            double h = 0, dec = 0;
+            osservato(stelle[i].catalogo, h, dec);
+            const double distanza = polo == Polo::sud ? 90 + dec * ERFA_DR2D : 90 - dec * ERFA_DR2D;
+            EXPECT_NEAR(posti[i].distanza, distanza, tolleranza_gradi);
+            const double d_h = std::remainder(posti[i].angolo_orario - h * ERFA_DR2D, 360);
+            EXPECT_LT(std::abs(d_h) * ERFA_DD2R * distanza, tolleranza_gradi);
+            // The air moves it by far more than the bar: the test sees refraction.
+            EXPECT_GT(std::hypot(posti[i].distanza - apparenti[i].distanza,
+                                 std::remainder(posti[i].angolo_orario - apparenti[i].angolo_orario, 360) * ERFA_DD2R *
+                                     distanza),
+                      4 * tolleranza_gradi);
+        }
+    }
+}
+
+TEST(StelleReticolo, YearScaleMarksThePoleStarsMeanPlaceAtEachYearsStart) {
+    // Mid-2025 at 12.5 degrees east; the star drawn at its apparent hour
+    // angle and 7 degrees past it: each year's mark at the sidereal time less
+    // that year's mean right ascension, moved with the drawn star.
+    const auto poli = leggi_tsv(QUORVANE_STELLE_POLO_TSV);
+    ASSERT_EQ(poli.size(), 2u);
+    const prova::TempiRiferimento t = prova::tempi_riferimento({2025, 7, 2, 12, 0, 0});
+    const ScaleTempo tempo{t.ut1, t.ut2, t.tt1, t.tt2, 69.2, true, false};
+    const double lon = 12.5 * ERFA_DD2R;
+    for (Polo polo : {Polo::nord, Polo::sud}) {
+        const RigaTsv& riga = poli[polo == Polo::sud ? 1 : 0];
+        SCOPED_TRACE(riga.nome);
+        const prova::PostoRiferimento p = prova::posto_riferimento(stella_del_polo(polo), t, lon);
+        for (double scarto : {0.0, 7.0}) {
+            const auto tacche = tacche_anni(polo, tempo, 12.5, p.angolo_orario * ERFA_DR2D + scarto);
+            ASSERT_EQ(tacche.size(), 27u);
+            for (const TaccaAnno& k : tacche) {
+                SCOPED_TRACE(k.anno);
+                double jd_1 = 0, jd_2 = 0, ra = 0, dec = 0;
+                inizio_anno(k.anno, jd_1, jd_2);
+                luogo_riferimento(riga, jd_1, jd_2, ra, dec);
+                const double distanza = polo == Polo::sud ? 90 + dec * ERFA_DR2D : 90 - dec * ERFA_DR2D;
+                EXPECT_NEAR(k.distanza, distanza, tolleranza_gradi);
+                const double h = std::remainder(k.angolo_orario - (p.tempo_siderale - ra) * ERFA_DR2D - scarto, 360);
+                EXPECT_LT(std::abs(h) * ERFA_DD2R * distanza, tolleranza_gradi);
+            }
+            EXPECT_EQ(tacche.front().anno, 2014);
+            EXPECT_EQ(tacche.back().anno, 2040);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvane

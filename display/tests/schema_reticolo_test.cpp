@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/schema_reticolo.h"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +109,62 @@ TEST(SchemaReticolo, StarsStandAtTheirDistanceAndHourAngleWithinAPixel) {
                             << "star " << i;
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST(SchemaReticolo, YearMarksStandAtTheirPlacesAndTheStarBetweenItsYears) {
+    // The pole star's mean place at the start of each year 2014 to 2040 and
+    // on July 2, 2025, at one sidereal time, from the catalogue through ERFA.
+    const double tempo_siderale = 211.3, meta_2025 = 2460858.5;  // degrees; TT Julian Day
+    for (const Schermo& schermo : schermi) {
+        const Geometria g = geometria_schermo(schermo);
+        for (Polo polo : {Polo::nord, Polo::sud}) {
+            const StellaCatalogo& polare = stella_del_polo(polo);
+            std::vector<TaccaAnno> anni;
+            for (int anno = primo_anno_scala; anno <= ultimo_anno_scala; ++anno) {
+                double jd_1 = 0, jd_2 = 0;
+                ASSERT_EQ(eraCal2jd(anno, 1, 1, &jd_1, &jd_2), 0);
+                const LuogoMedioDiData m = luogo_medio_di_data(polare, jd_1, jd_2);
+                anni.push_back({anno, distanza_dal_polo(polo, m.declinazione), tempo_siderale - m.ascensione_retta});
+            }
+            const LuogoMedioDiData m = luogo_medio_di_data(polare, meta_2025, 0);
+            const PostoAttornoAlPolo stella{distanza_dal_polo(polo, m.declinazione),
+                                            tempo_siderale - m.ascensione_retta};
+            for (Visione v : visioni) {
+                SCOPED_TRACE(::testing::Message() << schermo.source << ", " << (polo == Polo::sud ? "south" : "north")
+                                                  << ", view " << static_cast<int>(v));
+                SuperficieRegistrata schema, reg;
+                disegna_schema(schema, g, Reticolo::stelle, polo);
+                const double scala = raggio_massimo(schema) / (fondo_scala_primi(Reticolo::stelle, polo) / 60);
+                disegna_stelle_schema(reg, g, Reticolo::stelle, polo, v, stella, {}, anni);
+                // Each mark is one line across the arc, its middle on the year's place.
+                const auto tacche = centri(reg, colore_palette(11), 1);
+                ASSERT_EQ(tacche.size(), anni.size());
+                for (std::size_t i = 0; i < anni.size(); ++i) {
+                    const auto [x, y] = atteso(g, anni[i].distanza * scala, anni[i].angolo_orario, v, polo);
+                    EXPECT_NEAR(tacche[i].first, x, twips_per_pixel) << primo_anno_scala + static_cast<int>(i);
+                    EXPECT_NEAR(tacche[i].second, y, twips_per_pixel) << primo_anno_scala + static_cast<int>(i);
+                }
+                // Every eighth year's mark is the longer one, to be told apart.
+                std::vector<double> lunghezze;
+                for (const Chiamata& k : reg.chiamate())
+                    if (k.tipo == Chiamata::Tipo::linea && k.colore == colore_palette(11))
+                        lunghezze.push_back(std::hypot(k.x2 - k.x1, k.y2 - k.y1));
+                for (std::size_t i = 0; i < anni.size(); ++i)
+                    EXPECT_EQ(lunghezze[i] > 1.2 * lunghezze[1], anni[i].anno % 8 == 0) << anni[i].anno;
+                // The star, drawn last, between the 2024 and 2026 marks and on their chord.
+                const auto gialli =
+                    centri(reg, colore_palette(14), 2 * (2 * static_cast<std::size_t>(g.raggio / 50) + 1));
+                ASSERT_EQ(gialli.size(), 1u);
+                const auto a = tacche[2024 - primo_anno_scala], b = tacche[2026 - primo_anno_scala];
+                const double dx = b.first - a.first, dy = b.second - a.second, l = std::hypot(dx, dy);
+                const double lungo = ((gialli[0].first - a.first) * dx + (gialli[0].second - a.second) * dy) / (l * l);
+                const double fuori = ((gialli[0].first - a.first) * dy - (gialli[0].second - a.second) * dx) / l;
+                EXPECT_GT(lungo, 0.6);  // a year and a half of two: 0.75
+                EXPECT_LT(lungo, 0.9);
+                EXPECT_LT(std::abs(fuori), twips_per_pixel);
             }
         }
     }
