@@ -21,7 +21,8 @@ QImage disegna_immagine(const RichiestaImmagine& r) {
     disegna_schema(superficie, g, r.reticolo, r.polo);
     if (r.traccia) disegna_percorso(superficie, g, *r.traccia, r.visione, r.polo, r.reticolo);
     if (r.angolo_orario && r.reticolo != Reticolo::semplice) {
-        disegna_stelle_schema(superficie, g, r.reticolo, r.polo, r.visione, {r.distanza, *r.angolo_orario}, r.compagne);
+        disegna_stelle_schema(superficie, g, r.reticolo, r.polo, r.visione, {r.distanza, *r.angolo_orario}, r.compagne,
+                              r.anni);
     } else if (r.angolo_orario) {
         const PosizioneStella stella = posizione_stella(g, *r.angolo_orario, r.visione, r.polo);
         disegna_stella(superficie, g.raggio, stella.x, stella.y);

@@ -26,6 +26,7 @@ enum Argomento {
     reticolo,
     distanza,
     compagne,
+    anni,
     quanti
 };
 
@@ -160,6 +161,9 @@ RichiestaImmagine richiesta_immagine(const Calcolo& c, Visione visione, int larg
                  posti_compagne(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario,
                                 c.apparente && c.apparente->osservato ? &*c.apparente->osservatore : nullptr))
                 r.compagne.push_back({p.distanza, p.angolo_orario});
+    if (r.angolo_orario && reticolo == Reticolo::stelle)
+        if (const auto tempo = scale_tempo(c.istante, c.luogo_orario))
+            r.anni = tacche_anni(r.polo, *tempo, c.longitudine_gradi, *r.angolo_orario);
     return r;
 }
 
@@ -178,6 +182,11 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
     std::string compagne;
     for (const PostoAttornoAlPolo& p : r.compagne)
         compagne += (compagne.empty() ? "" : ",") + numero(p.distanza) + ":" + numero(p.angolo_orario);
+    // Each year mark as year:distance:hour angle, parted by commas; "-" for none.
+    std::string anni;
+    for (const TaccaAnno& t : r.anni)
+        anni += (anni.empty() ? "" : ",") + std::to_string(t.anno) + ":" + numero(t.distanza) + ":" +
+                numero(t.angolo_orario);
     std::vector<std::string> a = {marchio_immagine,
                                   std::to_string(r.larghezza_px),
                                   std::to_string(r.altezza_px),
@@ -194,7 +203,8 @@ std::vector<std::string> argomenti_immagine(const RichiestaImmagine& r) {
                                                               : "a4",
                                   std::string(nome_reticolo(r.reticolo)),
                                   numero(r.distanza),
-                                  compagne.empty() ? "-" : compagne};
+                                  compagne.empty() ? "-" : compagne,
+                                  anni.empty() ? "-" : anni};
     for (const auto& [chiave, testo] : r.testi) {
         a.push_back(chiave);
         a.push_back(testo);
@@ -262,6 +272,25 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
             if (!dc || !hc || !std::isfinite(*dc) || !std::isfinite(*hc))
                 return std::string("a companion's place is not two numbers");
             r.compagne.push_back({*dc, *hc});
+        }
+    }
+    if (valore(anni) != "-") {
+        std::string_view resto = valore(anni);
+        while (!resto.empty()) {
+            const std::string_view una = resto.substr(0, resto.find(','));
+            resto.remove_prefix(std::min(resto.size(), una.size() + 1));
+            const auto primo = una.find(':');
+            const auto secondo = primo == std::string_view::npos ? primo : una.find(':', primo + 1);
+            int anno = 0;
+            const std::string_view testo_anno = una.substr(0, primo);
+            const auto [fine, errore] = std::from_chars(testo_anno.data(), testo_anno.data() + testo_anno.size(), anno);
+            const auto da =
+                secondo == std::string_view::npos ? std::nullopt : decimale(una.substr(primo + 1, secondo - primo - 1));
+            const auto ha = secondo == std::string_view::npos ? std::nullopt : decimale(una.substr(secondo + 1));
+            if (errore != std::errc() || fine != testo_anno.data() + testo_anno.size() || !da || !ha ||
+                !std::isfinite(*da) || !std::isfinite(*ha))
+                return std::string("a year mark is not a year and two numbers");
+            r.anni.push_back({anno, *da, *ha});
         }
     }
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);

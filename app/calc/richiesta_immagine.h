@@ -51,6 +51,8 @@ struct RichiestaImmagine {
     Reticolo reticolo = Reticolo::semplice;
     double distanza = 0;
     std::vector<PostoAttornoAlPolo> compagne;
+    // On the stars pattern, the pole star's year marks.
+    std::vector<TaccaAnno> anni;
 };
 
 // The picture of the instant as the window draws it with the same options: the

@@ -175,6 +175,18 @@ TEST(Immagine, APatternsStarStandsAtItsDistanceWithinAPixel) {
             EXPECT_EQ(r.compagne[i].distanza, inviata.compagne[i].distanza);
             EXPECT_EQ(r.compagne[i].angolo_orario, inviata.compagne[i].angolo_orario);
         }
+        // The stars pattern's year marks, as the window computes them, and drawn.
+        ASSERT_EQ(r.anni.size(), caso.reticolo == Reticolo::stelle ? ultimo_anno_scala - primo_anno_scala + 1 : 0);
+        for (std::size_t i = 0; i < r.anni.size(); ++i) {
+            EXPECT_EQ(r.anni[i].anno, inviata.anni[i].anno);
+            EXPECT_EQ(r.anni[i].distanza, inviata.anni[i].distanza);
+            EXPECT_EQ(r.anni[i].angolo_orario, inviata.anni[i].angolo_orario);
+        }
+        if (!r.anni.empty()) {
+            RichiestaImmagine senza_anni = r;
+            senza_anni.anni.clear();
+            EXPECT_NE(disegna_immagine(r), disegna_immagine(senza_anni)) << "the year marks are not drawn";
+        }
 
         const QImage immagine = disegna_immagine(r);
         const double raggio =
@@ -233,9 +245,11 @@ TEST(Immagine, ARequestWithABadPatternIsRefused) {
         const char* valore;
         const char* errore;
     } casi[] = {
-        {buona.size() - 3, "square", "the reticle is not one of this build's"},
-        {buona.size() - 2, "far", "the star's distance is not a number"},
-        {buona.size() - 1, "1:2,3", "a companion's place is not two numbers"},
+        {buona.size() - 4, "square", "the reticle is not one of this build's"},
+        {buona.size() - 3, "far", "the star's distance is not a number"},
+        {buona.size() - 2, "1:2,3", "a companion's place is not two numbers"},
+        {buona.size() - 1, "2020:0.6", "a year mark is not a year and two numbers"},
+        {buona.size() - 1, "20x0:0.6:12", "a year mark is not a year and two numbers"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.valore);
