@@ -44,6 +44,31 @@ std::optional<double> decimale(std::string_view t) {
     return valore;
 }
 
+// The entries of a list parted by commas; none for "-".
+std::vector<std::string_view> voci(std::string_view testo) {
+    std::vector<std::string_view> risultato;
+    if (testo == "-") return risultato;
+    while (!testo.empty()) {
+        const std::string_view una = testo.substr(0, testo.find(','));
+        testo.remove_prefix(std::min(testo.size(), una.size() + 1));
+        risultato.push_back(una);
+    }
+    return risultato;
+}
+
+// The finite numbers of an entry parted by colons; none if one of them is not.
+std::vector<double> numeri(std::string_view voce) {
+    std::vector<double> risultato;
+    while (true) {
+        const std::size_t due_punti = voce.find(':');
+        const auto n = decimale(voce.substr(0, due_punti));
+        if (!n || !std::isfinite(*n)) return {};
+        risultato.push_back(*n);
+        if (due_punti == std::string_view::npos) return risultato;
+        voce.remove_prefix(due_punti + 1);
+    }
+}
+
 // The next line of the text, without its end; none at the end.
 std::optional<std::string_view> riga(std::string_view& testo) {
     if (testo.empty()) return std::nullopt;
@@ -261,37 +286,17 @@ std::variant<RichiestaImmagine, std::string> leggi_argomenti_immagine(const std:
     if (!d || !std::isfinite(*d)) return std::string("the star's distance is not a number");
     r.reticolo = *schema;
     r.distanza = *d;
-    if (valore(compagne) != "-") {
-        std::string_view resto = valore(compagne);
-        while (!resto.empty()) {
-            const std::string_view una = resto.substr(0, resto.find(','));
-            resto.remove_prefix(std::min(resto.size(), una.size() + 1));
-            const auto due_punti = una.find(':');
-            const auto dc = decimale(una.substr(0, due_punti));
-            const auto hc = due_punti == std::string_view::npos ? std::nullopt : decimale(una.substr(due_punti + 1));
-            if (!dc || !hc || !std::isfinite(*dc) || !std::isfinite(*hc))
-                return std::string("a companion's place is not two numbers");
-            r.compagne.push_back({*dc, *hc});
-        }
+    // Each companion as distance:hour angle, each year mark as year:distance:hour angle.
+    for (const std::string_view voce : voci(valore(compagne))) {
+        const auto n = numeri(voce);
+        if (n.size() != 2) return std::string("a companion's place is not two numbers");
+        r.compagne.push_back({n[0], n[1]});
     }
-    if (valore(anni) != "-") {
-        std::string_view resto = valore(anni);
-        while (!resto.empty()) {
-            const std::string_view una = resto.substr(0, resto.find(','));
-            resto.remove_prefix(std::min(resto.size(), una.size() + 1));
-            const auto primo = una.find(':');
-            const auto secondo = primo == std::string_view::npos ? primo : una.find(':', primo + 1);
-            int anno = 0;
-            const std::string_view testo_anno = una.substr(0, primo);
-            const auto [fine, errore] = std::from_chars(testo_anno.data(), testo_anno.data() + testo_anno.size(), anno);
-            const auto da =
-                secondo == std::string_view::npos ? std::nullopt : decimale(una.substr(primo + 1, secondo - primo - 1));
-            const auto ha = secondo == std::string_view::npos ? std::nullopt : decimale(una.substr(secondo + 1));
-            if (errore != std::errc() || fine != testo_anno.data() + testo_anno.size() || !da || !ha ||
-                !std::isfinite(*da) || !std::isfinite(*ha))
-                return std::string("a year mark is not a year and two numbers");
-            r.anni.push_back({anno, *da, *ha});
-        }
+    for (const std::string_view voce : voci(valore(anni))) {
+        const auto n = numeri(voce);
+        if (n.size() != 3 || n[0] != std::trunc(n[0]) || std::fabs(n[0]) > 1e6)
+            return std::string("a year mark is not a year and two numbers");
+        r.anni.push_back({static_cast<int>(n[0]), n[1], n[2]});
     }
     for (std::size_t i = 1 + quanti; i + 1 < a.size(); i += 2) r.testi.emplace_back(a[i], a[i + 1]);
     return r;
